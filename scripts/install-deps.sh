@@ -1,0 +1,22 @@
+#!/bin/sh
+# Installs what the project needs to build and test on Debian: a Qt 5 toolchain
+# (moc, rcc, lupdate, lrelease), CMake, a compiler, binutils for nm, and the
+# sanitizer, fuzzer and benchmark tooling. Installs only what is missing.
+set -eu
+
+packages="cmake g++ make binutils qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev clang libclang-rt-14-dev libbenchmark-dev valgrind"
+
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" \
+        || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages:$missing" >&2
+    echo "Run: sudo apt-get update && sudo apt-get install -y$missing" >&2
+    exit 1
+fi
+apt-get update
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
