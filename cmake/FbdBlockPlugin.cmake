@@ -1,0 +1,35 @@
+# fbd_add_block_plugin_entry(<target> CLASS <name> HEADER <file> [IID <iid>])
+#
+# Gives the MODULE library <target> the two entry points through which Qt's plug-in
+# loader finds and creates its plug-in object of class <name>, declared in <file>,
+# together with a metadata record that Qt 5.9 hosts can read. Use it in place of
+# Q_PLUGIN_METADATA. On ELF platforms the entry points become the only exports.
+set(FBD_BLOCK_PLUGIN_VERSION_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/blockplugin.map")
+
+function(fbd_add_block_plugin_entry target)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "CLASS;HEADER;IID" "")
+    if(NOT ARG_CLASS OR NOT ARG_HEADER)
+        message(FATAL_ERROR "fbd_add_block_plugin_entry: CLASS and HEADER are required")
+    endif()
+    if(NOT ARG_IID)
+        set(ARG_IID "FBD Interface/1.0")
+    endif()
+    get_filename_component(header "${ARG_HEADER}" ABSOLUTE)
+    string(TOLOWER "${ARG_CLASS}" stem)
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${stem}_entry.cpp")
+    add_custom_command(OUTPUT "${source}"
+        COMMAND fbd-pluginmeta --iid "${ARG_IID}" --class "${ARG_CLASS}"
+                --header "${header}" --output "${source}"
+        DEPENDS fbd-pluginmeta
+        COMMENT "Generating plug-in entry points for ${ARG_CLASS}"
+        VERBATIM)
+    # The generated source holds no Q_OBJECT class.
+    set_source_files_properties("${source}" PROPERTIES SKIP_AUTOMOC ON)
+    target_sources(${target} PRIVATE "${source}")
+    if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT APPLE AND NOT WIN32)
+        target_link_options(${target} PRIVATE
+            "LINKER:--version-script=${FBD_BLOCK_PLUGIN_VERSION_SCRIPT}")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+            "${FBD_BLOCK_PLUGIN_VERSION_SCRIPT}")
+    endif()
+endfunction()

@@ -1,0 +1,204 @@
+#include "alarmsplitplugin.h"
+
+#include "alarmfield.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QVariant>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const int maxOutputs = 32;
+
+QString outputPortName(int k)
+{
+    return QStringLiteral("O%1").arg(k);
+}
+
+QString outputDataKey(int k)
+{
+    return QStringLiteral("OutputData%1").arg(k);
+}
+
+QString editTypeKey(const QString &property)
+{
+    return QLatin1String("_ValueEditType_") + property;
+}
+
+QString comboItemsKey(const QString &property)
+{
+    return QLatin1String("_ComboBoxItem_") + property;
+}
+
+// A label is matched by its leading index, so "10" and "11" must be tried before "1".
+// The text rows happen to hold every two-digit index, hence: text rows first, each
+// group in index order.
+std::array<int, alarmFieldCount> recognitionOrder()
+{
+    std::array<int, alarmFieldCount> order;
+    for (int i = 0; i < alarmFieldCount; ++i)
+        order[i] = i;
+    std::stable_partition(order.begin(), order.end(),
+                          [](int i) { return alarmFields[i].dataType == PortDataText; });
+    return order;
+}
+
+} // namespace
+
+AlarmSplitPlugin::AlarmSplitPlugin()
+    : m_outputNum(0)
+    , m_handleEvents(false)
+{
+    addInPort(CPort(this, QStringLiteral("I1"), PortDataAlarm));
+    addInPort(CPort(this, QStringLiteral("IL"), PortDataEnable));
+    addOutPort(CPort(this, QStringLiteral("OL"), PortDataEnable));
+    setInPortShowName(0, tr("告警"));
+    setInPortShowName(1, tr("使能"));
+    setOutPortShowName(0, tr("使能"));
+    m_handleEvents = true;
+    setProperty("_ShowName", getBlockShowName());
+    setDynamicProperty(editTypeKey(QStringLiteral("OutputNum")), 1);
+}
+
+AlarmSplitPlugin::~AlarmSplitPlugin() = default;
+
+QString AlarmSplitPlugin::getBlockType()
+{
+    return QStringLiteral("alarmsplit");
+}
+
+QString AlarmSplitPlugin::getBlockShowName()
+{
+    return QObject::tr("告警拆分");
+}
+
+QString AlarmSplitPlugin::getPropertyShowName(QString name)
+{
+    if (name == QLatin1String("OutputNum"))
+        return tr("输出个数");
+    if (name.startsWith(QLatin1String("OutputData")))
+        return tr("输出端口") + name.remove(QLatin1String("OutputData")) + tr("数据");
+    return name;
+}
+
+QString AlarmSplitPlugin::getErrorInfo()
+{
+    // Hosts tell "no problem" from "not answered" by an empty, non-null string.
+    return m_outputNum > 0 ? QStringLiteral("") : tr("拆分个数必须大于0");
+}
+
+QIcon AlarmSplitPlugin::getBlockIcon()
+{
+    return QIcon(QLatin1String(":/icon/") + getBlockType() + QLatin1String(".png"));
+}
+
+int AlarmSplitPlugin::outputNum() const
+{
+    return m_outputNum;
+}
+
+void AlarmSplitPlugin::setOutputNum(int n)
+{
+    if (n > maxOutputs) {
+        emit signalErrorDisplay(tr("输出个数不能超过32个！！！"));
+        return;
+    }
+    if (n < 0) {
+        emit signalErrorDisplay(tr("输入值不能小于0"));
+        return;
+    }
+    if (n == m_outputNum) {
+        emit signalErrorDisplay(tr("输入值与现值相同"));
+        return;
+    }
+
+    for (int k = n + 1; k <= m_outputNum; ++k)
+        removeOutput(k);
+    if (n > m_outputNum) {
+        // One implicitly shared list serves every new output of this write.
+        QStringList items;
+        for (int i = 0; i < alarmFieldCount; ++i)
+            items.append(tr(alarmFields[i].label));
+        for (int k = m_outputNum + 1; k <= n; ++k)
+            addOutput(k, items);
+    }
+
+    emit signalPortSizeChanged();
+    // Stored only now: a host reading the count from the notification sees the old one.
+    m_outputNum = n;
+}
+
+void AlarmSplitPlugin::addOutput(int k, const QStringList &items)
+{
+    const AlarmField &initial = alarmFields[0];
+    insertOutPort(k - 1, CPort(this, outputPortName(k), initial.dataType));
+    setOutPortShowName(k - 1, tr(initial.showName));
+
+    const QString key = outputDataKey(k);
+    m_handleEvents = false;
+    setDynamicProperty(editTypeKey(key), 3);
+    setDynamicProperty(comboItemsKey(key), items);
+    setDynamicProperty(key, items.first());
+    m_handleEvents = true;
+}
+
+void AlarmSplitPlugin::removeOutput(int k)
+{
+    removeOutPort(outputPortName(k));
+
+    const QString key = outputDataKey(k);
+    m_handleEvents = false;
+    setDynamicProperty(key, QVariant());
+    setDynamicProperty(editTypeKey(key), QVariant());
+    setDynamicProperty(comboItemsKey(key), QVariant());
+    m_handleEvents = true;
+}
+
+bool AlarmSplitPlugin::event(QEvent *e)
+{
+    // The block's own property writes must reach neither the field choice nor the host.
+    if (!m_handleEvents)
+        return false;
+    if (e->type() == QEvent::DynamicPropertyChange) {
+        if (const auto *change = dynamic_cast<QDynamicPropertyChangeEvent *>(e))
+            applyFieldChoice(QString::fromUtf8(change->propertyName()));
+    }
+    return CBlock::event(e);
+}
+
+void AlarmSplitPlugin::applyFieldChoice(const QString &name)
+{
+    if (!name.startsWith(QLatin1String("OutputData")))
+        return;
+    const QString portName = QString(name).replace(QLatin1String("OutputData"), QLatin1String("O"));
+    for (int i = 0; i < getOutPortSize(); ++i) {
+        if (getOutPortName(i) != portName)
+            continue;
+        emit signalPortRemoved(getOutPortUuid(i));
+        // Qt has already stored the new value when it sends the change event.
+        const QString value = property(name.toUtf8().constData()).toString();
+        if (const AlarmField *field = recognizeField(value)) {
+            setOutPortDataType(i, field->dataType);
+            setOutPortShowName(i, tr(field->showName));
+        }
+        emit signalPortChanged();
+        return;
+    }
+}
+
+const AlarmField *AlarmSplitPlugin::recognizeField(const QString &value) const
+{
+    static const std::array<int, alarmFieldCount> order = recognitionOrder();
+    for (int index : order) {
+        if (value.startsWith(tr(alarmFields[index].indexText)))
+            return &alarmFields[index];
+    }
+    return nullptr;
+}
+
+void AlarmSplitPlugin::setDynamicProperty(const QString &key, const QVariant &value)
+{
+    setProperty(key.toUtf8().constData(), value);
+}
