@@ -60,6 +60,27 @@ private:
     CBlock *m_block;
 };
 
+// Connects to a block's base-class notification while the block is still being built:
+// an application-wide filter sees the block's first event before the block does.
+class ConstructionWatcher : public QObject
+{
+public:
+    ConstructionWatcher() { QCoreApplication::instance()->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::DynamicPropertyChange && !m_watched) {
+            m_watched = watched;
+            connect(static_cast<CBlock *>(watched), &CBlock::signalDynamicPropertyChanged, this,
+                    [this](const QString &name) { m_reachedBase.append(name); });
+        }
+        return false;
+    }
+
+    QObject *m_watched = nullptr;
+    QStringList m_reachedBase;
+};
+
 const QString fieldLabels[] = {
         QStringLiteral("0-时间"),      QStringLiteral("1-域ID"),
         QStringLiteral("2-位置ID"),    QStringLiteral("3-应用ID"),
@@ -81,6 +102,7 @@ private slots:
 
     void fixedPorts();
     void constructionProperties();
+    void constructionEvents();
     void identity();
     void propertyShowName_data();
     void propertyShowName();
@@ -141,6 +163,19 @@ void tst_AlarmSplitBlock::constructionProperties()
     QCOMPARE(editType.type(), QVariant::Int);
     QCOMPARE(editType.toInt(), 1);
     QCOMPARE(m_block->property("OutputNum").toInt(), 0);
+}
+
+void tst_AlarmSplitBlock::constructionEvents()
+{
+    QScopedPointer<CBlock> block;
+    {
+        ConstructionWatcher watcher;
+        block.reset(m_factory.create());
+        QCOMPARE(watcher.m_watched, block.data());
+        QCOMPARE(watcher.m_reachedBase,
+                 QStringList({QStringLiteral("_ShowName"),
+                              QStringLiteral("_ValueEditType_OutputNum")}));
+    }
 }
 
 void tst_AlarmSplitBlock::identity()
