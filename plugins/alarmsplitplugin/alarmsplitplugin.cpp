@@ -2,6 +2,8 @@
 
 #include "alarmfield.h"
 
+#include <evalueedittype.h>
+
 #include <QtCore/QEvent>
 #include <QtCore/QVariant>
 
@@ -32,9 +34,8 @@ QString comboItemsKey(const QString &property)
     return QLatin1String("_ComboBoxItem_") + property;
 }
 
-// A label is matched by its leading index, so "10" and "11" must be tried before "1".
-// The text rows happen to hold every two-digit index, hence: text rows first, each
-// group in index order.
+// A choice is recognised by its leading index. Rows are tried text fields first, then
+// identifier fields, each in index order, which tries "10" and "11" before "1".
 std::array<int, alarmFieldCount> recognitionOrder()
 {
     std::array<int, alarmFieldCount> order;
@@ -59,7 +60,7 @@ AlarmSplitPlugin::AlarmSplitPlugin()
     setOutPortShowName(0, tr("使能"));
     m_handleEvents = true;
     setProperty("_ShowName", getBlockShowName());
-    setDynamicProperty(editTypeKey(QStringLiteral("OutputNum")), 1);
+    setDynamicProperty(editTypeKey(QStringLiteral("OutputNum")), int(ValueEditInt));
 }
 
 AlarmSplitPlugin::~AlarmSplitPlugin() = default;
@@ -138,7 +139,7 @@ void AlarmSplitPlugin::addOutput(int k, const QStringList &items)
 
     const QString key = outputDataKey(k);
     m_handleEvents = false;
-    setDynamicProperty(editTypeKey(key), 3);
+    setDynamicProperty(editTypeKey(key), int(ValueEditChoice));
     setDynamicProperty(comboItemsKey(key), items);
     setDynamicProperty(key, items.first());
     m_handleEvents = true;
