@@ -175,6 +175,11 @@ void tst_Inspect::paths_data()
             << 0 << QStringList{QStringLiteral("@tmp/mixed/libalarmsplit.so\n")}
             << QStringLiteral("fbd-inspect: skipped @tmp/mixed/libother.so: IID \"Other/1.0\" "
                               "is not \"FBD Interface/1.0\"\n");
+    QTest::newRow("several plug-ins")
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/mixed"),
+                           QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH)}
+            << 2 << QStringList()
+            << QStringLiteral("fbd-inspect: 2 block plug-ins found, choose one with --plugin: ");
     QTest::newRow("foreign plug-in")
             << QStringList{QStringLiteral("--plugin"), other} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: %1: IID \"Other/1.0\" is not \"FBD Interface/1.0\"\n")

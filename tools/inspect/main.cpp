@@ -141,9 +141,9 @@ bool findPlugins(const Options &options, CPluginCatalog *catalog, QString *error
     return true;
 }
 
-void printReport(const QJsonDocument &json, const QString &text, bool asJson)
+void printJson(const QJsonDocument &document)
 {
-    print(stdout, asJson ? QString::fromUtf8(json.toJson(QJsonDocument::Indented)) : text);
+    print(stdout, QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
 }
 
 int listPlugins(const CPluginCatalog &catalog, bool json)
@@ -155,16 +155,24 @@ int listPlugins(const CPluginCatalog &catalog, bool json)
             return fail(error);
         plugins.append(CInspectReport::describePlugin(*plugin));
     }
-    printReport(QJsonDocument(plugins), CTextReport::renderPlugins(plugins), json);
+    if (json)
+        printJson(QJsonDocument(plugins));
+    else
+        print(stdout, CTextReport::renderPlugins(plugins));
     return ExitApplied;
 }
 
 int inspect(const Options &options, const CPluginCatalog &catalog)
 {
     const QVector<CBlockPlugin *> plugins = catalog.getPlugins();
-    if (plugins.size() > 1)
-        return fail(QStringLiteral("%1 block plug-ins found: choose one with --plugin")
-                            .arg(plugins.size()));
+    if (plugins.size() > 1) {
+        QStringList files;
+        for (const CBlockPlugin *plugin : plugins)
+            files.append(QDir::toNativeSeparators(plugin->getFileName()));
+        return fail(QStringLiteral("%1 block plug-ins found, choose one with --plugin: %2")
+                            .arg(plugins.size())
+                            .arg(files.join(QLatin1String(", "))));
+    }
     CBlockPlugin *plugin = plugins.first();
     QString error;
     if (!plugin->load(&error))
@@ -184,8 +192,10 @@ int inspect(const Options &options, const CPluginCatalog &catalog)
     report.setBlock(block, options.root);
     report.setEdits(options.script.getEdits(), result, appliedCount);
     report.setNotifications(recorder.getNotifications());
-    printReport(QJsonDocument(report.toJson()), CTextReport::renderInspection(report.toJson()),
-                options.json);
+    if (options.json)
+        printJson(QJsonDocument(report.toJson()));
+    else
+        print(stdout, CTextReport::renderInspection(report.toJson()));
     if (result == CEditScript::ResultApplied)
         return ExitApplied;
     fail(message);
