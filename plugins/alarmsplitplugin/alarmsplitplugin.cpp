@@ -60,7 +60,7 @@ AlarmSplitPlugin::AlarmSplitPlugin()
     setOutPortShowName(0, tr("使能"));
     m_handleEvents = true;
     setProperty("_ShowName", getBlockShowName());
-    setDynamicProperty(editTypeKey(QStringLiteral("OutputNum")), int(ValueEditInt));
+    setDynamicProperty(editTypeKey(QStringLiteral("OutputNum")), int(ValueEditInteger));
 }
 
 AlarmSplitPlugin::~AlarmSplitPlugin() = default;
