@@ -1,0 +1,399 @@
+#include "blocktestsupport.h"
+
+#include <cblocktranslations.h>
+#include <ceditscript.h>
+#include <chostpaths.h>
+#include <cnotificationrecorder.h>
+#include <cplugincatalog.h>
+#include <cportinfo.h>
+#include <cpropertypanelmodel.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopedPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
+
+Q_DECLARE_METATYPE(CEditScript::EResult)
+
+class tst_HostKit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void catalogFile_data();
+    void catalogFile();
+    void catalogDirectory();
+    void createBlock();
+    void defaultFolders();
+    void scriptFile_data();
+    void scriptFile();
+    void scriptApply_data();
+    void scriptApply();
+    void recorder();
+    void panel();
+    void translation();
+    void translationRefused_data();
+    void translationRefused();
+
+private:
+    QString writeFile(const QString &name, const QByteArray &content);
+
+    BlockFactory m_factory;
+    QScopedPointer<CBlock> m_block;
+    QTemporaryDir m_dir;
+};
+
+void tst_HostKit::init()
+{
+    m_block.reset(m_factory.create());
+    QVERIFY(m_block);
+}
+
+void tst_HostKit::cleanup()
+{
+    m_block.reset();
+    // A QTranslator removes itself from the application when it is deleted.
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+}
+
+QString tst_HostKit::writeFile(const QString &name, const QByteArray &content)
+{
+    QFile file(m_dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qWarning("cannot write %s", qPrintable(file.fileName()));
+    return file.fileName();
+}
+
+void tst_HostKit::catalogFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("errorParts");
+
+    QTest::newRow("block plug-in") << QStringLiteral(ALARMSPLIT_PLUGIN_PATH) << QStringList();
+    QTest::newRow("other interface")
+            << QStringLiteral(OTHER_IID_PLUGIN_PATH)
+            << QStringList{QStringLiteral(OTHER_IID_PLUGIN_PATH), QStringLiteral("\"Other/1.0\"")};
+    QTest::newRow("missing") << QStringLiteral("/no/such/libblock.so")
+                             << QStringList{QStringLiteral("no such file")};
+    QTest::newRow("not a library")
+            << QStringLiteral(__FILE__)
+            << QStringList{QStringLiteral(__FILE__), QStringLiteral("not a Qt plug-in")};
+}
+
+void tst_HostKit::catalogFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, errorParts);
+
+    CPluginCatalog catalog;
+    QString error;
+    QCOMPARE(catalog.addFile(file, &error), errorParts.isEmpty());
+    for (const QString &part : errorParts)
+        QVERIFY2(error.contains(part), qPrintable(error));
+    QCOMPARE(catalog.getPlugins().size(), errorParts.isEmpty() ? 1 : 0);
+    // A refused file is judged by its metadata alone: nothing of it runs.
+    QVERIFY(!QPluginLoader(QStringLiteral(OTHER_IID_PLUGIN_PATH)).isLoaded());
+    if (!errorParts.isEmpty())
+        return;
+    const CBlockPlugin *plugin = catalog.getPlugins().first();
+    QCOMPARE(plugin->getIid(), QStringLiteral("FBD Interface/1.0"));
+    QCOMPARE(plugin->getClassName(), QStringLiteral("AlarmSplitPlugin"));
+    QCOMPARE(plugin->getQtVersion(), QT_VERSION);
+    QVERIFY(!plugin->getRoot());
+}
+
+void tst_HostKit::catalogDirectory()
+{
+    QVERIFY(QFile::copy(QStringLiteral(OTHER_IID_PLUGIN_PATH),
+                        m_dir.filePath(QStringLiteral("libother.so"))));
+    writeFile(QStringLiteral("libbroken.so"), "not a library");
+    writeFile(QStringLiteral("notes.txt"), "not a library either, and not named like one");
+    QVERIFY(QFile::copy(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                        m_dir.filePath(QStringLiteral("libsplit.so"))));
+
+    CPluginCatalog catalog;
+    QStringList refusals;
+    QString error;
+    QVERIFY(catalog.addDirectory(m_dir.path(), &refusals, &error));
+    QCOMPARE(catalog.getPlugins().size(), 1);
+    QCOMPARE(QFileInfo(catalog.getPlugins().first()->getFileName()).fileName(),
+             QStringLiteral("libsplit.so"));
+    QCOMPARE(refusals.size(), 2);
+    QVERIFY2(refusals.at(0).contains(QLatin1String("libbroken.so")), qPrintable(refusals.at(0)));
+    QVERIFY2(refusals.at(1).contains(QLatin1String("libother.so"))
+                     && refusals.at(1).contains(QLatin1String("Other/1.0")),
+             qPrintable(refusals.at(1)));
+
+    QVERIFY(!catalog.addDirectory(m_dir.filePath(QStringLiteral("missing")), &refusals, &error));
+    QVERIFY2(error.contains(QLatin1String("missing")), qPrintable(error));
+}
+
+void tst_HostKit::createBlock()
+{
+    CPluginCatalog catalog;
+    QString error;
+    QVERIFY(catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error));
+    CBlockPlugin *plugin = catalog.getPlugins().first();
+    QVERIFY2(plugin->load(&error), qPrintable(error));
+    CBlock *root = plugin->getRoot();
+    QVERIFY(root);
+    QCOMPARE(root->getBlockType(), QStringLiteral("alarmsplit"));
+
+    QScopedPointer<CBlock> first(plugin->createBlock(&error));
+    QScopedPointer<CBlock> second(plugin->createBlock(&error));
+    QVERIFY(first && second);
+    QVERIFY(first.data() != root && second.data() != first.data());
+    first->setProperty("OutputNum", 3);
+    QCOMPARE(second->property("OutputNum").toInt(), 0);
+    QCOMPARE(root->property("OutputNum").toInt(), 0);
+}
+
+void tst_HostKit::defaultFolders()
+{
+    // Run from the build tree, the kit falls back to the build's folders.
+    QCOMPARE(QDir(CHostPaths::getPluginDirectory()),
+             QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).absoluteDir());
+    QCOMPARE(QDir(CHostPaths::getTranslationDirectory()),
+             QDir(QStringLiteral(FBD_TRANSLATION_DIR)));
+}
+
+void tst_HostKit::scriptFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("comments, blanks, CRLF, indentation")
+            << QByteArray("# typical road\r\n\r\n  OutputNum=2  \r\n\t# output 2\n"
+                          "OutputData2=4-优先级ID\n")
+            << QStringList{QStringLiteral("edits.txt:3: OutputNum=2"),
+                           QStringLiteral("edits.txt:5: OutputData2=4-优先级ID")}
+            << QString();
+    QTest::newRow("value holding '=' and '#'")
+            << QByteArray("Note=a=b # c")
+            << QStringList{QStringLiteral("edits.txt:1: Note=a=b # c")} << QString();
+    QTest::newRow("byte order mark")
+            << QByteArray("\xEF\xBB\xBFOutputNum=1")
+            << QStringList{QStringLiteral("edits.txt:1: OutputNum=1")} << QString();
+    QTest::newRow("empty value") << QByteArray("OutputData1=")
+                                 << QStringList{QStringLiteral("edits.txt:1: OutputData1=")}
+                                 << QString();
+    QTest::newRow("no '='") << QByteArray("OutputNum=1\nOutputNum 2\n") << QStringList()
+                            << QStringLiteral("edits.txt:2: \"OutputNum 2\" is not NAME=VALUE");
+    QTest::newRow("no name") << QByteArray("=2") << QStringList()
+                             << QStringLiteral("edits.txt:1: \"=2\" is not NAME=VALUE");
+    QTest::newRow("not UTF-8") << QByteArray("OutputData1=\xC4\xE3") << QStringList()
+                               << QStringLiteral("edits.txt: not valid UTF-8");
+}
+
+void tst_HostKit::scriptFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, error);
+
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    writeFile(QStringLiteral("edits.txt"), content);
+    CEditScript script;
+    QString message;
+    QCOMPARE(script.addFile(QStringLiteral("edits.txt"), &message), error.isEmpty());
+    QCOMPARE(message, error);
+    QStringList described;
+    for (const CEdit &edit : script.getEdits())
+        described.append(edit.describe());
+    if (error.isEmpty())
+        QCOMPARE(described, edits);
+}
+
+void tst_HostKit::scriptApply_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CEditScript::EResult>("result");
+    QTest::addColumn<int>("appliedCount");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("outputs");
+
+    const QStringList untouched{QStringLiteral("OL 2")};
+    QTest::newRow("typical road") << QStringList{QStringLiteral("OutputNum=2"),
+                                                 QStringLiteral("OutputData2=4-优先级ID")}
+                                  << CEditScript::ResultApplied << 2 << QString()
+                                  << QStringList{QStringLiteral("O1 3"), QStringLiteral("O2 0"),
+                                                 QStringLiteral("OL 2")};
+    QTest::newRow("unconvertible value touches nothing")
+            << QStringList{QStringLiteral("OutputNum=2"), QStringLiteral("OutputNum=abc")}
+            << CEditScript::ResultInvalid << 0
+            << QStringLiteral("OutputNum=abc: \"abc\" does not convert to int, the type of "
+                              "property OutputNum")
+            << untouched;
+    QTest::newRow("refusal stops the script")
+            << QStringList{QStringLiteral("OutputNum=1"), QStringLiteral("OutputNum=1"),
+                           QStringLiteral("OutputData1=5-内容")}
+            << CEditScript::ResultRefused << 1
+            << QStringLiteral("OutputNum=1: refused: 输入值与现值相同")
+            << QStringList{QStringLiteral("O1 3"), QStringLiteral("OL 2")};
+    QTest::newRow("first edit refused")
+            << QStringList{QStringLiteral("OutputNum=33")} << CEditScript::ResultRefused << 0
+            << QStringLiteral("OutputNum=33: refused: 输出个数不能超过32个！！！") << untouched;
+}
+
+void tst_HostKit::scriptApply()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CEditScript::EResult, result);
+    QFETCH(int, appliedCount);
+    QFETCH(QString, message);
+    QFETCH(QStringList, outputs);
+
+    CEditScript script;
+    QString error;
+    for (const QString &argument : arguments)
+        QVERIFY(script.addArgument(argument, &error));
+    NotificationLog log(m_block.data());
+    int applied = -1;
+    QString text;
+    QCOMPARE(script.apply(m_block.data(), &applied, &text), result);
+    QCOMPARE(applied, appliedCount);
+    QCOMPARE(text, message);
+    QStringList ports;
+    for (const CPortInfo &port : CPortInfo::getOutPorts(m_block.data()))
+        ports.append(QStringLiteral("%1 %2").arg(port.getName()).arg(port.getDataType()));
+    QCOMPARE(ports, outputs);
+    if (result == CEditScript::ResultInvalid)
+        QCOMPARE(log.entries(), QStringList());
+}
+
+void tst_HostKit::recorder()
+{
+    // Any other name is written as the text itself; the block passes it on to its base.
+    CEditScript script;
+    QString error;
+    for (const char *edit : {"OutputNum=2", "OutputData2=4-优先级ID", "Colour=2"})
+        QVERIFY(script.addArgument(QString::fromUtf8(edit), &error));
+    CNotificationRecorder recorder(m_block.data());
+    int applied = 0;
+    QCOMPARE(script.apply(m_block.data(), &applied, &error), CEditScript::ResultApplied);
+    QCOMPARE(m_block->property("Colour"), QVariant(QStringLiteral("2")));
+
+    QStringList recorded;
+    for (const CNotification &notification : recorder.getNotifications()) {
+        recorded.append(
+                QStringLiteral("%1(%2)%3")
+                        .arg(notification.getSignalName(),
+                             notification.getArguments().join(QLatin1Char(',')),
+                             notification.isRefusal() ? QStringLiteral(" refusal") : QString()));
+    }
+    const QString uuid = m_block->getOutPortUuid(1);
+    QCOMPARE(recorded,
+             QStringList({QStringLiteral("signalPortSizeChanged()"),
+                          QStringLiteral("signalPortRemoved(%1)").arg(uuid),
+                          QStringLiteral("signalPortChanged()"),
+                          QStringLiteral("signalDynamicPropertyChanged(OutputData2)"),
+                          QStringLiteral("signalDynamicPropertyChanged(Colour)")}));
+    QCOMPARE(recorder.getNotifications().at(1).getPortName(), QStringLiteral("O2"));
+    QCOMPARE(recorder.getNotifications().at(0).getPortName(), QString());
+
+    recorder.clear();
+    m_block->setProperty("OutputNum", -1);
+    QCOMPARE(recorder.getNotifications().size(), 1);
+    QVERIFY(recorder.getNotifications().first().isRefusal());
+    QCOMPARE(recorder.getNotifications().first().getArguments(),
+             QStringList{QStringLiteral("输入值不能小于0")});
+}
+
+void tst_HostKit::panel()
+{
+    m_block->setProperty("OutputNum", 2);
+    m_block->setProperty("OutputData2", QStringLiteral("4-优先级ID"));
+    m_block->setProperty("Remark", QStringLiteral("free text"));
+    m_block->setProperty("_Hidden", 1);
+
+    QStringList rows;
+    for (const CPanelProperty &property : CPropertyPanelModel(m_block.data()).getProperties()) {
+        rows.append(QStringLiteral("%1 %2 %3 \"%4\" %5 %6 %7")
+                            .arg(property.getName(),
+                                 property.isDeclared() ? QStringLiteral("declared")
+                                                       : QStringLiteral("dynamic"),
+                                 property.getLabel(), property.getValue().toString(),
+                                 property.getEditorName())
+                            .arg(property.getEditType())
+                            .arg(property.getItems().size()));
+    }
+    QCOMPARE(
+            rows,
+            QStringList(
+                    {QStringLiteral("OutputNum declared 输出个数 \"2\" integer 1 0"),
+                     QStringLiteral("OutputData1 dynamic 输出端口1数据 \"0-时间\" choice 3 12"),
+                     QStringLiteral("OutputData2 dynamic 输出端口2数据 \"4-优先级ID\" choice 3 12"),
+                     QStringLiteral("Remark dynamic Remark \"free text\" text 0 0")}));
+    const CPanelProperty choice = CPropertyPanelModel(m_block.data()).getProperties().at(2);
+    QCOMPARE(choice.getItems().first(), QStringLiteral("0-时间"));
+    QCOMPARE(choice.getItems().last(), QStringLiteral("11-设备标签"));
+}
+
+void tst_HostKit::translation()
+{
+    QString error;
+    QVERIFY2(CBlockTranslations::install(QStringLiteral(FBD_TRANSLATION_DIR), QStringLiteral("en"),
+                                         &error),
+             qPrintable(error));
+
+    // Built before the translation: what the block stored then stays, what it answers now is
+    // English.
+    QCOMPARE(m_block->property("_ShowName"), QVariant(QStringLiteral("告警拆分")));
+    QCOMPARE(m_block->getInPortShowName(0), QStringLiteral("告警"));
+    QCOMPARE(m_block->getBlockShowName(), QStringLiteral("Alarm Split"));
+    QCOMPARE(m_block->getPropertyShowName(QStringLiteral("OutputData3")),
+             QStringLiteral("Output 3 data"));
+    QCOMPARE(m_block->getErrorInfo(),
+             QStringLiteral("The number of outputs must be greater than 0"));
+
+    QScopedPointer<CBlock> english(m_factory.create());
+    QCOMPARE(english->property("_ShowName"), QVariant(QStringLiteral("Alarm Split")));
+    QCOMPARE(english->getInPortShowName(0), QStringLiteral("Alarm"));
+    QCOMPARE(english->getOutPortShowName(0), QStringLiteral("Enable"));
+    english->setProperty("OutputNum", 12);
+    // Every English choice must still lead to its own field.
+    const QStringList items = english->property("_ComboBoxItem_OutputData1").toStringList();
+    QCOMPARE(items.size(), 12);
+    for (int k = 1; k <= items.size(); ++k) {
+        english->setProperty(QStringLiteral("OutputData%1").arg(k).toUtf8().constData(),
+                             items.at(k - 1));
+    }
+    QStringList labels;
+    for (int i = 0; i < items.size(); ++i)
+        labels.append(QString::number(i) + QLatin1Char('-') + english->getOutPortShowName(i));
+    QCOMPARE(labels, items);
+}
+
+void tst_HostKit::translationRefused_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("no such translation")
+            << QStringLiteral("fr")
+            << QStringLiteral("no fr translation in %1")
+                       .arg(QDir::toNativeSeparators(QStringLiteral(FBD_TRANSLATION_DIR)));
+    QTest::newRow("pattern") << QStringLiteral("*")
+                             << QStringLiteral("\"*\" is not a language name such as en or en_GB");
+    QTest::newRow("path") << QStringLiteral("../en")
+                          << QStringLiteral("\"../en\" is not a language name such as en or en_GB");
+}
+
+void tst_HostKit::translationRefused()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, error);
+
+    QString message;
+    QVERIFY(!CBlockTranslations::install(QStringLiteral(FBD_TRANSLATION_DIR), language, &message));
+    QCOMPARE(message, error);
+    QVERIFY(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_HostKit)
+#include "tst_hostkit.moc"

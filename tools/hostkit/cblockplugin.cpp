@@ -1,0 +1,84 @@
+#include "cblockplugin.h"
+
+#include <cblock.h>
+
+#include <QtCore/QDir>
+
+CBlockPlugin::CBlockPlugin(const QString &fileName)
+    : m_loader(fileName)
+    , m_metaData(m_loader.metaData())
+    , m_root(nullptr)
+{ }
+
+QString CBlockPlugin::getFileName() const
+{
+    return m_loader.fileName();
+}
+
+QJsonObject CBlockPlugin::getMetaData() const
+{
+    return m_metaData;
+}
+
+QString CBlockPlugin::getIid() const
+{
+    return m_metaData.value(QLatin1String("IID")).toString();
+}
+
+QString CBlockPlugin::getClassName() const
+{
+    return m_metaData.value(QLatin1String("className")).toString();
+}
+
+int CBlockPlugin::getQtVersion() const
+{
+    return m_metaData.value(QLatin1String("version")).toInt();
+}
+
+bool CBlockPlugin::isDebug() const
+{
+    return m_metaData.value(QLatin1String("debug")).toBool();
+}
+
+QString CBlockPlugin::getErrorString() const
+{
+    return m_loader.errorString();
+}
+
+bool CBlockPlugin::load(QString *error)
+{
+    if (m_root)
+        return true;
+    QObject *object = m_loader.instance();
+    if (!object) {
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(getFileName()),
+                                              m_loader.errorString());
+        return false;
+    }
+    m_root = qobject_cast<CBlock *>(object);
+    if (!m_root) {
+        *error = QStringLiteral("%1: the plug-in object %2 is not a block")
+                         .arg(QDir::toNativeSeparators(getFileName()),
+                              QString::fromUtf8(object->metaObject()->className()));
+        return false;
+    }
+    return true;
+}
+
+CBlock *CBlockPlugin::getRoot() const
+{
+    return m_root;
+}
+
+CBlock *CBlockPlugin::createBlock(QString *error) const
+{
+    Q_ASSERT(m_root);
+    const QMetaObject *metaObject = m_root->metaObject();
+    CBlock *block = qobject_cast<CBlock *>(metaObject->newInstance());
+    if (!block) {
+        *error = QStringLiteral("%1: class %2 has no invokable constructor without arguments")
+                         .arg(QDir::toNativeSeparators(getFileName()),
+                              QString::fromUtf8(metaObject->className()));
+    }
+    return block;
+}

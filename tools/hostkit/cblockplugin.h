@@ -1,0 +1,40 @@
+#ifndef CBLOCKPLUGIN_H
+#define CBLOCKPLUGIN_H
+
+#include <QtCore/QJsonObject>
+#include <QtCore/QPluginLoader>
+
+class CBlock;
+
+// One block plug-in file. Its metadata is read, as Qt's loader does, before anything of the
+// file is loaded; load() then brings in its plug-in object, through whose meta-object the
+// host makes its blocks.
+class CBlockPlugin
+{
+public:
+    explicit CBlockPlugin(const QString &fileName);
+    Q_DISABLE_COPY(CBlockPlugin)
+
+    QString getFileName() const;
+    QJsonObject getMetaData() const;
+    QString getIid() const;
+    QString getClassName() const;
+    int getQtVersion() const;
+    bool isDebug() const;
+    // Qt's account of the last failure, such as metadata that could not be read.
+    QString getErrorString() const;
+
+    bool load(QString *error);
+    // The plug-in object: a block of its own, owned by the plug-in.
+    CBlock *getRoot() const;
+    // A new block made by the class's invokable constructor, as a host makes a placed block.
+    // The caller owns it and must delete it before the plug-in is unloaded.
+    CBlock *createBlock(QString *error) const;
+
+private:
+    QPluginLoader m_loader;
+    QJsonObject m_metaData;
+    CBlock *m_root;
+};
+
+#endif // CBLOCKPLUGIN_H

@@ -1,0 +1,35 @@
+#ifndef CEDIT_H
+#define CEDIT_H
+
+#include <QtCore/QString>
+#include <QtCore/QVariant>
+
+class QObject;
+
+// One property edit, NAME=VALUE, as the host's property panel writes it.
+class CEdit
+{
+public:
+    CEdit();
+    CEdit(const QString &name, const QString &text, const QString &origin);
+
+    // Splits text at its first '='; origin (a file and line, or empty) prefixes messages.
+    static bool parse(const QString &text, const QString &origin, CEdit *edit, QString *error);
+
+    QString getName() const;
+    QString getText() const;
+    QString getOrigin() const;
+    // NAME=VALUE, preceded by the origin if there is one.
+    QString describe() const;
+
+    // The value as the panel writes it: converted to the type of a declared property of
+    // target, and for any other name the text itself.
+    bool convert(const QObject *target, QVariant *value, QString *error) const;
+
+private:
+    QString m_name;
+    QString m_text;
+    QString m_origin;
+};
+
+#endif // CEDIT_H

@@ -1,0 +1,100 @@
+#include "ceditscript.h"
+
+#include <cblock.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTextCodec>
+
+bool CEditScript::addArgument(const QString &argument, QString *error)
+{
+    CEdit edit;
+    if (!CEdit::parse(argument, QString(), &edit, error))
+        return false;
+    m_edits.append(edit);
+    return true;
+}
+
+bool CEditScript::addFile(const QString &fileName, QString *error)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: %2").arg(shown, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    QTextCodec::ConverterState state;
+    const QString text
+            = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0) {
+        *error = QStringLiteral("%1: not valid UTF-8").arg(shown);
+        return false;
+    }
+    return addLines(text, shown, error);
+}
+
+bool CEditScript::addLines(const QString &text, const QString &fileName, QString *error)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        CEdit edit;
+        if (!CEdit::parse(line, QStringLiteral("%1:%2").arg(fileName).arg(i + 1), &edit, error))
+            return false;
+        m_edits.append(edit);
+    }
+    return true;
+}
+
+QVector<CEdit> CEditScript::getEdits() const
+{
+    return m_edits;
+}
+
+bool CEditScript::isEmpty() const
+{
+    return m_edits.isEmpty();
+}
+
+CEditScript::EResult CEditScript::apply(CBlock *block, int *appliedCount, QString *message) const
+{
+    *appliedCount = 0;
+    QVector<QVariant> values;
+    for (const CEdit &edit : m_edits) {
+        QVariant value;
+        if (!edit.convert(block, &value, message))
+            return ResultInvalid;
+        values.append(value);
+    }
+    QString refusal;
+    const int refusedAt = writeUntilRefused(block, values, &refusal);
+    if (refusedAt < 0) {
+        *appliedCount = m_edits.size();
+        return ResultApplied;
+    }
+    *appliedCount = refusedAt;
+    *message = QStringLiteral("%1: refused: %2").arg(m_edits.at(refusedAt).describe(), refusal);
+    return ResultRefused;
+}
+
+int CEditScript::writeUntilRefused(CBlock *block, const QVector<QVariant> &values,
+                                   QString *refusal) const
+{
+    // The write itself returns nothing about acceptance: a block refuses by signalling.
+    int i = 0;
+    int refusedAt = -1;
+    const QMetaObject::Connection connection
+            = QObject::connect(block, &CBlock::signalErrorDisplay, [&](const QString &text) {
+                  if (refusedAt < 0) {
+                      refusedAt = i;
+                      *refusal = text;
+                  }
+              });
+    for (; i < m_edits.size() && refusedAt < 0; ++i)
+        block->setProperty(m_edits.at(i).getName().toUtf8().constData(), values.at(i));
+    QObject::disconnect(connection);
+    return refusedAt;
+}

@@ -1,0 +1,34 @@
+#ifndef CPLUGINCATALOG_H
+#define CPLUGINCATALOG_H
+
+#include "cblockplugin.h"
+
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+
+#include <memory>
+#include <vector>
+
+// The block plug-ins a host has found. A file is taken only when its metadata, read before
+// the file is loaded, names the block interface; nothing of a refused file is ever run.
+class CPluginCatalog
+{
+public:
+    CPluginCatalog();
+    ~CPluginCatalog();
+    Q_DISABLE_COPY(CPluginCatalog)
+
+    static QString getInterfaceId();
+
+    bool addFile(const QString &fileName, QString *error);
+    // Adds every block plug-in among the libraries of directory; each library refused is
+    // described in *refusals. False when the folder cannot be read.
+    bool addDirectory(const QString &directory, QStringList *refusals, QString *error);
+
+    QVector<CBlockPlugin *> getPlugins() const;
+
+private:
+    std::vector<std::unique_ptr<CBlockPlugin>> m_plugins;
+};
+
+#endif // CPLUGINCATALOG_H

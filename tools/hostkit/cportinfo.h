@@ -1,0 +1,36 @@
+#ifndef CPORTINFO_H
+#define CPORTINFO_H
+
+#include <cport.h>
+
+#include <QtCore/QVector>
+
+class CBlock;
+
+// What a host reads of one port of a block, at the moment it reads it.
+class CPortInfo
+{
+public:
+    CPortInfo(int index, const QString &name, const QString &showName, EPortDataType dataType,
+              const QString &uuid);
+
+    static QVector<CPortInfo> getInPorts(const CBlock *block);
+    static QVector<CPortInfo> getOutPorts(const CBlock *block);
+    // The enumerator's name, or an empty string for a value the host does not know.
+    static QString getDataTypeName(EPortDataType dataType);
+
+    int getIndex() const;
+    QString getName() const;
+    QString getShowName() const;
+    EPortDataType getDataType() const;
+    QString getUuid() const;
+
+private:
+    int m_index;
+    QString m_name;
+    QString m_showName;
+    EPortDataType m_dataType;
+    QString m_uuid;
+};
+
+#endif // CPORTINFO_H

@@ -1,0 +1,45 @@
+#include "cpropertypanelmodel.h"
+
+#include <cblock.h>
+
+#include <QtCore/QMetaProperty>
+
+CPropertyPanelModel::CPropertyPanelModel(CBlock *block)
+    : m_block(block)
+{ }
+
+QVector<CPanelProperty> CPropertyPanelModel::getProperties() const
+{
+    QVector<CPanelProperty> properties;
+    const QMetaObject *metaObject = m_block->metaObject();
+    // CBlock's own properties (QObject's objectName) belong to the host, not the panel.
+    for (int i = CBlock::staticMetaObject.propertyCount(); i < metaObject->propertyCount(); ++i) {
+        const QMetaProperty property = metaObject->property(i);
+        if (property.isDesignable(m_block))
+            properties.append(makeProperty(QString::fromLatin1(property.name()), true));
+    }
+    for (const QByteArray &key : m_block->dynamicPropertyNames()) {
+        if (!key.startsWith('_'))
+            properties.append(makeProperty(QString::fromUtf8(key), false));
+    }
+    return properties;
+}
+
+QByteArray CPropertyPanelModel::getEditTypeKey(const QString &name)
+{
+    return (QLatin1String("_ValueEditType_") + name).toUtf8();
+}
+
+QByteArray CPropertyPanelModel::getItemsKey(const QString &name)
+{
+    return (QLatin1String("_ComboBoxItem_") + name).toUtf8();
+}
+
+CPanelProperty CPropertyPanelModel::makeProperty(const QString &name, bool declared) const
+{
+    const QVariant editType = m_block->property(getEditTypeKey(name).constData());
+    return CPanelProperty(name, declared, m_block->getPropertyShowName(name),
+                          m_block->property(name.toUtf8().constData()),
+                          editType.isValid() ? editType.toInt() : CPanelProperty::ValueEditText,
+                          m_block->property(getItemsKey(name).constData()).toStringList());
+}

@@ -1,0 +1,31 @@
+#ifndef CPROPERTYPANELMODEL_H
+#define CPROPERTYPANELMODEL_H
+
+#include "cpanelproperty.h"
+
+#include <QtCore/QVector>
+
+class CBlock;
+
+// The property panel of one block as a host builds it: the properties declared by the block's
+// class, then every dynamic property whose name does not start with "_", in the order the
+// block added them. Each is labelled by getPropertyShowName; _ValueEditType_<name> chooses
+// its editor and _ComboBoxItem_<name> lists a choice's items.
+class CPropertyPanelModel
+{
+public:
+    explicit CPropertyPanelModel(CBlock *block);
+
+    // Read afresh from the block on every call.
+    QVector<CPanelProperty> getProperties() const;
+
+    static QByteArray getEditTypeKey(const QString &name);
+    static QByteArray getItemsKey(const QString &name);
+
+private:
+    CPanelProperty makeProperty(const QString &name, bool declared) const;
+
+    CBlock *m_block;
+};
+
+#endif // CPROPERTYPANELMODEL_H
