@@ -17,10 +17,17 @@ function(fbd_add_block_plugin_entry target)
     get_filename_component(header "${ARG_HEADER}" ABSOLUTE)
     string(TOLOWER "${ARG_CLASS}" stem)
     set(source "${CMAKE_CURRENT_BINARY_DIR}/${stem}_entry.cpp")
+    # In the host's own build the generator is built alongside; elsewhere the installed
+    # package provides it.
+    if(TARGET fbd-pluginmeta)
+        set(generator fbd-pluginmeta)
+    else()
+        set(generator Fbd::fbd-pluginmeta)
+    endif()
     add_custom_command(OUTPUT "${source}"
-        COMMAND fbd-pluginmeta --iid "${ARG_IID}" --class "${ARG_CLASS}"
+        COMMAND ${generator} --iid "${ARG_IID}" --class "${ARG_CLASS}"
                 --header "${header}" --output "${source}"
-        DEPENDS fbd-pluginmeta
+        DEPENDS ${generator}
         COMMENT "Generating plug-in entry points for ${ARG_CLASS}"
         VERBATIM)
     # The generated source holds no Q_OBJECT class.

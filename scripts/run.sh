@@ -1,10 +1,15 @@
 #!/bin/sh
-# Sets up a fresh machine, builds the module and shows the metadata a host reads from it.
+# Sets up a fresh machine, builds everything and runs fbd-inspect on the typical road: a new
+# alarm split block, then one with two outputs and "4-优先级ID" chosen for output 2.
 set -eu
 cd "$(dirname "$0")/.."
 
 sh scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
 cmake --build build --parallel "$(nproc 2>/dev/null || echo 2)"
-plugin="$PWD/build/fbdplugins/libalarmsplitplugin.so"
-/usr/lib/qt5/bin/qtplugininfo --full-json "$plugin"
+inspect=build/tools/inspect/fbd-inspect
+echo
+echo "===== before: a new block ====="
+"$inspect"
+echo "===== after: fbd-inspect OutputNum=2 OutputData2=4-优先级ID ====="
+"$inspect" OutputNum=2 OutputData2=4-优先级ID

@@ -72,7 +72,10 @@ CBlock *CBlockPlugin::getRoot() const
 
 CBlock *CBlockPlugin::createBlock(QString *error) const
 {
-    Q_ASSERT(m_root);
+    if (!m_root) {
+        *error = QStringLiteral("%1: not loaded").arg(QDir::toNativeSeparators(getFileName()));
+        return nullptr;
+    }
     const QMetaObject *metaObject = m_root->metaObject();
     CBlock *block = qobject_cast<CBlock *>(metaObject->newInstance());
     if (!block) {

@@ -28,7 +28,7 @@ public:
     // The plug-in object: a block of its own, owned by the plug-in.
     CBlock *getRoot() const;
     // A new block made by the class's invokable constructor, as a host makes a placed block.
-    // The caller owns it and must delete it before the plug-in is unloaded.
+    // Needs load() first. The caller owns the block and deletes it before the plug-in is unloaded.
     CBlock *createBlock(QString *error) const;
 
 private:

@@ -1,0 +1,338 @@
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+class tst_Inspect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void paths_data();
+    void paths();
+    void json();
+    void english();
+
+private:
+    struct Result
+    {
+        int exitCode;
+        QString out;
+        QString err;
+    };
+    Result run(const QStringList &arguments) const;
+    QJsonObject runJson(const QStringList &arguments) const;
+
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+const QStringList typicalRoad{QStringLiteral("OutputNum=2"),
+                              QStringLiteral("OutputData2=4-优先级ID")};
+
+QStringList names(const QJsonValue &rows, const char *key)
+{
+    QStringList list;
+    for (const QJsonValue &row : rows.toArray())
+        list.append(row.toObject().value(QLatin1String(key)).toVariant().toString());
+    return list;
+}
+
+} // namespace
+
+void tst_Inspect::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QFile edits(m_dir.filePath(QStringLiteral("edits.txt")));
+    QVERIFY(edits.open(QIODevice::WriteOnly));
+    edits.write("# the typical road\nOutputNum=2\n\nOutputData2=4-优先级ID\n");
+    edits.close();
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("empty")));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("mixed")));
+    QVERIFY(QFile::copy(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                        m_dir.filePath(QStringLiteral("mixed/libalarmsplit.so"))));
+    QVERIFY(QFile::copy(QStringLiteral(OTHER_IID_PLUGIN_PATH),
+                        m_dir.filePath(QStringLiteral("mixed/libother.so"))));
+}
+
+tst_Inspect::Result tst_Inspect::run(const QStringList &arguments) const
+{
+    QStringList expanded;
+    for (QString argument : arguments)
+        expanded.append(argument.replace(QLatin1String("@tmp"), m_dir.path()));
+    QProcess process;
+    process.start(QStringLiteral(FBD_INSPECT_PATH), expanded);
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit)
+        return {-1, QString(), process.errorString()};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QJsonObject tst_Inspect::runJson(const QStringList &arguments) const
+{
+    const Result result = run(QStringList{QStringLiteral("--json")} + arguments);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
+    if (result.exitCode != 0 || error.error != QJsonParseError::NoError)
+        qWarning("exit %d, %s: %s", result.exitCode, qPrintable(error.errorString()),
+                 qPrintable(result.err));
+    return document.object();
+}
+
+void tst_Inspect::paths_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("err");
+
+    const QString other = QDir::toNativeSeparators(QStringLiteral(OTHER_IID_PLUGIN_PATH));
+#ifdef QT_NO_DEBUG
+    const QString debug = QStringLiteral("debug         no");
+#else
+    const QString debug = QStringLiteral("debug         yes");
+#endif
+
+    QTest::newRow("new block")
+            << QStringList() << 0
+            << QStringList{QStringLiteral("Inputs\n"
+                                          "   0  I1  4 PortDataAlarm   告警\n"
+                                          "   1  IL  2 PortDataEnable  使能\n"),
+                           QStringLiteral("Outputs\n   0  OL  2 PortDataEnable  使能\n"),
+                           QStringLiteral("Property panel\n  OutputNum  输出个数 = 0  [integer]\n"),
+                           QStringLiteral("Configuration check\n  拆分个数必须大于0\n"),
+                           QStringLiteral("created by    meta-object constructor\n"),
+                           QStringLiteral("Notifications\n  (none)\n")}
+            << QString();
+    QTest::newRow("typical road")
+            << typicalRoad << 0
+            << QStringList{QStringLiteral("Outputs\n"
+                                          "   0  O1  3 PortDataText    时间\n"
+                                          "   1  O2  0 PortDataId      优先级ID\n"
+                                          "   2  OL  2 PortDataEnable  使能\n"),
+                           QStringLiteral(
+                                   "  OutputData2  输出端口2数据 = \"4-优先级ID\"  [choice]\n"
+                                   "               items: as for OutputData1\n"),
+                           QStringLiteral("Configuration check\n  passed\n"),
+                           QStringLiteral("Notifications\n"
+                                          "   1  signalPortSizeChanged()\n"
+                                          "   2  signalPortRemoved(<identifier of O2>)\n"
+                                          "   3  signalPortChanged()\n"
+                                          "   4  signalDynamicPropertyChanged(\"OutputData2\")\n")}
+            << QString();
+    QTest::newRow("edits file")
+            << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/edits.txt"),
+                           QStringLiteral("OutputData1=5-内容")}
+            << 0
+            << QStringList{QStringLiteral(
+                                   "  applied      @tmp/edits.txt:2: OutputNum=2\n"
+                                   "  applied      @tmp/edits.txt:4: OutputData2=4-优先级ID\n"
+                                   "  applied      OutputData1=5-内容\n"),
+                           QStringLiteral("   0  O1  3 PortDataText    内容\n"
+                                          "   1  O2  0 PortDataId      优先级ID\n")}
+            << QString();
+    QTest::newRow("refused count")
+            << QStringList{QStringLiteral("OutputNum=33"), QStringLiteral("OutputNum=1")} << 1
+            << QStringList{QStringLiteral("  refused      OutputNum=33\n"
+                                          "  not applied  OutputNum=1\n"),
+                           QStringLiteral(
+                                   "   1  signalErrorDisplay(\"输出个数不能超过32个！！！\")  "
+                                   "[refusal]\n\n"),
+                           QStringLiteral("Outputs\n   0  OL  2 PortDataEnable  使能\n")}
+            << QStringLiteral("fbd-inspect: OutputNum=33: refused: 输出个数不能超过32个！！！\n");
+    QTest::newRow("count that is not a number")
+            << QStringList{QStringLiteral("OutputNum=2"), QStringLiteral("OutputNum=abc")} << 2
+            << QStringList{QStringLiteral("  not applied  OutputNum=2\n"
+                                          "  not applied  OutputNum=abc\n"),
+                           QStringLiteral("Outputs\n   0  OL  2 PortDataEnable  使能\n"),
+                           QStringLiteral("Notifications\n  (none)\n")}
+            << QStringLiteral("fbd-inspect: OutputNum=abc: \"abc\" does not convert to int, the "
+                              "type of property OutputNum\n");
+    QTest::newRow("the plug-in object")
+            << QStringList{QStringLiteral("--root"), QStringLiteral("OutputNum=1")} << 0
+            << QStringList{QStringLiteral("created by    plug-in object\n"),
+                           QStringLiteral("   0  O1  3 PortDataText    时间\n")}
+            << QString();
+    QTest::newRow("list") << QStringList{QStringLiteral("--list")} << 0
+                          << QStringList{QDir::toNativeSeparators(
+                                                 QStringLiteral(ALARMSPLIT_PLUGIN_PATH))
+                                         + QStringLiteral("\n"
+                                                          "  class name    AlarmSplitPlugin\n"
+                                                          "  block type    alarmsplit\n"
+                                                          "  display name  告警拆分\n"
+                                                          "  Qt version    " QT_VERSION_STR "\n  ")
+                                         + debug + QLatin1Char('\n')}
+                          << QString();
+    QTest::newRow("folder with a foreign plug-in")
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/mixed"),
+                           QStringLiteral("--list")}
+            << 0 << QStringList{QStringLiteral("@tmp/mixed/libalarmsplit.so\n")}
+            << QStringLiteral("fbd-inspect: skipped @tmp/mixed/libother.so: IID \"Other/1.0\" "
+                              "is not \"FBD Interface/1.0\"\n");
+    QTest::newRow("foreign plug-in")
+            << QStringList{QStringLiteral("--plugin"), other} << 2 << QStringList()
+            << QStringLiteral("fbd-inspect: %1: IID \"Other/1.0\" is not \"FBD Interface/1.0\"\n")
+                       .arg(other);
+    QTest::newRow("unknown plug-in file")
+            << QStringList{QStringLiteral("--plugin"), QStringLiteral("@tmp/libnone.so")} << 2
+            << QStringList() << QStringLiteral("fbd-inspect: @tmp/libnone.so: no such file\n");
+    QTest::newRow("file that is no plug-in")
+            << QStringList{QStringLiteral("--plugin"), QStringLiteral("@tmp/edits.txt")} << 2
+            << QStringList() << QStringLiteral("fbd-inspect: @tmp/edits.txt: not a Qt plug-in");
+    QTest::newRow("empty folder") << QStringList{QStringLiteral("--plugin-dir"),
+                                                 QStringLiteral("@tmp/empty")}
+                                  << 2 << QStringList()
+                                  << QStringLiteral(
+                                             "fbd-inspect: no block plug-in found in @tmp/empty\n");
+    QTest::newRow("edit without '='")
+            << QStringList{QStringLiteral("OutputNum")} << 2 << QStringList()
+            << QStringLiteral("fbd-inspect: \"OutputNum\" is not NAME=VALUE\n");
+    QTest::newRow("missing edits file")
+            << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/none.txt")} << 2
+            << QStringList() << QStringLiteral("fbd-inspect: @tmp/none.txt: ");
+    QTest::newRow("list with edits")
+            << QStringList{QStringLiteral("--list"), QStringLiteral("OutputNum=2")} << 2
+            << QStringList()
+            << QStringLiteral("fbd-inspect: --list takes neither edits nor --root\n");
+    QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("--frobnicate")} << 2 << QStringList()
+            << QStringLiteral("fbd-inspect: Unknown option 'frobnicate'.\n");
+    QTest::newRow("unknown language")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")} << 2 << QStringList()
+            << QStringLiteral("fbd-inspect: no fr translation in ");
+}
+
+void tst_Inspect::paths()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+
+    const Result result = run(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    for (QString part : out) {
+        part.replace(QLatin1String("@tmp"), QDir::toNativeSeparators(m_dir.path()));
+        QVERIFY2(result.out.contains(part), qPrintable(result.out));
+    }
+    if (out.isEmpty())
+        QCOMPARE(result.out, QString());
+    // Qt may warn about the environment; the tool's own messages are what counts.
+    err.replace(QLatin1String("@tmp"), QDir::toNativeSeparators(m_dir.path()));
+    if (err.isEmpty())
+        QVERIFY2(!result.err.contains(QLatin1String("fbd-inspect:")), qPrintable(result.err));
+    else
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+}
+
+void tst_Inspect::json()
+{
+    const QJsonObject report = runJson(typicalRoad);
+    QCOMPARE(report.keys(),
+             QStringList({QStringLiteral("block"), QStringLiteral("configurationCheck"),
+                          QStringLiteral("edits"), QStringLiteral("inputs"),
+                          QStringLiteral("notifications"), QStringLiteral("outputs"),
+                          QStringLiteral("plugin"), QStringLiteral("propertyPanel")}));
+    const QJsonObject block = report.value(QLatin1String("block")).toObject();
+    QCOMPARE(block.value(QLatin1String("type")).toString(), QStringLiteral("alarmsplit"));
+    QCOMPARE(block.value(QLatin1String("displayName")).toString(), QStringLiteral("告警拆分"));
+    QCOMPARE(block.value(QLatin1String("_ShowName")).toString(), QStringLiteral("告警拆分"));
+
+    const QJsonValue outputs = report.value(QLatin1String("outputs"));
+    QCOMPARE(names(outputs, "name"),
+             QStringList({QStringLiteral("O1"), QStringLiteral("O2"), QStringLiteral("OL")}));
+    QCOMPARE(names(outputs, "dataType"),
+             QStringList({QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("2")}));
+    QCOMPARE(names(outputs, "dataTypeName"),
+             QStringList({QStringLiteral("PortDataText"), QStringLiteral("PortDataId"),
+                          QStringLiteral("PortDataEnable")}));
+    QCOMPARE(names(outputs, "showName"),
+             QStringList(
+                     {QStringLiteral("时间"), QStringLiteral("优先级ID"), QStringLiteral("使能")}));
+
+    const QJsonArray panel = report.value(QLatin1String("propertyPanel")).toArray();
+    QCOMPARE(names(panel, "name"),
+             QStringList({QStringLiteral("OutputNum"), QStringLiteral("OutputData1"),
+                          QStringLiteral("OutputData2")}));
+    QCOMPARE(names(panel, "editType"),
+             QStringList({QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3")}));
+    QCOMPARE(panel.at(0).toObject().value(QLatin1String("value")).toInt(), 2);
+    QCOMPARE(panel.at(0).toObject().value(QLatin1String("declared")).toBool(), true);
+    const QJsonObject choice = panel.at(2).toObject();
+    QCOMPARE(choice.value(QLatin1String("label")).toString(), QStringLiteral("输出端口2数据"));
+    QCOMPARE(choice.value(QLatin1String("value")).toString(), QStringLiteral("4-优先级ID"));
+    QCOMPARE(choice.value(QLatin1String("items")).toArray().size(), 12);
+
+    QVERIFY(report.value(QLatin1String("configurationCheck")).isString());
+    QCOMPARE(report.value(QLatin1String("configurationCheck")).toString(), QString());
+    QCOMPARE(names(report.value(QLatin1String("edits")), "result"),
+             QStringList({QStringLiteral("applied"), QStringLiteral("applied")}));
+    const QJsonValue notifications = report.value(QLatin1String("notifications"));
+    QCOMPARE(names(notifications, "signal"),
+             QStringList({QStringLiteral("signalPortSizeChanged"),
+                          QStringLiteral("signalPortRemoved"), QStringLiteral("signalPortChanged"),
+                          QStringLiteral("signalDynamicPropertyChanged")}));
+    QCOMPARE(names(notifications, "port"),
+             QStringList({QString(), QStringLiteral("O2"), QString(), QString()}));
+
+    // Two runs of the same edits print the same document: port identifiers do not show.
+    QCOMPARE(run(QStringList{QStringLiteral("--json")} + typicalRoad).out,
+             run(QStringList{QStringLiteral("--json")} + typicalRoad).out);
+
+    const QJsonObject listed
+            = QJsonDocument::fromJson(
+                      run({QStringLiteral("--list"), QStringLiteral("--json")}).out.toUtf8())
+                      .array()
+                      .first()
+                      .toObject();
+    QCOMPARE(listed.value(QLatin1String("iid")).toString(), QStringLiteral("FBD Interface/1.0"));
+    QCOMPARE(listed.value(QLatin1String("className")).toString(),
+             QStringLiteral("AlarmSplitPlugin"));
+    QCOMPARE(listed.value(QLatin1String("blockType")).toString(), QStringLiteral("alarmsplit"));
+    QCOMPARE(listed.value(QLatin1String("qtVersion")).toString(), QStringLiteral(QT_VERSION_STR));
+}
+
+void tst_Inspect::english()
+{
+    const QJsonObject report
+            = runJson({QStringLiteral("--lang"), QStringLiteral("en"),
+                       QStringLiteral("OutputNum=2"), QStringLiteral("OutputData2=4-Priority ID")});
+    const QJsonObject block = report.value(QLatin1String("block")).toObject();
+    QCOMPARE(block.value(QLatin1String("displayName")).toString(), QStringLiteral("Alarm Split"));
+    // The translation is installed before the block is built, so what the block stored while
+    // it was built is English too.
+    QCOMPARE(block.value(QLatin1String("_ShowName")).toString(), QStringLiteral("Alarm Split"));
+    QCOMPARE(names(report.value(QLatin1String("inputs")), "showName"),
+             QStringList({QStringLiteral("Alarm"), QStringLiteral("Enable")}));
+    QCOMPARE(names(report.value(QLatin1String("outputs")), "showName"),
+             QStringList({QStringLiteral("Time"), QStringLiteral("Priority ID"),
+                          QStringLiteral("Enable")}));
+    const QJsonArray panel = report.value(QLatin1String("propertyPanel")).toArray();
+    QCOMPARE(names(panel, "label"),
+             QStringList({QStringLiteral("Number of outputs"), QStringLiteral("Output 1 data"),
+                          QStringLiteral("Output 2 data")}));
+    const QJsonArray items = panel.at(1).toObject().value(QLatin1String("items")).toArray();
+    QCOMPARE(items.first().toString(), QStringLiteral("0-Time"));
+    QCOMPARE(items.last().toString(), QStringLiteral("11-Device Tag"));
+    QCOMPARE(panel.at(1).toObject().value(QLatin1String("value")).toString(),
+             QStringLiteral("0-Time"));
+
+    const Result refused
+            = run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("OutputNum=-1")});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains(QLatin1String("refused: The value cannot be less than 0")),
+             qPrintable(refused.err));
+    const Result listed
+            = run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--list")});
+    QVERIFY2(listed.out.contains(QLatin1String("  display name  Alarm Split\n")),
+             qPrintable(listed.out));
+}
+
+QTEST_GUILESS_MAIN(tst_Inspect)
+#include "tst_inspect.moc"

@@ -1,0 +1,144 @@
+#include "cinspectreport.h"
+
+#include <cblockplugin.h>
+#include <cnotification.h>
+#include <cportinfo.h>
+#include <cpropertypanelmodel.h>
+
+#include <cblock.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QJsonArray>
+
+namespace {
+
+QString versionName(int version)
+{
+    return QStringLiteral("%1.%2.%3")
+            .arg((version >> 16) & 0xff)
+            .arg((version >> 8) & 0xff)
+            .arg(version & 0xff);
+}
+
+QJsonArray describePorts(const QVector<CPortInfo> &ports)
+{
+    QJsonArray array;
+    for (const CPortInfo &port : ports) {
+        array.append(QJsonObject{
+                {QStringLiteral("index"), port.getIndex()},
+                {QStringLiteral("name"), port.getName()},
+                {QStringLiteral("dataType"), int(port.getDataType())},
+                {QStringLiteral("dataTypeName"), CPortInfo::getDataTypeName(port.getDataType())},
+                {QStringLiteral("showName"), port.getShowName()}});
+    }
+    return array;
+}
+
+QJsonArray describePanel(const QVector<CPanelProperty> &properties)
+{
+    QJsonArray array;
+    for (const CPanelProperty &property : properties) {
+        QJsonObject row{{QStringLiteral("name"), property.getName()},
+                        {QStringLiteral("declared"), property.isDeclared()},
+                        {QStringLiteral("label"), property.getLabel()},
+                        {QStringLiteral("value"), QJsonValue::fromVariant(property.getValue())},
+                        {QStringLiteral("editType"), property.getEditType()},
+                        {QStringLiteral("editor"), property.getEditorName()}};
+        if (property.getEditType() == CPanelProperty::ValueEditChoice)
+            row.insert(QStringLiteral("items"), QJsonArray::fromStringList(property.getItems()));
+        array.append(row);
+    }
+    return array;
+}
+
+QJsonArray iconSizes(const QIcon &icon)
+{
+    QJsonArray sizes;
+    for (const QSize &size : icon.availableSizes())
+        sizes.append(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    return sizes;
+}
+
+QString editResult(int index, CEditScript::EResult result, int appliedCount)
+{
+    if (index < appliedCount)
+        return QStringLiteral("applied");
+    if (index == appliedCount && result == CEditScript::ResultRefused)
+        return QStringLiteral("refused");
+    return QStringLiteral("not applied");
+}
+
+} // namespace
+
+QJsonObject CInspectReport::describePlugin(const CBlockPlugin &plugin)
+{
+    QJsonObject description{
+            {QStringLiteral("file"), QDir::toNativeSeparators(plugin.getFileName())},
+            {QStringLiteral("iid"), plugin.getIid()},
+            {QStringLiteral("className"), plugin.getClassName()},
+            {QStringLiteral("qtVersion"), versionName(plugin.getQtVersion())},
+            {QStringLiteral("debug"), plugin.isDebug()}};
+    if (CBlock *root = plugin.getRoot()) {
+        description.insert(QStringLiteral("blockType"), root->getBlockType());
+        description.insert(QStringLiteral("displayName"), root->getBlockShowName());
+    }
+    return description;
+}
+
+void CInspectReport::setPlugin(const CBlockPlugin &plugin)
+{
+    m_report.insert(QStringLiteral("plugin"), describePlugin(plugin));
+}
+
+void CInspectReport::setBlock(CBlock *block, bool root)
+{
+    m_report.insert(QStringLiteral("block"),
+                    QJsonObject{{QStringLiteral("createdBy"),
+                                 root ? QStringLiteral("plug-in object")
+                                      : QStringLiteral("meta-object constructor")},
+                                {QStringLiteral("type"), block->getBlockType()},
+                                {QStringLiteral("displayName"), block->getBlockShowName()},
+                                {QStringLiteral("_ShowName"),
+                                 QJsonValue::fromVariant(block->property("_ShowName"))},
+                                {QStringLiteral("iconSizes"), iconSizes(block->getBlockIcon())}});
+    m_report.insert(QStringLiteral("inputs"), describePorts(CPortInfo::getInPorts(block)));
+    m_report.insert(QStringLiteral("outputs"), describePorts(CPortInfo::getOutPorts(block)));
+    m_report.insert(QStringLiteral("propertyPanel"),
+                    describePanel(CPropertyPanelModel(block).getProperties()));
+    m_report.insert(QStringLiteral("configurationCheck"), block->getErrorInfo());
+}
+
+void CInspectReport::setEdits(const QVector<CEdit> &edits, CEditScript::EResult result,
+                              int appliedCount)
+{
+    QJsonArray array;
+    for (int i = 0; i < edits.size(); ++i) {
+        array.append(QJsonObject{{QStringLiteral("name"), edits.at(i).getName()},
+                                 {QStringLiteral("value"), edits.at(i).getText()},
+                                 {QStringLiteral("origin"), edits.at(i).getOrigin()},
+                                 {QStringLiteral("result"), editResult(i, result, appliedCount)}});
+    }
+    m_report.insert(QStringLiteral("edits"), array);
+}
+
+void CInspectReport::setNotifications(const QVector<CNotification> &notifications)
+{
+    QJsonArray array;
+    for (const CNotification &notification : notifications) {
+        QJsonObject entry{{QStringLiteral("signal"), notification.getSignalName()},
+                          {QStringLiteral("refusal"), notification.isRefusal()}};
+        if (notification.getPortName().isEmpty()) {
+            entry.insert(QStringLiteral("arguments"),
+                         QJsonArray::fromStringList(notification.getArguments()));
+        } else {
+            entry.insert(QStringLiteral("port"), notification.getPortName());
+        }
+        array.append(entry);
+    }
+    m_report.insert(QStringLiteral("notifications"), array);
+}
+
+QJsonObject CInspectReport::toJson() const
+{
+    return m_report;
+}

@@ -1,0 +1,198 @@
+#include "ctextreport.h"
+
+#include <QtCore/QStringList>
+
+namespace {
+
+QJsonValue at(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key));
+}
+
+QString text(const QJsonObject &object, const char *key)
+{
+    return at(object, key).toString();
+}
+
+QStringList texts(const QJsonValue &array)
+{
+    QStringList list;
+    for (const QJsonValue &item : array.toArray())
+        list.append(item.toString());
+    return list;
+}
+
+QString field(const char *label, const QString &value)
+{
+    return QLatin1String("  ") + QString::fromLatin1(label).leftJustified(14) + value
+            + QLatin1Char('\n');
+}
+
+QString section(const char *title, const QString &body)
+{
+    return QString::fromLatin1(title) + QLatin1Char('\n')
+            + (body.isEmpty() ? QStringLiteral("  (none)\n") : body) + QLatin1Char('\n');
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString valueText(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return quoted(value.toString());
+    case QJsonValue::Double:
+        return QString::number(value.toDouble());
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Array: {
+        QStringList items;
+        for (const QJsonValue &item : value.toArray())
+            items.append(valueText(item));
+        return QLatin1Char('[') + items.join(QLatin1String(", ")) + QLatin1Char(']');
+    }
+    default:
+        return QStringLiteral("(none)");
+    }
+}
+
+int widest(const QJsonArray &rows, const char *key)
+{
+    int width = 0;
+    for (const QJsonValue &row : rows)
+        width = qMax(width, text(row.toObject(), key).size());
+    return width;
+}
+
+QString identity(const QJsonObject &block, const QJsonObject &plugin)
+{
+    const QStringList sizes = texts(at(block, "iconSizes"));
+    return field("type", text(block, "type")) + field("display name", text(block, "displayName"))
+            + field("_ShowName", valueText(at(block, "_ShowName")))
+            + field("icon sizes",
+                    sizes.isEmpty() ? QStringLiteral("(none)") : sizes.join(QLatin1String(", ")))
+            + field("created by", text(block, "createdBy"))
+            + field("plug-in",
+                    QStringLiteral("%1 (%2)").arg(text(plugin, "file"), text(plugin, "className")));
+}
+
+QString ports(const QJsonArray &ports)
+{
+    const int nameWidth = widest(ports, "name");
+    const int typeWidth = widest(ports, "dataTypeName");
+    QString lines;
+    for (const QJsonValue &value : ports) {
+        const QJsonObject port = value.toObject();
+        lines += QStringLiteral("  %1  %2  %3 %4  %5\n")
+                         .arg(at(port, "index").toInt(), 2)
+                         .arg(text(port, "name").leftJustified(nameWidth))
+                         .arg(at(port, "dataType").toInt())
+                         .arg(text(port, "dataTypeName").leftJustified(typeWidth),
+                              text(port, "showName"));
+    }
+    return lines;
+}
+
+// Every data output offers the same choices: they are spelt out once, not on every row.
+QString items(const QJsonObject &property, QStringList *previous, QString *previousName)
+{
+    const QStringList current = texts(at(property, "items"));
+    if (current == *previous)
+        return QStringLiteral("as for %1").arg(*previousName);
+    *previous = current;
+    *previousName = text(property, "name");
+    return current.join(QLatin1String(" | "));
+}
+
+QString panel(const QJsonArray &properties)
+{
+    const int nameWidth = widest(properties, "name");
+    QStringList previousItems;
+    QString previousName;
+    QString lines;
+    for (const QJsonValue &value : properties) {
+        const QJsonObject property = value.toObject();
+        lines += QStringLiteral("  %1  %2 = %3  [%4]\n")
+                         .arg(text(property, "name").leftJustified(nameWidth),
+                              text(property, "label"), valueText(at(property, "value")),
+                              text(property, "editor"));
+        if (property.contains(QLatin1String("items"))) {
+            lines += QString(nameWidth + 4, QLatin1Char(' ')) + QLatin1String("items: ")
+                    + items(property, &previousItems, &previousName) + QLatin1Char('\n');
+        }
+    }
+    return lines;
+}
+
+QString check(const QString &message)
+{
+    return QLatin1String("  ") + (message.isEmpty() ? QStringLiteral("passed") : message)
+            + QLatin1Char('\n');
+}
+
+QString edits(const QJsonArray &edits)
+{
+    QString lines;
+    for (const QJsonValue &value : edits) {
+        const QJsonObject edit = value.toObject();
+        const QString origin = text(edit, "origin");
+        lines += QStringLiteral("  %1  %2%3=%4\n")
+                         .arg(text(edit, "result").leftJustified(11),
+                              origin.isEmpty() ? QString() : origin + QLatin1String(": "),
+                              text(edit, "name"), text(edit, "value"));
+    }
+    return lines;
+}
+
+QString notifications(const QJsonArray &notifications)
+{
+    QString lines;
+    for (int i = 0; i < notifications.size(); ++i) {
+        const QJsonObject notification = notifications.at(i).toObject();
+        QStringList arguments;
+        if (notification.contains(QLatin1String("port")))
+            arguments.append(QStringLiteral("<identifier of %1>").arg(text(notification, "port")));
+        for (const QString &argument : texts(at(notification, "arguments")))
+            arguments.append(quoted(argument));
+        lines += QStringLiteral("  %1  %2(%3)%4\n")
+                         .arg(i + 1, 2)
+                         .arg(text(notification, "signal"), arguments.join(QLatin1String(", ")),
+                              at(notification, "refusal").toBool() ? QStringLiteral("  [refusal]")
+                                                                   : QString());
+    }
+    return lines;
+}
+
+} // namespace
+
+QString CTextReport::renderPlugins(const QJsonArray &plugins)
+{
+    QString lines;
+    for (const QJsonValue &value : plugins) {
+        const QJsonObject plugin = value.toObject();
+        lines += text(plugin, "file") + QLatin1Char('\n')
+                + field("class name", text(plugin, "className"))
+                + field("block type", text(plugin, "blockType"))
+                + field("display name", text(plugin, "displayName"))
+                + field("Qt version", text(plugin, "qtVersion"))
+                + field("debug",
+                        at(plugin, "debug").toBool() ? QStringLiteral("yes")
+                                                     : QStringLiteral("no"));
+    }
+    return lines;
+}
+
+QString CTextReport::renderInspection(const QJsonObject &report)
+{
+    return section("Block",
+                   identity(at(report, "block").toObject(), at(report, "plugin").toObject()))
+            + section("Inputs", ports(at(report, "inputs").toArray()))
+            + section("Outputs", ports(at(report, "outputs").toArray()))
+            + section("Property panel", panel(at(report, "propertyPanel").toArray()))
+            + section("Configuration check", check(text(report, "configurationCheck")))
+            + section("Edits", edits(at(report, "edits").toArray()))
+            + section("Notifications", notifications(at(report, "notifications").toArray()));
+}
