@@ -175,14 +175,13 @@ void CMainWindow::createPropertyPanel()
 {
     auto *scrollArea = new QScrollArea;
     scrollArea->setWidgetResizable(true);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setWidget(m_panel);
     auto *dock = new QDockWidget(tr("Properties"), this);
     dock->setObjectName(QStringLiteral("properties"));
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     dock->setWidget(scrollArea);
     addDockWidget(Qt::RightDockWidgetArea, dock);
-    resizeDocks({dock}, {340}, Qt::Horizontal);
+    resizeDocks({dock}, {360}, Qt::Horizontal);
 }
 
 void CMainWindow::createActions()

@@ -20,6 +20,7 @@ namespace {
 
 const char editTypeKey[] = "fbdEditType";
 const int spinBoxLimit = 999999;
+const int comboMinimumLength = 8;
 
 QStringList comboItems(const QComboBox *combo)
 {
@@ -73,13 +74,17 @@ CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
     , m_undoStack(undoStack)
     , m_title(new QLabel)
     , m_form(new QFormLayout)
-    , m_check(createNote(QStringLiteral("color: #8a5a00;")))
-    , m_message(createNote(QStringLiteral("color: #b00020;")))
+    , m_check(createNote(QStringLiteral(
+              "color: #6b4700; background: #fff4d6; border: 1px solid #e0b440; padding: 4px;")))
+    , m_message(createNote(QStringLiteral(
+              "color: #8c001a; background: #fde8e8; border: 1px solid #d07070; padding: 4px;")))
     , m_rebuildPending(false)
 {
     m_title->setObjectName(QStringLiteral("title"));
     m_check->setObjectName(QStringLiteral("check"));
     m_message->setObjectName(QStringLiteral("message"));
+    m_check->setToolTip(tr("The block's configuration check"));
+    m_message->setToolTip(tr("The block refused the last edit"));
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
     m_title->setFont(titleFont);
@@ -191,6 +196,9 @@ QWidget *CPropertyPanel::createEditor(const CPanelProperty &property)
     }
     case CPanelProperty::ValueEditChoice: {
         auto *comboBox = new QComboBox;
+        // Sized by the panel rather than by its longest item; the list still shows each whole.
+        comboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        comboBox->setMinimumContentsLength(comboMinimumLength);
         connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this, name, comboBox](int index) {
                     if (index >= 0)
