@@ -18,10 +18,11 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QGraphicsSceneDragDropEvent>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QSpinBox>
@@ -230,11 +231,19 @@ void tst_Editor::placeFromPalette()
     QVERIFY(!entry->icon().isNull());
 
     if (drop) {
+        // Through the canvas widget, as a drag from the palette arrives.
         QScopedPointer<QMimeData> data(palette->model()->mimeData({palette->model()->index(0, 0)}));
-        QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
-        event.setMimeData(data.data());
-        event.setScenePos(QPointF(300, 200));
-        QCoreApplication::sendEvent(m_window->getScene(), &event);
+        auto *view = m_window->findChild<QGraphicsView *>();
+        const QPoint at = view->mapFromScene(QPointF(300, 200));
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &dropped);
+        QVERIFY(dropped.isAccepted());
+        QCOMPARE(dropped.dropAction(), Qt::CopyAction);
     } else {
         // A widget's double-click event comes after the first click's press and release.
         const QPoint center = palette->visualItemRect(entry).center();
@@ -482,13 +491,9 @@ void tst_Editor::brokenFile()
     QCOMPARE(reported.size(), problems.size());
     for (int i = 0; i < problems.size(); ++i)
         QVERIFY2(reported.at(i).contains(problems.at(i)), qPrintable(reported.at(i)));
-    const auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("openProblems"));
-    if (opened) {
-        QVERIFY(box && box->isVisible());
-        QCOMPARE(box->informativeText(), reported.join(QLatin1Char('\n')));
-    } else {
-        QCOMPARE(m_window->statusBar()->currentMessage(), reported.first());
-    }
+    const auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("openReport"));
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(opened ? box->informativeText() : box->text(), reported.join(QLatin1Char('\n')));
 }
 
 void tst_Editor::screenshot_data()

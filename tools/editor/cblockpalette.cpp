@@ -14,6 +14,8 @@ CBlockPalette::CBlockPalette(QWidget *parent)
     : QListWidget(parent)
 {
     setDragDropMode(DragOnly);
+    // A block type is copied onto the canvas; a move would take it out of the palette.
+    setDefaultDropAction(Qt::CopyAction);
     setIconSize(QSize(30, 30));
     setSelectionMode(SingleSelection);
     connect(this, &QListWidget::itemActivated, this,

@@ -9,6 +9,7 @@
 namespace {
 
 const qreal placementStep = 40;
+const QRectF minimumRect(0, 0, 1600, 1200);
 
 QList<CBlockItem *> blockItems(const QList<QGraphicsItem *> &items)
 {
@@ -23,8 +24,10 @@ QList<CBlockItem *> blockItems(const QList<QGraphicsItem *> &items)
 } // namespace
 
 CDiagramScene::CDiagramScene(QObject *parent)
-    : QGraphicsScene(parent)
-{ }
+    : QGraphicsScene(minimumRect, parent)
+{
+    connect(this, &QGraphicsScene::changed, this, &CDiagramScene::growToItems);
+}
 
 QString CDiagramScene::getBlockTypeMimeType()
 {
@@ -63,7 +66,8 @@ void CDiagramScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
 
 void CDiagramScene::dropEvent(QGraphicsSceneDragDropEvent *event)
 {
-    if (!acceptBlockType(event))
+    event->setAccepted(acceptBlockType(event));
+    if (!event->isAccepted())
         return;
     const QByteArray type = event->mimeData()->data(getBlockTypeMimeType());
     emit signalBlockDropped(QString::fromUtf8(type), event->scenePos());
@@ -88,6 +92,15 @@ void CDiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     m_pressPositions.clear();
     if (!moved.isEmpty())
         emit signalBlocksMoved(moved);
+}
+
+void CDiagramScene::growToItems()
+{
+    // A fixed rectangle keeps the view still while blocks move; it only grows, so that every
+    // block stays within reach of the scroll bars.
+    const QRectF rect = sceneRect().united(itemsBoundingRect());
+    if (rect != sceneRect())
+        setSceneRect(rect);
 }
 
 bool CDiagramScene::acceptBlockType(QGraphicsSceneDragDropEvent *event) const

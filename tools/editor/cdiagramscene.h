@@ -34,6 +34,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void growToItems();
     bool acceptBlockType(QGraphicsSceneDragDropEvent *event) const;
 
     QHash<CBlockItem *, QPointF> m_pressPositions;

@@ -56,7 +56,6 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     , m_palette(new CBlockPalette)
     , m_panel(new CPropertyPanel(m_undoStack))
 {
-    m_scene->setSceneRect(0, 0, 1600, 1200);
     m_view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     m_view->setDragMode(QGraphicsView::RubberBandDrag);
     m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -129,6 +128,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     if (!CDiagramFile::open(fileName, factory, &items, problems, &error)) {
         problems->append(error);
         showError(error);
+        showReport(tr("Cannot open"), error, QString());
         return false;
     }
     clearDiagram();
@@ -157,6 +157,8 @@ void CMainWindow::createPalette()
             m_palette->addBlockType(root->getBlockType(), CBlockItem::getBlockTitle(root),
                                     root->getBlockIcon());
     }
+    if (m_palette->count() == 0)
+        statusBar()->showMessage(tr("No block plug-ins were found"));
     auto *legend = new QLabel(legendText());
     legend->setToolTip(tr("Port colours by data type"));
     auto *contents = new QWidget;
@@ -253,11 +255,16 @@ void CMainWindow::showOpenProblems(const QString &fileName, const QStringList &p
     }
     statusBar()->showMessage(
             tr("Opened %1 with %n problem(s)", nullptr, problems.size()).arg(shownName));
-    auto *box = new QMessageBox(QMessageBox::Warning, tr("Opened with problems"),
-                                tr("Some of %1 could not be opened:").arg(shownName),
-                                QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("openProblems"));
-    box->setInformativeText(problems.join(QLatin1Char('\n')));
+    showReport(tr("Opened with problems"), tr("Some of %1 could not be opened:").arg(shownName),
+               problems.join(QLatin1Char('\n')));
+}
+
+void CMainWindow::showReport(const QString &title, const QString &text, const QString &details)
+{
+    // Shown without a local event loop: the user reads it while working on.
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("openReport"));
+    box->setInformativeText(details);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();

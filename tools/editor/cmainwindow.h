@@ -46,6 +46,7 @@ private:
     void clearDiagram();
     void showSelectedBlock();
     void showOpenProblems(const QString &fileName, const QStringList &problems);
+    void showReport(const QString &title, const QString &text, const QString &details);
     void showError(const QString &message);
     bool confirmDiscard();
     void openFromDialog();
