@@ -256,6 +256,10 @@ void tst_Editor::placeFromPalette()
     CBlockItem *item = items.first();
     if (drop)
         QCOMPARE(item->pos(), QPointF(300, 200));
+    const QGraphicsView *view = m_window->findChild<QGraphicsView *>();
+    QVERIFY(view->mapToScene(view->viewport()->rect())
+                    .boundingRect()
+                    .contains(item->sceneBoundingRect()));
     QVERIFY(item->isSelected());
     QCOMPARE(item->getTitle(), QStringLiteral("告警拆分"));
     QCOMPARE(drawnPorts(item),

@@ -59,6 +59,9 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     m_view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     m_view->setDragMode(QGraphicsView::RubberBandDrag);
     m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A view keeps the point it was last centred on, at first the canvas's middle; new
+    // blocks are placed from the top left.
+    m_view->centerOn(0, 0);
     setCentralWidget(m_view);
     createPalette();
     createPropertyPanel();
