@@ -1,0 +1,545 @@
+#include "blocktestsupport.h"
+
+#include "cblockitem.h"
+#include "cblockpalette.h"
+#include "cblockstate.h"
+#include "cdiagramscene.h"
+#include "cmainwindow.h"
+#include "cportitem.h"
+#include "cportstyle.h"
+#include "cpropertypanel.h"
+#include "cwarningbadge.h"
+
+#include <cplugincatalog.h>
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QMimeData>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QImage>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QUndoStack>
+
+#include <set>
+
+namespace {
+
+QStringList drawnPorts(const CBlockItem *item)
+{
+    QStringList ports;
+    for (const CPortItem *port : item->getPortItems()) {
+        ports << QStringLiteral("%1 %2 %3")
+                         .arg(port->getSide() == CPortItem::SideInput ? QStringLiteral("in")
+                                                                      : QStringLiteral("out"),
+                              port->getName(), port->getShowName());
+    }
+    return ports;
+}
+
+QStringList roadPorts(const QString &o2)
+{
+    return {QStringLiteral("in I1 告警"), QStringLiteral("in IL 使能"),
+            QStringLiteral("out O1 时间"), QStringLiteral("out O2 ") + o2,
+            QStringLiteral("out OL 使能")};
+}
+
+// Each block of a diagram as the user meets it: type, place, panel values and drawn ports.
+QStringList describeDiagram(const CMainWindow &window)
+{
+    QStringList blocks;
+    for (CBlockItem *item : window.getScene()->getBlockItems()) {
+        QStringList parts{item->getBlock()->getBlockType(),
+                          QStringLiteral("@%1,%2").arg(item->pos().x()).arg(item->pos().y())};
+        for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
+            parts << value.first + QLatin1Char('=') + value.second.toString();
+        blocks << parts.join(QLatin1Char(' ')) << drawnPorts(item);
+    }
+    return blocks;
+}
+
+QStringList blockCounts(const CMainWindow &window)
+{
+    QStringList counts;
+    for (CBlockItem *item : window.getScene()->getBlockItems()) {
+        counts << QStringLiteral("%1 OutputNum=%2")
+                          .arg(item->getBlock()->getBlockType())
+                          .arg(item->getBlock()->property("OutputNum").toInt());
+    }
+    return counts;
+}
+
+QByteArray diagram(const QByteArray &blocks)
+{
+    return R"({"format": "fbd-diagram", "version": 1, "blocks": [)" + blocks + "]}";
+}
+
+QByteArray alarmSplit(const QByteArray &properties)
+{
+    return R"({"type": "alarmsplit", "x": 10, "y": 20, "properties": {)" + properties + "}}";
+}
+
+} // namespace
+
+class tst_Editor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void placeFromPalette_data();
+    void placeFromPalette();
+    void typicalRoad();
+    void refusedCount_data();
+    void refusedCount();
+    void undoRedo();
+    void undoRestoresDroppedFields();
+    void deleteAndUndo();
+    void saveOpenRoundTrip();
+    void brokenFile_data();
+    void brokenFile();
+    void screenshot_data();
+    void screenshot();
+
+private:
+    CBlockItem *placeBlock();
+    QSpinBox *countEditor() const;
+    QComboBox *choiceEditor(int k) const;
+    void typeCount(int count);
+    void choose(int k, const QString &label);
+    QStringList panelRows() const;
+    QString panelMessage() const;
+    void trigger(const char *action);
+
+    CPluginCatalog m_catalog;
+    QScopedPointer<CMainWindow> m_window;
+    QTemporaryDir m_dir;
+};
+
+void tst_Editor::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
+    QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error));
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_Editor::init()
+{
+    m_window.reset(new CMainWindow(m_catalog));
+    m_window->resize(1000, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+}
+
+void tst_Editor::cleanup()
+{
+    m_window.reset();
+}
+
+CBlockItem *tst_Editor::placeBlock()
+{
+    return m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40, 40));
+}
+
+QSpinBox *tst_Editor::countEditor() const
+{
+    return m_window->getPropertyPanel()->findChild<QSpinBox *>(QStringLiteral("OutputNum"));
+}
+
+QComboBox *tst_Editor::choiceEditor(int k) const
+{
+    return m_window->getPropertyPanel()->findChild<QComboBox *>(
+            QStringLiteral("OutputData%1").arg(k));
+}
+
+void tst_Editor::typeCount(int count)
+{
+    QSpinBox *editor = countEditor();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::number(count));
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+void tst_Editor::choose(int k, const QString &label)
+{
+    QTRY_VERIFY(choiceEditor(k));
+    const int index = choiceEditor(k)->findText(label);
+    QVERIFY2(index >= 0, qPrintable(label));
+    choiceEditor(k)->setCurrentIndex(index);
+}
+
+// The panel's rows as shown: property name, label and the editor's value.
+QStringList tst_Editor::panelRows() const
+{
+    QStringList rows;
+    for (const QLabel *label : m_window->getPropertyPanel()->findChildren<QLabel *>()) {
+        QWidget *editor = label->buddy();
+        if (!editor)
+            continue;
+        const auto *spinBox = qobject_cast<QSpinBox *>(editor);
+        const auto *comboBox = qobject_cast<QComboBox *>(editor);
+        rows << QStringLiteral("%1 %2 %3")
+                        .arg(editor->objectName(), label->text(),
+                             spinBox            ? spinBox->text()
+                                     : comboBox ? comboBox->currentText()
+                                                : QString());
+    }
+    return rows;
+}
+
+QString tst_Editor::panelMessage() const
+{
+    const auto *label
+            = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("message"));
+    return label->isVisibleTo(m_window.data()) ? label->text() : QString();
+}
+
+void tst_Editor::trigger(const char *action)
+{
+    QAction *found = m_window->findChild<QAction *>(QString::fromLatin1(action));
+    QVERIFY2(found && found->isEnabled(), action);
+    found->trigger();
+}
+
+void tst_Editor::placeFromPalette_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("double-click") << false;
+    QTest::newRow("drop") << true;
+}
+
+void tst_Editor::placeFromPalette()
+{
+    QFETCH(bool, drop);
+    CBlockPalette *palette = m_window->getPalette();
+    QCOMPARE(palette->count(), 1);
+    QListWidgetItem *entry = palette->item(0);
+    QCOMPARE(entry->text(), QStringLiteral("告警拆分"));
+    QVERIFY(!entry->icon().isNull());
+
+    if (drop) {
+        // Through the canvas widget, as a drag from the palette arrives.
+        QScopedPointer<QMimeData> data(palette->model()->mimeData({palette->model()->index(0, 0)}));
+        auto *view = m_window->findChild<QGraphicsView *>();
+        const QPoint at = view->mapFromScene(QPointF(300, 200));
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &dropped);
+        QVERIFY(dropped.isAccepted());
+        QCOMPARE(dropped.dropAction(), Qt::CopyAction);
+    } else {
+        // A widget's double-click event comes after the first click's press and release.
+        const QPoint center = palette->visualItemRect(entry).center();
+        QTest::mouseClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTest::mouseDClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+    }
+
+    const QList<CBlockItem *> items = m_window->getScene()->getBlockItems();
+    QCOMPARE(items.size(), 1);
+    CBlockItem *item = items.first();
+    if (drop)
+        QCOMPARE(item->pos(), QPointF(300, 200));
+    const QGraphicsView *view = m_window->findChild<QGraphicsView *>();
+    QVERIFY(view->mapToScene(view->viewport()->rect())
+                    .boundingRect()
+                    .contains(item->sceneBoundingRect()));
+    QVERIFY(item->isSelected());
+    QCOMPARE(item->getTitle(), QStringLiteral("告警拆分"));
+    QCOMPARE(drawnPorts(item),
+             QStringList({QStringLiteral("in I1 告警"), QStringLiteral("in IL 使能"),
+                          QStringLiteral("out OL 使能")}));
+    QVERIFY(item->getBadge()->isVisible());
+    QCOMPARE(item->getBadge()->toolTip(), QStringLiteral("拆分个数必须大于0"));
+    QCOMPARE(panelRows(), QStringList{QStringLiteral("OutputNum 输出个数 0")});
+}
+
+void tst_Editor::typicalRoad()
+{
+    CBlockItem *item = placeBlock();
+    CBlock *block = item->getBlock();
+
+    typeCount(2);
+    QCOMPARE(block->property("OutputNum").toInt(), 2);
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QTRY_VERIFY(!item->getBadge()->isVisible());
+    QTRY_COMPARE(panelRows(),
+                 QStringList({QStringLiteral("OutputNum 输出个数 2"),
+                              QStringLiteral("OutputData1 输出端口1数据 0-时间"),
+                              QStringLiteral("OutputData2 输出端口2数据 0-时间")}));
+    QCOMPARE(choiceEditor(2)->count(), 12);
+    const QColor timeColor = item->findPortItem(QStringLiteral("O2"))->getMarkerColor();
+
+    choose(2, QStringLiteral("4-优先级ID"));
+    QCOMPARE(block->property("OutputData2").toString(), QStringLiteral("4-优先级ID"));
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    const QColor idColor = item->findPortItem(QStringLiteral("O2"))->getMarkerColor();
+    QVERIFY(idColor != timeColor);
+    QCOMPARE(idColor, CPortStyle::getColor(block->getOutPortDataType(1)));
+    QCOMPARE(item->findPortItem(QStringLiteral("O1"))->getMarkerColor(), timeColor);
+    QCOMPARE(panelRows().last(), QStringLiteral("OutputData2 输出端口2数据 4-优先级ID"));
+    QCOMPARE(panelMessage(), QString());
+}
+
+void tst_Editor::refusedCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("above 32") << 33 << QStringLiteral("输出个数不能超过32个！！！");
+    QTest::newRow("below 0") << -1 << QStringLiteral("输入值不能小于0");
+}
+
+void tst_Editor::refusedCount()
+{
+    QFETCH(int, count);
+    QFETCH(QString, message);
+    CBlockItem *item = placeBlock();
+    typeCount(2);
+    QTRY_VERIFY(choiceEditor(2));
+    const int commands = m_window->getUndoStack()->count();
+
+    typeCount(count);
+    QCOMPARE(panelMessage(), message);
+    QVERIFY(m_window->statusBar()->currentMessage().contains(message));
+    QCOMPARE(countEditor()->value(), 2);
+    QCOMPARE(item->getBlock()->property("OutputNum").toInt(), 2);
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCOMPARE(m_window->getUndoStack()->count(), commands);
+
+    typeCount(3);
+    QCOMPARE(panelMessage(), QString());
+    QCOMPARE(item->getBlock()->property("OutputNum").toInt(), 3);
+}
+
+void tst_Editor::undoRedo()
+{
+    CBlockItem *item = placeBlock();
+    typeCount(2);
+    choose(2, QStringLiteral("4-优先级ID"));
+    QTRY_COMPARE(panelRows().size(), 3);
+    QCOMPARE(m_window->getUndoStack()->count(), 3);
+    const QStringList road = panelRows();
+
+    trigger("undo");
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCOMPARE(choiceEditor(2)->currentText(), QStringLiteral("0-时间"));
+    trigger("undo");
+    QCOMPARE(drawnPorts(item).size(), 3);
+    QTRY_COMPARE(panelRows(), QStringList{QStringLiteral("OutputNum 输出个数 0")});
+    QTRY_VERIFY(item->getBadge()->isVisible());
+    trigger("undo");
+    QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
+    QVERIFY(panelRows().isEmpty());
+
+    trigger("redo");
+    QCOMPARE(m_window->getScene()->getBlockItems(), QList<CBlockItem *>{item});
+    trigger("redo");
+    trigger("redo");
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    item->setSelected(true);
+    QTRY_COMPARE(panelRows(), road);
+    QVERIFY(!m_window->getUndoStack()->canRedo());
+}
+
+void tst_Editor::undoRestoresDroppedFields()
+{
+    CBlockItem *item = placeBlock();
+    typeCount(3);
+    choose(2, QStringLiteral("4-优先级ID"));
+    choose(3, QStringLiteral("10-测点标签"));
+    typeCount(1);
+    QCOMPARE(drawnPorts(item).size(), 4);
+
+    trigger("undo");
+    QCOMPARE(drawnPorts(item),
+             QStringList({QStringLiteral("in I1 告警"), QStringLiteral("in IL 使能"),
+                          QStringLiteral("out O1 时间"), QStringLiteral("out O2 优先级ID"),
+                          QStringLiteral("out O3 测点标签"), QStringLiteral("out OL 使能")}));
+    QTRY_COMPARE(panelRows().size(), 4);
+    QCOMPARE(choiceEditor(3)->currentText(), QStringLiteral("10-测点标签"));
+
+    trigger("redo");
+    QCOMPARE(drawnPorts(item).size(), 4);
+    QCOMPARE(item->getBlock()->property("OutputData2"), QVariant());
+}
+
+void tst_Editor::deleteAndUndo()
+{
+    CBlockItem *item = placeBlock();
+    typeCount(2);
+    choose(2, QStringLiteral("4-优先级ID"));
+    const QStringList before = describeDiagram(*m_window);
+
+    trigger("delete");
+    QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
+    QCOMPARE(m_window->getPropertyPanel()->getBlock(), static_cast<CBlock *>(nullptr));
+
+    trigger("undo");
+    QCOMPARE(m_window->getScene()->getBlockItems(), QList<CBlockItem *>{item});
+    QCOMPARE(describeDiagram(*m_window), before);
+    trigger("redo");
+    QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
+}
+
+void tst_Editor::saveOpenRoundTrip()
+{
+    placeBlock();
+    typeCount(2);
+    choose(2, QStringLiteral("4-优先级ID"));
+    m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
+    typeCount(3);
+    choose(1, QStringLiteral("10-测点标签"));
+    choose(3, QStringLiteral("7-专业ID"));
+    const QString fileName = m_dir.filePath(QStringLiteral("roundtrip.json"));
+    QVERIFY(m_window->saveDiagram(fileName));
+    QVERIFY(m_window->getUndoStack()->isClean());
+
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray blocks = QJsonDocument::fromJson(file.readAll())
+                                      .object()
+                                      .value(QLatin1String("blocks"))
+                                      .toArray();
+    QCOMPARE(blocks.size(), 2);
+    const QJsonObject first = blocks.at(0).toObject().value(QLatin1String("properties")).toObject();
+    QCOMPARE(first.value(QLatin1String("OutputNum")).toInt(), 2);
+    QCOMPARE(first.value(QLatin1String("OutputData2")).toString(), QStringLiteral("4-优先级ID"));
+
+    CMainWindow reopened(m_catalog);
+    QStringList problems;
+    QVERIFY(reopened.openDiagram(fileName, &problems));
+    QCOMPARE(problems, QStringList());
+    QCOMPARE(describeDiagram(reopened), describeDiagram(*m_window));
+    QCOMPARE(reopened.getUndoStack()->count(), 0);
+}
+
+void tst_Editor::brokenFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QStringList>("blocks");
+    QTest::addColumn<QStringList>("problems");
+
+    const QStringList untouched{QStringLiteral("alarmsplit OutputNum=1")};
+    QTest::newRow("not JSON") << diagram("{") << false << untouched
+                              << QStringList{QStringLiteral("is not valid JSON")};
+    QTest::newRow("not a diagram") << QByteArray(R"({"blocks": []})") << false << untouched
+                                   << QStringList{QStringLiteral("is not a diagram")};
+    QTest::newRow("other version")
+            << QByteArray(R"({"format": "fbd-diagram", "version": 2, "blocks": []})") << false
+            << untouched << QStringList{QStringLiteral("version 2")};
+    QTest::newRow("unknown block type")
+            << diagram(R"({"type": "nosuch", "x": 0, "y": 0}, )" + alarmSplit(R"("OutputNum": 2)"))
+            << true << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
+            << QStringList{QStringLiteral("block 1: left out: No plug-in offers the block type "
+                                          "\"nosuch\"")};
+    QTest::newRow("refused count")
+            << diagram(alarmSplit(R"("OutputNum": 40, "OutputData1": "5-内容")")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral("block 1: OutputNum=40: 输出个数不能超过32个！！！"),
+                           QStringLiteral("block 1: OutputData1: the block has no such property")};
+    QTest::newRow("count as text")
+            << diagram(alarmSplit(R"("OutputNum": "abc")")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral("block 1: OutputNum=abc: \"abc\" does not convert")};
+    QTest::newRow("fractional count")
+            << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral("OutputNum=2.5: \"2.5\" does not convert")};
+    QTest::newRow("field of a missing output")
+            << diagram(alarmSplit(R"("OutputNum": 2, "OutputData5": "1-域ID")")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
+            << QStringList{QStringLiteral("OutputData5: the block has no such property")};
+    QTest::newRow("list as value")
+            << diagram(alarmSplit(R"("OutputNum": 1, "OutputData1": ["1-域ID"])")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=1")}
+            << QStringList{QStringLiteral("OutputData1 is not a single value")};
+    QTest::newRow("no position") << diagram(R"({"type": "alarmsplit"})") << true
+                                 << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+                                 << QStringList{QStringLiteral("block 1: has no position")};
+}
+
+void tst_Editor::brokenFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, opened);
+    QFETCH(QStringList, blocks);
+    QFETCH(QStringList, problems);
+    placeBlock();
+    typeCount(1);
+    const QString fileName = m_dir.filePath(QStringLiteral("broken.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+
+    QStringList reported;
+    QCOMPARE(m_window->openDiagram(fileName, &reported), opened);
+    QCOMPARE(blockCounts(*m_window), blocks);
+    QCOMPARE(reported.size(), problems.size());
+    for (int i = 0; i < problems.size(); ++i)
+        QVERIFY2(reported.at(i).contains(problems.at(i)), qPrintable(reported.at(i)));
+    const auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("openReport"));
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(opened ? box->informativeText() : box->text(), reported.join(QLatin1Char('\n')));
+}
+
+void tst_Editor::screenshot_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("typical road") << QByteArray(
+            "# typical road\nOutputNum=2\n\nOutputData2=4-优先级ID\n")
+                                  << 0;
+    QTest::newRow("refused count") << QByteArray("OutputNum=40\n") << 1;
+}
+
+void tst_Editor::screenshot()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(int, exitCode);
+    const QString scriptName = m_dir.filePath(QStringLiteral("road.edits"));
+    const QString imageName = m_dir.filePath(QStringLiteral("road.png"));
+    QFile::remove(imageName);
+    QFile file(scriptName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(script);
+    file.close();
+
+    QProcess editor;
+    editor.start(QStringLiteral(FBD_EDITOR_PATH),
+                 {QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                  QStringLiteral("--screenshot"), imageName, QStringLiteral("--script"),
+                  scriptName});
+    QVERIFY(editor.waitForFinished(60000));
+    QCOMPARE(editor.exitCode(), exitCode);
+
+    const QImage image(imageName);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() >= 800 && image.height() >= 500);
+    std::set<QRgb> colors;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4)
+            colors.insert(image.pixel(x, y));
+    }
+    QVERIFY2(colors.size() > 20, "the window rendered next to nothing");
+}
+
+QTEST_MAIN(tst_Editor)
+#include "tst_editor.moc"

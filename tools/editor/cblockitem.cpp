@@ -1,0 +1,173 @@
+#include "cblockitem.h"
+
+#include "cwarningbadge.h"
+
+#include <cblock.h>
+#include <cportinfo.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QGraphicsPixmapItem>
+#include <QtWidgets/QGraphicsSimpleTextItem>
+#include <QtWidgets/QStyleOptionGraphicsItem>
+
+#include <algorithm>
+
+namespace {
+
+const qreal padding = 8;
+const int iconSize = 20;
+const qreal rowHeight = 22;
+const qreal middleGap = 24;
+const qreal minimumWidth = 110;
+
+} // namespace
+
+CBlockItem::CBlockItem(CBlock *block)
+    : m_block(block)
+    , m_icon(new QGraphicsPixmapItem(block->getBlockIcon().pixmap(iconSize, iconSize), this))
+    , m_title(new QGraphicsSimpleTextItem(getBlockTitle(block), this))
+    , m_badge(new CWarningBadge(this))
+    , m_headerHeight(0)
+    , m_checkPending(false)
+{
+    block->setParent(this);
+    setFlags(ItemIsMovable | ItemIsSelectable);
+    QFont titleFont = m_title->font();
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_badge->setZValue(1);
+    setToolTip(block->getBlockType());
+
+    connect(block, &CBlock::signalPortSizeChanged, this, &CBlockItem::rebuildPorts);
+    connect(block, &CBlock::signalPortRemoved, this, &CBlockItem::dropPort);
+    connect(block, &CBlock::signalPortChanged, this, &CBlockItem::rebuildPorts);
+    connect(block, &CBlock::signalDynamicPropertyChanged, this, &CBlockItem::scheduleCheck);
+    rebuildPorts();
+    updateCheck();
+}
+
+QString CBlockItem::getBlockTitle(CBlock *block)
+{
+    // The host shows the name the block stored when it was made.
+    const QVariant showName = block->property("_ShowName");
+    return showName.isValid() ? showName.toString() : block->getBlockShowName();
+}
+
+QString CBlockItem::getTitle() const
+{
+    return m_title->text();
+}
+
+CPortItem *CBlockItem::findPortItem(const QString &name) const
+{
+    for (CPortItem *port : m_ports) {
+        if (port->getName() == name)
+            return port;
+    }
+    return nullptr;
+}
+
+QRectF CBlockItem::boundingRect() const
+{
+    return QRectF(QPointF(0, 0), m_size).adjusted(-1, -1, 1, 1);
+}
+
+void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    QPainterPath body;
+    body.addRoundedRect(QRectF(QPointF(0, 0), m_size), 4, 4);
+    QPainterPath header;
+    header.addRect(0, 0, m_size.width(), m_headerHeight);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(body, Qt::white);
+    painter->fillPath(body.intersected(header), QColor(0xe4, 0xea, 0xf2));
+    painter->setPen(QColor(0xb0, 0xb8, 0xc4));
+    painter->drawLine(QPointF(0, m_headerHeight), QPointF(m_size.width(), m_headerHeight));
+    const bool selected = option->state & QStyle::State_Selected;
+    painter->setPen(selected ? QPen(QColor(0x20, 0x60, 0xd0), 2)
+                             : QPen(QColor(0x60, 0x60, 0x60), 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(body);
+}
+
+void CBlockItem::rebuildPorts()
+{
+    prepareGeometryChange();
+    qDeleteAll(m_ports);
+    m_ports.clear();
+    addPortItems(CPortItem::SideInput, CPortInfo::getInPorts(m_block));
+    addPortItems(CPortItem::SideOutput, CPortInfo::getOutPorts(m_block));
+    layoutItems();
+    scheduleCheck();
+}
+
+void CBlockItem::addPortItems(CPortItem::ESide side, const QVector<CPortInfo> &ports)
+{
+    for (const CPortInfo &port : ports) {
+        const CPortItem::SPort data
+                = {port.getName(), port.getUuid(), port.getShowName(), port.getDataType()};
+        m_ports.append(new CPortItem(side, data, this));
+    }
+}
+
+void CBlockItem::dropPort(const QString &uuid)
+{
+    const auto it = std::find_if(m_ports.begin(), m_ports.end(),
+                                 [&uuid](CPortItem *port) { return port->getUuid() == uuid; });
+    if (it == m_ports.end())
+        return;
+    delete *it;
+    m_ports.erase(it);
+}
+
+void CBlockItem::layoutItems()
+{
+    const QRectF title = m_title->boundingRect();
+    m_headerHeight = std::max(title.height(), qreal(iconSize)) + 2 * padding;
+    m_icon->setPos(padding, (m_headerHeight - iconSize) / 2);
+    m_title->setPos(2 * padding + iconSize, (m_headerHeight - title.height()) / 2);
+
+    const qreal headerWidth = 3 * padding + iconSize + title.width();
+    const qreal portsWidth = getLabelWidth(CPortItem::SideInput)
+            + getLabelWidth(CPortItem::SideOutput) + middleGap;
+    const qreal width = std::max({minimumWidth, headerWidth, portsWidth});
+
+    int rows[2] = {0, 0};
+    for (CPortItem *port : m_ports) {
+        const bool input = port->getSide() == CPortItem::SideInput;
+        const int row = rows[input ? 0 : 1]++;
+        port->setPos(input ? 0 : width, m_headerHeight + rowHeight * (row + 0.5) + padding / 2);
+    }
+    const int rowCount = std::max({1, rows[0], rows[1]});
+    m_size = QSizeF(width, m_headerHeight + rowHeight * rowCount + padding);
+    m_badge->setPos(width, 0);
+    update();
+}
+
+qreal CBlockItem::getLabelWidth(CPortItem::ESide side) const
+{
+    qreal width = 0;
+    for (CPortItem *port : m_ports) {
+        if (port->getSide() == side)
+            width = std::max(width, port->getLabelWidth());
+    }
+    return width;
+}
+
+void CBlockItem::scheduleCheck()
+{
+    // A block may store what its check reads only after it has notified (a new port count,
+    // for one), so the check is read once control is back in the event loop.
+    if (m_checkPending)
+        return;
+    m_checkPending = true;
+    QTimer::singleShot(0, this, &CBlockItem::updateCheck);
+}
+
+void CBlockItem::updateCheck()
+{
+    m_checkPending = false;
+    m_badge->setText(m_block->getErrorInfo());
+}

@@ -1,0 +1,58 @@
+#ifndef CBLOCKITEM_H
+#define CBLOCKITEM_H
+
+#include "cportitem.h"
+
+#include <QtCore/QVector>
+#include <QtWidgets/QGraphicsObject>
+
+class CBlock;
+class CPortInfo;
+class CWarningBadge;
+class QGraphicsPixmapItem;
+class QGraphicsSimpleTextItem;
+
+// A block placed on the canvas. It owns its block and follows the block's notifications:
+// its ports are rebuilt when they change, and its badge shows the configuration check.
+class CBlockItem : public QGraphicsObject
+{
+    Q_OBJECT
+
+public:
+    enum { Type = UserType + 1 };
+
+    explicit CBlockItem(CBlock *block);
+
+    // The display name a host shows for a block.
+    static QString getBlockTitle(CBlock *block);
+
+    CBlock *getBlock() const { return m_block; }
+    QString getTitle() const;
+    QVector<CPortItem *> getPortItems() const { return m_ports; }
+    CPortItem *findPortItem(const QString &name) const;
+    CWarningBadge *getBadge() const { return m_badge; }
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    void rebuildPorts();
+    void addPortItems(CPortItem::ESide side, const QVector<CPortInfo> &ports);
+    void dropPort(const QString &uuid);
+    void layoutItems();
+    qreal getLabelWidth(CPortItem::ESide side) const;
+    void scheduleCheck();
+    void updateCheck();
+
+    CBlock *m_block;
+    QGraphicsPixmapItem *m_icon;
+    QGraphicsSimpleTextItem *m_title;
+    CWarningBadge *m_badge;
+    QVector<CPortItem *> m_ports;
+    QSizeF m_size;
+    qreal m_headerHeight;
+    bool m_checkPending;
+};
+
+#endif // CBLOCKITEM_H

@@ -1,0 +1,50 @@
+#include "cblockpalette.h"
+
+#include "cdiagramscene.h"
+
+#include <QtCore/QMimeData>
+
+namespace {
+
+const int blockTypeRole = Qt::UserRole;
+
+} // namespace
+
+CBlockPalette::CBlockPalette(QWidget *parent)
+    : QListWidget(parent)
+{
+    setDragDropMode(DragOnly);
+    // A block type is copied onto the canvas; a move would take it out of the palette.
+    setDefaultDropAction(Qt::CopyAction);
+    setIconSize(QSize(30, 30));
+    setSelectionMode(SingleSelection);
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { emit signalBlockRequested(getBlockType(item)); });
+}
+
+void CBlockPalette::addBlockType(const QString &blockType, const QString &showName,
+                                 const QIcon &icon)
+{
+    auto *item = new QListWidgetItem(icon, showName, this);
+    item->setData(blockTypeRole, blockType);
+    item->setToolTip(blockType);
+}
+
+QString CBlockPalette::getBlockType(const QListWidgetItem *item) const
+{
+    return item->data(blockTypeRole).toString();
+}
+
+QStringList CBlockPalette::mimeTypes() const
+{
+    return {CDiagramScene::getBlockTypeMimeType()};
+}
+
+QMimeData *CBlockPalette::mimeData(const QList<QListWidgetItem *> items) const
+{
+    if (items.isEmpty())
+        return nullptr;
+    auto *data = new QMimeData;
+    data->setData(CDiagramScene::getBlockTypeMimeType(), getBlockType(items.first()).toUtf8());
+    return data;
+}

@@ -1,0 +1,26 @@
+#ifndef CBLOCKPALETTE_H
+#define CBLOCKPALETTE_H
+
+#include <QtWidgets/QListWidget>
+
+// The block types the editor found, each with its icon and display name. A type is placed by
+// dragging it onto the canvas or by activating it (double-click or Enter).
+class CBlockPalette : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CBlockPalette(QWidget *parent = nullptr);
+
+    void addBlockType(const QString &blockType, const QString &showName, const QIcon &icon);
+    QString getBlockType(const QListWidgetItem *item) const;
+
+Q_SIGNALS:
+    void signalBlockRequested(const QString &blockType);
+
+protected:
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QList<QListWidgetItem *> items) const override;
+};
+
+#endif // CBLOCKPALETTE_H

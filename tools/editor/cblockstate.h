@@ -1,0 +1,39 @@
+#ifndef CBLOCKSTATE_H
+#define CBLOCKSTATE_H
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPair>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtCore/QVector>
+
+class CBlock;
+
+// The values a user edits on one block, named as its property panel names them.
+class CBlockState
+{
+    Q_DECLARE_TR_FUNCTIONS(CBlockState)
+
+public:
+    typedef QPair<QString, QVariant> SValue;
+
+    static CBlockState capture(CBlock *block);
+
+    void addValue(const QString &name, const QVariant &value);
+    QVector<SValue> getValues() const { return m_values; }
+    bool operator==(const CBlockState &other) const { return m_values == other.m_values; }
+    bool operator!=(const CBlockState &other) const { return !(*this == other); }
+
+    // Writes every value that differs from the block's through setProperty, in the order the
+    // block's panel lists the properties, asking the panel afresh after each write: a write
+    // may bring further properties into being (a count, its outputs). Returns a line for each
+    // value the block refused and each name the block does not offer.
+    QStringList apply(CBlock *block) const;
+
+private:
+    static int findNext(CBlock *block, const QVector<SValue> &pending);
+
+    QVector<SValue> m_values;
+};
+
+#endif // CBLOCKSTATE_H

@@ -1,0 +1,171 @@
+#include "cdiagramfile.h"
+
+#include "cblockitem.h"
+#include "cblockstate.h"
+
+#include <cblock.h>
+#include <cedit.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QSaveFile>
+
+namespace {
+
+const int formatVersion = 1;
+
+QString formatName()
+{
+    return QStringLiteral("fbd-diagram");
+}
+
+// The text the property panel would have written for a value; false for a list or object.
+bool valueText(const QJsonValue &value, QString *text)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        *text = value.toString();
+        return true;
+    case QJsonValue::Double:
+        *text = QString::number(value.toDouble(), 'g', 17);
+        return true;
+    case QJsonValue::Bool:
+        *text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        return true;
+    default:
+        return false;
+    }
+}
+
+QJsonObject blockObject(CBlockItem *item)
+{
+    QJsonObject properties;
+    for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
+        properties.insert(value.first, QJsonValue::fromVariant(value.second));
+    return QJsonObject{{QStringLiteral("type"), item->getBlock()->getBlockType()},
+                       {QStringLiteral("x"), item->pos().x()},
+                       {QStringLiteral("y"), item->pos().y()},
+                       {QStringLiteral("properties"), properties}};
+}
+
+} // namespace
+
+bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items, QString *error)
+{
+    QJsonArray blocks;
+    for (CBlockItem *item : items)
+        blocks.append(blockObject(item));
+    const QJsonObject document{{QStringLiteral("format"), formatName()},
+                               {QStringLiteral("version"), formatVersion},
+                               {QStringLiteral("blocks"), blocks}};
+    // Written aside and renamed, so a failed save leaves the old file as it was.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0
+        || !file.commit()) {
+        *error = tr("Cannot write %1: %2")
+                         .arg(QDir::toNativeSeparators(fileName), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
+                        QList<CBlockItem *> *items, QStringList *problems, QString *error)
+{
+    QJsonObject document;
+    if (!readDocument(fileName, &document, error))
+        return false;
+    const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
+    for (int i = 0; i < blocks.size(); ++i) {
+        const QString origin = tr("block %1").arg(i + 1);
+        if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems))
+            items->append(item);
+    }
+    return true;
+}
+
+bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, QString *error)
+{
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = tr("Cannot read %1: %2").arg(shownName, file.errorString());
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (json.isNull()) {
+        *error = tr("%1 is not valid JSON: %2 at offset %3")
+                         .arg(shownName, parseError.errorString())
+                         .arg(parseError.offset);
+        return false;
+    }
+    *document = json.object();
+    if (document->value(QLatin1String("format")).toString() != formatName()
+        || !document->value(QLatin1String("blocks")).isArray()) {
+        *error = tr("%1 is not a diagram: it needs \"format\": \"%2\" and a \"blocks\" list")
+                         .arg(shownName, formatName());
+        return false;
+    }
+    const int version = document->value(QLatin1String("version")).toInt();
+    if (version != formatVersion) {
+        *error = tr("%1 has diagram format version %2; this editor reads version %3")
+                         .arg(shownName)
+                         .arg(version)
+                         .arg(formatVersion);
+        return false;
+    }
+    return true;
+}
+
+CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &origin,
+                                     const FBlockFactory &factory, QStringList *problems)
+{
+    const QJsonObject object = entry.toObject();
+    const QJsonValue type = object.value(QLatin1String("type"));
+    if (!type.isString()) {
+        problems->append(tr("%1: left out, it has no block type").arg(origin));
+        return nullptr;
+    }
+    QString error;
+    CBlock *block = factory(type.toString(), &error);
+    if (!block) {
+        problems->append(tr("%1: left out: %2").arg(origin, error));
+        return nullptr;
+    }
+    auto *item = new CBlockItem(block);
+    const QJsonValue x = object.value(QLatin1String("x"));
+    const QJsonValue y = object.value(QLatin1String("y"));
+    if (x.isDouble() && y.isDouble())
+        item->setPos(x.toDouble(), y.toDouble());
+    else
+        problems->append(tr("%1: has no position and is placed at the top left").arg(origin));
+    problems->append(applyProperties(block, object.value(QLatin1String("properties")), origin));
+    return item;
+}
+
+QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonValue &properties,
+                                          const QString &origin)
+{
+    QStringList problems;
+    if (!properties.isObject() && !properties.isUndefined())
+        problems.append(tr("%1: its \"properties\" are not an object").arg(origin));
+    CBlockState state;
+    const QJsonObject values = properties.toObject();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        QString text;
+        QVariant value;
+        QString error;
+        if (!valueText(it.value(), &text))
+            problems.append(tr("%1: %2 is not a single value").arg(origin, it.key()));
+        else if (!CEdit(it.key(), text, origin).convert(block, &value, &error))
+            problems.append(error);
+        else
+            state.addValue(it.key(), value);
+    }
+    for (const QString &problem : state.apply(block))
+        problems.append(QStringLiteral("%1: %2").arg(origin, problem));
+    return problems;
+}

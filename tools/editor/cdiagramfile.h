@@ -1,0 +1,39 @@
+#ifndef CDIAGRAMFILE_H
+#define CDIAGRAMFILE_H
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+class CBlock;
+class CBlockItem;
+
+// A diagram on disk: a JSON document listing each block's type, position and property
+// values, the values written as the property panel would write them.
+class CDiagramFile
+{
+    Q_DECLARE_TR_FUNCTIONS(CDiagramFile)
+
+public:
+    // Makes a block of a type, or describes why it cannot.
+    typedef std::function<CBlock *(const QString &blockType, QString *error)> FBlockFactory;
+
+    static bool save(const QString &fileName, const QList<CBlockItem *> &items, QString *error);
+
+    // Opens what it can: false with *error when the file is no diagram at all; otherwise the
+    // blocks it could make, and a line in *problems for every block or value left out.
+    static bool open(const QString &fileName, const FBlockFactory &factory,
+                     QList<CBlockItem *> *items, QStringList *problems, QString *error);
+
+private:
+    static bool readDocument(const QString &fileName, QJsonObject *document, QString *error);
+    static CBlockItem *createItem(const QJsonValue &entry, const QString &origin,
+                                  const FBlockFactory &factory, QStringList *problems);
+    static QStringList applyProperties(CBlock *block, const QJsonValue &properties,
+                                       const QString &origin);
+};
+
+#endif // CDIAGRAMFILE_H

@@ -1,0 +1,66 @@
+#ifndef CMAINWINDOW_H
+#define CMAINWINDOW_H
+
+#include <QtWidgets/QMainWindow>
+
+class CBlock;
+class CBlockItem;
+class CBlockPalette;
+class CDiagramScene;
+class CPluginCatalog;
+class CPropertyPanel;
+class QGraphicsView;
+class QUndoStack;
+
+// The editor: the palette of block types found, the canvas, the property panel of the
+// selected block, the undo history and the diagram file.
+class CMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit CMainWindow(const CPluginCatalog &catalog, QWidget *parent = nullptr);
+
+    CDiagramScene *getScene() const { return m_scene; }
+    CBlockPalette *getPalette() const { return m_palette; }
+    CPropertyPanel *getPropertyPanel() const { return m_panel; }
+    QUndoStack *getUndoStack() const { return m_undoStack; }
+
+    // Places a new block through the undo history and selects it; null if it cannot be made.
+    CBlockItem *placeBlock(const QString &blockType, const QPointF &position);
+    void removeSelectedBlocks();
+    bool saveDiagram(const QString &fileName);
+    // Replaces the diagram by what can be read of the file; *problems gets what was left out.
+    // The window shows the problems too, without waiting for the user.
+    bool openDiagram(const QString &fileName, QStringList *problems);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createPalette();
+    void createPropertyPanel();
+    void createActions();
+    CBlock *createBlock(const QString &blockType, QString *error) const;
+    void adoptItem(CBlockItem *item);
+    void clearDiagram();
+    void showSelectedBlock();
+    void showOpenProblems(const QString &fileName, const QStringList &problems);
+    void showReport(const QString &title, const QString &text, const QString &details);
+    void showError(const QString &message);
+    bool confirmDiscard();
+    void openFromDialog();
+    bool save();
+    bool saveAs();
+    void updateTitle();
+
+    const CPluginCatalog &m_catalog;
+    QUndoStack *m_undoStack;
+    CDiagramScene *m_scene;
+    QGraphicsView *m_view;
+    CBlockPalette *m_palette;
+    CPropertyPanel *m_panel;
+    QString m_fileName;
+};
+
+#endif // CMAINWINDOW_H

@@ -1,0 +1,47 @@
+#include "cplaceblockscommand.h"
+
+#include "cblockitem.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGraphicsScene>
+
+CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, QGraphicsScene *scene,
+                                         const QList<CBlockItem *> &items, QUndoCommand *parent)
+    : QUndoCommand(parent)
+    , m_action(action)
+    , m_scene(scene)
+    , m_items(items)
+    , m_placed(action == ActionRemove)
+{
+    const QString title = items.size() == 1 ? items.first()->getTitle() : QString();
+    setText(action == ActionPlace
+                    ? QCoreApplication::translate("CPlaceBlocksCommand", "Place %1").arg(title)
+                    : QCoreApplication::translate("CPlaceBlocksCommand", "Delete %1").arg(title));
+}
+
+CPlaceBlocksCommand::~CPlaceBlocksCommand()
+{
+    if (!m_placed)
+        qDeleteAll(m_items);
+}
+
+void CPlaceBlocksCommand::redo()
+{
+    setPlaced(m_action == ActionPlace);
+}
+
+void CPlaceBlocksCommand::undo()
+{
+    setPlaced(m_action != ActionPlace);
+}
+
+void CPlaceBlocksCommand::setPlaced(bool placed)
+{
+    for (CBlockItem *item : m_items) {
+        if (placed)
+            m_scene->addItem(item);
+        else
+            m_scene->removeItem(item);
+    }
+    m_placed = placed;
+}

@@ -1,0 +1,261 @@
+#include "cpropertypanel.h"
+
+#include "cblockitem.h"
+#include "csetpropertycommand.h"
+
+#include <cblock.h>
+#include <cedit.h>
+#include <cpropertypanelmodel.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QUndoStack>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+const char editTypeKey[] = "fbdEditType";
+const int spinBoxLimit = 999999;
+const int comboMinimumLength = 8;
+
+QStringList comboItems(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    return items;
+}
+
+void setEditorValue(QWidget *editor, const CPanelProperty &property)
+{
+    // The editors report user edits only; what the block holds is shown without echo.
+    const QSignalBlocker blocker(editor);
+    const QVariant value = property.getValue();
+    if (auto *spinBox = qobject_cast<QSpinBox *>(editor)) {
+        spinBox->setValue(value.toInt());
+    } else if (auto *comboBox = qobject_cast<QComboBox *>(editor)) {
+        // A value the block holds but does not offer is still shown as it is.
+        QStringList items = property.getItems();
+        if (!value.toString().isEmpty() && !items.contains(value.toString()))
+            items.append(value.toString());
+        if (comboItems(comboBox) != items) {
+            comboBox->clear();
+            comboBox->addItems(items);
+        }
+        comboBox->setCurrentIndex(comboBox->findText(value.toString()));
+    } else if (auto *lineEdit = qobject_cast<QLineEdit *>(editor)) {
+        lineEdit->setText(value.toString());
+    }
+}
+
+QLabel *createNote(const QString &styleSheet)
+{
+    auto *label = new QLabel;
+    label->setWordWrap(true);
+    label->setStyleSheet(styleSheet);
+    label->hide();
+    return label;
+}
+
+void setNote(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+} // namespace
+
+CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
+    : QWidget(parent)
+    , m_undoStack(undoStack)
+    , m_title(new QLabel)
+    , m_form(new QFormLayout)
+    , m_check(createNote(QStringLiteral(
+              "color: #6b4700; background: #fff4d6; border: 1px solid #e0b440; padding: 4px;")))
+    , m_message(createNote(QStringLiteral(
+              "color: #8c001a; background: #fde8e8; border: 1px solid #d07070; padding: 4px;")))
+    , m_rebuildPending(false)
+{
+    m_title->setObjectName(QStringLiteral("title"));
+    m_check->setObjectName(QStringLiteral("check"));
+    m_message->setObjectName(QStringLiteral("message"));
+    m_check->setToolTip(tr("The block's configuration check"));
+    m_message->setToolTip(tr("The block refused the last edit"));
+    QFont titleFont = m_title->font();
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_title);
+    layout->addLayout(m_form);
+    layout->addWidget(m_check);
+    layout->addWidget(m_message);
+    layout->addStretch();
+    rebuild();
+}
+
+void CPropertyPanel::setBlock(CBlock *block)
+{
+    if (m_block)
+        disconnect(m_block, nullptr, this, nullptr);
+    m_block = block;
+    setNote(m_message, QString());
+    connectBlock();
+    rebuild();
+}
+
+void CPropertyPanel::connectBlock()
+{
+    if (!m_block)
+        return;
+    connect(m_block, &CBlock::signalPortSizeChanged, this, &CPropertyPanel::scheduleRebuild);
+    connect(m_block, &CBlock::signalDynamicPropertyChanged, this, &CPropertyPanel::refreshValues);
+    connect(m_block, &CBlock::signalErrorDisplay, this, &CPropertyPanel::showMessage);
+}
+
+void CPropertyPanel::scheduleRebuild()
+{
+    // The block may finish its change after notifying; an output count, for one, reads back
+    // its new value only once signalPortSizeChanged has returned.
+    if (m_rebuildPending)
+        return;
+    m_rebuildPending = true;
+    QTimer::singleShot(0, this, &CPropertyPanel::rebuild);
+}
+
+void CPropertyPanel::rebuild()
+{
+    m_rebuildPending = false;
+    QHash<QString, QWidget *> unused;
+    unused.swap(m_editors);
+    clearRows();
+    m_title->setText(m_block ? CBlockItem::getBlockTitle(m_block) : tr("No block selected"));
+    if (m_block) {
+        for (const CPanelProperty &property : CPropertyPanelModel(m_block).getProperties()) {
+            QWidget *editor = takeEditor(&unused, property);
+            setEditorValue(editor, property);
+            auto *label = new QLabel(property.getLabel());
+            label->setToolTip(property.getName());
+            label->setBuddy(editor);
+            m_form->addRow(label, editor);
+            m_editors.insert(property.getName(), editor);
+        }
+    }
+    qDeleteAll(unused);
+    setNote(m_check, m_block ? m_block->getErrorInfo() : QString());
+}
+
+void CPropertyPanel::refreshValues()
+{
+    if (!m_block)
+        return;
+    const QVector<CPanelProperty> properties = CPropertyPanelModel(m_block).getProperties();
+    bool sameRows = properties.size() == m_editors.size();
+    for (const CPanelProperty &property : properties) {
+        QWidget *editor = m_editors.value(property.getName());
+        if (editor && editor->property(editTypeKey).toInt() == property.getEditType())
+            setEditorValue(editor, property);
+        else
+            sameRows = false;
+    }
+    if (!sameRows)
+        scheduleRebuild();
+    setNote(m_check, m_block->getErrorInfo());
+}
+
+QWidget *CPropertyPanel::takeEditor(QHash<QString, QWidget *> *editors,
+                                    const CPanelProperty &property)
+{
+    // Editors that stay keep their focus and state while the rows around them change.
+    QWidget *editor = editors->take(property.getName());
+    if (editor && editor->property(editTypeKey).toInt() == property.getEditType())
+        return editor;
+    delete editor;
+    return createEditor(property);
+}
+
+QWidget *CPropertyPanel::createEditor(const CPanelProperty &property)
+{
+    const QString name = property.getName();
+    QWidget *editor = nullptr;
+    switch (property.getEditType()) {
+    case ValueEditInteger: {
+        auto *spinBox = new QSpinBox;
+        // Wide enough for any number a user means; the block itself refuses what it cannot take.
+        spinBox->setRange(-spinBoxLimit, spinBoxLimit);
+        spinBox->setKeyboardTracking(false);
+        connect(spinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                [this, name](int value) { writeValue(name, value); });
+        editor = spinBox;
+        break;
+    }
+    case ValueEditChoice: {
+        auto *comboBox = new QComboBox;
+        // Sized by the panel rather than by its longest item; the list still shows each whole.
+        comboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        comboBox->setMinimumContentsLength(comboMinimumLength);
+        connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                [this, name, comboBox](int index) {
+                    if (index >= 0)
+                        writeValue(name, comboBox->itemText(index));
+                });
+        editor = comboBox;
+        break;
+    }
+    default: {
+        auto *lineEdit = new QLineEdit;
+        connect(lineEdit, &QLineEdit::editingFinished, this,
+                [this, name, lineEdit] { writeText(name, lineEdit->text()); });
+        editor = lineEdit;
+        break;
+    }
+    }
+    editor->setObjectName(name);
+    editor->setProperty(editTypeKey, property.getEditType());
+    return editor;
+}
+
+void CPropertyPanel::writeText(const QString &name, const QString &text)
+{
+    QVariant value;
+    QString error;
+    if (m_block && !CEdit(name, text, QString()).convert(m_block, &value, &error)) {
+        showMessage(error);
+        refreshValues();
+        return;
+    }
+    writeValue(name, value);
+}
+
+void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
+{
+    if (!m_block || m_block->property(name.toUtf8().constData()) == value)
+        return;
+    setNote(m_message, QString());
+    m_undoStack->push(new CSetPropertyCommand(m_block, name, value));
+    // After a refusal the editor still shows what the user typed.
+    refreshValues();
+}
+
+void CPropertyPanel::showMessage(const QString &message)
+{
+    setNote(m_message, message);
+}
+
+void CPropertyPanel::clearRows()
+{
+    while (m_form->rowCount() > 0) {
+        const QFormLayout::TakeRowResult row = m_form->takeRow(0);
+        if (row.labelItem) {
+            delete row.labelItem->widget();
+            delete row.labelItem;
+        }
+        // The editor itself is kept for reuse or deleted by the caller.
+        delete row.fieldItem;
+    }
+}

@@ -1,0 +1,31 @@
+#ifndef CSETPROPERTYCOMMAND_H
+#define CSETPROPERTYCOMMAND_H
+
+#include "cblockstate.h"
+
+#include <QtWidgets/QUndoCommand>
+
+class CBlock;
+
+// One edit in the property panel. Undo puts back everything the edit changed, also what the
+// block itself dropped (the fields of outputs that a smaller count removed). An edit that
+// changed nothing, a refused one, marks itself obsolete and so never enters the history.
+class CSetPropertyCommand : public QUndoCommand
+{
+public:
+    CSetPropertyCommand(CBlock *block, const QString &name, const QVariant &value,
+                        QUndoCommand *parent = nullptr);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    CBlock *m_block;
+    QString m_name;
+    QVariant m_value;
+    CBlockState m_before;
+    CBlockState m_after;
+    bool m_done;
+};
+
+#endif // CSETPROPERTYCOMMAND_H

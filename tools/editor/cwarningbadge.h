@@ -1,0 +1,23 @@
+#ifndef CWARNINGBADGE_H
+#define CWARNINGBADGE_H
+
+#include <QtWidgets/QGraphicsItem>
+
+// The mark on a block whose configuration check has something to say; the text is its tooltip.
+class CWarningBadge : public QGraphicsItem
+{
+public:
+    enum { Type = UserType + 3 };
+
+    explicit CWarningBadge(QGraphicsItem *parent);
+
+    // An empty text hides the badge.
+    void setText(const QString &text);
+    QString getText() const { return toolTip(); }
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+};
+
+#endif // CWARNINGBADGE_H
