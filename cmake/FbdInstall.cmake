@@ -1,0 +1,13 @@
+# fbd_install_relocatable(<target> <destination>)
+#
+# Installs <target> into <destination> (relative to the install prefix) so that it finds the
+# installed host library relative to itself, wherever the prefix is moved.
+function(fbd_install_relocatable target destination)
+    if(UNIX AND NOT APPLE)
+        file(RELATIVE_PATH libdir "/${destination}" "/${CMAKE_INSTALL_LIBDIR}")
+        set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${libdir}")
+    endif()
+    install(TARGETS ${target}
+        RUNTIME DESTINATION "${destination}"
+        LIBRARY DESTINATION "${destination}")
+endfunction()
