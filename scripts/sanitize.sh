@@ -18,8 +18,6 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1"
     -DFBD_WARNINGS_AS_ERRORS=$werror
 cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)"
 
-ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export ASAN_OPTIONS UBSAN_OPTIONS
+. scripts/sanitizer-options.sh
 cd "$build"
 ctest --output-on-failure --no-tests=error
