@@ -1,0 +1,3 @@
+#include "floorplugin.h"
+
+FloorPlugin::FloorPlugin() = default;
