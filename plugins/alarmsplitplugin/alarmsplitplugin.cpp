@@ -14,16 +14,6 @@ namespace {
 
 const int maxOutputs = 32;
 
-QString outputPortName(int k)
-{
-    return QStringLiteral("O%1").arg(k);
-}
-
-QString outputDataKey(int k)
-{
-    return QStringLiteral("OutputData%1").arg(k);
-}
-
 QString editTypeKey(const QString &property)
 {
     return QLatin1String("_ValueEditType_") + property;
@@ -32,6 +22,30 @@ QString editTypeKey(const QString &property)
 QString comboItemsKey(const QString &property)
 {
     return QLatin1String("_ComboBoxItem_") + property;
+}
+
+// The port name and the three property keys of data output k, made on first use and shared
+// by every block, instead of anew for each output of each count write.
+struct OutputNames
+{
+    QString port;
+    QByteArray value;
+    QByteArray editType;
+    QByteArray comboItems;
+};
+
+const OutputNames &outputNames(int k)
+{
+    static const std::array<OutputNames, maxOutputs> names = [] {
+        std::array<OutputNames, maxOutputs> made;
+        for (int i = 1; i <= maxOutputs; ++i) {
+            const QString value = QStringLiteral("OutputData%1").arg(i);
+            made[std::size_t(i - 1)] = {QStringLiteral("O%1").arg(i), value.toUtf8(),
+                                        editTypeKey(value).toUtf8(), comboItemsKey(value).toUtf8()};
+        }
+        return made;
+    }();
+    return names[std::size_t(k - 1)];
 }
 
 // A choice is recognised by its leading index. Rows are tried text fields first, then
@@ -118,12 +132,13 @@ void AlarmSplitPlugin::setOutputNum(int n)
     for (int k = n + 1; k <= m_outputNum; ++k)
         removeOutput(k);
     if (n > m_outputNum) {
-        // One implicitly shared list serves every new output of this write.
+        // Translated once per write: its new outputs share one item list and one label.
         QStringList items;
         for (int i = 0; i < alarmFieldCount; ++i)
             items.append(tr(alarmFields[i].label));
+        const QString showName = tr(alarmFields[0].showName);
         for (int k = m_outputNum + 1; k <= n; ++k)
-            addOutput(k, items);
+            addOutput(k, items, showName);
     }
 
     emit signalPortSizeChanged();
@@ -131,29 +146,28 @@ void AlarmSplitPlugin::setOutputNum(int n)
     m_outputNum = n;
 }
 
-void AlarmSplitPlugin::addOutput(int k, const QStringList &items)
+void AlarmSplitPlugin::addOutput(int k, const QStringList &items, const QString &showName)
 {
-    const AlarmField &initial = alarmFields[0];
-    insertOutPort(k - 1, CPort(this, outputPortName(k), initial.dataType));
-    setOutPortShowName(k - 1, tr(initial.showName));
+    const OutputNames &names = outputNames(k);
+    insertOutPort(k - 1, CPort(this, names.port, alarmFields[0].dataType));
+    setOutPortShowName(k - 1, showName);
 
-    const QString key = outputDataKey(k);
     m_handleEvents = false;
-    setDynamicProperty(editTypeKey(key), int(ValueEditChoice));
-    setDynamicProperty(comboItemsKey(key), items);
-    setDynamicProperty(key, items.first());
+    setProperty(names.editType.constData(), int(ValueEditChoice));
+    setProperty(names.comboItems.constData(), items);
+    setProperty(names.value.constData(), items.first());
     m_handleEvents = true;
 }
 
 void AlarmSplitPlugin::removeOutput(int k)
 {
-    removeOutPort(outputPortName(k));
+    const OutputNames &names = outputNames(k);
+    removeOutPort(names.port);
 
-    const QString key = outputDataKey(k);
     m_handleEvents = false;
-    setDynamicProperty(key, QVariant());
-    setDynamicProperty(editTypeKey(key), QVariant());
-    setDynamicProperty(comboItemsKey(key), QVariant());
+    setProperty(names.value.constData(), QVariant());
+    setProperty(names.editType.constData(), QVariant());
+    setProperty(names.comboItems.constData(), QVariant());
     m_handleEvents = true;
 }
 

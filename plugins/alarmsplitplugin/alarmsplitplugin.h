@@ -28,7 +28,7 @@ protected:
     bool event(QEvent *e) override;
 
 private:
-    void addOutput(int k, const QStringList &items);
+    void addOutput(int k, const QStringList &items, const QString &showName);
     void removeOutput(int k);
     void applyFieldChoice(const QString &name);
     const AlarmField *recognizeField(const QString &value) const;
