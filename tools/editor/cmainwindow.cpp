@@ -82,6 +82,14 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     updateTitle();
 }
 
+// Qt deletes the children only once this class's part is gone, and the undo stack and the
+// scene still signal as they clear themselves then.
+CMainWindow::~CMainWindow()
+{
+    m_undoStack->disconnect(this);
+    m_scene->disconnect(this);
+}
+
 CBlockItem *CMainWindow::placeBlock(const QString &blockType, const QPointF &position)
 {
     QString error;

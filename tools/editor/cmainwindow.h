@@ -20,6 +20,7 @@ class CMainWindow : public QMainWindow
 
 public:
     explicit CMainWindow(const CPluginCatalog &catalog, QWidget *parent = nullptr);
+    ~CMainWindow() override;
 
     CDiagramScene *getScene() const { return m_scene; }
     CBlockPalette *getPalette() const { return m_palette; }
