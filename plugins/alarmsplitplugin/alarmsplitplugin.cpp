@@ -74,7 +74,8 @@ AlarmSplitPlugin::AlarmSplitPlugin()
     setOutPortShowName(0, tr("使能"));
     m_handleEvents = true;
     setProperty("_ShowName", getBlockShowName());
-    setDynamicProperty(editTypeKey(QStringLiteral("OutputNum")), int(ValueEditInteger));
+    setProperty(editTypeKey(QStringLiteral("OutputNum")).toUtf8().constData(),
+                int(ValueEditInteger));
 }
 
 AlarmSplitPlugin::~AlarmSplitPlugin() = default;
@@ -211,9 +212,4 @@ const AlarmField *AlarmSplitPlugin::recognizeField(const QString &value) const
             return &alarmFields[index];
     }
     return nullptr;
-}
-
-void AlarmSplitPlugin::setDynamicProperty(const QString &key, const QVariant &value)
-{
-    setProperty(key.toUtf8().constData(), value);
 }

@@ -32,7 +32,6 @@ private:
     void removeOutput(int k);
     void applyFieldChoice(const QString &name);
     const AlarmField *recognizeField(const QString &value) const;
-    void setDynamicProperty(const QString &key, const QVariant &value);
 
     int m_outputNum;
     bool m_handleEvents;
