@@ -1,4 +1,5 @@
 #include "blocktestsupport.h"
+#include "pluginrecordcopy.h"
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
@@ -111,6 +112,7 @@ private slots:
     void brokenFile();
     void screenshot_data();
     void screenshot();
+    void pluginBuiltAgainstNewerQt();
 
 private:
     CBlockItem *placeBlock();
@@ -539,6 +541,29 @@ void tst_Editor::screenshot()
             colors.insert(image.pixel(x, y));
     }
     QVERIFY2(colors.size() > 20, "the window rendered next to nothing");
+}
+
+void tst_Editor::pluginBuiltAgainstNewerQt()
+{
+    const QString plugin = m_dir.filePath(QStringLiteral("libnewer.so"));
+    const QString imageName = m_dir.filePath(QStringLiteral("newer.png"));
+    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), plugin,
+                                 {{QStringLiteral("version"), QT_VERSION + 0x100}}));
+
+    QProcess editor;
+    editor.start(QStringLiteral(FBD_EDITOR_PATH),
+                 {QLatin1String("--plugin=") + plugin, QStringLiteral("--screenshot"), imageName});
+    QVERIFY(editor.waitForFinished(60000));
+    QCOMPARE(editor.exitCode(), 2);
+    const QString err = QString::fromLocal8Bit(editor.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("%1: built against Qt %2.%3.%4, but this host runs Qt %5")
+                                  .arg(QDir::toNativeSeparators(plugin))
+                                  .arg(QT_VERSION_MAJOR)
+                                  .arg(QT_VERSION_MINOR + 1)
+                                  .arg(QT_VERSION_PATCH)
+                                  .arg(QString::fromLatin1(qVersion()))),
+             qPrintable(err));
+    QVERIFY(!QFile::exists(imageName));
 }
 
 QTEST_MAIN(tst_Editor)
