@@ -111,6 +111,8 @@ private slots:
     void brokenFile();
     void screenshot_data();
     void screenshot();
+    void commandLine_data();
+    void commandLine();
 
 private:
     CBlockItem *placeBlock();
@@ -121,6 +123,7 @@ private:
     QStringList panelRows() const;
     QString panelMessage() const;
     void trigger(const char *action);
+    int runEditor(const QStringList &arguments, QString *err) const;
 
     CPluginCatalog m_catalog;
     QScopedPointer<CMainWindow> m_window;
@@ -539,6 +542,80 @@ void tst_Editor::screenshot()
             colors.insert(image.pixel(x, y));
     }
     QVERIFY2(colors.size() > 20, "the window rendered next to nothing");
+}
+
+int tst_Editor::runEditor(const QStringList &arguments, QString *err) const
+{
+    QStringList expanded;
+    for (QString argument : arguments)
+        expanded.append(argument.replace(QLatin1String("@tmp"), m_dir.path()));
+    QProcess editor;
+    editor.start(QStringLiteral(FBD_EDITOR_PATH), expanded);
+    if (!editor.waitForFinished(60000) || editor.exitStatus() != QProcess::NormalExit)
+        return -1;
+    // Only the editor's own lines: Qt's platform plug-ins have their say too.
+    const QStringList lines
+            = QString::fromUtf8(editor.readAllStandardError()).split(QLatin1Char('\n'));
+    err->clear();
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("fbd-editor: ")))
+            *err += line + QLatin1Char('\n');
+    }
+    return editor.exitCode();
+}
+
+void tst_Editor::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+
+    const QString plugin = QStringLiteral("--plugin");
+    QTest::newRow("--plugin of no file")
+            << QStringList{plugin, QStringLiteral("@tmp/libnone.so")} << 2
+            << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+    QTest::newRow("-plugin of no file")
+            << QStringList{QStringLiteral("-plugin"), QStringLiteral("@tmp/libnone.so")} << 2
+            << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+    QTest::newRow("--plugin without a file")
+            << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a file\n");
+    QTest::newRow("--plugin-dir without plug-ins")
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");
+    QTest::newRow("--lang without translation")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")} << 2
+            << QStringLiteral("fbd-editor: no fr translation in ");
+    QTest::newRow("--block of no type")
+            << QStringList{plugin,
+                           QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                           QStringLiteral("--script"),
+                           QStringLiteral("@tmp/road.edits"),
+                           QStringLiteral("--block"),
+                           QStringLiteral("nosuch")}
+            << 2 << QStringLiteral("fbd-editor: no block of type \"nosuch\" can be made\n");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2
+                                    << QStringLiteral("fbd-editor: Unknown option 'frobnicate'.\n");
+    QTest::newRow("two diagrams") << QStringList{QStringLiteral("a.json"), QStringLiteral("b.json")}
+                                  << 2
+                                  << QStringLiteral("fbd-editor: give at most one diagram file\n");
+}
+
+void tst_Editor::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    QFile script(m_dir.filePath(QStringLiteral("road.edits")));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("OutputNum=2\n");
+    script.close();
+
+    QString printed;
+    // Every run ends without a window: a screenshot is the last thing each would do.
+    const QStringList shot{QStringLiteral("--screenshot"), QStringLiteral("@tmp/shot.png")};
+    QCOMPARE(runEditor(shot + arguments, &printed), exitCode);
+    QVERIFY2(printed.startsWith(QString(err).replace(QLatin1String("@tmp"), m_dir.path())),
+             qPrintable(printed));
 }
 
 QTEST_MAIN(tst_Editor)
