@@ -3,6 +3,7 @@
 #include "cblockitem.h"
 #include "cblockpalette.h"
 #include "cblockstate.h"
+#include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cmainwindow.h"
 #include "cportitem.h"
@@ -17,6 +18,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QMimeData>
 #include <QtCore/QProcess>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
@@ -29,6 +31,7 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -87,6 +90,27 @@ QByteArray alarmSplit(const QByteArray &properties)
     return R"({"type": "alarmsplit", "x": 10, "y": 20, "properties": {)" + properties + "}}";
 }
 
+// A file on a disk that fills up: it takes room bytes, then no more.
+class CFillingSaveFile : public QSaveFile
+{
+public:
+    CFillingSaveFile(const QString &fileName, qint64 room)
+        : QSaveFile(fileName)
+        , m_room(room)
+    { }
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 taken = std::min(length, m_room);
+        m_room -= taken;
+        return taken > 0 ? QSaveFile::writeData(data, taken) : -1;
+    }
+
+private:
+    qint64 m_room;
+};
+
 } // namespace
 
 class tst_Editor : public QObject
@@ -107,6 +131,8 @@ private slots:
     void undoRestoresDroppedFields();
     void deleteAndUndo();
     void saveOpenRoundTrip();
+    void failedSave_data();
+    void failedSave();
     void brokenFile_data();
     void brokenFile();
     void screenshot_data();
@@ -430,6 +456,42 @@ void tst_Editor::saveOpenRoundTrip()
     QCOMPARE(problems, QStringList());
     QCOMPARE(describeDiagram(reopened), describeDiagram(*m_window));
     QCOMPARE(reopened.getUndoStack()->count(), 0);
+}
+
+void tst_Editor::failedSave_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("no room") << qint64(0);
+    QTest::newRow("room for a part") << qint64(100);
+}
+
+void tst_Editor::failedSave()
+{
+    QFETCH(qint64, room);
+    placeBlock();
+    typeCount(2);
+    QDir dir(m_dir.filePath(QStringLiteral("full")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    const QString fileName = dir.filePath(QStringLiteral("kept.json"));
+    QFile old(fileName);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write(diagram(QByteArray()));
+    old.close();
+
+    CFillingSaveFile file(fileName, room);
+    QString error;
+    QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(fileName)),
+             qPrintable(error));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), diagram(QByteArray()));
+    QCOMPARE(dir.entryList(QDir::Files), QStringList{QStringLiteral("kept.json")});
+
+    // Through the window, a save that fails leaves the diagram modified and says why.
+    QVERIFY(!m_window->saveDiagram(m_dir.filePath(QStringLiteral("missing/diagram.json"))));
+    QVERIFY(m_window->isWindowModified());
+    QVERIFY(!m_window->getUndoStack()->isClean());
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Cannot write")));
 }
 
 void tst_Editor::brokenFile_data()

@@ -12,6 +12,8 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 const int formatVersion = 1;
@@ -54,21 +56,35 @@ QJsonObject blockObject(CBlockItem *item)
 
 bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items, QString *error)
 {
+    QSaveFile file(fileName);
+    return save(&file, items, error);
+}
+
+bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error)
+{
     QJsonArray blocks;
     for (CBlockItem *item : items)
         blocks.append(blockObject(item));
     const QJsonObject document{{QStringLiteral("format"), formatName()},
                                {QStringLiteral("version"), formatVersion},
                                {QStringLiteral("blocks"), blocks}};
-    // Written aside and renamed, so a failed save leaves the old file as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0
-        || !file.commit()) {
-        *error = tr("Cannot write %1: %2")
-                         .arg(QDir::toNativeSeparators(fileName), file.errorString());
-        return false;
+    const QByteArray bytes = QJsonDocument(document).toJson();
+    // A full disk shows as a short write or only in the flush; commit() alone can miss both.
+    qint64 written = -1;
+    if (file->open(QIODevice::WriteOnly)) {
+        written = file->write(bytes);
+        if (written == bytes.size() && file->flush() && file->error() == QFileDevice::NoError
+            && file->commit())
+            return true;
     }
-    return true;
+    const QString reason = file->error() != QFileDevice::NoError
+            ? file->errorString()
+            : tr("only %1 of %2 bytes were written")
+                      .arg(std::max<qint64>(written, 0))
+                      .arg(bytes.size());
+    file->cancelWriting();
+    *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(file->fileName()), reason);
+    return false;
 }
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,

@@ -120,6 +120,7 @@ bool CMainWindow::saveDiagram(const QString &fileName)
     QString error;
     if (!CDiagramFile::save(fileName, m_scene->getBlockItems(), &error)) {
         showError(error);
+        showReport(tr("Not saved"), error, QString());
         return false;
     }
     m_fileName = fileName;
