@@ -20,6 +20,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
 #include <QtWidgets/QAction>
@@ -27,6 +28,7 @@
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
@@ -135,6 +137,8 @@ private slots:
     void failedSave();
     void brokenFile_data();
     void brokenFile();
+    void unknownTypeKept();
+    void lossesAskBeforeSaving();
     void screenshot_data();
     void screenshot();
     void commandLine_data();
@@ -500,44 +504,54 @@ void tst_Editor::brokenFile_data()
     QTest::addColumn<bool>("opened");
     QTest::addColumn<QStringList>("blocks");
     QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<bool>("modified");
 
     const QStringList untouched{QStringLiteral("alarmsplit OutputNum=1")};
     QTest::newRow("not JSON") << diagram("{") << false << untouched
-                              << QStringList{QStringLiteral("is not valid JSON")};
+                              << QStringList{QStringLiteral("is not valid JSON")} << true;
     QTest::newRow("not a diagram") << QByteArray(R"({"blocks": []})") << false << untouched
-                                   << QStringList{QStringLiteral("is not a diagram")};
+                                   << QStringList{QStringLiteral("is not a diagram")} << true;
     QTest::newRow("other version")
             << QByteArray(R"({"format": "fbd-diagram", "version": 2, "blocks": []})") << false
-            << untouched << QStringList{QStringLiteral("version 2")};
+            << untouched << QStringList{QStringLiteral("version 2")} << true;
     QTest::newRow("unknown block type")
             << diagram(R"({"type": "nosuch", "x": 0, "y": 0}, )" + alarmSplit(R"("OutputNum": 2)"))
-            << true << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
-            << QStringList{QStringLiteral("block 1: left out: No plug-in offers the block type "
-                                          "\"nosuch\"")};
+            << true
+            << QStringList{QStringLiteral("nosuch OutputNum=0"),
+                           QStringLiteral("alarmsplit OutputNum=2")}
+            << QStringList{QStringLiteral("block 1: No plug-in offers the block type \"nosuch\"; "
+                                          "it is kept as it was read")}
+            << false;
+    QTest::newRow("no block") << diagram("3") << true << QStringList()
+                              << QStringList{QStringLiteral("block 1: left out, it is no block")}
+                              << true;
     QTest::newRow("refused count")
             << diagram(alarmSplit(R"("OutputNum": 40, "OutputData1": "5-内容")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
             << QStringList{QStringLiteral("block 1: OutputNum=40: 输出个数不能超过32个！！！"),
-                           QStringLiteral("block 1: OutputData1: the block has no such property")};
+                           QStringLiteral("block 1: OutputData1: the block has no such property")}
+            << true;
     QTest::newRow("count as text")
             << diagram(alarmSplit(R"("OutputNum": "abc")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("block 1: OutputNum=abc: \"abc\" does not convert")};
+            << QStringList{QStringLiteral("block 1: OutputNum=abc: \"abc\" does not convert")}
+            << true;
     QTest::newRow("fractional count")
             << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("OutputNum=2.5: \"2.5\" does not convert")};
+            << QStringList{QStringLiteral("OutputNum=2.5: \"2.5\" does not convert")} << true;
     QTest::newRow("field of a missing output")
             << diagram(alarmSplit(R"("OutputNum": 2, "OutputData5": "1-域ID")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
-            << QStringList{QStringLiteral("OutputData5: the block has no such property")};
+            << QStringList{QStringLiteral("OutputData5: the block has no such property")} << true;
     QTest::newRow("list as value")
             << diagram(alarmSplit(R"("OutputNum": 1, "OutputData1": ["1-域ID"])")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=1")}
-            << QStringList{QStringLiteral("OutputData1 is not a single value")};
+            << QStringList{QStringLiteral("OutputData1 is not a single value")} << true;
     QTest::newRow("no position") << diagram(R"({"type": "alarmsplit"})") << true
                                  << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-                                 << QStringList{QStringLiteral("block 1: has no position")};
+                                 << QStringList{QStringLiteral("block 1: has no position")}
+                                 << false;
 }
 
 void tst_Editor::brokenFile()
@@ -546,6 +560,7 @@ void tst_Editor::brokenFile()
     QFETCH(bool, opened);
     QFETCH(QStringList, blocks);
     QFETCH(QStringList, problems);
+    QFETCH(bool, modified);
     placeBlock();
     typeCount(1);
     const QString fileName = m_dir.filePath(QStringLiteral("broken.json"));
@@ -563,6 +578,82 @@ void tst_Editor::brokenFile()
     const auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("openReport"));
     QVERIFY(box && box->isVisible());
     QCOMPARE(opened ? box->informativeText() : box->text(), reported.join(QLatin1Char('\n')));
+    QCOMPARE(m_window->isModified(), modified);
+    QCOMPARE(m_window->isWindowModified(), modified);
+}
+
+void tst_Editor::unknownTypeKept()
+{
+    const QByteArray record
+            = R"({"type": "nosuch", "x": 5, "y": 6, "properties": {"A": [1, {"b": null}]},
+                                  "wires": "its own", "z": 1e300})";
+    const QString fileName = m_dir.filePath(QStringLiteral("unknown.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(record + ", " + alarmSplit(R"("OutputNum": 1)")));
+    file.close();
+    const QJsonObject read = QJsonDocument::fromJson(diagram(record))
+                                     .object()
+                                     .value(QLatin1String("blocks"))
+                                     .toArray()
+                                     .first()
+                                     .toObject();
+
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    CBlockItem *placeholder = m_window->getScene()->getBlockItems().first();
+    QCOMPARE(placeholder->getTitle(), QStringLiteral("nosuch"));
+    QCOMPARE(placeholder->pos(), QPointF(5, 6));
+    QVERIFY(placeholder->getBadge()->isVisible());
+    const auto savedRecord = [&] {
+        const QString savedName = m_dir.filePath(QStringLiteral("saved.json"));
+        if (!m_window->saveDiagram(savedName))
+            return QJsonObject();
+        QFile saved(savedName);
+        saved.open(QIODevice::ReadOnly);
+        return QJsonDocument::fromJson(saved.readAll())
+                .object()
+                .value(QLatin1String("blocks"))
+                .toArray()
+                .first()
+                .toObject();
+    };
+    QCOMPARE(savedRecord(), read);
+    QCOMPARE(QJsonDocument(savedRecord()).toJson(), QJsonDocument(read).toJson());
+
+    placeholder->setPos(50, 60);
+    QJsonObject moved = read;
+    moved.insert(QStringLiteral("x"), 50);
+    moved.insert(QStringLiteral("y"), 60);
+    QCOMPARE(savedRecord(), moved);
+}
+
+void tst_Editor::lossesAskBeforeSaving()
+{
+    const QString fileName = m_dir.filePath(QStringLiteral("refused.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(alarmSplit(R"("OutputNum": 40)")));
+    file.close();
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    QVERIFY(m_window->isModified());
+
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Save}) {
+        QString asked;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("confirmLosses"));
+            QVERIFY(box);
+            asked = box->informativeText();
+            box->button(answer)->click();
+        });
+        const QString savedName = m_dir.filePath(QStringLiteral("dropped.json"));
+        QFile::remove(savedName);
+        QCOMPARE(m_window->saveDiagram(savedName), answer == QMessageBox::Save);
+        QCOMPARE(asked, QStringLiteral("block 1: OutputNum=40: 输出个数不能超过32个！！！"));
+        QCOMPARE(QFile::exists(savedName), answer == QMessageBox::Save);
+        QCOMPARE(m_window->isModified(), answer != QMessageBox::Save);
+    }
 }
 
 void tst_Editor::screenshot_data()

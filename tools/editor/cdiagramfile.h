@@ -28,15 +28,20 @@ public:
     // The same through a file the caller made; it is committed or discarded.
     static bool save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error);
 
-    // Opens what it can: false with *error when the file is no diagram at all; otherwise the
-    // blocks it could make, and a line in *problems for every block or value left out.
+    // Opens what it can: false with *error when the file is no diagram at all; otherwise its
+    // blocks, a block of a type that cannot be made held by a placeholder that keeps its
+    // record, and a line in *problems for everything that did not open as written. Of those,
+    // *losses gets the ones that saving would drop: values the block does not take, entries
+    // that are no block.
     static bool open(const QString &fileName, const FBlockFactory &factory,
-                     QList<CBlockItem *> *items, QStringList *problems, QString *error);
+                     QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
+                     QString *error);
 
 private:
     static bool readDocument(const QString &fileName, QJsonObject *document, QString *error);
     static CBlockItem *createItem(const QJsonValue &entry, const QString &origin,
-                                  const FBlockFactory &factory, QStringList *problems);
+                                  const FBlockFactory &factory, QStringList *problems,
+                                  QStringList *losses);
     static QStringList applyProperties(CBlock *block, const QJsonValue &properties,
                                        const QString &origin);
 };
