@@ -524,7 +524,7 @@ void tst_Editor::screenshot()
 
     QProcess editor;
     editor.start(QStringLiteral(FBD_EDITOR_PATH),
-                 {QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                 {QStringLiteral("--plugin=" ALARMSPLIT_PLUGIN_PATH),
                   QStringLiteral("--screenshot"), imageName, QStringLiteral("--script"),
                   scriptName});
     QVERIFY(editor.waitForFinished(60000));
