@@ -6,6 +6,7 @@
 
 #include <cblock.h>
 #include <cedit.h>
+#include <cplugincatalog.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -68,6 +69,19 @@ QJsonObject blockObject(CBlockItem *item)
 }
 
 } // namespace
+
+CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catalog)
+{
+    return [&catalog](const QString &blockType, QString *error) -> CBlock * {
+        for (CBlockPlugin *plugin : catalog.getPlugins()) {
+            CBlock *root = plugin->getRoot();
+            if (root && root->getBlockType() == blockType)
+                return plugin->createBlock(error);
+        }
+        *error = tr("No plug-in offers the block type \"%1\"").arg(blockType);
+        return nullptr;
+    };
+}
 
 bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items, QString *error)
 {

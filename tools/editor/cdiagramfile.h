@@ -10,6 +10,7 @@
 
 class CBlock;
 class CBlockItem;
+class CPluginCatalog;
 class QSaveFile;
 
 // A diagram on disk: a JSON document listing each block's type, position and property
@@ -21,6 +22,9 @@ class CDiagramFile
 public:
     // Makes a block of a type, or describes why it cannot.
     typedef std::function<CBlock *(const QString &blockType, QString *error)> FBlockFactory;
+
+    // Makes blocks through the plug-in of the catalog that offers the type.
+    static FBlockFactory getFactory(const CPluginCatalog &catalog);
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was.
