@@ -147,6 +147,8 @@ private slots:
     void commandLine();
     void batch_data();
     void batch();
+    void choicesAcrossLanguages_data();
+    void choicesAcrossLanguages();
 
 private:
     CBlockItem *placeBlock();
@@ -881,6 +883,68 @@ void tst_Editor::batch()
                           .arg(values.last().first, values.last().second.toString());
     }
     QCOMPARE(blocks, saved);
+}
+
+void tst_Editor::choicesAcrossLanguages_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("saved");
+    // Saved only for a value among the items.
+    QTest::addColumn<int>("savedIndex");
+
+    const QByteArray chinese = R"({"type": "alarmsplit", "x": 0, "y": 0,
+        "properties": {"OutputNum": 2, "OutputData2": "4-优先级ID"}, "itemIndexes": )";
+    QTest::newRow("Chinese in English")
+            << chinese + R"({"OutputData2": 4}})" << QStringLiteral("en")
+            << QStringLiteral("4-Priority ID") << 4;
+    QTest::newRow("English in Chinese") << QByteArray(
+            R"({"type": "alarmsplit", "x": 0, "y": 0, "itemIndexes": {"OutputData2": 4},
+                "properties": {"OutputNum": 2, "OutputData2": "4-Priority ID"}})")
+                                        << QString() << QStringLiteral("4-优先级ID") << 4;
+    QTest::newRow("Chinese in Chinese")
+            << chinese + R"({"OutputData2": 7}})" << QString() << QStringLiteral("4-优先级ID") << 4;
+    QTest::newRow("without positions")
+            << chinese + "{}}" << QStringLiteral("en") << QStringLiteral("4-优先级ID") << -1;
+    QTest::newRow("position past the items")
+            << chinese + R"({"OutputData2": 12}})" << QStringLiteral("en")
+            << QStringLiteral("4-优先级ID") << -1;
+    QTest::newRow("position not whole")
+            << chinese + R"({"OutputData2": 4.5}})" << QStringLiteral("en")
+            << QStringLiteral("4-优先级ID") << -1;
+}
+
+void tst_Editor::choicesAcrossLanguages()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, language);
+    QFETCH(QString, saved);
+    QFETCH(int, savedIndex);
+    QFile file(m_dir.filePath(QStringLiteral("language.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(block));
+    file.close();
+    const QString out = m_dir.filePath(QStringLiteral("language-out.json"));
+    QStringList arguments{QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                          file.fileName(), QStringLiteral("--save"), out};
+    if (!language.isEmpty())
+        arguments << QStringLiteral("--lang") << language;
+
+    QString err;
+    QCOMPARE(runEditor(arguments, &err), 0);
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QJsonObject record = QJsonDocument::fromJson(written.readAll())
+                                       .object()
+                                       .value(QLatin1String("blocks"))
+                                       .toArray()
+                                       .first()
+                                       .toObject();
+    const QJsonObject properties = record.value(QLatin1String("properties")).toObject();
+    QCOMPARE(properties.value(QLatin1String("OutputData2")).toString(), saved);
+    const QJsonObject indexes = record.value(QLatin1String("itemIndexes")).toObject();
+    QCOMPARE(indexes.value(QLatin1String("OutputData1")).toInt(-1), 0);
+    QCOMPARE(indexes.value(QLatin1String("OutputData2")).toInt(-1), savedIndex);
 }
 
 QTEST_MAIN(tst_Editor)
