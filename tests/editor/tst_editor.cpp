@@ -514,6 +514,19 @@ void tst_Editor::brokenFile_data()
     QTest::newRow("other version")
             << QByteArray(R"({"format": "fbd-diagram", "version": 2, "blocks": []})") << false
             << untouched << QStringList{QStringLiteral("version 2")} << true;
+    const auto version = [](const QByteArray &value) {
+        return R"({"format": "fbd-diagram", "version": )" + value + R"(, "blocks": []})";
+    };
+    QTest::newRow("fractional version")
+            << version("1.5") << false << untouched
+            << QStringList{QStringLiteral("has diagram format version 1.5;")} << true;
+    QTest::newRow("version as text")
+            << version(R"("1")") << false << untouched
+            << QStringList{QStringLiteral("has diagram format version \"1\";")} << true;
+    QTest::newRow("no version") << QByteArray(R"({"format": "fbd-diagram", "blocks": []})") << false
+                                << untouched
+                                << QStringList{QStringLiteral("gives no diagram format version")}
+                                << true;
     QTest::newRow("unknown block type")
             << diagram(R"({"type": "nosuch", "x": 0, "y": 0}, )" + alarmSplit(R"("OutputNum": 2)"))
             << true
@@ -540,6 +553,26 @@ void tst_Editor::brokenFile_data()
             << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
             << QStringList{QStringLiteral("OutputNum=2.5: \"2.5\" does not convert")} << true;
+    QTest::newRow("count beyond int")
+            << diagram(alarmSplit(R"("OutputNum": 4294967298)")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral("OutputNum=4294967298: \"4294967298\" does not convert")}
+            << true;
+    QTest::newRow("count with an exponent")
+            << diagram(alarmSplit(R"("OutputNum": 1e300)")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral("OutputNum=1e+300: \"1e+300\" does not convert")} << true;
+    QTest::newRow("count 2.7") << diagram(alarmSplit(R"("OutputNum": 2.7)")) << true
+                               << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+                               << QStringList{QStringLiteral(
+                                          "OutputNum=2.7: \"2.7\" does not convert")}
+                               << true;
+    QTest::newRow("NUL in a name")
+            << diagram(alarmSplit(R"("OutputNum\u0000junk": 5)")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral(
+                       "block 1: \"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)")}
+            << true;
     QTest::newRow("field of a missing output")
             << diagram(alarmSplit(R"("OutputNum": 2, "OutputData5": "1-域ID")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
@@ -731,7 +764,33 @@ void tst_Editor::commandLine_data()
             << QStringList{QStringLiteral("-plugin"), QStringLiteral("@tmp/libnone.so")} << 2
             << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
     QTest::newRow("--plugin without a file")
-            << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a file\n");
+            << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a value\n");
+    QTest::newRow("--plugin of a folder")
+            << QStringList{plugin, QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+    QTest::newRow("--plugin-dir of a file")
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/road.edits")} << 2
+            << QStringLiteral("fbd-editor: @tmp/road.edits: a file, not a folder\n");
+    QTest::newRow("--script without a file")
+            << QStringList{QStringLiteral("--script=")} << 2
+            << QStringLiteral("fbd-editor: --script needs a value\n");
+    QTest::newRow("--script of a folder")
+            << QStringList{QStringLiteral("--script"), QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+    QTest::newRow("--script of a device")
+            << QStringList{QStringLiteral("--script"), QStringLiteral("/dev/zero")} << 2
+            << QStringLiteral("fbd-editor: /dev/zero: not a regular file\n");
+    QTest::newRow("--script with a count beyond int")
+            << QStringList{QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")} << 2
+            << QStringLiteral("fbd-editor: @tmp/wide.edits:1: OutputNum=4294967298: "
+                              "\"4294967298\" does not convert to int");
+    QTest::newRow("diagram of more than 16 MiB")
+            << QStringList{QStringLiteral("@tmp/large.json")} << 2
+            << QStringLiteral("fbd-editor: Cannot read @tmp/large.json: larger than the limit "
+                              "of 16 MiB\n");
+    QTest::newRow("diagram that is a folder")
+            << QStringList{QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: Cannot read @tmp: a folder, not a file\n");
     QTest::newRow("--plugin-dir without plug-ins")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");
@@ -762,6 +821,15 @@ void tst_Editor::commandLine()
     QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
     script.write("OutputNum=2\n");
     script.close();
+    QFile wide(m_dir.filePath(QStringLiteral("wide.edits")));
+    QVERIFY(wide.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    wide.write("OutputNum=4294967298\n");
+    wide.close();
+    // Sparse: one byte over the limit costs no disk.
+    QFile large(m_dir.filePath(QStringLiteral("large.json")));
+    QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(large.resize(16 * 1024 * 1024 + 1));
+    large.close();
 
     QString printed;
     // Every run ends without a window: a screenshot is the last thing each would do.
