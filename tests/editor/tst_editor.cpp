@@ -786,7 +786,9 @@ void tst_Editor::commandLine_data()
             << QStringList{QStringLiteral("--script"), QStringLiteral("/dev/zero")} << 2
             << QStringLiteral("fbd-editor: /dev/zero: not a regular file\n");
     QTest::newRow("--script with a count beyond int")
-            << QStringList{QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")} << 2
+            << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                           QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")}
+            << 2
             << QStringLiteral("fbd-editor: @tmp/wide.edits:1: OutputNum=4294967298: "
                               "\"4294967298\" does not convert to int");
     QTest::newRow("diagram of more than 16 MiB")

@@ -174,7 +174,8 @@ void tst_Inspect::paths_data()
     for (const char *count :
          {"4294967298", "-4294967295", "2147483648", "4294967296", "1e3", "2.7"})
         QTest::newRow(qPrintable(QStringLiteral("count %1").arg(QLatin1String(count))))
-                << QStringList{QStringLiteral("OutputNum=") + QLatin1String(count)} << 2
+                << splitBlock + QStringList{QStringLiteral("OutputNum=") + QLatin1String(count)}
+                << 2
                 << QStringList{QStringLiteral("  not applied  OutputNum=%1\n")
                                        .arg(QLatin1String(count)),
                                QStringLiteral("Notifications\n  (none)\n")}
