@@ -125,7 +125,7 @@ EExitStatus runScript(const SOptions &options, CMainWindow *window)
     const QString blockType = !options.blockType.isEmpty() || palette->count() == 0
             ? options.blockType
             : palette->getBlockType(palette->item(0));
-    CBlockItem *item = window->placeBlock(blockType, window->getScene()->getFreePosition());
+    CBlockItem *item = window->placeBlockInView(blockType);
     if (!item) {
         printLine(QStringLiteral("No block of type \"%1\" can be made.").arg(blockType));
         return ExitBadArguments;
