@@ -2,15 +2,22 @@
 
 #include "cblockitem.h"
 #include "cblockstate.h"
+#include "cplaceholderblock.h"
 
 #include <cblock.h>
 #include <cedit.h>
+#include <cplugincatalog.h>
+#include <cpropertypanelmodel.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -19,6 +26,11 @@ const int formatVersion = 1;
 QString formatName()
 {
     return QStringLiteral("fbd-diagram");
+}
+
+QString itemIndexesKey()
+{
+    return QStringLiteral("itemIndexes");
 }
 
 // The text the property panel would have written for a value; false for a list or object.
@@ -39,20 +51,71 @@ bool valueText(const QJsonValue &value, QString *text)
     }
 }
 
+// A position among a choice's items, or -1 for anything else.
+int itemIndex(const QJsonValue &value)
+{
+    const double number = value.toDouble(-1);
+    return number >= 0 && number <= std::numeric_limits<int>::max() && std::floor(number) == number
+            ? int(number)
+            : -1;
+}
+
+QJsonObject positionedRecord(QJsonObject record, const QPointF &position)
+{
+    // Kept exactly as read unless the block was moved.
+    const QJsonValue x = record.value(QLatin1String("x"));
+    const QJsonValue y = record.value(QLatin1String("y"));
+    if (!x.isDouble() || !y.isDouble() || QPointF(x.toDouble(), y.toDouble()) != position) {
+        record.insert(QStringLiteral("x"), position.x());
+        record.insert(QStringLiteral("y"), position.y());
+    }
+    return record;
+}
+
 QJsonObject blockObject(CBlockItem *item)
 {
+    if (const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(item->getBlock()))
+        return positionedRecord(placeholder->getRecord(), item->pos());
     QJsonObject properties;
-    for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
-        properties.insert(value.first, QJsonValue::fromVariant(value.second));
-    return QJsonObject{{QStringLiteral("type"), item->getBlock()->getBlockType()},
+    QJsonObject itemIndexes;
+    for (const CPanelProperty &property : CPropertyPanelModel(item->getBlock()).getProperties()) {
+        properties.insert(property.getName(), QJsonValue::fromVariant(property.getValue()));
+        const int index = property.getItems().indexOf(property.getValue().toString());
+        if (property.getEditType() == ValueEditChoice && index >= 0)
+            itemIndexes.insert(property.getName(), index);
+    }
+    QJsonObject object{{QStringLiteral("type"), item->getBlock()->getBlockType()},
                        {QStringLiteral("x"), item->pos().x()},
                        {QStringLiteral("y"), item->pos().y()},
                        {QStringLiteral("properties"), properties}};
+    // Beside the texts, so that a file opens in any language and older readers skip it.
+    if (!itemIndexes.isEmpty())
+        object.insert(itemIndexesKey(), itemIndexes);
+    return object;
 }
 
 } // namespace
 
+CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catalog)
+{
+    return [&catalog](const QString &blockType, QString *error) -> CBlock * {
+        for (CBlockPlugin *plugin : catalog.getPlugins()) {
+            CBlock *root = plugin->getRoot();
+            if (root && root->getBlockType() == blockType)
+                return plugin->createBlock(error);
+        }
+        *error = tr("No plug-in offers the block type \"%1\"").arg(blockType);
+        return nullptr;
+    };
+}
+
 bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items, QString *error)
+{
+    QSaveFile file(fileName);
+    return save(&file, items, error);
+}
+
+bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error)
 {
     QJsonArray blocks;
     for (CBlockItem *item : items)
@@ -60,19 +123,28 @@ bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &item
     const QJsonObject document{{QStringLiteral("format"), formatName()},
                                {QStringLiteral("version"), formatVersion},
                                {QStringLiteral("blocks"), blocks}};
-    // Written aside and renamed, so a failed save leaves the old file as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0
-        || !file.commit()) {
-        *error = tr("Cannot write %1: %2")
-                         .arg(QDir::toNativeSeparators(fileName), file.errorString());
-        return false;
+    const QByteArray bytes = QJsonDocument(document).toJson();
+    // A full disk shows as a short write or only in the flush; commit() alone can miss both.
+    qint64 written = -1;
+    if (file->open(QIODevice::WriteOnly)) {
+        written = file->write(bytes);
+        if (written == bytes.size() && file->flush() && file->error() == QFileDevice::NoError
+            && file->commit())
+            return true;
     }
-    return true;
+    const QString reason = file->error() != QFileDevice::NoError
+            ? file->errorString()
+            : tr("only %1 of %2 bytes were written")
+                      .arg(std::max<qint64>(written, 0))
+                      .arg(bytes.size());
+    file->cancelWriting();
+    *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(file->fileName()), reason);
+    return false;
 }
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
-                        QList<CBlockItem *> *items, QStringList *problems, QString *error)
+                        QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
+                        QString *error)
 {
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
@@ -80,7 +152,7 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
     for (int i = 0; i < blocks.size(); ++i) {
         const QString origin = tr("block %1").arg(i + 1);
-        if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems))
+        if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses))
             items->append(item);
     }
     return true;
@@ -121,19 +193,27 @@ bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, 
 }
 
 CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &origin,
-                                     const FBlockFactory &factory, QStringList *problems)
+                                     const FBlockFactory &factory, QStringList *problems,
+                                     QStringList *losses)
 {
-    const QJsonObject object = entry.toObject();
-    const QJsonValue type = object.value(QLatin1String("type"));
-    if (!type.isString()) {
-        problems->append(tr("%1: left out, it has no block type").arg(origin));
+    if (!entry.isObject()) {
+        const QString loss = tr("%1: left out, it is no block").arg(origin);
+        problems->append(loss);
+        losses->append(loss);
         return nullptr;
     }
+    const QJsonObject object = entry.toObject();
     QString error;
-    CBlock *block = factory(type.toString(), &error);
+    CBlock *block = factory(object.value(QLatin1String("type")).toString(), &error);
     if (!block) {
-        problems->append(tr("%1: left out: %2").arg(origin, error));
-        return nullptr;
+        problems->append(tr("%1: %2; it is kept as it was read").arg(origin, error));
+        block = new CPlaceholderBlock(object, error);
+    }
+    // The values go in before the block has an item, which then draws the result once.
+    if (!qobject_cast<CPlaceholderBlock *>(block)) {
+        const QStringList dropped = applyProperties(block, object, origin);
+        problems->append(dropped);
+        losses->append(dropped);
     }
     auto *item = new CBlockItem(block);
     const QJsonValue x = object.value(QLatin1String("x"));
@@ -142,28 +222,31 @@ CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &ori
         item->setPos(x.toDouble(), y.toDouble());
     else
         problems->append(tr("%1: has no position and is placed at the top left").arg(origin));
-    problems->append(applyProperties(block, object.value(QLatin1String("properties")), origin));
     return item;
 }
 
-QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonValue &properties,
+QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonObject &object,
                                           const QString &origin)
 {
     QStringList problems;
+    const QJsonValue properties = object.value(QLatin1String("properties"));
     if (!properties.isObject() && !properties.isUndefined())
         problems.append(tr("%1: its \"properties\" are not an object").arg(origin));
+    const QJsonObject indexes = object.value(itemIndexesKey()).toObject();
     CBlockState state;
     const QJsonObject values = properties.toObject();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         QString text;
         QVariant value;
         QString error;
-        if (!valueText(it.value(), &text))
+        if (!valueText(it.value(), &text)) {
             problems.append(tr("%1: %2 is not a single value").arg(origin, it.key()));
-        else if (!CEdit(it.key(), text, origin).convert(block, &value, &error))
+        } else if (!CEdit(it.key(), text, origin).convert(block, &value, &error)) {
             problems.append(error);
-        else
+        } else {
             state.addValue(it.key(), value);
+            state.setItemIndex(it.key(), itemIndex(indexes.value(it.key())));
+        }
     }
     for (const QString &problem : state.apply(block))
         problems.append(QStringLiteral("%1: %2").arg(origin, problem));

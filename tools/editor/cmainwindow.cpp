@@ -149,12 +149,16 @@ void CMainWindow::removeSelectedBlocks()
 
 bool CMainWindow::saveDiagram(const QString &fileName)
 {
+    if (!m_losses.isEmpty() && !confirmLosses())
+        return false;
     QString error;
     if (!CDiagramFile::save(fileName, m_scene->getBlockItems(), &error)) {
         showMessage(error);
+        showReport(tr("Not saved"), error, QString());
         return false;
     }
     m_fileName = fileName;
+    m_losses.clear();
     m_undoStack->setClean();
     updateTitle();
     showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(fileName)));
@@ -164,11 +168,10 @@ bool CMainWindow::saveDiagram(const QString &fileName)
 bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
 {
     QList<CBlockItem *> items;
+    QStringList losses;
     QString error;
-    const auto factory = [this](const QString &blockType, QString *reason) {
-        return createBlock(blockType, reason);
-    };
-    if (!CDiagramFile::open(fileName, factory, &items, problems, &error)) {
+    if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, problems,
+                            &losses, &error)) {
         problems->append(error);
         showMessage(error);
         showReport(tr("Cannot open"), error, QString());
@@ -180,6 +183,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         m_scene->addItem(item);
     }
     m_fileName = fileName;
+    m_losses = losses;
     updateTitle();
     showOpenProblems(fileName, *problems);
     return true;
@@ -257,7 +261,8 @@ void CMainWindow::createActions()
     file->addAction(tr("&Save"), this, &CMainWindow::save, QKeySequence::Save);
     QAction *saveAs = file->addAction(tr("Save &As..."), this, &CMainWindow::saveAs);
     saveAs->setObjectName(QStringLiteral("saveAs"));
-    saveAs->setShortcuts(keysFor(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)}));
+    saveAs->setShortcuts(
+            keysFor(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)}));
     file->addSeparator();
     QAction *quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcuts(keysFor(QKeySequence::Quit, {QKeySequence(Qt::CTRL + Qt::Key_Q)}));
@@ -269,8 +274,9 @@ void CMainWindow::createActions()
     QAction *redo = m_undoStack->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("redo"));
     // Ctrl+Y and Ctrl+Shift+Z both, whatever the platform's own choice.
-    redo->setShortcuts(keysFor(QKeySequence::Redo, {QKeySequence(Qt::CTRL + Qt::Key_Y),
-                                                    QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)}));
+    redo->setShortcuts(keysFor(
+            QKeySequence::Redo,
+            {QKeySequence(Qt::CTRL + Qt::Key_Y), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)}));
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
@@ -328,7 +334,7 @@ void CMainWindow::keepDockWidths()
 CBlockItem *CMainWindow::createItem(const QString &blockType)
 {
     QString error;
-    CBlock *block = createBlock(blockType, &error);
+    CBlock *block = CDiagramFile::getFactory(m_catalog)(blockType, &error);
     if (!block) {
         showMessage(error);
         return nullptr;
@@ -343,17 +349,6 @@ void CMainWindow::pushPlacement(CBlockItem *item)
     m_undoStack->push(new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, m_scene, {item}));
     m_scene->clearSelection();
     item->setSelected(true);
-}
-
-CBlock *CMainWindow::createBlock(const QString &blockType, QString *error) const
-{
-    for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
-        CBlock *root = plugin->getRoot();
-        if (root && root->getBlockType() == blockType)
-            return plugin->createBlock(error);
-    }
-    *error = tr("No plug-in offers the block type \"%1\"").arg(blockType);
-    return nullptr;
 }
 
 void CMainWindow::adoptItem(CBlockItem *item)
@@ -408,14 +403,30 @@ void CMainWindow::showMessage(const QString &message)
     statusBar()->showMessage(message, messageTimeout);
 }
 
+bool CMainWindow::isModified() const
+{
+    return !m_undoStack->isClean() || !m_losses.isEmpty();
+}
+
 bool CMainWindow::confirmDiscard()
 {
-    if (m_undoStack->isClean())
+    if (!isModified())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
             this, tr("Unsaved changes"), tr("The diagram has changes that are not saved."),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
+bool CMainWindow::confirmLosses()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Save and drop"),
+                    tr("The file held things that the blocks did not take. Saving drops them:"),
+                    QMessageBox::Save | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("confirmLosses"));
+    box.setInformativeText(m_losses.join(QLatin1Char('\n')));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
 }
 
 void CMainWindow::openFromDialog()
@@ -448,5 +459,5 @@ void CMainWindow::updateTitle()
 {
     const QString name = m_fileName.isEmpty() ? tr("untitled") : QFileInfo(m_fileName).fileName();
     setWindowTitle(QStringLiteral("%1[*] - fbd-editor").arg(name));
-    setWindowModified(!m_undoStack->isClean());
+    setWindowModified(isModified());
 }

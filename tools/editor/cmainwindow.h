@@ -35,10 +35,13 @@ public:
     // Places a new block where the user sees it, clear of the others.
     CBlockItem *placeBlockInView(const QString &blockType);
     void removeSelectedBlocks();
+    // Asks first when the diagram was opened with things that saving drops.
     bool saveDiagram(const QString &fileName);
-    // Replaces the diagram by what can be read of the file; *problems gets what was left out.
-    // The window shows the problems too, without waiting for the user.
+    // Replaces the diagram by what can be read of the file; *problems gets what did not open
+    // as written. The window shows the problems too, without waiting for the user. When any
+    // of them would be lost in a save, the diagram counts as modified.
     bool openDiagram(const QString &fileName, QStringList *problems);
+    bool isModified() const;
 
 protected:
     bool event(QEvent *event) override;
@@ -54,7 +57,6 @@ private:
     void createViewActions();
     void fitDocks();
     void keepDockWidths();
-    CBlock *createBlock(const QString &blockType, QString *error) const;
     CBlockItem *createItem(const QString &blockType);
     void pushPlacement(CBlockItem *item);
     void adoptItem(CBlockItem *item);
@@ -64,6 +66,7 @@ private:
     void showReport(const QString &title, const QString &text, const QString &details);
     void showMessage(const QString &message);
     bool confirmDiscard();
+    bool confirmLosses();
     void openFromDialog();
     bool save();
     bool saveAs();
@@ -81,6 +84,8 @@ private:
     QList<int> m_dockWidths;
     bool m_movingSeparator;
     QString m_fileName;
+    // What the open diagram's file held that saving it would drop.
+    QStringList m_losses;
 };
 
 #endif // CMAINWINDOW_H
