@@ -36,6 +36,7 @@ private slots:
     void compatibility_data();
     void compatibility();
     void catalogDirectory();
+    void catalogUnreadableDirectory();
     void createBlock();
     void defaultFolders();
     void textConversion_data();
@@ -225,6 +226,26 @@ void tst_HostKit::catalogDirectory()
     QVERIFY2(error.endsWith(QLatin1String("missing: no such folder")), qPrintable(error));
     QVERIFY(!catalog.addDirectory(m_dir.filePath(QStringLiteral("notes.txt")), &refusals, &error));
     QVERIFY2(error.endsWith(QLatin1String("notes.txt: a file, not a folder")), qPrintable(error));
+}
+
+void tst_HostKit::catalogUnreadableDirectory()
+{
+    CPluginCatalog catalog;
+    QStringList refusals;
+    QString error;
+    const QString locked = m_dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const bool readable = QFileInfo(locked).isReadable();
+    const bool added = catalog.addDirectory(locked, &refusals, &error);
+    // Given back, so that the temporary folder can be removed.
+    QVERIFY(QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    if (readable)
+        QSKIP("this user reads folders whatever their permissions, as root does");
+    QVERIFY(!added);
+    QVERIFY2(error.endsWith(QLatin1String("locked: no permission to read the folder")),
+             qPrintable(error));
 }
 
 void tst_HostKit::createBlock()
