@@ -6,7 +6,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLibrary>
 
-CPluginCatalog::CPluginCatalog() = default;
+CPluginCatalog::CPluginCatalog(EFilter filter)
+    : m_filter(filter)
+{ }
 
 CPluginCatalog::~CPluginCatalog() = default;
 
@@ -25,12 +27,16 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
         *error = QStringLiteral("%1: no such file").arg(shown);
         return false;
     }
+    for (const auto &plugin : m_plugins) {
+        if (QFileInfo(plugin->getFileName()) == file)
+            return true;
+    }
     std::unique_ptr<CBlockPlugin> plugin(new CBlockPlugin(file.absoluteFilePath()));
     if (plugin->getMetaData().isEmpty()) {
         *error = QStringLiteral("%1: not a Qt plug-in (%2)").arg(shown, plugin->getErrorString());
         return false;
     }
-    if (plugin->getIid() != getInterfaceId()) {
+    if (m_filter == FilterBlockInterface && plugin->getIid() != getInterfaceId()) {
         *error = QStringLiteral("%1: IID \"%2\" is not \"%3\"")
                          .arg(shown, plugin->getIid(), getInterfaceId());
         return false;

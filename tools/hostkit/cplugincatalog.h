@@ -10,11 +10,15 @@
 #include <vector>
 
 // The block plug-ins a host has found. A file is taken only when its metadata, read before
-// the file is loaded, names the block interface; nothing of a refused file is ever run.
+// the file is loaded, names the block interface; nothing of a refused file is ever run. A file
+// found twice is taken once.
 class CPluginCatalog
 {
 public:
-    CPluginCatalog();
+    // FilterNone takes every Qt plug-in, for a check that reports what a host would refuse.
+    enum EFilter { FilterBlockInterface, FilterNone };
+
+    explicit CPluginCatalog(EFilter filter = FilterBlockInterface);
     ~CPluginCatalog();
     Q_DISABLE_COPY(CPluginCatalog)
 
@@ -28,6 +32,7 @@ public:
     QVector<CBlockPlugin *> getPlugins() const;
 
 private:
+    EFilter m_filter;
     std::vector<std::unique_ptr<CBlockPlugin>> m_plugins;
 };
 

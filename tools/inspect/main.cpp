@@ -1,11 +1,13 @@
 // fbd-inspect: loads block plug-ins as the host does, edits a block as the host's property
 // panel does, and prints what the block hands to the host.
 
+#include "ccheckreport.h"
 #include "cinspectreport.h"
 #include "ctextreport.h"
 
 #include <cblockplugin.h>
 #include <cblocktranslations.h>
+#include <cconformancecheck.h>
 #include <ceditscript.h>
 #include <chostpaths.h>
 #include <cnotificationrecorder.h>
@@ -21,6 +23,7 @@
 #include <QtGui/QGuiApplication>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -34,6 +37,9 @@ struct Options
     bool list = false;
     bool root = false;
     bool json = false;
+    bool check = false;
+    int monkeyEdits = 0;
+    quint32 seed = 0;
     CEditScript script;
 };
 
@@ -57,7 +63,10 @@ void addOptions(QCommandLineParser *parser)
             "constructor, applies the edits in order as the host's property panel writes "
             "them, and prints the block. Edits from --edits files come before those given "
             "as arguments.\n\nExit status: 0 when every edit was applied, 1 when the block "
-            "refused one, 2 for bad arguments or a plug-in that cannot be loaded."));
+            "refused one, 2 for bad arguments or a plug-in that cannot be loaded.\n\n--check "
+            "instead "
+            "checks every plug-in given against the conventions of block plug-ins: exit "
+            "status 0 when all pass, 1 when a rule fails."));
     parser->addHelpOption();
     const QString pluginDirHelp
             = QStringLiteral("A folder of plug-ins (default: %1).")
@@ -72,7 +81,14 @@ void addOptions(QCommandLineParser *parser)
               QStringLiteral("Install the blocks' translations into this language, such as en."),
               QStringLiteral("language")},
              {QStringLiteral("edits"), QStringLiteral("A UTF-8 file of edits, one per line."),
-              QStringLiteral("file")}});
+              QStringLiteral("file")},
+             {QStringLiteral("check"), QStringLiteral("Check the plug-ins against every rule.")},
+             {QStringLiteral("monkey"),
+              QStringLiteral("With --check: n random panel edits per plug-in (default 0)."),
+              QStringLiteral("n")},
+             {QStringLiteral("seed"),
+              QStringLiteral("With --check: the monkey's seed (default: a random one)."),
+              QStringLiteral("s")}});
     parser->addPositionalArgument(QStringLiteral("edits"),
                                   QStringLiteral("Property edits, applied in order."),
                                   QStringLiteral("[NAME=VALUE...]"));
@@ -87,6 +103,37 @@ bool readEdits(const QCommandLineParser &parser, CEditScript *script, QString *e
     for (const QString &argument : parser.positionalArguments()) {
         if (!script->addArgument(argument, error))
             return false;
+    }
+    return true;
+}
+
+bool parseCheckOptions(const QCommandLineParser &parser, Options *options, QString *error)
+{
+    options->check = parser.isSet(QStringLiteral("check"));
+    const bool monkey = parser.isSet(QStringLiteral("monkey"));
+    const bool seed = parser.isSet(QStringLiteral("seed"));
+    if (!options->check && (monkey || seed)) {
+        *error = QStringLiteral("--monkey and --seed need --check");
+        return false;
+    }
+    if (options->check && (options->list || options->root || !options->script.isEmpty())) {
+        *error = QStringLiteral("--check takes neither edits nor --list nor --root");
+        return false;
+    }
+    bool ok = true;
+    if (monkey)
+        options->monkeyEdits = parser.value(QStringLiteral("monkey")).toInt(&ok);
+    if (!ok || options->monkeyEdits < 0) {
+        *error = QStringLiteral("--monkey takes a count of edits, not \"%1\"")
+                         .arg(parser.value(QStringLiteral("monkey")));
+        return false;
+    }
+    options->seed
+            = seed ? parser.value(QStringLiteral("seed")).toUInt(&ok) : std::random_device()();
+    if (!ok) {
+        *error = QStringLiteral("--seed takes a number from 0 to 4294967295, not \"%1\"")
+                         .arg(parser.value(QStringLiteral("seed")));
+        return false;
     }
     return true;
 }
@@ -117,7 +164,7 @@ bool parseOptions(const QStringList &arguments, Options *options, QString *error
         *error = QStringLiteral("--list takes neither edits nor --root");
         return false;
     }
-    return true;
+    return parseCheckOptions(parser, options, error);
 }
 
 bool findPlugins(const Options &options, CPluginCatalog *catalog, QString *error)
@@ -160,6 +207,19 @@ int listPlugins(const CPluginCatalog &catalog, bool json)
     else
         print(stdout, CTextReport::renderPlugins(plugins));
     return ExitApplied;
+}
+
+int check(const Options &options, const CPluginCatalog &catalog)
+{
+    CConformanceCheck conformance;
+    conformance.setMonkey(options.monkeyEdits, options.seed);
+    const QJsonObject report = CCheckReport::toJson(conformance.run(catalog.getPlugins()),
+                                                    options.monkeyEdits, options.seed);
+    if (options.json)
+        printJson(QJsonDocument(report));
+    else
+        print(stdout, CTextReport::renderCheck(report));
+    return report.value(QLatin1String("passed")).toBool() ? ExitApplied : ExitRefused;
 }
 
 int inspect(const Options &options, const CPluginCatalog &catalog)
@@ -241,8 +301,12 @@ int main(int argc, char *argv[])
         && !CBlockTranslations::install(CHostPaths::getTranslationDirectory(), options.language,
                                         &error))
         return fail(error);
-    CPluginCatalog catalog;
+    // A check reports what a host would refuse, so it takes every Qt plug-in it finds.
+    CPluginCatalog catalog(options.check ? CPluginCatalog::FilterNone
+                                         : CPluginCatalog::FilterBlockInterface);
     if (!findPlugins(options, &catalog, &error))
         return fail(error);
+    if (options.check)
+        return check(options, catalog);
     return options.list ? listPlugins(catalog, options.json) : inspect(options, catalog);
 }
