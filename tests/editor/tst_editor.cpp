@@ -3,6 +3,7 @@
 #include "cblockitem.h"
 #include "cblockpalette.h"
 #include "cblockstate.h"
+#include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cmainwindow.h"
 #include "cportitem.h"
@@ -17,7 +18,9 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QMimeData>
 #include <QtCore/QProcess>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
 #include <QtWidgets/QAction>
@@ -25,10 +28,12 @@
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -87,6 +92,27 @@ QByteArray alarmSplit(const QByteArray &properties)
     return R"({"type": "alarmsplit", "x": 10, "y": 20, "properties": {)" + properties + "}}";
 }
 
+// A file on a disk that fills up: it takes room bytes, then no more.
+class CFillingSaveFile : public QSaveFile
+{
+public:
+    CFillingSaveFile(const QString &fileName, qint64 room)
+        : QSaveFile(fileName)
+        , m_room(room)
+    { }
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 taken = std::min(length, m_room);
+        m_room -= taken;
+        return taken > 0 ? QSaveFile::writeData(data, taken) : -1;
+    }
+
+private:
+    qint64 m_room;
+};
+
 } // namespace
 
 class tst_Editor : public QObject
@@ -107,10 +133,16 @@ private slots:
     void undoRestoresDroppedFields();
     void deleteAndUndo();
     void saveOpenRoundTrip();
+    void failedSave_data();
+    void failedSave();
     void brokenFile_data();
     void brokenFile();
+    void unknownTypeKept();
+    void lossesAskBeforeSaving();
     void screenshot_data();
     void screenshot();
+    void commandLine_data();
+    void commandLine();
 
 private:
     CBlockItem *placeBlock();
@@ -121,6 +153,7 @@ private:
     QStringList panelRows() const;
     QString panelMessage() const;
     void trigger(const char *action);
+    int runEditor(const QStringList &arguments, QString *err) const;
 
     CPluginCatalog m_catalog;
     QScopedPointer<CMainWindow> m_window;
@@ -429,50 +462,96 @@ void tst_Editor::saveOpenRoundTrip()
     QCOMPARE(reopened.getUndoStack()->count(), 0);
 }
 
+void tst_Editor::failedSave_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("no room") << qint64(0);
+    QTest::newRow("room for a part") << qint64(100);
+}
+
+void tst_Editor::failedSave()
+{
+    QFETCH(qint64, room);
+    placeBlock();
+    typeCount(2);
+    QDir dir(m_dir.filePath(QStringLiteral("full")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
+    const QString fileName = dir.filePath(QStringLiteral("kept.json"));
+    QFile old(fileName);
+    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write(diagram(QByteArray()));
+    old.close();
+
+    CFillingSaveFile file(fileName, room);
+    QString error;
+    QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(fileName)),
+             qPrintable(error));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), diagram(QByteArray()));
+    QCOMPARE(dir.entryList(QDir::Files), QStringList{QStringLiteral("kept.json")});
+
+    // Through the window, a save that fails leaves the diagram modified and says why.
+    QVERIFY(!m_window->saveDiagram(m_dir.filePath(QStringLiteral("missing/diagram.json"))));
+    QVERIFY(m_window->isWindowModified());
+    QVERIFY(!m_window->getUndoStack()->isClean());
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Cannot write")));
+}
+
 void tst_Editor::brokenFile_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("opened");
     QTest::addColumn<QStringList>("blocks");
     QTest::addColumn<QStringList>("problems");
+    QTest::addColumn<bool>("modified");
 
     const QStringList untouched{QStringLiteral("alarmsplit OutputNum=1")};
     QTest::newRow("not JSON") << diagram("{") << false << untouched
-                              << QStringList{QStringLiteral("is not valid JSON")};
+                              << QStringList{QStringLiteral("is not valid JSON")} << true;
     QTest::newRow("not a diagram") << QByteArray(R"({"blocks": []})") << false << untouched
-                                   << QStringList{QStringLiteral("is not a diagram")};
+                                   << QStringList{QStringLiteral("is not a diagram")} << true;
     QTest::newRow("other version")
             << QByteArray(R"({"format": "fbd-diagram", "version": 2, "blocks": []})") << false
-            << untouched << QStringList{QStringLiteral("version 2")};
+            << untouched << QStringList{QStringLiteral("version 2")} << true;
     QTest::newRow("unknown block type")
             << diagram(R"({"type": "nosuch", "x": 0, "y": 0}, )" + alarmSplit(R"("OutputNum": 2)"))
-            << true << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
-            << QStringList{QStringLiteral("block 1: left out: No plug-in offers the block type "
-                                          "\"nosuch\"")};
+            << true
+            << QStringList{QStringLiteral("nosuch OutputNum=0"),
+                           QStringLiteral("alarmsplit OutputNum=2")}
+            << QStringList{QStringLiteral("block 1: No plug-in offers the block type \"nosuch\"; "
+                                          "it is kept as it was read")}
+            << false;
+    QTest::newRow("no block") << diagram("3") << true << QStringList()
+                              << QStringList{QStringLiteral("block 1: left out, it is no block")}
+                              << true;
     QTest::newRow("refused count")
             << diagram(alarmSplit(R"("OutputNum": 40, "OutputData1": "5-内容")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
             << QStringList{QStringLiteral("block 1: OutputNum=40: 输出个数不能超过32个！！！"),
-                           QStringLiteral("block 1: OutputData1: the block has no such property")};
+                           QStringLiteral("block 1: OutputData1: the block has no such property")}
+            << true;
     QTest::newRow("count as text")
             << diagram(alarmSplit(R"("OutputNum": "abc")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("block 1: OutputNum=abc: \"abc\" does not convert")};
+            << QStringList{QStringLiteral("block 1: OutputNum=abc: \"abc\" does not convert")}
+            << true;
     QTest::newRow("fractional count")
             << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("OutputNum=2.5: \"2.5\" does not convert")};
+            << QStringList{QStringLiteral("OutputNum=2.5: \"2.5\" does not convert")} << true;
     QTest::newRow("field of a missing output")
             << diagram(alarmSplit(R"("OutputNum": 2, "OutputData5": "1-域ID")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
-            << QStringList{QStringLiteral("OutputData5: the block has no such property")};
+            << QStringList{QStringLiteral("OutputData5: the block has no such property")} << true;
     QTest::newRow("list as value")
             << diagram(alarmSplit(R"("OutputNum": 1, "OutputData1": ["1-域ID"])")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=1")}
-            << QStringList{QStringLiteral("OutputData1 is not a single value")};
+            << QStringList{QStringLiteral("OutputData1 is not a single value")} << true;
     QTest::newRow("no position") << diagram(R"({"type": "alarmsplit"})") << true
                                  << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-                                 << QStringList{QStringLiteral("block 1: has no position")};
+                                 << QStringList{QStringLiteral("block 1: has no position")}
+                                 << false;
 }
 
 void tst_Editor::brokenFile()
@@ -481,6 +560,7 @@ void tst_Editor::brokenFile()
     QFETCH(bool, opened);
     QFETCH(QStringList, blocks);
     QFETCH(QStringList, problems);
+    QFETCH(bool, modified);
     placeBlock();
     typeCount(1);
     const QString fileName = m_dir.filePath(QStringLiteral("broken.json"));
@@ -498,6 +578,82 @@ void tst_Editor::brokenFile()
     const auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("openReport"));
     QVERIFY(box && box->isVisible());
     QCOMPARE(opened ? box->informativeText() : box->text(), reported.join(QLatin1Char('\n')));
+    QCOMPARE(m_window->isModified(), modified);
+    QCOMPARE(m_window->isWindowModified(), modified);
+}
+
+void tst_Editor::unknownTypeKept()
+{
+    const QByteArray record
+            = R"({"type": "nosuch", "x": 5, "y": 6, "properties": {"A": [1, {"b": null}]},
+                                  "wires": "its own", "z": 1e300})";
+    const QString fileName = m_dir.filePath(QStringLiteral("unknown.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(record + ", " + alarmSplit(R"("OutputNum": 1)")));
+    file.close();
+    const QJsonObject read = QJsonDocument::fromJson(diagram(record))
+                                     .object()
+                                     .value(QLatin1String("blocks"))
+                                     .toArray()
+                                     .first()
+                                     .toObject();
+
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    CBlockItem *placeholder = m_window->getScene()->getBlockItems().first();
+    QCOMPARE(placeholder->getTitle(), QStringLiteral("nosuch"));
+    QCOMPARE(placeholder->pos(), QPointF(5, 6));
+    QVERIFY(placeholder->getBadge()->isVisible());
+    const auto savedRecord = [&] {
+        const QString savedName = m_dir.filePath(QStringLiteral("saved.json"));
+        if (!m_window->saveDiagram(savedName))
+            return QJsonObject();
+        QFile saved(savedName);
+        saved.open(QIODevice::ReadOnly);
+        return QJsonDocument::fromJson(saved.readAll())
+                .object()
+                .value(QLatin1String("blocks"))
+                .toArray()
+                .first()
+                .toObject();
+    };
+    QCOMPARE(savedRecord(), read);
+    QCOMPARE(QJsonDocument(savedRecord()).toJson(), QJsonDocument(read).toJson());
+
+    placeholder->setPos(50, 60);
+    QJsonObject moved = read;
+    moved.insert(QStringLiteral("x"), 50);
+    moved.insert(QStringLiteral("y"), 60);
+    QCOMPARE(savedRecord(), moved);
+}
+
+void tst_Editor::lossesAskBeforeSaving()
+{
+    const QString fileName = m_dir.filePath(QStringLiteral("refused.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(alarmSplit(R"("OutputNum": 40)")));
+    file.close();
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    QVERIFY(m_window->isModified());
+
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Save}) {
+        QString asked;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("confirmLosses"));
+            QVERIFY(box);
+            asked = box->informativeText();
+            box->button(answer)->click();
+        });
+        const QString savedName = m_dir.filePath(QStringLiteral("dropped.json"));
+        QFile::remove(savedName);
+        QCOMPARE(m_window->saveDiagram(savedName), answer == QMessageBox::Save);
+        QCOMPARE(asked, QStringLiteral("block 1: OutputNum=40: 输出个数不能超过32个！！！"));
+        QCOMPARE(QFile::exists(savedName), answer == QMessageBox::Save);
+        QCOMPARE(m_window->isModified(), answer != QMessageBox::Save);
+    }
 }
 
 void tst_Editor::screenshot_data()
@@ -539,6 +695,80 @@ void tst_Editor::screenshot()
             colors.insert(image.pixel(x, y));
     }
     QVERIFY2(colors.size() > 20, "the window rendered next to nothing");
+}
+
+int tst_Editor::runEditor(const QStringList &arguments, QString *err) const
+{
+    QStringList expanded;
+    for (QString argument : arguments)
+        expanded.append(argument.replace(QLatin1String("@tmp"), m_dir.path()));
+    QProcess editor;
+    editor.start(QStringLiteral(FBD_EDITOR_PATH), expanded);
+    if (!editor.waitForFinished(60000) || editor.exitStatus() != QProcess::NormalExit)
+        return -1;
+    // Only the editor's own lines: Qt's platform plug-ins have their say too.
+    const QStringList lines
+            = QString::fromUtf8(editor.readAllStandardError()).split(QLatin1Char('\n'));
+    err->clear();
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("fbd-editor: ")))
+            *err += line + QLatin1Char('\n');
+    }
+    return editor.exitCode();
+}
+
+void tst_Editor::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+
+    const QString plugin = QStringLiteral("--plugin");
+    QTest::newRow("--plugin of no file")
+            << QStringList{plugin, QStringLiteral("@tmp/libnone.so")} << 2
+            << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+    QTest::newRow("-plugin of no file")
+            << QStringList{QStringLiteral("-plugin"), QStringLiteral("@tmp/libnone.so")} << 2
+            << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+    QTest::newRow("--plugin without a file")
+            << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a file\n");
+    QTest::newRow("--plugin-dir without plug-ins")
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");
+    QTest::newRow("--lang without translation")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")} << 2
+            << QStringLiteral("fbd-editor: no fr translation in ");
+    QTest::newRow("--block of no type")
+            << QStringList{plugin,
+                           QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                           QStringLiteral("--script"),
+                           QStringLiteral("@tmp/road.edits"),
+                           QStringLiteral("--block"),
+                           QStringLiteral("nosuch")}
+            << 2 << QStringLiteral("fbd-editor: no block of type \"nosuch\" can be made\n");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2
+                                    << QStringLiteral("fbd-editor: Unknown option 'frobnicate'.\n");
+    QTest::newRow("two diagrams") << QStringList{QStringLiteral("a.json"), QStringLiteral("b.json")}
+                                  << 2
+                                  << QStringLiteral("fbd-editor: give at most one diagram file\n");
+}
+
+void tst_Editor::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    QFile script(m_dir.filePath(QStringLiteral("road.edits")));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("OutputNum=2\n");
+    script.close();
+
+    QString printed;
+    // Every run ends without a window: a screenshot is the last thing each would do.
+    const QStringList shot{QStringLiteral("--screenshot"), QStringLiteral("@tmp/shot.png")};
+    QCOMPARE(runEditor(shot + arguments, &printed), exitCode);
+    QVERIFY2(printed.startsWith(QString(err).replace(QLatin1String("@tmp"), m_dir.path())),
+             qPrintable(printed));
 }
 
 QTEST_MAIN(tst_Editor)

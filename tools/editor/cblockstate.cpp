@@ -1,8 +1,8 @@
 #include "cblockstate.h"
 
 #include <cblock.h>
-#include <cnotificationrecorder.h>
 #include <cpropertypanelmodel.h>
+#include <cpropertywriter.h>
 
 CBlockState CBlockState::capture(CBlock *block)
 {
@@ -21,21 +21,13 @@ QStringList CBlockState::apply(CBlock *block) const
 {
     QStringList problems;
     QVector<SValue> pending = m_values;
-    CNotificationRecorder recorder(block);
     for (int index = findNext(block, pending); index >= 0; index = findNext(block, pending)) {
         const SValue value = pending.takeAt(index);
-        const QByteArray key = value.first.toUtf8();
-        if (block->property(key.constData()) == value.second)
-            continue;
-        recorder.clear();
-        block->setProperty(key.constData(), value.second);
-        for (const CNotification &notification : recorder.getNotifications()) {
-            if (notification.isRefusal()) {
-                problems.append(QStringLiteral("%1=%2: %3")
-                                        .arg(value.first, value.second.toString(),
-                                             notification.getArguments().value(0)));
-            }
-        }
+        QString refusal;
+        if (block->property(value.first.toUtf8().constData()) != value.second
+            && !CPropertyWriter::write(block, value.first, value.second, &refusal))
+            problems.append(
+                    QStringLiteral("%1=%2: %3").arg(value.first, value.second.toString(), refusal));
     }
     for (const SValue &value : pending)
         problems.append(tr("%1: the block has no such property").arg(value.first));

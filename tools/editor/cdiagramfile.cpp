@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cblockstate.h"
+#include "cplaceholderblock.h"
 
 #include <cblock.h>
 #include <cedit.h>
@@ -11,6 +12,8 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,8 +42,22 @@ bool valueText(const QJsonValue &value, QString *text)
     }
 }
 
+QJsonObject positionedRecord(QJsonObject record, const QPointF &position)
+{
+    // Kept exactly as read unless the block was moved.
+    const QJsonValue x = record.value(QLatin1String("x"));
+    const QJsonValue y = record.value(QLatin1String("y"));
+    if (!x.isDouble() || !y.isDouble() || QPointF(x.toDouble(), y.toDouble()) != position) {
+        record.insert(QStringLiteral("x"), position.x());
+        record.insert(QStringLiteral("y"), position.y());
+    }
+    return record;
+}
+
 QJsonObject blockObject(CBlockItem *item)
 {
+    if (const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(item->getBlock()))
+        return positionedRecord(placeholder->getRecord(), item->pos());
     QJsonObject properties;
     for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
         properties.insert(value.first, QJsonValue::fromVariant(value.second));
@@ -54,25 +71,40 @@ QJsonObject blockObject(CBlockItem *item)
 
 bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items, QString *error)
 {
+    QSaveFile file(fileName);
+    return save(&file, items, error);
+}
+
+bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error)
+{
     QJsonArray blocks;
     for (CBlockItem *item : items)
         blocks.append(blockObject(item));
     const QJsonObject document{{QStringLiteral("format"), formatName()},
                                {QStringLiteral("version"), formatVersion},
                                {QStringLiteral("blocks"), blocks}};
-    // Written aside and renamed, so a failed save leaves the old file as it was.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0
-        || !file.commit()) {
-        *error = tr("Cannot write %1: %2")
-                         .arg(QDir::toNativeSeparators(fileName), file.errorString());
-        return false;
+    const QByteArray bytes = QJsonDocument(document).toJson();
+    // A full disk shows as a short write or only in the flush; commit() alone can miss both.
+    qint64 written = -1;
+    if (file->open(QIODevice::WriteOnly)) {
+        written = file->write(bytes);
+        if (written == bytes.size() && file->flush() && file->error() == QFileDevice::NoError
+            && file->commit())
+            return true;
     }
-    return true;
+    const QString reason = file->error() != QFileDevice::NoError
+            ? file->errorString()
+            : tr("only %1 of %2 bytes were written")
+                      .arg(std::max<qint64>(written, 0))
+                      .arg(bytes.size());
+    file->cancelWriting();
+    *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(file->fileName()), reason);
+    return false;
 }
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
-                        QList<CBlockItem *> *items, QStringList *problems, QString *error)
+                        QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
+                        QString *error)
 {
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
@@ -80,7 +112,7 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
     for (int i = 0; i < blocks.size(); ++i) {
         const QString origin = tr("block %1").arg(i + 1);
-        if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems))
+        if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses))
             items->append(item);
     }
     return true;
@@ -121,19 +153,28 @@ bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, 
 }
 
 CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &origin,
-                                     const FBlockFactory &factory, QStringList *problems)
+                                     const FBlockFactory &factory, QStringList *problems,
+                                     QStringList *losses)
 {
-    const QJsonObject object = entry.toObject();
-    const QJsonValue type = object.value(QLatin1String("type"));
-    if (!type.isString()) {
-        problems->append(tr("%1: left out, it has no block type").arg(origin));
+    if (!entry.isObject()) {
+        const QString loss = tr("%1: left out, it is no block").arg(origin);
+        problems->append(loss);
+        losses->append(loss);
         return nullptr;
     }
+    const QJsonObject object = entry.toObject();
     QString error;
-    CBlock *block = factory(type.toString(), &error);
+    CBlock *block = factory(object.value(QLatin1String("type")).toString(), &error);
     if (!block) {
-        problems->append(tr("%1: left out: %2").arg(origin, error));
-        return nullptr;
+        problems->append(tr("%1: %2; it is kept as it was read").arg(origin, error));
+        block = new CPlaceholderBlock(object, error);
+    }
+    // The values go in before the block has an item, which then draws the result once.
+    if (!qobject_cast<CPlaceholderBlock *>(block)) {
+        const QStringList dropped
+                = applyProperties(block, object.value(QLatin1String("properties")), origin);
+        problems->append(dropped);
+        losses->append(dropped);
     }
     auto *item = new CBlockItem(block);
     const QJsonValue x = object.value(QLatin1String("x"));
@@ -142,7 +183,6 @@ CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &ori
         item->setPos(x.toDouble(), y.toDouble());
     else
         problems->append(tr("%1: has no position and is placed at the top left").arg(origin));
-    problems->append(applyProperties(block, object.value(QLatin1String("properties")), origin));
     return item;
 }
 

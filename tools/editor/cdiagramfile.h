@@ -10,6 +10,7 @@
 
 class CBlock;
 class CBlockItem;
+class QSaveFile;
 
 // A diagram on disk: a JSON document listing each block's type, position and property
 // values, the values written as the property panel would write them.
@@ -21,17 +22,26 @@ public:
     // Makes a block of a type, or describes why it cannot.
     typedef std::function<CBlock *(const QString &blockType, QString *error)> FBlockFactory;
 
+    // Written aside and renamed into place only when every byte reached the disk, so that a
+    // failed save leaves the old file as it was.
     static bool save(const QString &fileName, const QList<CBlockItem *> &items, QString *error);
+    // The same through a file the caller made; it is committed or discarded.
+    static bool save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error);
 
-    // Opens what it can: false with *error when the file is no diagram at all; otherwise the
-    // blocks it could make, and a line in *problems for every block or value left out.
+    // Opens what it can: false with *error when the file is no diagram at all; otherwise its
+    // blocks, a block of a type that cannot be made held by a placeholder that keeps its
+    // record, and a line in *problems for everything that did not open as written. Of those,
+    // *losses gets the ones that saving would drop: values the block does not take, entries
+    // that are no block.
     static bool open(const QString &fileName, const FBlockFactory &factory,
-                     QList<CBlockItem *> *items, QStringList *problems, QString *error);
+                     QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
+                     QString *error);
 
 private:
     static bool readDocument(const QString &fileName, QJsonObject *document, QString *error);
     static CBlockItem *createItem(const QJsonValue &entry, const QString &origin,
-                                  const FBlockFactory &factory, QStringList *problems);
+                                  const FBlockFactory &factory, QStringList *problems,
+                                  QStringList *losses);
     static QStringList applyProperties(CBlock *block, const QJsonValue &properties,
                                        const QString &origin);
 };

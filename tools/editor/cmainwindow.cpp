@@ -117,12 +117,16 @@ void CMainWindow::removeSelectedBlocks()
 
 bool CMainWindow::saveDiagram(const QString &fileName)
 {
+    if (!m_losses.isEmpty() && !confirmLosses())
+        return false;
     QString error;
     if (!CDiagramFile::save(fileName, m_scene->getBlockItems(), &error)) {
         showError(error);
+        showReport(tr("Not saved"), error, QString());
         return false;
     }
     m_fileName = fileName;
+    m_losses.clear();
     m_undoStack->setClean();
     updateTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(fileName)));
@@ -132,11 +136,12 @@ bool CMainWindow::saveDiagram(const QString &fileName)
 bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
 {
     QList<CBlockItem *> items;
+    QStringList losses;
     QString error;
     const auto factory = [this](const QString &blockType, QString *reason) {
         return createBlock(blockType, reason);
     };
-    if (!CDiagramFile::open(fileName, factory, &items, problems, &error)) {
+    if (!CDiagramFile::open(fileName, factory, &items, problems, &losses, &error)) {
         problems->append(error);
         showError(error);
         showReport(tr("Cannot open"), error, QString());
@@ -148,6 +153,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         m_scene->addItem(item);
     }
     m_fileName = fileName;
+    m_losses = losses;
     updateTitle();
     showOpenProblems(fileName, *problems);
     return true;
@@ -286,14 +292,30 @@ void CMainWindow::showError(const QString &message)
     statusBar()->showMessage(message);
 }
 
+bool CMainWindow::isModified() const
+{
+    return !m_undoStack->isClean() || !m_losses.isEmpty();
+}
+
 bool CMainWindow::confirmDiscard()
 {
-    if (m_undoStack->isClean())
+    if (!isModified())
         return true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
             this, tr("Unsaved changes"), tr("The diagram has changes that are not saved."),
             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
+}
+
+bool CMainWindow::confirmLosses()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Save and drop"),
+                    tr("The file held things that the blocks did not take. Saving drops them:"),
+                    QMessageBox::Save | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("confirmLosses"));
+    box.setInformativeText(m_losses.join(QLatin1Char('\n')));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
 }
 
 void CMainWindow::openFromDialog()
@@ -323,5 +345,5 @@ void CMainWindow::updateTitle()
 {
     const QString name = m_fileName.isEmpty() ? tr("untitled") : QFileInfo(m_fileName).fileName();
     setWindowTitle(QStringLiteral("%1[*] - fbd-editor").arg(name));
-    setWindowModified(!m_undoStack->isClean());
+    setWindowModified(isModified());
 }

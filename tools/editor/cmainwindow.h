@@ -30,10 +30,13 @@ public:
     // Places a new block through the undo history and selects it; null if it cannot be made.
     CBlockItem *placeBlock(const QString &blockType, const QPointF &position);
     void removeSelectedBlocks();
+    // Asks first when the diagram was opened with things that saving drops.
     bool saveDiagram(const QString &fileName);
-    // Replaces the diagram by what can be read of the file; *problems gets what was left out.
-    // The window shows the problems too, without waiting for the user.
+    // Replaces the diagram by what can be read of the file; *problems gets what did not open
+    // as written. The window shows the problems too, without waiting for the user. When any
+    // of them would be lost in a save, the diagram counts as modified.
     bool openDiagram(const QString &fileName, QStringList *problems);
+    bool isModified() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -50,6 +53,7 @@ private:
     void showReport(const QString &title, const QString &text, const QString &details);
     void showError(const QString &message);
     bool confirmDiscard();
+    bool confirmLosses();
     void openFromDialog();
     bool save();
     bool saveAs();
@@ -62,6 +66,8 @@ private:
     CBlockPalette *m_palette;
     CPropertyPanel *m_panel;
     QString m_fileName;
+    // What the open diagram's file held that saving it would drop.
+    QStringList m_losses;
 };
 
 #endif // CMAINWINDOW_H

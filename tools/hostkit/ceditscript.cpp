@@ -1,5 +1,7 @@
 #include "ceditscript.h"
 
+#include "cpropertywriter.h"
+
 #include <cblock.h>
 
 #include <QtCore/QDir>
@@ -83,18 +85,9 @@ CEditScript::EResult CEditScript::apply(CBlock *block, int *appliedCount, QStrin
 int CEditScript::writeUntilRefused(CBlock *block, const QVector<QVariant> &values,
                                    QString *refusal) const
 {
-    // The write itself returns nothing about acceptance: a block refuses by signalling.
-    int i = 0;
-    int refusedAt = -1;
-    const QMetaObject::Connection connection
-            = QObject::connect(block, &CBlock::signalErrorDisplay, [&](const QString &text) {
-                  if (refusedAt < 0) {
-                      refusedAt = i;
-                      *refusal = text;
-                  }
-              });
-    for (; i < m_edits.size() && refusedAt < 0; ++i)
-        block->setProperty(m_edits.at(i).getName().toUtf8().constData(), values.at(i));
-    QObject::disconnect(connection);
-    return refusedAt;
+    for (int i = 0; i < m_edits.size(); ++i) {
+        if (!CPropertyWriter::write(block, m_edits.at(i).getName(), values.at(i), refusal))
+            return i;
+    }
+    return -1;
 }

@@ -4,6 +4,7 @@
 #include "cchecksubject.h"
 #include "cconformancerules.h"
 #include "cpropertypanelmodel.h"
+#include "cpropertywriter.h"
 #include "crandomedits.h"
 
 #include <cblock.h>
@@ -60,7 +61,8 @@ bool CMonkey::write(CBlock *block, const CEdit &edit, CCheckSubject *subject)
     if (!edit.convert(block, &value, &error))
         return false;
     subject->writtenValues.insert(edit.getName(), edit.getText());
-    block->setProperty(edit.getName().toUtf8().constData(), value);
+    // A refused edit is no fault: blocks refuse what they cannot take.
+    CPropertyWriter::write(block, edit.getName(), value, &error);
     return true;
 }
 

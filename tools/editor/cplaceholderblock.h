@@ -1,0 +1,28 @@
+#ifndef CPLACEHOLDERBLOCK_H
+#define CPLACEHOLDERBLOCK_H
+
+#include <cblock.h>
+
+#include <QtCore/QJsonObject>
+
+// Stands in for a block of a diagram file whose type no plug-in offers: it shows the type's
+// name and keeps the block's record as it was read, so that saving writes it back unchanged.
+class CPlaceholderBlock : public CBlock
+{
+    Q_OBJECT
+
+public:
+    CPlaceholderBlock(const QJsonObject &record, const QString &reason);
+
+    QJsonObject getRecord() const { return m_record; }
+
+    QString getBlockType() override;
+    QString getBlockShowName() override;
+    QString getErrorInfo() override;
+
+private:
+    QJsonObject m_record;
+    QString m_reason;
+};
+
+#endif // CPLACEHOLDERBLOCK_H

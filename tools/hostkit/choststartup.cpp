@@ -1,0 +1,157 @@
+#include "choststartup.h"
+
+#include "cblocktranslations.h"
+#include "chostpaths.h"
+#include "cplugincatalog.h"
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QTextStream>
+
+namespace {
+
+// Options of the hosts that Qt's GUI application object takes for itself, with a value,
+// spelt with one dash or two; it drops them from the arguments.
+const char *const qtValueOptions[] = {"plugin"};
+
+QByteArray findQtValueOption(const QByteArray &argument)
+{
+    for (const char *name : qtValueOptions) {
+        if (argument == QByteArray("-") + name || argument == QByteArray("--") + name)
+            return name;
+    }
+    return QByteArray();
+}
+
+} // namespace
+
+CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
+    : m_programName(programName)
+{
+    bool joined = false;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray name = findQtValueOption(argv[i]);
+        // Joined with its value, "--plugin=X" passes the application object untouched; the
+        // host's parser then refuses an empty value.
+        if (!name.isEmpty()) {
+            m_arguments.append("--" + name + '=' + (i + 1 < argc ? argv[++i] : ""));
+            joined = true;
+        } else {
+            m_arguments.append(argv[i]);
+        }
+    }
+    // On Windows the application reads the arguments again from the wide command line, and
+    // so keeps any text the local code page cannot hold, but only while argv is unchanged.
+    for (int i = 0; i < m_arguments.size(); ++i)
+        m_pointers.append(joined ? m_arguments[i].data() : argv[i]);
+    m_count = m_pointers.size();
+    m_pointers.append(nullptr);
+}
+
+int &CHostStartup::getArgumentCount()
+{
+    return m_count;
+}
+
+char **CHostStartup::getArguments()
+{
+    return m_pointers.data();
+}
+
+void CHostStartup::addOptions(QCommandLineParser *parser)
+{
+    parser->addHelpOption();
+    const QString pluginDirHelp
+            = QStringLiteral("A folder of plug-ins, repeatable (default: %1).")
+                      .arg(QDir::toNativeSeparators(CHostPaths::getPluginDirectory()));
+    parser->addOptions(
+            {{QStringLiteral("plugin"), QStringLiteral("A plug-in file, repeatable."),
+              QStringLiteral("file")},
+             {QStringLiteral("plugin-dir"), pluginDirHelp, QStringLiteral("dir")},
+             {QStringLiteral("lang"),
+              QStringLiteral("Install the blocks' translations into this language, such as en."),
+              QStringLiteral("language")}});
+}
+
+bool CHostStartup::parse(QCommandLineParser *parser, QString *error)
+{
+    if (!parser->parse(QCoreApplication::arguments())) {
+        *error = parser->errorText();
+        return false;
+    }
+    // Qt 5.9 has no --help-all of its own; later versions add it with addHelpOption.
+    if (parser->isSet(QStringLiteral("help"))
+        || parser->optionNames().contains(QLatin1String("help-all")))
+        parser->showHelp(ExitOk);
+    return true;
+}
+
+bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catalog,
+                         QString *error) const
+{
+    const QString language = parser.value(QStringLiteral("lang"));
+    if (!language.isEmpty()
+        && !CBlockTranslations::install(CHostPaths::getTranslationDirectory(), language, error))
+        return false;
+    const QStringList files = parser.values(QStringLiteral("plugin"));
+    QStringList directories = parser.values(QStringLiteral("plugin-dir"));
+    if (files.isEmpty() && directories.isEmpty())
+        directories.append(CHostPaths::getPluginDirectory());
+    for (const QString &file : files) {
+        if (file.isEmpty()) {
+            *error = QStringLiteral("--plugin needs a file");
+            return false;
+        }
+        if (!catalog->addFile(file, error))
+            return false;
+    }
+    for (const QString &directory : directories) {
+        QStringList refusals;
+        if (!catalog->addDirectory(directory, &refusals, error))
+            return false;
+        for (const QString &refusal : refusals)
+            printMessage(QStringLiteral("skipped %1").arg(refusal));
+    }
+    if (catalog->getPlugins().isEmpty()) {
+        *error = QStringLiteral("no block plug-in found in %1")
+                         .arg(directories.join(QLatin1String(", ")));
+        return false;
+    }
+    return true;
+}
+
+bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
+{
+    for (CBlockPlugin *plugin : catalog.getPlugins()) {
+        if (!plugin->load(error))
+            return false;
+    }
+    return true;
+}
+
+CHostStartup::EExitStatus CHostStartup::getExitStatus(CEditScript::EResult result)
+{
+    switch (result) {
+    case CEditScript::ResultApplied:
+        return ExitOk;
+    case CEditScript::ResultRefused:
+        return ExitRefused;
+    case CEditScript::ResultInvalid:
+        break;
+    }
+    return ExitFailed;
+}
+
+void CHostStartup::printMessage(const QString &text) const
+{
+    QTextStream out(stderr);
+    out.setCodec("UTF-8");
+    out << m_programName << QLatin1String(": ") << text << '\n';
+}
+
+int CHostStartup::fail(const QString &message) const
+{
+    printMessage(message);
+    return ExitFailed;
+}
