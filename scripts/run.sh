@@ -10,6 +10,6 @@ cmake --build build --parallel "$(nproc 2>/dev/null || echo 2)"
 inspect=build/tools/inspect/fbd-inspect
 echo
 echo "===== before: a new block ====="
-"$inspect"
-echo "===== after: fbd-inspect OutputNum=2 OutputData2=4-优先级ID ====="
-"$inspect" OutputNum=2 OutputData2=4-优先级ID
+"$inspect" --block alarmsplit
+echo "===== after: fbd-inspect --block alarmsplit OutputNum=2 OutputData2=4-优先级ID ====="
+"$inspect" --block alarmsplit OutputNum=2 OutputData2=4-优先级ID

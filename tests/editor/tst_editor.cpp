@@ -13,6 +13,7 @@
 
 #include <cplugincatalog.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -143,6 +144,10 @@ private slots:
     void screenshot();
     void commandLine_data();
     void commandLine();
+    void batch_data();
+    void batch();
+    void choicesAcrossLanguages_data();
+    void choicesAcrossLanguages();
 
 private:
     CBlockItem *placeBlock();
@@ -769,6 +774,151 @@ void tst_Editor::commandLine()
     QCOMPARE(runEditor(shot + arguments, &printed), exitCode);
     QVERIFY2(printed.startsWith(QString(err).replace(QLatin1String("@tmp"), m_dir.path())),
              qPrintable(printed));
+}
+
+void tst_Editor::batch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("edits");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("saved");
+
+    const QStringList script{QStringLiteral("--script"), QStringLiteral("@tmp/batch.edits")};
+    const QStringList toOut{QStringLiteral("--save"), QStringLiteral("@tmp/out.json")};
+    const QStringList block1
+            = script + QStringList{QStringLiteral("--block-index"), QStringLiteral("1")};
+    const QStringList unchanged{QStringLiteral("alarmsplit OutputNum=2 OutputData2=4-优先级ID"),
+                                QStringLiteral("alarmsplit OutputNum=1 OutputData1=0-时间")};
+    QTest::newRow("open and save") << toOut << QByteArray() << 0 << unchanged;
+    QTest::newRow("--plugin-dir") << QStringList{QStringLiteral("--plugin-dir"),
+                                                 QStringLiteral("@tmp/plugins")}
+                    + toOut << QByteArray()
+                                  << 0 << unchanged;
+    QTest::newRow("edits of block 1")
+            << block1 + toOut << QByteArray("OutputNum=2\nOutputData2=5-内容\n") << 0
+            << QStringList{unchanged.first(),
+                           QStringLiteral("alarmsplit OutputNum=2 OutputData2=5-内容")};
+    QTest::newRow("refused edit") << block1 + toOut << QByteArray("OutputNum=40\n") << 1
+                                  << QStringList();
+    QTest::newRow("no block 2") << script
+                    + QStringList{QStringLiteral("--block-index"), QStringLiteral("2")} + toOut
+                                << QByteArray("OutputNum=3\n") << 2 << QStringList();
+    QTest::newRow("script without block index")
+            << script + toOut << QByteArray("OutputNum=3\n") << 2 << QStringList();
+    QTest::newRow("save fails") << QStringList{QStringLiteral("--save"),
+                                               QStringLiteral("@tmp/missing/out.json")}
+                                << QByteArray() << 3 << QStringList();
+}
+
+void tst_Editor::batch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, edits);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, saved);
+    QDir dir(m_dir.path());
+    QVERIFY(dir.mkpath(QStringLiteral("plugins")));
+    QFile::copy(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                dir.filePath(QStringLiteral("plugins/")
+                             + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName()));
+    QFile::remove(dir.filePath(QStringLiteral("out.json")));
+    QFile file(dir.filePath(QStringLiteral("batch.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(alarmSplit(R"("OutputNum": 2, "OutputData2": "4-优先级ID")") + ", "
+                       + alarmSplit(R"("OutputNum": 1)")));
+    file.close();
+    QFile script(dir.filePath(QStringLiteral("batch.edits")));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(edits);
+    script.close();
+
+    QString err;
+    const QStringList plugin = arguments.contains(QStringLiteral("--plugin-dir"))
+            ? QStringList()
+            : QStringList{QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH)};
+    QCOMPARE(runEditor(plugin + QStringList{QStringLiteral("@tmp/batch.json")} + arguments, &err),
+             exitCode);
+    QCOMPARE(err.isEmpty(), exitCode == 0);
+
+    CMainWindow reopened(m_catalog);
+    QStringList problems;
+    const QString out = dir.filePath(QStringLiteral("out.json"));
+    QCOMPARE(QFile::exists(out), !saved.isEmpty());
+    if (saved.isEmpty())
+        return;
+    QVERIFY(reopened.openDiagram(out, &problems));
+    QStringList blocks;
+    for (CBlockItem *item : reopened.getScene()->getBlockItems()) {
+        const QVector<CBlockState::SValue> values
+                = CBlockState::capture(item->getBlock()).getValues();
+        blocks << QStringLiteral("%1 OutputNum=%2 %3=%4")
+                          .arg(item->getBlock()->getBlockType())
+                          .arg(values.first().second.toInt())
+                          .arg(values.last().first, values.last().second.toString());
+    }
+    QCOMPARE(blocks, saved);
+}
+
+void tst_Editor::choicesAcrossLanguages_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("saved");
+    // Saved only for a value among the items.
+    QTest::addColumn<int>("savedIndex");
+
+    const QByteArray chinese = R"({"type": "alarmsplit", "x": 0, "y": 0,
+        "properties": {"OutputNum": 2, "OutputData2": "4-优先级ID"}, "itemIndexes": )";
+    QTest::newRow("Chinese in English")
+            << chinese + R"({"OutputData2": 4}})" << QStringLiteral("en")
+            << QStringLiteral("4-Priority ID") << 4;
+    QTest::newRow("English in Chinese") << QByteArray(
+            R"({"type": "alarmsplit", "x": 0, "y": 0, "itemIndexes": {"OutputData2": 4},
+                "properties": {"OutputNum": 2, "OutputData2": "4-Priority ID"}})")
+                                        << QString() << QStringLiteral("4-优先级ID") << 4;
+    QTest::newRow("Chinese in Chinese")
+            << chinese + R"({"OutputData2": 7}})" << QString() << QStringLiteral("4-优先级ID") << 4;
+    QTest::newRow("without positions")
+            << chinese + "{}}" << QStringLiteral("en") << QStringLiteral("4-优先级ID") << -1;
+    QTest::newRow("position past the items")
+            << chinese + R"({"OutputData2": 12}})" << QStringLiteral("en")
+            << QStringLiteral("4-优先级ID") << -1;
+    QTest::newRow("position not whole")
+            << chinese + R"({"OutputData2": 4.5}})" << QStringLiteral("en")
+            << QStringLiteral("4-优先级ID") << -1;
+}
+
+void tst_Editor::choicesAcrossLanguages()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, language);
+    QFETCH(QString, saved);
+    QFETCH(int, savedIndex);
+    QFile file(m_dir.filePath(QStringLiteral("language.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(block));
+    file.close();
+    const QString out = m_dir.filePath(QStringLiteral("language-out.json"));
+    QStringList arguments{QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                          file.fileName(), QStringLiteral("--save"), out};
+    if (!language.isEmpty())
+        arguments << QStringLiteral("--lang") << language;
+
+    QString err;
+    QCOMPARE(runEditor(arguments, &err), 0);
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QJsonObject record = QJsonDocument::fromJson(written.readAll())
+                                       .object()
+                                       .value(QLatin1String("blocks"))
+                                       .toArray()
+                                       .first()
+                                       .toObject();
+    const QJsonObject properties = record.value(QLatin1String("properties")).toObject();
+    QCOMPARE(properties.value(QLatin1String("OutputData2")).toString(), saved);
+    const QJsonObject indexes = record.value(QLatin1String("itemIndexes")).toObject();
+    QCOMPARE(indexes.value(QLatin1String("OutputData1")).toInt(-1), 0);
+    QCOMPARE(indexes.value(QLatin1String("OutputData2")).toInt(-1), savedIndex);
 }
 
 QTEST_MAIN(tst_Editor)

@@ -33,8 +33,10 @@ private:
 
 namespace {
 
-const QStringList typicalRoad{QStringLiteral("OutputNum=2"),
-                              QStringLiteral("OutputData2=4-优先级ID")};
+// The build's plug-in folder holds the example blocks beside the module.
+const QStringList splitBlock{QStringLiteral("--block"), QStringLiteral("alarmsplit")};
+const QStringList typicalRoad = splitBlock
+        + QStringList{QStringLiteral("OutputNum=2"), QStringLiteral("OutputData2=4-优先级ID")};
 
 QStringList names(const QJsonValue &rows, const char *key)
 {
@@ -100,7 +102,7 @@ void tst_Inspect::paths_data()
 #endif
 
     QTest::newRow("new block")
-            << QStringList() << 0
+            << splitBlock << 0
             << QStringList{QStringLiteral("Inputs\n"
                                           "   0  I1  4 PortDataAlarm   告警\n"
                                           "   1  IL  2 PortDataEnable  使能\n"),
@@ -127,8 +129,9 @@ void tst_Inspect::paths_data()
                                           "   4  signalDynamicPropertyChanged(\"OutputData2\")\n")}
             << QString();
     QTest::newRow("edits file")
-            << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/edits.txt"),
-                           QStringLiteral("OutputData1=5-内容")}
+            << splitBlock
+                    + QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/edits.txt"),
+                                  QStringLiteral("OutputData1=5-内容")}
             << 0
             << QStringList{QStringLiteral(
                                    "  applied      @tmp/edits.txt:2: OutputNum=2\n"
@@ -138,7 +141,9 @@ void tst_Inspect::paths_data()
                                           "   1  O2  0 PortDataId      优先级ID\n")}
             << QString();
     QTest::newRow("refused count")
-            << QStringList{QStringLiteral("OutputNum=33"), QStringLiteral("OutputNum=1")} << 1
+            << splitBlock
+                    + QStringList{QStringLiteral("OutputNum=33"), QStringLiteral("OutputNum=1")}
+            << 1
             << QStringList{QStringLiteral("  refused      OutputNum=33\n"
                                           "  not applied  OutputNum=1\n"),
                            QStringLiteral(
@@ -147,7 +152,9 @@ void tst_Inspect::paths_data()
                            QStringLiteral("Outputs\n   0  OL  2 PortDataEnable  使能\n")}
             << QStringLiteral("fbd-inspect: OutputNum=33: refused: 输出个数不能超过32个！！！\n");
     QTest::newRow("count that is not a number")
-            << QStringList{QStringLiteral("OutputNum=2"), QStringLiteral("OutputNum=abc")} << 2
+            << splitBlock
+                    + QStringList{QStringLiteral("OutputNum=2"), QStringLiteral("OutputNum=abc")}
+            << 2
             << QStringList{QStringLiteral("  not applied  OutputNum=2\n"
                                           "  not applied  OutputNum=abc\n"),
                            QStringLiteral("Outputs\n   0  OL  2 PortDataEnable  使能\n"),
@@ -155,7 +162,8 @@ void tst_Inspect::paths_data()
             << QStringLiteral("fbd-inspect: OutputNum=abc: \"abc\" does not convert to int, the "
                               "type of property OutputNum\n");
     QTest::newRow("the plug-in object")
-            << QStringList{QStringLiteral("--root"), QStringLiteral("OutputNum=1")} << 0
+            << splitBlock + QStringList{QStringLiteral("--root"), QStringLiteral("OutputNum=1")}
+            << 0
             << QStringList{QStringLiteral("created by    plug-in object\n"),
                            QStringLiteral("   0  O1  3 PortDataText    时间\n")}
             << QString();
@@ -175,11 +183,24 @@ void tst_Inspect::paths_data()
             << 0 << QStringList{QStringLiteral("@tmp/mixed/libalarmsplit.so\n")}
             << QStringLiteral("fbd-inspect: skipped @tmp/mixed/libother.so: IID \"Other/1.0\" "
                               "is not \"FBD Interface/1.0\"\n");
+    QTest::newRow("one of several plug-ins")
+            << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsource")} << 0
+            << QStringList{QStringLiteral("  type          alarmsource\n"),
+                           QStringLiteral("Inputs\n  (none)\n"),
+                           QStringLiteral("Outputs\n"
+                                          "   0  O1  4 PortDataAlarm   告警\n"
+                                          "   1  OL  2 PortDataEnable  使能\n")}
+            << QString();
     QTest::newRow("several plug-ins")
+            << QStringList() << 2 << QStringList()
+            << QStringLiteral("fbd-inspect: 3 block plug-ins found, choose one with --block: "
+                              "alarmnotice (");
+    QTest::newRow("unknown block type")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/mixed"),
-                           QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH)}
+                           QStringLiteral("--block"), QStringLiteral("nosuch")}
             << 2 << QStringList()
-            << QStringLiteral("fbd-inspect: 2 block plug-ins found, choose one with --plugin: ");
+            << QStringLiteral("fbd-inspect: no plug-in found offers the block type \"nosuch\": "
+                              "alarmsplit (@tmp/mixed/libalarmsplit.so)\n");
     QTest::newRow("foreign plug-in")
             << QStringList{QStringLiteral("--plugin"), other} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: %1: IID \"Other/1.0\" is not \"FBD Interface/1.0\"\n")
@@ -196,7 +217,7 @@ void tst_Inspect::paths_data()
                                   << QStringLiteral(
                                              "fbd-inspect: no block plug-in found in @tmp/empty\n");
     QTest::newRow("edit without '='")
-            << QStringList{QStringLiteral("OutputNum")} << 2 << QStringList()
+            << splitBlock + QStringList{QStringLiteral("OutputNum")} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: \"OutputNum\" is not NAME=VALUE\n");
     QTest::newRow("missing edits file")
             << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/none.txt")} << 2
@@ -204,7 +225,7 @@ void tst_Inspect::paths_data()
     QTest::newRow("list with edits")
             << QStringList{QStringLiteral("--list"), QStringLiteral("OutputNum=2")} << 2
             << QStringList()
-            << QStringLiteral("fbd-inspect: --list takes neither edits nor --root\n");
+            << QStringLiteral("fbd-inspect: --list takes neither edits nor --root nor --block\n");
     QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--frobnicate")} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: Unknown option 'frobnicate'.\n");
@@ -290,12 +311,14 @@ void tst_Inspect::json()
     QCOMPARE(run(QStringList{QStringLiteral("--json")} + typicalRoad).out,
              run(QStringList{QStringLiteral("--json")} + typicalRoad).out);
 
-    const QJsonObject listed
+    const QJsonArray plugins
             = QJsonDocument::fromJson(
                       run({QStringLiteral("--list"), QStringLiteral("--json")}).out.toUtf8())
-                      .array()
-                      .first()
-                      .toObject();
+                      .array();
+    QCOMPARE(names(plugins, "blockType"),
+             QStringList({QStringLiteral("alarmnotice"), QStringLiteral("alarmsource"),
+                          QStringLiteral("alarmsplit")}));
+    const QJsonObject listed = plugins.last().toObject();
     QCOMPARE(listed.value(QLatin1String("iid")).toString(), QStringLiteral("FBD Interface/1.0"));
     QCOMPARE(listed.value(QLatin1String("className")).toString(),
              QStringLiteral("AlarmSplitPlugin"));
@@ -305,9 +328,10 @@ void tst_Inspect::json()
 
 void tst_Inspect::english()
 {
-    const QJsonObject report
-            = runJson({QStringLiteral("--lang"), QStringLiteral("en"),
-                       QStringLiteral("OutputNum=2"), QStringLiteral("OutputData2=4-Priority ID")});
+    const QJsonObject report = runJson(splitBlock
+                                       + QStringList{QStringLiteral("--lang"), QStringLiteral("en"),
+                                                     QStringLiteral("OutputNum=2"),
+                                                     QStringLiteral("OutputData2=4-Priority ID")});
     const QJsonObject block = report.value(QLatin1String("block")).toObject();
     QCOMPARE(block.value(QLatin1String("displayName")).toString(), QStringLiteral("Alarm Split"));
     // The translation is installed before the block is built, so what the block stored while
@@ -328,15 +352,19 @@ void tst_Inspect::english()
     QCOMPARE(panel.at(1).toObject().value(QLatin1String("value")).toString(),
              QStringLiteral("0-Time"));
 
-    const Result refused
-            = run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("OutputNum=-1")});
+    const Result refused = run(splitBlock
+                               + QStringList{QStringLiteral("--lang"), QStringLiteral("en"),
+                                             QStringLiteral("OutputNum=-1")});
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains(QLatin1String("refused: The value cannot be less than 0")),
              qPrintable(refused.err));
     const Result listed
             = run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--list")});
-    QVERIFY2(listed.out.contains(QLatin1String("  display name  Alarm Split\n")),
-             qPrintable(listed.out));
+    for (const char *name : {"Alarm Split", "Alarm Source", "Alarm Notice"}) {
+        QVERIFY2(listed.out.contains(
+                         QStringLiteral("  display name  %1\n").arg(QLatin1String(name))),
+                 qPrintable(listed.out));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Inspect)

@@ -6,6 +6,8 @@
 
 #include <cblock.h>
 #include <cedit.h>
+#include <cplugincatalog.h>
+#include <cpropertypanelmodel.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -14,6 +16,8 @@
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,6 +26,11 @@ const int formatVersion = 1;
 QString formatName()
 {
     return QStringLiteral("fbd-diagram");
+}
+
+QString itemIndexesKey()
+{
+    return QStringLiteral("itemIndexes");
 }
 
 // The text the property panel would have written for a value; false for a list or object.
@@ -42,6 +51,15 @@ bool valueText(const QJsonValue &value, QString *text)
     }
 }
 
+// A position among a choice's items, or -1 for anything else.
+int itemIndex(const QJsonValue &value)
+{
+    const double number = value.toDouble(-1);
+    return number >= 0 && number <= std::numeric_limits<int>::max() && std::floor(number) == number
+            ? int(number)
+            : -1;
+}
+
 QJsonObject positionedRecord(QJsonObject record, const QPointF &position)
 {
     // Kept exactly as read unless the block was moved.
@@ -59,15 +77,37 @@ QJsonObject blockObject(CBlockItem *item)
     if (const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(item->getBlock()))
         return positionedRecord(placeholder->getRecord(), item->pos());
     QJsonObject properties;
-    for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
-        properties.insert(value.first, QJsonValue::fromVariant(value.second));
-    return QJsonObject{{QStringLiteral("type"), item->getBlock()->getBlockType()},
+    QJsonObject itemIndexes;
+    for (const CPanelProperty &property : CPropertyPanelModel(item->getBlock()).getProperties()) {
+        properties.insert(property.getName(), QJsonValue::fromVariant(property.getValue()));
+        const int index = property.getItems().indexOf(property.getValue().toString());
+        if (property.getEditType() == ValueEditChoice && index >= 0)
+            itemIndexes.insert(property.getName(), index);
+    }
+    QJsonObject object{{QStringLiteral("type"), item->getBlock()->getBlockType()},
                        {QStringLiteral("x"), item->pos().x()},
                        {QStringLiteral("y"), item->pos().y()},
                        {QStringLiteral("properties"), properties}};
+    // Beside the texts, so that a file opens in any language and older readers skip it.
+    if (!itemIndexes.isEmpty())
+        object.insert(itemIndexesKey(), itemIndexes);
+    return object;
 }
 
 } // namespace
+
+CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catalog)
+{
+    return [&catalog](const QString &blockType, QString *error) -> CBlock * {
+        for (CBlockPlugin *plugin : catalog.getPlugins()) {
+            CBlock *root = plugin->getRoot();
+            if (root && root->getBlockType() == blockType)
+                return plugin->createBlock(error);
+        }
+        *error = tr("No plug-in offers the block type \"%1\"").arg(blockType);
+        return nullptr;
+    };
+}
 
 bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items, QString *error)
 {
@@ -171,8 +211,7 @@ CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &ori
     }
     // The values go in before the block has an item, which then draws the result once.
     if (!qobject_cast<CPlaceholderBlock *>(block)) {
-        const QStringList dropped
-                = applyProperties(block, object.value(QLatin1String("properties")), origin);
+        const QStringList dropped = applyProperties(block, object, origin);
         problems->append(dropped);
         losses->append(dropped);
     }
@@ -186,24 +225,28 @@ CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &ori
     return item;
 }
 
-QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonValue &properties,
+QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonObject &object,
                                           const QString &origin)
 {
     QStringList problems;
+    const QJsonValue properties = object.value(QLatin1String("properties"));
     if (!properties.isObject() && !properties.isUndefined())
         problems.append(tr("%1: its \"properties\" are not an object").arg(origin));
+    const QJsonObject indexes = object.value(itemIndexesKey()).toObject();
     CBlockState state;
     const QJsonObject values = properties.toObject();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         QString text;
         QVariant value;
         QString error;
-        if (!valueText(it.value(), &text))
+        if (!valueText(it.value(), &text)) {
             problems.append(tr("%1: %2 is not a single value").arg(origin, it.key()));
-        else if (!CEdit(it.key(), text, origin).convert(block, &value, &error))
+        } else if (!CEdit(it.key(), text, origin).convert(block, &value, &error)) {
             problems.append(error);
-        else
+        } else {
             state.addValue(it.key(), value);
+            state.setItemIndex(it.key(), itemIndex(indexes.value(it.key())));
+        }
     }
     for (const QString &problem : state.apply(block))
         problems.append(QStringLiteral("%1: %2").arg(origin, problem));

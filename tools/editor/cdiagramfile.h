@@ -10,10 +10,12 @@
 
 class CBlock;
 class CBlockItem;
+class CPluginCatalog;
 class QSaveFile;
 
 // A diagram on disk: a JSON document listing each block's type, position and property
-// values, the values written as the property panel would write them.
+// values, the values written as the property panel would write them, and for each value of
+// a choice its position among the choice's items.
 class CDiagramFile
 {
     Q_DECLARE_TR_FUNCTIONS(CDiagramFile)
@@ -21,6 +23,9 @@ class CDiagramFile
 public:
     // Makes a block of a type, or describes why it cannot.
     typedef std::function<CBlock *(const QString &blockType, QString *error)> FBlockFactory;
+
+    // Makes blocks through the plug-in of the catalog that offers the type.
+    static FBlockFactory getFactory(const CPluginCatalog &catalog);
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was.
@@ -42,7 +47,7 @@ private:
     static CBlockItem *createItem(const QJsonValue &entry, const QString &origin,
                                   const FBlockFactory &factory, QStringList *problems,
                                   QStringList *losses);
-    static QStringList applyProperties(CBlock *block, const QJsonValue &properties,
+    static QStringList applyProperties(CBlock *block, const QJsonObject &object,
                                        const QString &origin);
 };
 

@@ -93,7 +93,7 @@ CMainWindow::~CMainWindow()
 CBlockItem *CMainWindow::placeBlock(const QString &blockType, const QPointF &position)
 {
     QString error;
-    CBlock *block = createBlock(blockType, &error);
+    CBlock *block = CDiagramFile::getFactory(m_catalog)(blockType, &error);
     if (!block) {
         showError(error);
         return nullptr;
@@ -138,10 +138,8 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     QList<CBlockItem *> items;
     QStringList losses;
     QString error;
-    const auto factory = [this](const QString &blockType, QString *reason) {
-        return createBlock(blockType, reason);
-    };
-    if (!CDiagramFile::open(fileName, factory, &items, problems, &losses, &error)) {
+    if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, problems,
+                            &losses, &error)) {
         problems->append(error);
         showError(error);
         showReport(tr("Cannot open"), error, QString());
@@ -228,17 +226,6 @@ void CMainWindow::createActions()
     // Only on the canvas: in an editor of the panel the key deletes text.
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_view->addAction(remove);
-}
-
-CBlock *CMainWindow::createBlock(const QString &blockType, QString *error) const
-{
-    for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
-        CBlock *root = plugin->getRoot();
-        if (root && root->getBlockType() == blockType)
-            return plugin->createBlock(error);
-    }
-    *error = tr("No plug-in offers the block type \"%1\"").arg(blockType);
-    return nullptr;
 }
 
 void CMainWindow::adoptItem(CBlockItem *item)

@@ -45,7 +45,6 @@ private:
     void createPalette();
     void createPropertyPanel();
     void createActions();
-    CBlock *createBlock(const QString &blockType, QString *error) const;
     void adoptItem(CBlockItem *item);
     void clearDiagram();
     void showSelectedBlock();

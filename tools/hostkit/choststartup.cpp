@@ -59,6 +59,16 @@ char **CHostStartup::getArguments()
     return m_pointers.data();
 }
 
+bool CHostStartup::hasOption(const QString &name) const
+{
+    const QByteArray option = "--" + name.toUtf8();
+    for (const QByteArray &argument : m_arguments) {
+        if (argument == option || argument.startsWith(option + '='))
+            return true;
+    }
+    return false;
+}
+
 void CHostStartup::addOptions(QCommandLineParser *parser)
 {
     parser->addHelpOption();

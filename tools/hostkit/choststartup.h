@@ -25,6 +25,10 @@ public:
     int &getArgumentCount();
     char **getArguments();
 
+    // Whether the arguments hold the option, before any parser has run: for choices that
+    // come before the application object exists.
+    bool hasOption(const QString &name) const;
+
     // --help, --plugin, --plugin-dir and --lang, beside the host's own options.
     static void addOptions(QCommandLineParser *parser);
     // Parses the application's arguments; --help prints the help and exits.

@@ -26,6 +26,7 @@ namespace {
 
 struct Options
 {
+    QString blockType;
     bool list = false;
     bool root = false;
     bool json = false;
@@ -53,7 +54,10 @@ void addOptions(QCommandLineParser *parser)
     CHostStartup::addOptions(parser);
     CCheckCommand::addOptions(parser);
     parser->addOptions(
-            {{QStringLiteral("list"), QStringLiteral("List the plug-ins found.")},
+            {{QStringLiteral("block"),
+              QStringLiteral("The block type to inspect, when several plug-ins are found."),
+              QStringLiteral("type")},
+             {QStringLiteral("list"), QStringLiteral("List the plug-ins found.")},
              {QStringLiteral("root"), QStringLiteral("Edit the plug-in object, not a new block.")},
              {QStringLiteral("json"), QStringLiteral("Print one JSON document.")},
              {QStringLiteral("edits"), QStringLiteral("A UTF-8 file of edits, one per line."),
@@ -81,13 +85,15 @@ bool parseOptions(QCommandLineParser *parser, Options *options, QString *error)
     addOptions(parser);
     if (!CHostStartup::parse(parser, error))
         return false;
+    options->blockType = parser->value(QStringLiteral("block"));
     options->list = parser->isSet(QStringLiteral("list"));
     options->root = parser->isSet(QStringLiteral("root"));
     options->json = parser->isSet(QStringLiteral("json"));
     if (!readEdits(*parser, &options->script, error))
         return false;
-    if (options->list && (options->root || !options->script.isEmpty())) {
-        *error = QStringLiteral("--list takes neither edits nor --root");
+    if (options->list
+        && (options->root || !options->script.isEmpty() || !options->blockType.isEmpty())) {
+        *error = QStringLiteral("--list takes neither edits nor --root nor --block");
         return false;
     }
     return options->check.parse(
@@ -114,20 +120,36 @@ int listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog, bool
     return CHostStartup::ExitOk;
 }
 
-int inspect(const CHostStartup &startup, const Options &options, const CPluginCatalog &catalog)
+// The one plug-in found, or the one of the block type asked for.
+CBlockPlugin *choosePlugin(const Options &options, const CPluginCatalog &catalog, QString *error)
 {
     const QVector<CBlockPlugin *> plugins = catalog.getPlugins();
-    if (plugins.size() > 1) {
-        QStringList files;
-        for (const CBlockPlugin *plugin : plugins)
-            files.append(QDir::toNativeSeparators(plugin->getFileName()));
-        return startup.fail(QStringLiteral("%1 block plug-ins found, choose one with --plugin: %2")
-                                    .arg(plugins.size())
-                                    .arg(files.join(QLatin1String(", "))));
+    if (options.blockType.isEmpty() && plugins.size() == 1)
+        return plugins.first();
+    if (!CHostStartup::loadPlugins(catalog, error))
+        return nullptr;
+    QStringList offered;
+    for (CBlockPlugin *plugin : plugins) {
+        const QString blockType = plugin->getRoot()->getBlockType();
+        if (blockType == options.blockType)
+            return plugin;
+        offered.append(QStringLiteral("%1 (%2)").arg(
+                blockType, QDir::toNativeSeparators(plugin->getFileName())));
     }
-    CBlockPlugin *plugin = plugins.first();
+    *error = options.blockType.isEmpty()
+            ? QStringLiteral("%1 block plug-ins found, choose one with --block: %2")
+                      .arg(plugins.size())
+                      .arg(offered.join(QLatin1String(", ")))
+            : QStringLiteral("no plug-in found offers the block type \"%1\": %2")
+                      .arg(options.blockType, offered.join(QLatin1String(", ")));
+    return nullptr;
+}
+
+int inspect(const CHostStartup &startup, const Options &options, const CPluginCatalog &catalog)
+{
     QString error;
-    if (!plugin->load(&error))
+    CBlockPlugin *plugin = choosePlugin(options, catalog, &error);
+    if (!plugin || !plugin->load(&error))
         return startup.fail(error);
     std::unique_ptr<CBlock> created(options.root ? nullptr : plugin->createBlock(&error));
     CBlock *block = options.root ? plugin->getRoot() : created.get();

@@ -3,6 +3,7 @@
 
 #include <cblockitem.h>
 #include <cblockpalette.h>
+#include <cdiagramfile.h>
 #include <cdiagramscene.h>
 #include <cmainwindow.h>
 
@@ -16,27 +17,57 @@
 
 namespace {
 
+const QString saveOption = QStringLiteral("save");
+const QString scriptOption = QStringLiteral("script");
+const QString blockIndexOption = QStringLiteral("block-index");
+const QString screenshotOption = QStringLiteral("screenshot");
+
 void addOptions(QCommandLineParser *parser)
 {
     parser->setApplicationDescription(QStringLiteral(
             "Places blocks of the block plug-ins found, edits them in the host's property panel "
-            "and saves them as diagrams.\n\nExit status with --script: 0 when every edit was "
-            "applied, 1 when the block refused one; 2 for bad arguments or a plug-in that "
-            "cannot be loaded."));
+            "and saves them as diagrams. With --save it opens the diagram, applies the --script "
+            "edits to block --block-index, saves and exits without a window.\n\nExit status "
+            "with --script: 0 when every edit was applied, 1 when the block refused one; 2 for "
+            "bad arguments or a plug-in that cannot be loaded; 3 when --save failed."));
     CHostStartup::addOptions(parser);
     parser->addOptions(
-            {{QStringLiteral("screenshot"),
-              QStringLiteral("Render the window to the PNG file and exit."),
+            {{screenshotOption, QStringLiteral("Render the window to the PNG file and exit."),
               QStringLiteral("file")},
-             {QStringLiteral("script"),
-              QStringLiteral("Place a block and apply the NAME=VALUE edits of the file to it."),
+             {scriptOption,
+              QStringLiteral("Apply the NAME=VALUE edits of the file to a new block, or to "
+                             "block --block-index of the diagram."),
               QStringLiteral("file")},
              {QStringLiteral("block"),
               QStringLiteral("The block type that --script places (default: the first found)."),
-              QStringLiteral("type")}});
+              QStringLiteral("type")},
+             {blockIndexOption,
+              QStringLiteral("The diagram's block, counted from 0 in file order, that --script "
+                             "edits."),
+              QStringLiteral("n")},
+             {saveOption,
+              QStringLiteral("Save the diagram to the file after the edits, without a window."),
+              QStringLiteral("file")}});
     parser->addPositionalArgument(QStringLiteral("diagram"),
                                   QStringLiteral("A diagram file to open."),
                                   QStringLiteral("[diagram]"));
+}
+
+QString checkCombination(const QCommandLineParser &parser)
+{
+    if (parser.positionalArguments().size() > 1)
+        return QStringLiteral("give at most one diagram file");
+    if (parser.isSet(blockIndexOption) && !parser.isSet(scriptOption))
+        return QStringLiteral("--block-index needs --script");
+    if (!parser.isSet(saveOption))
+        return QString();
+    if (parser.positionalArguments().isEmpty())
+        return QStringLiteral("--save needs a diagram file");
+    if (parser.isSet(scriptOption) && !parser.isSet(blockIndexOption))
+        return QStringLiteral("--script with --save needs --block-index");
+    if (parser.isSet(screenshotOption))
+        return QStringLiteral("--save takes no --screenshot");
+    return QString();
 }
 
 bool parseOptions(QCommandLineParser *parser, QString *error)
@@ -44,31 +75,89 @@ bool parseOptions(QCommandLineParser *parser, QString *error)
     addOptions(parser);
     if (!CHostStartup::parse(parser, error))
         return false;
-    if (parser->positionalArguments().size() > 1) {
-        *error = QStringLiteral("give at most one diagram file");
-        return false;
-    }
-    return true;
+    *error = checkCombination(*parser);
+    return error->isEmpty();
+}
+
+// The diagram's block that --block-index names; null with *error when there is none.
+CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBlockItem *> &items,
+                             QString *error)
+{
+    bool ok = false;
+    const int index = parser.value(blockIndexOption).toInt(&ok);
+    if (ok && index >= 0 && index < items.size())
+        return items.at(index);
+    *error = QStringLiteral("--block-index %1: the diagram has %2 blocks")
+                     .arg(parser.value(blockIndexOption))
+                     .arg(items.size());
+    return nullptr;
+}
+
+int applyScript(const CHostStartup &startup, const QCommandLineParser &parser, CBlock *block)
+{
+    CEditScript script;
+    QString message;
+    if (!script.addFile(parser.value(scriptOption), &message))
+        return startup.fail(message);
+    int applied = 0;
+    const CEditScript::EResult result = script.apply(block, &applied, &message);
+    if (result != CEditScript::ResultApplied)
+        startup.printMessage(message);
+    return CHostStartup::getExitStatus(result);
 }
 
 int runScript(const CHostStartup &startup, const QCommandLineParser &parser, CMainWindow *window)
 {
-    CEditScript script;
-    QString message;
-    if (!script.addFile(parser.value(QStringLiteral("script")), &message))
-        return startup.fail(message);
-    CBlockPalette *palette = window->getPalette();
-    QString blockType = parser.value(QStringLiteral("block"));
-    if (blockType.isEmpty() && palette->count() > 0)
-        blockType = palette->getBlockType(palette->item(0));
-    CBlockItem *item = window->placeBlock(blockType, window->getScene()->getFreePosition());
-    if (!item)
-        return startup.fail(QStringLiteral("no block of type \"%1\" can be made").arg(blockType));
-    int applied = 0;
-    const CEditScript::EResult result = script.apply(item->getBlock(), &applied, &message);
-    if (result != CEditScript::ResultApplied)
-        startup.printMessage(message);
-    return CHostStartup::getExitStatus(result);
+    QString error;
+    CBlockItem *item = nullptr;
+    if (parser.isSet(blockIndexOption)) {
+        item = findIndexedBlock(parser, window->getScene()->getBlockItems(), &error);
+    } else {
+        CBlockPalette *palette = window->getPalette();
+        QString blockType = parser.value(QStringLiteral("block"));
+        if (blockType.isEmpty() && palette->count() > 0)
+            blockType = palette->getBlockType(palette->item(0));
+        item = window->placeBlock(blockType, window->getScene()->getFreePosition());
+        error = QStringLiteral("no block of type \"%1\" can be made").arg(blockType);
+    }
+    return item ? applyScript(startup, parser, item->getBlock()) : startup.fail(error);
+}
+
+// Saves only when every edit was applied, so that a refused script leaves no half-edited copy.
+int editAndSave(const CHostStartup &startup, const QCommandLineParser &parser,
+                const QList<CBlockItem *> &items)
+{
+    QString error;
+    if (parser.isSet(scriptOption)) {
+        CBlockItem *item = findIndexedBlock(parser, items, &error);
+        const int status
+                = item ? applyScript(startup, parser, item->getBlock()) : startup.fail(error);
+        if (status != CHostStartup::ExitOk)
+            return status;
+    }
+    if (!CDiagramFile::save(parser.value(saveOption), items, &error)) {
+        startup.printMessage(error);
+        return CHostStartup::ExitNotSaved;
+    }
+    return CHostStartup::ExitOk;
+}
+
+int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
+             const CPluginCatalog &catalog)
+{
+    QList<CBlockItem *> items;
+    QStringList problems;
+    QStringList losses;
+    QString error;
+    if (!CDiagramFile::open(parser.positionalArguments().first(), CDiagramFile::getFactory(catalog),
+                            &items, &problems, &losses, &error))
+        return startup.fail(error);
+    for (const QString &problem : problems)
+        startup.printMessage(problem);
+    const int status = editAndSave(startup, parser, items);
+    // Without a scene the items are this function's own.
+    qDeleteAll(items);
+    return status;
 }
 
 bool saveScreenshot(const CHostStartup &startup, CMainWindow *window, const QString &fileName)
@@ -91,6 +180,9 @@ bool saveScreenshot(const CHostStartup &startup, CMainWindow *window, const QStr
 int main(int argc, char *argv[])
 {
     CHostStartup startup(QStringLiteral("fbd-editor"), argc, argv);
+    // A batch run shows no window and needs no display.
+    if (startup.hasOption(saveOption) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(startup.getArgumentCount(), startup.getArguments());
     QApplication::setApplicationName(QStringLiteral("fbd-editor"));
 
@@ -100,17 +192,19 @@ int main(int argc, char *argv[])
     if (!parseOptions(&parser, &error) || !startup.start(parser, &catalog, &error)
         || !CHostStartup::loadPlugins(catalog, &error))
         return startup.fail(error);
+    if (parser.isSet(saveOption))
+        return runBatch(startup, parser, catalog);
 
     CMainWindow window(catalog);
     const QString diagram = parser.positionalArguments().value(0);
-    const QString screenshot = parser.value(QStringLiteral("screenshot"));
+    const QString screenshot = parser.value(screenshotOption);
     QStringList problems;
     if (!diagram.isEmpty() && !window.openDiagram(diagram, &problems) && !screenshot.isEmpty())
         return startup.fail(problems.join(QLatin1Char('\n')));
     for (const QString &problem : problems)
         startup.printMessage(problem);
-    const int status = parser.isSet(QStringLiteral("script")) ? runScript(startup, parser, &window)
-                                                              : CHostStartup::ExitOk;
+    const int status = parser.isSet(scriptOption) ? runScript(startup, parser, &window)
+                                                  : CHostStartup::ExitOk;
     if (!screenshot.isEmpty())
         return saveScreenshot(startup, &window, screenshot) ? status : CHostStartup::ExitFailed;
     window.show();
