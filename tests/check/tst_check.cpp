@@ -103,13 +103,20 @@ void tst_Check::rules_data()
     QTest::newRow("module") << QStringLiteral(ALARMSPLIT_PLUGIN_PATH) << 10000 << QStringList();
     QTest::newRow("sound fixture") << fixture("sound") << 1000 << QStringList();
     const char *const faults[]
-            = {"record-keys", "record-iid", "record-version", "record-exports",  "instance",
-               "constructor", "type-name",  "display-name",   "error-info",      "icon",
-               "port-names",  "edit-types", "choice-items",   "property-labels", "monkey"};
+            = {"record-keys", "record-iid",   "record-version",  "instance", "constructor",
+               "type-name",   "display-name", "error-info",      "icon",     "port-names",
+               "edit-types",  "choice-items", "property-labels", "monkey"};
     for (const char *fault : faults)
         QTest::newRow(fault) << fixture(fault) << 300 << QStringList{QLatin1String(fault)};
-        // Qt compares the debug flag only where it comes in separate debug and release builds.
+#ifdef Q_OF_ELF
+    // Exports are read from ELF files only.
+    QTest::newRow("record-exports")
+            << fixture("record-exports") << 300 << QStringList{QStringLiteral("record-exports")};
+#else
+    QTest::newRow("record-exports") << fixture("record-exports") << 300 << QStringList();
+#endif
 #if defined(Q_OS_WIN) && !defined(Q_CC_MINGW)
+    // Qt compares the debug flag only where it comes in separate debug and release builds.
     QTest::newRow("record-debug") << fixture("record-debug") << 300
                                   << QStringList{QStringLiteral("record-debug")};
 #else
@@ -228,7 +235,7 @@ void tst_Check::arguments_data()
                                           << QStringLiteral("--monkey and --seed need --check");
     QTest::newRow("check with edits")
             << QStringList{QStringLiteral("--check"), QStringLiteral("OutputNum=1")}
-            << QStringLiteral("--check takes neither edits nor --list nor --root");
+            << QStringLiteral("--check takes no edits and none of --list, --root and --block");
 }
 
 void tst_Check::arguments()

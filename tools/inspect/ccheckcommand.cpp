@@ -47,7 +47,7 @@ bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QStr
         return false;
     }
     if (m_enabled && otherMode) {
-        *error = QStringLiteral("--check takes neither edits nor --list nor --root");
+        *error = QStringLiteral("--check takes no edits and none of --list, --root and --block");
         return false;
     }
     bool ok = true;

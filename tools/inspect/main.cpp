@@ -96,8 +96,10 @@ bool parseOptions(QCommandLineParser *parser, Options *options, QString *error)
         *error = QStringLiteral("--list takes neither edits nor --root nor --block");
         return false;
     }
-    return options->check.parse(
-            *parser, options->list || options->root || !options->script.isEmpty(), error);
+    return options->check.parse(*parser,
+                                options->list || options->root || !options->script.isEmpty()
+                                        || !options->blockType.isEmpty(),
+                                error);
 }
 
 void printJson(const QJsonDocument &document)
