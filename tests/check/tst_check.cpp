@@ -115,7 +115,7 @@ void tst_Check::rules_data()
 #else
     QTest::newRow("record-exports") << fixture("record-exports") << 300 << QStringList();
 #endif
-#if defined(Q_OS_WIN) && !defined(Q_CC_MINGW)
+#ifdef Q_OS_WIN
     // Qt compares the debug flag only where it comes in separate debug and release builds.
     QTest::newRow("record-debug") << fixture("record-debug") << 300
                                   << QStringList{QStringLiteral("record-debug")};

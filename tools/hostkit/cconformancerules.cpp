@@ -68,24 +68,26 @@ CRuleResult checkRecordIid(CCheckSubject &subject)
 
 CRuleResult checkRecordVersion(CCheckSubject &subject)
 {
+    const CPluginCompatibility host;
     const int version = subject.plugin->getQtVersion();
-    QString reason;
-    if (!CPluginCompatibility::checkVersion(version, &reason))
-        return CRuleResult::failed(reason);
-    return CRuleResult::passed(QStringLiteral("Qt %1, this host runs Qt %2")
-                                       .arg(CPluginCompatibility::getVersionName(version),
-                                            CPluginCompatibility::getVersionName(
-                                                    CPluginCompatibility::getRunningVersion())));
+    const QString refusal = host.getVersionRefusal(version);
+    if (!refusal.isEmpty())
+        return CRuleResult::failed(refusal);
+    return CRuleResult::passed(
+            QStringLiteral("Qt %1, this host runs Qt %2")
+                    .arg(CPluginCompatibility::getVersionName(version),
+                         CPluginCompatibility::getVersionName(host.getQtVersion())));
 }
 
 CRuleResult checkRecordDebug(CCheckSubject &subject)
 {
-    if (!CPluginCompatibility::isDebugChecked())
+    const CPluginCompatibility host;
+    if (!host.isMixRefused())
         return CRuleResult::notApplicable(
                 QStringLiteral("Qt does not compare it on this platform"));
-    QString reason;
-    if (!CPluginCompatibility::checkDebug(subject.plugin->isDebug(), &reason))
-        return CRuleResult::failed(reason);
+    const QString refusal = host.getBuildRefusal(subject.plugin->isDebug());
+    if (!refusal.isEmpty())
+        return CRuleResult::failed(refusal);
     return CRuleResult::passed(subject.plugin->isDebug() ? QStringLiteral("debug")
                                                          : QStringLiteral("release"));
 }

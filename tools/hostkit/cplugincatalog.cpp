@@ -1,5 +1,8 @@
 #include "cplugincatalog.h"
 
+#include "cinputfile.h"
+#include "cplugincompatibility.h"
+
 #include <cblock.h>
 
 #include <QtCore/QDir>
@@ -17,16 +20,25 @@ QString CPluginCatalog::getInterfaceId()
     return QString::fromLatin1(qobject_interface_iid<CBlock *>());
 }
 
+QString CPluginCatalog::getRefusal(const CBlockPlugin &plugin)
+{
+    if (plugin.getIid() != getInterfaceId())
+        return QStringLiteral("IID \"%1\" is not \"%2\"").arg(plugin.getIid(), getInterfaceId());
+    // Qt's loader would refuse it too, but only once asked to load it, and in its own words.
+    return CPluginCompatibility().getRefusal(plugin.getQtVersion(), plugin.isDebug());
+}
+
 bool CPluginCatalog::addFile(const QString &fileName, QString *error)
 {
     // QPluginLoader searches Qt's library paths for a relative name that it cannot find:
     // a host takes exactly the file it was given.
-    const QFileInfo file(fileName);
     const QString shown = QDir::toNativeSeparators(fileName);
-    if (!file.isFile()) {
-        *error = QStringLiteral("%1: no such file").arg(shown);
+    const QString reason = CInputFile::check(fileName);
+    if (!reason.isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(shown, reason);
         return false;
     }
+    const QFileInfo file(fileName);
     for (const auto &plugin : m_plugins) {
         if (QFileInfo(plugin->getFileName()) == file)
             return true;
@@ -36,9 +48,9 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
         *error = QStringLiteral("%1: not a Qt plug-in (%2)").arg(shown, plugin->getErrorString());
         return false;
     }
-    if (m_filter == FilterBlockInterface && plugin->getIid() != getInterfaceId()) {
-        *error = QStringLiteral("%1: IID \"%2\" is not \"%3\"")
-                         .arg(shown, plugin->getIid(), getInterfaceId());
+    const QString refusal = m_filter == FilterNone ? QString() : getRefusal(*plugin);
+    if (!refusal.isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(shown, refusal);
         return false;
     }
     m_plugins.push_back(std::move(plugin));
@@ -47,11 +59,16 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
 
 bool CPluginCatalog::addDirectory(const QString &directory, QStringList *refusals, QString *error)
 {
-    const QDir dir(directory);
-    if (!dir.exists() || !dir.isReadable()) {
-        *error = QStringLiteral("%1: no such folder").arg(QDir::toNativeSeparators(directory));
+    const QFileInfo folder(directory);
+    const QString reason = !folder.exists() ? QStringLiteral("no such folder")
+            : !folder.isDir()               ? QStringLiteral("a file, not a folder")
+            : !folder.isReadable()          ? QStringLiteral("no permission to read the folder")
+                                            : QString();
+    if (!reason.isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(directory), reason);
         return false;
     }
+    const QDir dir(directory);
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     for (const QString &name : files) {
         QString refusal;

@@ -10,8 +10,8 @@
 #include <vector>
 
 // The block plug-ins a host has found. A file is taken only when its metadata, read before
-// the file is loaded, names the block interface; nothing of a refused file is ever run. A file
-// found twice is taken once.
+// the file is loaded, names the block interface and a Qt and build that this host's Qt loads;
+// nothing of a refused file is ever run. A file found twice is taken once.
 class CPluginCatalog
 {
 public:
@@ -32,6 +32,9 @@ public:
     QVector<CBlockPlugin *> getPlugins() const;
 
 private:
+    // Why a host refuses plugin unloaded, or an empty string.
+    static QString getRefusal(const CBlockPlugin &plugin);
+
     EFilter m_filter;
     std::vector<std::unique_ptr<CBlockPlugin>> m_plugins;
 };

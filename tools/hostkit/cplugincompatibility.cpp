@@ -3,46 +3,88 @@
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QVersionNumber>
 
-bool CPluginCompatibility::checkVersion(int version, QString *reason)
+namespace {
+
+// Qt's loader compares a plug-in with the Qt library it is itself part of, which may be a
+// later patch release than the one the host was built against.
+int getRunningQtVersion()
 {
-    const int running = getRunningVersion();
-    if ((version & 0xff0000) == (running & 0xff0000) && (version & 0xff00) <= (running & 0xff00))
-        return true;
-    const QString runningName = getVersionName(running);
-    *reason = QStringLiteral("built against Qt %1, but this host runs Qt %2: build it against "
-                             "Qt %2 or older of the same major release")
-                      .arg(getVersionName(version), runningName);
-    return false;
+    const QVersionNumber version = QVersionNumber::fromString(QString::fromLatin1(qVersion()));
+    return (version.majorVersion() << 16) | (version.minorVersion() << 8) | version.microVersion();
 }
 
-bool CPluginCompatibility::isDebugChecked()
+// Unix hosts load debug and release plug-ins alike; Qt on Windows refuses to mix them.
+bool platformRefusesMix()
 {
-    // Qt's loader skips the comparison where one build of Qt serves both kinds of program.
-#if defined(Q_OS_WIN) && !defined(Q_CC_MINGW)
+#ifdef Q_OS_WIN
     return true;
 #else
     return false;
 #endif
 }
 
-bool CPluginCompatibility::checkDebug(bool debug, QString *reason)
+QString getBuildName(bool debug)
 {
-    const bool hostDebug = QLibraryInfo::isDebugBuild();
-    if (!isDebugChecked() || debug == hostDebug)
-        return true;
-    const auto name = [](bool isDebug) {
-        return isDebug ? QStringLiteral("debug") : QStringLiteral("release");
-    };
-    *reason = QStringLiteral("a %1 build, but this host runs a %2 build of Qt: build it in %2")
-                      .arg(name(debug), name(hostDebug));
-    return false;
+    return debug ? QStringLiteral("debug") : QStringLiteral("release");
 }
 
-int CPluginCompatibility::getRunningVersion()
+} // namespace
+
+CPluginCompatibility::CPluginCompatibility()
+    : CPluginCompatibility(getRunningQtVersion(), QLibraryInfo::isDebugBuild(),
+                           platformRefusesMix())
+{ }
+
+CPluginCompatibility::CPluginCompatibility(int qtVersion, bool debug, bool mixRefused)
+    : m_qtVersion(qtVersion)
+    , m_debug(debug)
+    , m_mixRefused(mixRefused)
+{ }
+
+QString CPluginCompatibility::getRefusal(int pluginQtVersion, bool pluginDebug) const
 {
-    // The Qt library in this process, which may be newer than the one the host was built with.
-    const QVersionNumber running = QVersionNumber::fromString(QLatin1String(qVersion()));
-    return (running.majorVersion() << 16) | (running.minorVersion() << 8) | running.microVersion();
+    const QString refusal = getVersionRefusal(pluginQtVersion);
+    return refusal.isEmpty() ? getBuildRefusal(pluginDebug) : refusal;
+}
+
+QString CPluginCompatibility::getVersionRefusal(int pluginQtVersion) const
+{
+    const QString host = getVersionName(m_qtVersion);
+    const bool sameMajor = (pluginQtVersion >> 16) == (m_qtVersion >> 16);
+    if (pluginQtVersion <= 0) {
+        return QStringLiteral("its metadata records no Qt version: build it against Qt %1 or "
+                              "an older Qt %2")
+                .arg(host)
+                .arg(m_qtVersion >> 16);
+    }
+    if (!sameMajor || (pluginQtVersion & 0xff00) > (m_qtVersion & 0xff00)) {
+        return QStringLiteral("built against Qt %1, but this host runs Qt %2: build it against "
+                              "Qt %2 or %3")
+                .arg(getVersionName(pluginQtVersion), host,
+                     sameMajor ? QStringLiteral("older")
+                               : QStringLiteral("an older Qt %1").arg(m_qtVersion >> 16));
+    }
+    return QString();
+}
+
+QString CPluginCompatibility::getBuildRefusal(bool pluginDebug) const
+{
+    if (m_mixRefused && pluginDebug != m_debug) {
+        return QStringLiteral("a %1 build, but this host runs a %2 build of Qt %3, which loads "
+                              "no %1 plug-in: build it in %2")
+                .arg(getBuildName(pluginDebug), getBuildName(m_debug), getVersionName(m_qtVersion));
+    }
+    return QString();
+}
+
+int CPluginCompatibility::getQtVersion() const
+{
+    return m_qtVersion;
+}
+
+bool CPluginCompatibility::isMixRefused() const
+{
+    return m_mixRefused;
 }
 
 QString CPluginCompatibility::getVersionName(int version)

@@ -3,21 +3,36 @@
 
 #include <QtCore/QString>
 
-// Whether Qt's plug-in loader in this process would load a plug-in, judged from its record
-// before anything of it is loaded. Qt refuses a plug-in built against a newer minor release or
-// another major one; where Qt comes in separate debug and release builds (Windows with MSVC)
-// it also refuses a plug-in of the other build.
+// Whether Qt's plug-in loader in this host takes a plug-in, judged before anything of the
+// plug-in is loaded from the Qt version and the build that its metadata records. Qt refuses a
+// plug-in built against a newer minor release or another major one, and on Windows one built
+// in debug for a release Qt or the reverse; the host says which, and what to do.
 class CPluginCompatibility
 {
 public:
-    // version as the record writes it, 0xMMNNPP.
-    static bool checkVersion(int version, QString *reason);
-    // Whether Qt compares the record's "debug" with its own build on this platform.
-    static bool isDebugChecked();
-    static bool checkDebug(bool debug, QString *reason);
+    // The Qt this host runs.
+    CPluginCompatibility();
+    // A host on Qt qtVersion (0xMMNNPP, as QT_VERSION), a debug build if debug, whose loader
+    // refuses a mix of debug and release builds if mixRefused.
+    CPluginCompatibility(int qtVersion, bool debug, bool mixRefused);
 
-    static int getRunningVersion();
+    // Empty when the loader takes a plug-in built against Qt pluginQtVersion, in debug if
+    // pluginDebug; otherwise why not, and what to do.
+    QString getRefusal(int pluginQtVersion, bool pluginDebug) const;
+    // The two halves of that: the Qt version alone, and the build alone.
+    QString getVersionRefusal(int pluginQtVersion) const;
+    QString getBuildRefusal(bool pluginDebug) const;
+
+    int getQtVersion() const;
+    bool isMixRefused() const;
+
+    // "5.9.2" for 0x050902.
     static QString getVersionName(int version);
+
+private:
+    int m_qtVersion;
+    bool m_debug;
+    bool m_mixRefused;
 };
 
 #endif // CPLUGINCOMPATIBILITY_H
