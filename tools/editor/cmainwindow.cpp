@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
+#include "cblockwatcher.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cmoveblockscommand.h"
@@ -79,6 +80,11 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
                 placeBlock(blockType, m_scene->getFreePosition());
             });
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &CMainWindow::updateTitle);
+    // An undo or redo is over once the stack moves: the blocks it edited show it at once.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] {
+        for (CBlockItem *item : m_scene->getBlockItems())
+            item->getWatcher()->flush();
+    });
     updateTitle();
 }
 
@@ -247,7 +253,7 @@ void CMainWindow::clearDiagram()
 void CMainWindow::showSelectedBlock()
 {
     const QList<CBlockItem *> items = m_scene->getSelectedBlockItems();
-    m_panel->setBlock(items.size() == 1 ? items.first()->getBlock() : nullptr);
+    m_panel->setBlock(items.size() == 1 ? items.first()->getWatcher() : nullptr);
 }
 
 void CMainWindow::showOpenProblems(const QString &fileName, const QStringList &problems)

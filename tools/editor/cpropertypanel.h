@@ -5,8 +5,10 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
+class CBlockWatcher;
 class CPanelProperty;
 class QFormLayout;
 class QLabel;
@@ -22,14 +24,16 @@ class CPropertyPanel : public QWidget
 public:
     explicit CPropertyPanel(QUndoStack *undoStack, QWidget *parent = nullptr);
 
-    void setBlock(CBlock *block);
-    CBlock *getBlock() const { return m_block; }
+    // The block its watcher follows, or none.
+    void setBlock(CBlockWatcher *watcher);
+    CBlock *getBlock() const;
 
 private:
     void connectBlock();
-    void scheduleRebuild();
-    void rebuild();
-    void refreshValues();
+    // Shows what the block holds: the values in the editors there are, or new rows when the
+    // block's properties are others now.
+    void refresh();
+    void rebuild(const QVector<CPanelProperty> &properties);
     QWidget *takeEditor(QHash<QString, QWidget *> *editors, const CPanelProperty &property);
     QWidget *createEditor(const CPanelProperty &property);
     void writeText(const QString &name, const QString &text);
@@ -38,13 +42,12 @@ private:
     void clearRows();
 
     QUndoStack *m_undoStack;
-    QPointer<CBlock> m_block;
+    QPointer<CBlockWatcher> m_watcher;
     QLabel *m_title;
     QFormLayout *m_form;
     QLabel *m_check;
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
-    bool m_rebuildPending;
 };
 
 #endif // CPROPERTYPANEL_H
