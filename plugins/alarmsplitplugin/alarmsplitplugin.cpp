@@ -65,6 +65,7 @@ std::array<int, alarmFieldCount> recognitionOrder()
 AlarmSplitPlugin::AlarmSplitPlugin()
     : m_outputNum(0)
     , m_handleEvents(false)
+    , m_changingCount(false)
 {
     addInPort(CPort(this, QStringLiteral("I1"), PortDataAlarm));
     addInPort(CPort(this, QStringLiteral("IL"), PortDataEnable));
@@ -117,6 +118,15 @@ int AlarmSplitPlugin::outputNum() const
 
 void AlarmSplitPlugin::setOutputNum(int n)
 {
+    // The count is stored last, so a write from a handler of this write's notification, or
+    // of its property events, would start from outputs that are half added or removed.
+    if (m_changingCount) {
+        qWarning("AlarmSplitPlugin: OutputNum = %d ignored: written while the block is still "
+                 "changing its count, from a handler of signalPortSizeChanged or of its "
+                 "property events",
+                 n);
+        return;
+    }
     if (n > maxOutputs) {
         emit signalErrorDisplay(tr("输出个数不能超过32个！！！"));
         return;
@@ -130,6 +140,7 @@ void AlarmSplitPlugin::setOutputNum(int n)
         return;
     }
 
+    m_changingCount = true;
     for (int k = n + 1; k <= m_outputNum; ++k)
         removeOutput(k);
     if (n > m_outputNum) {
@@ -145,6 +156,7 @@ void AlarmSplitPlugin::setOutputNum(int n)
     emit signalPortSizeChanged();
     // Stored only now: a host reading the count from the notification sees the old one.
     m_outputNum = n;
+    m_changingCount = false;
 }
 
 void AlarmSplitPlugin::addOutput(int k, const QStringList &items, const QString &showName)

@@ -3,16 +3,20 @@
 #include <cblocktranslations.h>
 #include <ceditscript.h>
 #include <chostpaths.h>
+#include <cinputfile.h>
 #include <cnotificationrecorder.h>
 #include <cplugincatalog.h>
 #include <cportinfo.h>
 #include <cpropertypanelmodel.h>
+#include <ctextconversion.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopedPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
+
+#include <climits>
 
 Q_DECLARE_METATYPE(CEditScript::EResult)
 
@@ -29,6 +33,10 @@ private slots:
     void catalogDirectory();
     void createBlock();
     void defaultFolders();
+    void textConversion_data();
+    void textConversion();
+    void inputFile_data();
+    void inputFile();
     void scriptFile_data();
     void scriptFile();
     void scriptApply_data();
@@ -79,6 +87,8 @@ void tst_HostKit::catalogFile_data()
             << QStringList{QStringLiteral(OTHER_IID_PLUGIN_PATH), QStringLiteral("\"Other/1.0\"")};
     QTest::newRow("missing") << QStringLiteral("/no/such/libblock.so")
                              << QStringList{QStringLiteral("no such file")};
+    QTest::newRow("folder") << QStringLiteral(FBD_TRANSLATION_DIR)
+                            << QStringList{QStringLiteral("a folder, not a file")};
     QTest::newRow("not a library")
             << QStringLiteral(__FILE__)
             << QStringList{QStringLiteral(__FILE__), QStringLiteral("not a Qt plug-in")};
@@ -129,7 +139,9 @@ void tst_HostKit::catalogDirectory()
              qPrintable(refusals.at(1)));
 
     QVERIFY(!catalog.addDirectory(m_dir.filePath(QStringLiteral("missing")), &refusals, &error));
-    QVERIFY2(error.contains(QLatin1String("missing")), qPrintable(error));
+    QVERIFY2(error.endsWith(QLatin1String("missing: no such folder")), qPrintable(error));
+    QVERIFY(!catalog.addDirectory(m_dir.filePath(QStringLiteral("notes.txt")), &refusals, &error));
+    QVERIFY2(error.endsWith(QLatin1String("notes.txt: a file, not a folder")), qPrintable(error));
 }
 
 void tst_HostKit::createBlock()
@@ -161,6 +173,105 @@ void tst_HostKit::defaultFolders()
              QDir(QStringLiteral(FBD_TRANSLATION_DIR)));
 }
 
+void tst_HostKit::textConversion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("converted"); // invalid: refused
+
+    const QVariant refused;
+    QTest::newRow("int") << QStringLiteral("5") << int(QMetaType::Int) << QVariant(5);
+    QTest::newRow("int, signed and spaced")
+            << QStringLiteral(" +3 ") << int(QMetaType::Int) << QVariant(3);
+    QTest::newRow("largest int") << QStringLiteral("2147483647") << int(QMetaType::Int)
+                                 << QVariant(INT_MAX);
+    QTest::newRow("smallest int") << QStringLiteral("-2147483648") << int(QMetaType::Int)
+                                  << QVariant(INT_MIN);
+    QTest::newRow("one past int") << QStringLiteral("2147483648") << int(QMetaType::Int) << refused;
+    QTest::newRow("2^32 + 2") << QStringLiteral("4294967298") << int(QMetaType::Int) << refused;
+    QTest::newRow("2^32") << QStringLiteral("4294967296") << int(QMetaType::Int) << refused;
+    QTest::newRow("-(2^32 - 1)") << QStringLiteral("-4294967295") << int(QMetaType::Int) << refused;
+    QTest::newRow("exponent") << QStringLiteral("1e3") << int(QMetaType::Int) << refused;
+    QTest::newRow("fraction") << QStringLiteral("2.7") << int(QMetaType::Int) << refused;
+    QTest::newRow("hexadecimal") << QStringLiteral("0x10") << int(QMetaType::Int) << refused;
+    QTest::newRow("empty") << QString() << int(QMetaType::Int) << refused;
+    QTest::newRow("short beyond range")
+            << QStringLiteral("32768") << int(QMetaType::Short) << refused;
+    QTest::newRow("negative unsigned") << QStringLiteral("-1") << int(QMetaType::UInt) << refused;
+    QTest::newRow("largest unsigned")
+            << QStringLiteral("4294967295") << int(QMetaType::UInt) << QVariant(UINT_MAX);
+    QTest::newRow("double") << QStringLiteral("1e300") << int(QMetaType::Double) << QVariant(1e300);
+    QTest::newRow("double beyond range")
+            << QStringLiteral("1e400") << int(QMetaType::Double) << refused;
+    QTest::newRow("float beyond range")
+            << QStringLiteral("1e39") << int(QMetaType::Float) << refused;
+    QTest::newRow("bool") << QStringLiteral("false") << int(QMetaType::Bool) << QVariant(false);
+    QTest::newRow("bool of other text") << QStringLiteral("yes") << int(QMetaType::Bool) << refused;
+    QTest::newRow("text") << QStringLiteral("1e3") << int(QMetaType::QString)
+                          << QVariant(QStringLiteral("1e3"));
+}
+
+void tst_HostKit::textConversion()
+{
+    QFETCH(QString, text);
+    QFETCH(int, type);
+    QFETCH(QVariant, converted);
+
+    QVariant value;
+    QCOMPARE(CTextConversion::convert(text, type, &value), converted.isValid());
+    if (converted.isValid()) {
+        QCOMPARE(value.userType(), type);
+        QCOMPARE(value, converted);
+    }
+}
+
+void tst_HostKit::inputFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason");
+
+    const qint64 limit = 16 * 1024 * 1024;
+    QTest::newRow("16 MiB") << QStringLiteral("limit.txt") << limit << QString();
+    QTest::newRow("one byte more") << QStringLiteral("large.txt") << limit + 1
+                                   << QStringLiteral("larger than the limit of 16 MiB");
+    QTest::newRow("missing") << QStringLiteral("none.txt") << qint64(-1)
+                             << QStringLiteral("no such file");
+    QTest::newRow("folder") << QStringLiteral(".") << qint64(-1)
+                            << QStringLiteral("a folder, not a file");
+    QTest::newRow("no permission") << QStringLiteral("locked.txt") << qint64(1)
+                                   << QStringLiteral("no permission to read it");
+#ifdef Q_OS_UNIX
+    QTest::newRow("device") << QStringLiteral("/dev/zero") << qint64(-1)
+                            << QStringLiteral("not a regular file");
+#endif
+}
+
+void tst_HostKit::inputFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+
+    QFile file(QDir(m_dir.path()).filePath(fileName));
+    if (size >= 0) {
+        // Sparse, so the sizes around the limit cost no disk.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.resize(size));
+        file.close();
+    }
+    if (fileName == QLatin1String("locked.txt")) {
+        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        if (QFileInfo(file.fileName()).isReadable())
+            QSKIP("this user reads files whatever their permissions, as root does");
+    }
+    QByteArray bytes;
+    QString message;
+    QCOMPARE(CInputFile::read(file.fileName(), &bytes, &message), reason.isEmpty());
+    QCOMPARE(message, reason);
+    QCOMPARE(bytes.size(), reason.isEmpty() ? int(size) : 0);
+}
+
 void tst_HostKit::scriptFile_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -186,6 +297,14 @@ void tst_HostKit::scriptFile_data()
                             << QStringLiteral("edits.txt:2: \"OutputNum 2\" is not NAME=VALUE");
     QTest::newRow("no name") << QByteArray("=2") << QStringList()
                              << QStringLiteral("edits.txt:1: \"=2\" is not NAME=VALUE");
+    QTest::newRow("NUL in a name")
+            << QByteArray("OutputNum\0junk=5", 16) << QStringList()
+            << QStringLiteral("edits.txt:1: \"OutputNum\\0junk=5\" holds a NUL character (shown "
+                              "as \\0)");
+    QTest::newRow("NUL in a value")
+            << QByteArray("OutputNum=1\nOutputData1=5\0", 26) << QStringList()
+            << QStringLiteral("edits.txt:2: \"OutputData1=5\\0\" holds a NUL character (shown "
+                              "as \\0)");
     QTest::newRow("not UTF-8") << QByteArray("OutputData1=\xC4\xE3") << QStringList()
                                << QStringLiteral("edits.txt: not valid UTF-8");
 }

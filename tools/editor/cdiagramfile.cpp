@@ -6,13 +6,14 @@
 
 #include <cblock.h>
 #include <cedit.h>
+#include <cinputfile.h>
 #include <cplugincatalog.h>
 #include <cpropertypanelmodel.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QLocale>
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
@@ -41,7 +42,8 @@ bool valueText(const QJsonValue &value, QString *text)
         *text = value.toString();
         return true;
     case QJsonValue::Double:
-        *text = QString::number(value.toDouble(), 'g', 17);
+        // The shortest text that reads back as the same number: 2.7, not 2.7000000000000002.
+        *text = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
         return true;
     case QJsonValue::Bool:
         *text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
@@ -161,13 +163,14 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
 bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, QString *error)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("Cannot read %1: %2").arg(shownName, file.errorString());
+    QByteArray bytes;
+    QString reason;
+    if (!CInputFile::read(fileName, &bytes, &reason)) {
+        *error = tr("Cannot read %1: %2").arg(shownName, reason);
         return false;
     }
     QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (json.isNull()) {
         *error = tr("%1 is not valid JSON: %2 at offset %3")
                          .arg(shownName, parseError.errorString())
@@ -181,11 +184,19 @@ bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, 
                          .arg(shownName, formatName());
         return false;
     }
-    const int version = document->value(QLatin1String("version")).toInt();
-    if (version != formatVersion) {
-        *error = tr("%1 has diagram format version %2; this editor reads version %3")
+    const QJsonValue version = document->value(QLatin1String("version"));
+    if (version.isUndefined()) {
+        *error = tr("%1 gives no diagram format version; this editor reads version %2")
                          .arg(shownName)
-                         .arg(version)
+                         .arg(formatVersion);
+        return false;
+    }
+    // Compared as read: 1.5 and "1" are no version 1, and are shown as written.
+    if (version != QJsonValue(formatVersion)) {
+        const QByteArray written
+                = QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact);
+        *error = tr("%1 has diagram format version %2; this editor reads version %3")
+                         .arg(shownName, QString::fromUtf8(written.mid(1, written.size() - 2)))
                          .arg(formatVersion);
         return false;
     }

@@ -78,6 +78,8 @@ CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
               "color: #6b4700; background: #fff4d6; border: 1px solid #e0b440; padding: 4px;")))
     , m_message(createNote(QStringLiteral(
               "color: #8c001a; background: #fde8e8; border: 1px solid #d07070; padding: 4px;")))
+    , m_selectedCount(0)
+    , m_writing(false)
 {
     m_title->setObjectName(QStringLiteral("title"));
     m_check->setObjectName(QStringLiteral("check"));
@@ -95,16 +97,18 @@ CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
     layout->addWidget(m_check);
     layout->addWidget(m_message);
     layout->addStretch();
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &CPropertyPanel::clearMessage);
     rebuild({});
 }
 
-void CPropertyPanel::setBlock(CBlockWatcher *watcher)
+void CPropertyPanel::setBlocks(const QList<CBlockWatcher *> &watchers)
 {
     if (m_watcher) {
         disconnect(m_watcher, nullptr, this, nullptr);
         disconnect(m_watcher->getBlock(), nullptr, this, nullptr);
     }
-    m_watcher = watcher;
+    m_selectedCount = watchers.size();
+    m_watcher = watchers.size() == 1 ? watchers.first() : nullptr;
     setNote(m_message, QString());
     connectBlock();
     rebuild(m_watcher ? CPropertyPanelModel(getBlock()).getProperties()
@@ -151,7 +155,12 @@ void CPropertyPanel::rebuild(const QVector<CPanelProperty> &properties)
     QHash<QString, QWidget *> unused;
     unused.swap(m_editors);
     clearRows();
-    m_title->setText(block ? CBlockItem::getBlockTitle(block) : tr("No block selected"));
+    if (block)
+        m_title->setText(CBlockItem::getBlockTitle(block));
+    else if (m_selectedCount > 1)
+        m_title->setText(tr("%n blocks selected", nullptr, m_selectedCount));
+    else
+        m_title->setText(tr("No block selected"));
     for (const CPanelProperty &property : properties) {
         QWidget *editor = takeEditor(&unused, property);
         setEditorValue(editor, property);
@@ -235,7 +244,10 @@ void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
     if (!block || block->property(name.toUtf8().constData()) == value)
         return;
     setNote(m_message, QString());
+    // A refused edit reports while it is pushed; the note is for the user to read.
+    m_writing = true;
     m_undoStack->push(new CSetPropertyCommand(block, name, value));
+    m_writing = false;
     // The edit is over, so its change shows now. A refusal changes nothing, and the editor
     // would go on showing what the user typed.
     if (!m_watcher->flush())
@@ -245,6 +257,13 @@ void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
 void CPropertyPanel::showMessage(const QString &message)
 {
     setNote(m_message, message);
+}
+
+// Any other change to the diagram, an undo above all, makes the last refusal stale.
+void CPropertyPanel::clearMessage()
+{
+    if (!m_writing)
+        setNote(m_message, QString());
 }
 
 void CPropertyPanel::clearRows()

@@ -24,8 +24,9 @@ class CPropertyPanel : public QWidget
 public:
     explicit CPropertyPanel(QUndoStack *undoStack, QWidget *parent = nullptr);
 
-    // The block its watcher follows, or none.
-    void setBlock(CBlockWatcher *watcher);
+    // Edits the one block selected, the one its watcher follows; for none or several it says
+    // so.
+    void setBlocks(const QList<CBlockWatcher *> &watchers);
     CBlock *getBlock() const;
 
 private:
@@ -40,6 +41,7 @@ private:
     void writeValue(const QString &name, const QVariant &value);
     void showMessage(const QString &message);
     void clearRows();
+    void clearMessage();
 
     QUndoStack *m_undoStack;
     QPointer<CBlockWatcher> m_watcher;
@@ -48,6 +50,8 @@ private:
     QLabel *m_check;
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
+    int m_selectedCount;
+    bool m_writing;
 };
 
 #endif // CPROPERTYPANEL_H

@@ -10,6 +10,7 @@
 #include <ceditscript.h>
 #include <choststartup.h>
 #include <cplugincatalog.h>
+#include <ctextconversion.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
@@ -83,10 +84,10 @@ bool parseOptions(QCommandLineParser *parser, QString *error)
 CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBlockItem *> &items,
                              QString *error)
 {
-    bool ok = false;
-    const int index = parser.value(blockIndexOption).toInt(&ok);
-    if (ok && index >= 0 && index < items.size())
-        return items.at(index);
+    QVariant index;
+    if (CTextConversion::convert(parser.value(blockIndexOption), QMetaType::Int, &index)
+        && index.toInt() >= 0 && index.toInt() < items.size())
+        return items.at(index.toInt());
     *error = QStringLiteral("--block-index %1: the diagram has %2 blocks")
                      .arg(parser.value(blockIndexOption))
                      .arg(items.size());
@@ -117,7 +118,7 @@ int runScript(const CHostStartup &startup, const QCommandLineParser &parser, CMa
         QString blockType = parser.value(QStringLiteral("block"));
         if (blockType.isEmpty() && palette->count() > 0)
             blockType = palette->getBlockType(palette->item(0));
-        item = window->placeBlock(blockType, window->getScene()->getFreePosition());
+        item = window->placeBlockInView(blockType);
         error = QStringLiteral("no block of type \"%1\" can be made").arg(blockType);
     }
     return item ? applyScript(startup, parser, item->getBlock()) : startup.fail(error);
