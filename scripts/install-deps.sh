@@ -3,9 +3,10 @@
 # (moc, rcc, lupdate, lrelease), CMake, a compiler, binutils for nm, and the
 # sanitizer, fuzzer and benchmark tooling, and a font with Chinese glyphs that Qt finds through
 # fontconfig (fbd-editor's screenshots render without a display). Installs only what is missing.
+# Packages given as arguments are added, such as what building Qt from source needs.
 set -eu
 
-packages="cmake g++ make binutils qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev clang libclang-rt-14-dev libbenchmark-dev valgrind fontconfig fonts-wqy-microhei"
+packages="cmake g++ make binutils qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev clang libclang-rt-14-dev libbenchmark-dev valgrind fontconfig fonts-wqy-microhei $*"
 
 missing=""
 for p in $packages; do

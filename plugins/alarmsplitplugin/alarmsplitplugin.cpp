@@ -2,8 +2,6 @@
 
 #include "alarmfield.h"
 
-#include <evalueedittype.h>
-
 #include <QtCore/QEvent>
 #include <QtCore/QVariant>
 
@@ -56,7 +54,7 @@ std::array<int, alarmFieldCount> recognitionOrder()
     for (int i = 0; i < alarmFieldCount; ++i)
         order[i] = i;
     std::stable_partition(order.begin(), order.end(),
-                          [](int i) { return alarmFields[i].dataType == PortDataText; });
+                          [](int i) { return alarmFields[i].dataType == textData; });
     return order;
 }
 
@@ -67,16 +65,15 @@ AlarmSplitPlugin::AlarmSplitPlugin()
     , m_handleEvents(false)
     , m_changingCount(false)
 {
-    addInPort(CPort(this, QStringLiteral("I1"), PortDataAlarm));
-    addInPort(CPort(this, QStringLiteral("IL"), PortDataEnable));
-    addOutPort(CPort(this, QStringLiteral("OL"), PortDataEnable));
+    addInPort(CPort(this, QStringLiteral("I1"), alarmData));
+    addInPort(CPort(this, QStringLiteral("IL"), enableData));
+    addOutPort(CPort(this, QStringLiteral("OL"), enableData));
     setInPortShowName(0, tr("告警"));
     setInPortShowName(1, tr("使能"));
     setOutPortShowName(0, tr("使能"));
     m_handleEvents = true;
     setProperty("_ShowName", getBlockShowName());
-    setProperty(editTypeKey(QStringLiteral("OutputNum")).toUtf8().constData(),
-                int(ValueEditInteger));
+    setProperty(editTypeKey(QStringLiteral("OutputNum")).toUtf8().constData(), integerEditor);
 }
 
 AlarmSplitPlugin::~AlarmSplitPlugin() = default;
@@ -166,7 +163,7 @@ void AlarmSplitPlugin::addOutput(int k, const QStringList &items, const QString 
     setOutPortShowName(k - 1, showName);
 
     m_handleEvents = false;
-    setProperty(names.editType.constData(), int(ValueEditChoice));
+    setProperty(names.editType.constData(), choiceEditor);
     setProperty(names.comboItems.constData(), items);
     setProperty(names.value.constData(), items.first());
     m_handleEvents = true;

@@ -105,7 +105,7 @@ private:
     int m_count;
 };
 
-const QString fieldLabels[] = {
+const QStringList fieldLabels = {
         QStringLiteral("0-时间"),      QStringLiteral("1-域ID"),
         QStringLiteral("2-位置ID"),    QStringLiteral("3-应用ID"),
         QStringLiteral("4-优先级ID"),  QStringLiteral("5-内容"),
@@ -344,7 +344,6 @@ void tst_AlarmSplitBlock::zeroToThirtyTwo()
     QCOMPARE(m_block->getOutPortDataType(32), PortDataEnable);
     QCOMPARE(propertyKeys(m_block.data()).size(), 2 + 96);
 
-    const QStringList items(std::begin(fieldLabels), std::end(fieldLabels));
     for (int k = 1; k <= 32; ++k) {
         const QByteArray key = "OutputData" + QByteArray::number(k);
         QCOMPARE(m_block->getOutPortName(k - 1), QStringLiteral("O%1").arg(k));
@@ -358,7 +357,7 @@ void tst_AlarmSplitBlock::zeroToThirtyTwo()
         QCOMPARE(editType.toInt(), 3);
         const QVariant combo = m_block->property("_ComboBoxItem_" + key);
         QCOMPARE(combo.type(), QVariant::StringList);
-        QCOMPARE(combo.toStringList(), items);
+        QCOMPARE(combo.toStringList(), fieldLabels);
     }
     QVERIFY(!m_block->property("OutputData33").isValid());
 }

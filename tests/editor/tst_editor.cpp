@@ -1,4 +1,5 @@
 #include "blocktestsupport.h"
+#include "pluginrecordcopy.h"
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
@@ -214,6 +215,7 @@ private:
     void trigger(const char *action);
     CDiagramView *view() const { return m_window->getView(); }
     int runEditor(const QStringList &arguments, QString *err) const;
+    QString newerQtPluginPath() const;
 
     CPluginCatalog m_catalog;
     QScopedPointer<CMainWindow> m_window;
@@ -226,6 +228,16 @@ void tst_Editor::initTestCase()
     QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
     QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
+    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), newerQtPluginPath(),
+                                 {{QStringLiteral("version"), QT_VERSION + 0x100}}));
+}
+
+// The module, as a build against the next minor release of Qt would record it.
+QString tst_Editor::newerQtPluginPath() const
+{
+    return m_dir.filePath(QLatin1String("newer/")
+                          + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName());
 }
 
 void tst_Editor::init()
@@ -566,11 +578,16 @@ void tst_Editor::failedSave()
     old.write(diagram(QByteArray()));
     old.close();
 
-    CFillingSaveFile file(fileName, room);
-    QString error;
-    QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
-    QVERIFY2(error.startsWith(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(fileName)),
-             qPrintable(error));
+    {
+        // Qt 5.9 removes the temporary file when the QSaveFile goes; newer Qt on Linux never
+        // gives it a name.
+        CFillingSaveFile file(fileName, room);
+        QString error;
+        QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Cannot write ")
+                                  + QDir::toNativeSeparators(fileName)),
+                 qPrintable(error));
+    }
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), diagram(QByteArray()));
     QCOMPARE(dir.entryList(QDir::Files), QStringList{QStringLiteral("kept.json")});
@@ -1117,6 +1134,15 @@ void tst_Editor::commandLine_data()
     QTest::newRow("-plugin of no file")
             << QStringList{QStringLiteral("-plugin"), QStringLiteral("@tmp/libnone.so")} << 2
             << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+    QTest::newRow("--plugin built against a newer Qt")
+            << QStringList{plugin, newerQtPluginPath()} << 2
+            << QStringLiteral("fbd-editor: %1: built against Qt %2.%3.%4, but this host runs Qt "
+                              "%5: build it against Qt %5 or older\n")
+                       .arg(QDir::toNativeSeparators(newerQtPluginPath()))
+                       .arg(QT_VERSION_MAJOR)
+                       .arg(QT_VERSION_MINOR + 1)
+                       .arg(QT_VERSION_PATCH)
+                       .arg(QString::fromLatin1(qVersion()));
     QTest::newRow("--plugin without a file")
             << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a value\n");
     QTest::newRow("--plugin of a folder")

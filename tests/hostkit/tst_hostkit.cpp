@@ -1,4 +1,5 @@
 #include "blocktestsupport.h"
+#include "pluginrecordcopy.h"
 
 #include <cblocktranslations.h>
 #include <ceditscript.h>
@@ -6,6 +7,7 @@
 #include <cinputfile.h>
 #include <cnotificationrecorder.h>
 #include <cplugincatalog.h>
+#include <cplugincompatibility.h>
 #include <cportinfo.h>
 #include <cpropertypanelmodel.h>
 #include <ctextconversion.h>
@@ -25,12 +27,16 @@ class tst_HostKit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void catalogFile_data();
     void catalogFile();
+    void compatibility_data();
+    void compatibility();
     void catalogDirectory();
+    void catalogUnreadableDirectory();
     void createBlock();
     void defaultFolders();
     void textConversion_data();
@@ -49,11 +55,33 @@ private slots:
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
+    QString newerQtPluginPath() const;
 
     BlockFactory m_factory;
     QScopedPointer<CBlock> m_block;
     QTemporaryDir m_dir;
 };
+
+namespace {
+
+// A later minor release than the Qt this test runs on.
+const int newerQtVersion = QT_VERSION + 0x100;
+
+} // namespace
+
+void tst_HostKit::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
+    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), newerQtPluginPath(),
+                                 {{QStringLiteral("version"), newerQtVersion}}));
+}
+
+QString tst_HostKit::newerQtPluginPath() const
+{
+    return m_dir.filePath(QLatin1String("newer/")
+                          + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName());
+}
 
 void tst_HostKit::init()
 {
@@ -92,6 +120,13 @@ void tst_HostKit::catalogFile_data()
     QTest::newRow("not a library")
             << QStringLiteral(__FILE__)
             << QStringList{QStringLiteral(__FILE__), QStringLiteral("not a Qt plug-in")};
+    const QString newer = CPluginCompatibility::getVersionName(newerQtVersion);
+    QTest::newRow("built against a newer Qt")
+            << newerQtPluginPath()
+            << QStringList{QDir::toNativeSeparators(newerQtPluginPath()),
+                           QStringLiteral(": built against Qt %1, but this host runs Qt %2: "
+                                          "build it against Qt %2 or older")
+                                   .arg(newer, QString::fromLatin1(qVersion()))};
 }
 
 void tst_HostKit::catalogFile()
@@ -107,13 +142,62 @@ void tst_HostKit::catalogFile()
     QCOMPARE(catalog.getPlugins().size(), errorParts.isEmpty() ? 1 : 0);
     // A refused file is judged by its metadata alone: nothing of it runs.
     QVERIFY(!QPluginLoader(QStringLiteral(OTHER_IID_PLUGIN_PATH)).isLoaded());
-    if (!errorParts.isEmpty())
+    if (!errorParts.isEmpty()) {
+        QVERIFY(!QPluginLoader(file).isLoaded());
         return;
+    }
     const CBlockPlugin *plugin = catalog.getPlugins().first();
     QCOMPARE(plugin->getIid(), QStringLiteral("FBD Interface/1.0"));
     QCOMPARE(plugin->getClassName(), QStringLiteral("AlarmSplitPlugin"));
     QCOMPARE(plugin->getQtVersion(), QT_VERSION);
     QVERIFY(!plugin->getRoot());
+}
+
+void tst_HostKit::compatibility_data()
+{
+    QTest::addColumn<int>("pluginVersion");
+    QTest::addColumn<bool>("pluginDebug");
+    QTest::addColumn<bool>("hostDebug");
+    QTest::addColumn<bool>("mixRefused");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("same release") << 0x050902 << false << false << true << QString();
+    QTest::newRow("older minor release") << 0x050600 << false << false << true << QString();
+    QTest::newRow("later patch release") << 0x050905 << false << false << true << QString();
+    QTest::newRow("newer minor release")
+            << 0x050f08 << false << false << true
+            << QStringLiteral("built against Qt 5.15.8, but this host runs Qt 5.9.2: build it "
+                              "against Qt 5.9.2 or older");
+    QTest::newRow("other major release")
+            << 0x060200 << false << false << true
+            << QStringLiteral("built against Qt 6.2.0, but this host runs Qt 5.9.2: build it "
+                              "against Qt 5.9.2 or an older Qt 5");
+    QTest::newRow("no version")
+            << 0 << false << false << true
+            << QStringLiteral("its metadata records no Qt version: build it against Qt 5.9.2 "
+                              "or an older Qt 5");
+    QTest::newRow("debug plug-in, release host that refuses a mix")
+            << 0x050902 << true << false << true
+            << QStringLiteral("a debug build, but this host runs a release build of Qt 5.9.2, "
+                              "which loads no debug plug-in: build it in release");
+    QTest::newRow("release plug-in, debug host that refuses a mix")
+            << 0x050902 << false << true << true
+            << QStringLiteral("a release build, but this host runs a debug build of Qt 5.9.2, "
+                              "which loads no release plug-in: build it in debug");
+    QTest::newRow("debug plug-in, release host that mixes")
+            << 0x050902 << true << false << false << QString();
+}
+
+void tst_HostKit::compatibility()
+{
+    QFETCH(int, pluginVersion);
+    QFETCH(bool, pluginDebug);
+    QFETCH(bool, hostDebug);
+    QFETCH(bool, mixRefused);
+    QFETCH(QString, refusal);
+
+    const CPluginCompatibility host(0x050902, hostDebug, mixRefused);
+    QCOMPARE(host.getRefusal(pluginVersion, pluginDebug), refusal);
 }
 
 void tst_HostKit::catalogDirectory()
@@ -142,6 +226,26 @@ void tst_HostKit::catalogDirectory()
     QVERIFY2(error.endsWith(QLatin1String("missing: no such folder")), qPrintable(error));
     QVERIFY(!catalog.addDirectory(m_dir.filePath(QStringLiteral("notes.txt")), &refusals, &error));
     QVERIFY2(error.endsWith(QLatin1String("notes.txt: a file, not a folder")), qPrintable(error));
+}
+
+void tst_HostKit::catalogUnreadableDirectory()
+{
+    CPluginCatalog catalog;
+    QStringList refusals;
+    QString error;
+    const QString locked = m_dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const bool readable = QFileInfo(locked).isReadable();
+    const bool added = catalog.addDirectory(locked, &refusals, &error);
+    // Given back, so that the temporary folder can be removed.
+    QVERIFY(QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    if (readable)
+        QSKIP("this user reads folders whatever their permissions, as root does");
+    QVERIFY(!added);
+    QVERIFY2(error.endsWith(QLatin1String("locked: no permission to read the folder")),
+             qPrintable(error));
 }
 
 void tst_HostKit::createBlock()

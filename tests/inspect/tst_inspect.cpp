@@ -1,3 +1,5 @@
+#include "pluginrecordcopy.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -70,6 +72,10 @@ void tst_Inspect::initTestCase()
                         m_dir.filePath(QStringLiteral("mixed/libalarmsplit.so"))));
     QVERIFY(QFile::copy(QStringLiteral(OTHER_IID_PLUGIN_PATH),
                         m_dir.filePath(QStringLiteral("mixed/libother.so"))));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
+    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                                 m_dir.filePath(QStringLiteral("newer/libalarmsplit.so")),
+                                 {{QStringLiteral("version"), QT_VERSION + 0x100}}));
 }
 
 tst_Inspect::Result tst_Inspect::run(const QStringList &arguments) const
@@ -254,6 +260,17 @@ void tst_Inspect::paths_data()
             << QStringList{QStringLiteral("--plugin"), other} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: %1: IID \"Other/1.0\" is not \"FBD Interface/1.0\"\n")
                        .arg(other);
+    QTest::newRow("plug-in built against a newer Qt")
+            << QStringList{QStringLiteral("--plugin"),
+                           QStringLiteral("@tmp/newer/libalarmsplit.so")}
+            << 2 << QStringList()
+            << QStringLiteral(
+                       "fbd-inspect: @tmp/newer/libalarmsplit.so: built against Qt %1.%2.%3, "
+                       "but this host runs Qt %4: build it against Qt %4 or older\n")
+                       .arg(QT_VERSION_MAJOR)
+                       .arg(QT_VERSION_MINOR + 1)
+                       .arg(QT_VERSION_PATCH)
+                       .arg(QString::fromLatin1(qVersion()));
     QTest::newRow("unknown plug-in file")
             << QStringList{QStringLiteral("--plugin"), QStringLiteral("@tmp/libnone.so")} << 2
             << QStringList() << QStringLiteral("fbd-inspect: @tmp/libnone.so: no such file\n");

@@ -1,6 +1,7 @@
 #include "cplugincatalog.h"
 
 #include "cinputfile.h"
+#include "cplugincompatibility.h"
 
 #include <cblock.h>
 
@@ -35,6 +36,13 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
     if (plugin->getIid() != getInterfaceId()) {
         *error = QStringLiteral("%1: IID \"%2\" is not \"%3\"")
                          .arg(shown, plugin->getIid(), getInterfaceId());
+        return false;
+    }
+    // Qt's loader would refuse it too, but only once asked to load it, and in its own words.
+    const QString refusal
+            = CPluginCompatibility().getRefusal(plugin->getQtVersion(), plugin->isDebug());
+    if (!refusal.isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(shown, refusal);
         return false;
     }
     m_plugins.push_back(std::move(plugin));
