@@ -35,6 +35,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -193,6 +194,7 @@ private slots:
     void staleMessages_data();
     void staleMessages();
     void smallWindow();
+    void cancelOpen();
     void unknownTypeKept();
     void lossesAskBeforeSaving();
     void screenshot_data();
@@ -714,6 +716,39 @@ void tst_Editor::brokenFile()
     QCOMPARE(opened ? box->informativeText() : box->text(), reported.join(QLatin1Char('\n')));
     QCOMPARE(m_window->isModified(), modified);
     QCOMPARE(m_window->isWindowModified(), modified);
+}
+
+void tst_Editor::cancelOpen()
+{
+    placeBlock();
+    typeCount(1);
+    const QStringList before = describeDiagram(*m_window);
+    QByteArray blocks = alarmSplit(R"("OutputNum": 3)");
+    for (int i = 0; i < 9; ++i)
+        blocks += ", " + alarmSplit(R"("OutputNum": 3)");
+    const QString fileName = m_dir.filePath(QStringLiteral("long.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(blocks));
+    file.close();
+
+    m_window->setProgressDelay(0);
+    bool shown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *progress = m_window->findChild<QProgressDialog *>(QStringLiteral("openProgress"));
+        if (progress && progress->isVisible()) {
+            shown = true;
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        }
+    });
+    poll.start(0);
+    QStringList problems;
+    QVERIFY(!m_window->openDiagram(fileName, &problems));
+    QVERIFY(shown);
+    QCOMPARE(describeDiagram(*m_window), before);
+    QVERIFY(m_window->findChildren<QMessageBox *>().isEmpty());
+    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("was cancelled")));
 }
 
 void tst_Editor::unknownTypeKept()

@@ -24,6 +24,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
@@ -176,13 +177,26 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     QList<CBlockItem *> items;
     QStringList losses;
     QString error;
+    QProgressDialog progress(tr("Opening %1").arg(QDir::toNativeSeparators(fileName)), tr("Cancel"),
+                             0, 0, this);
+    progress.setObjectName(QStringLiteral("openProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(m_progressDelay);
+    const auto report = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    };
     if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, problems,
-                            &losses, &error)) {
+                            &losses, &error, report)) {
         problems->append(error);
         showMessage(error);
-        showReport(tr("Cannot open"), error, QString());
+        // A cancelled open is the user's own doing and needs no report.
+        if (!progress.wasCanceled())
+            showReport(tr("Cannot open"), error, QString());
         return false;
     }
+    progress.reset();
     clearDiagram();
     for (CBlockItem *item : items) {
         adoptItem(item);
