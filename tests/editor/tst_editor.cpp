@@ -1,10 +1,12 @@
 #include "blocktestsupport.h"
+#include "pluginrecordcopy.h"
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
 #include "cblockstate.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
+#include "cdiagramview.h"
 #include "cmainwindow.h"
 #include "cportitem.h"
 #include "cportstyle.h"
@@ -22,14 +24,19 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QtMath>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QGraphicsView>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
@@ -81,6 +88,36 @@ QStringList blockCounts(const CMainWindow &window)
                           .arg(item->getBlock()->property("OutputNum").toInt());
     }
     return counts;
+}
+
+// A mouse event with the buttons held, which QTest's own mouse moves do not carry.
+void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+               const QPoint &at)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void sendControlWheel(QWidget *widget, const QPoint &at, int delta)
+{
+    const QPoint global = widget->mapToGlobal(at);
+    // The constructor that Qt 5.9 has was deprecated when 5.12 brought the one after it.
+#if QT_VERSION >= QT_VERSION_CHECK(5, 12, 0)
+    QWheelEvent event(at, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+#else
+    QWheelEvent event(at, global, QPoint(), QPoint(0, delta), delta, Qt::Vertical, Qt::NoButton,
+                      Qt::ControlModifier);
+#endif
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+void drag(QWidget *widget, Qt::MouseButton button, const QPoint &from, const QPoint &to)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, button, button, from);
+    sendMouse(widget, QEvent::MouseMove, Qt::NoButton, button, (from + to) / 2);
+    sendMouse(widget, QEvent::MouseMove, Qt::NoButton, button, to);
+    sendMouse(widget, QEvent::MouseButtonRelease, button, Qt::NoButton, to);
 }
 
 QByteArray diagram(const QByteArray &blocks)
@@ -138,6 +175,22 @@ private slots:
     void failedSave();
     void brokenFile_data();
     void brokenFile();
+    void saveAddsSuffix_data();
+    void saveAddsSuffix();
+    void zoom_data();
+    void zoom();
+    void fitShowsEveryBlock_data();
+    void fitShowsEveryBlock();
+    void pan_data();
+    void pan();
+    void dragSnapsToGrid();
+    void nudge_data();
+    void nudge();
+    void newBlocksInSight();
+    void severalSelected();
+    void staleMessages_data();
+    void staleMessages();
+    void smallWindow();
     void unknownTypeKept();
     void lossesAskBeforeSaving();
     void screenshot_data();
@@ -146,6 +199,8 @@ private slots:
     void commandLine();
     void batch_data();
     void batch();
+    void choicesAcrossLanguages_data();
+    void choicesAcrossLanguages();
 
 private:
     CBlockItem *placeBlock();
@@ -156,7 +211,9 @@ private:
     QStringList panelRows() const;
     QString panelMessage() const;
     void trigger(const char *action);
+    CDiagramView *view() const { return m_window->getView(); }
     int runEditor(const QStringList &arguments, QString *err) const;
+    QString newerQtPluginPath() const;
 
     CPluginCatalog m_catalog;
     QScopedPointer<CMainWindow> m_window;
@@ -169,6 +226,16 @@ void tst_Editor::initTestCase()
     QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
     QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
+    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), newerQtPluginPath(),
+                                 {{QStringLiteral("version"), QT_VERSION + 0x100}}));
+}
+
+// The module, as a build against the next minor release of Qt would record it.
+QString tst_Editor::newerQtPluginPath() const
+{
+    return m_dir.filePath(QLatin1String("newer/")
+                          + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName());
 }
 
 void tst_Editor::init()
@@ -485,11 +552,16 @@ void tst_Editor::failedSave()
     old.write(diagram(QByteArray()));
     old.close();
 
-    CFillingSaveFile file(fileName, room);
-    QString error;
-    QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
-    QVERIFY2(error.startsWith(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(fileName)),
-             qPrintable(error));
+    {
+        // Qt 5.9 removes the temporary file when the QSaveFile goes; newer Qt on Linux never
+        // gives it a name.
+        CFillingSaveFile file(fileName, room);
+        QString error;
+        QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Cannot write ")
+                                  + QDir::toNativeSeparators(fileName)),
+                 qPrintable(error));
+    }
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), diagram(QByteArray()));
     QCOMPARE(dir.entryList(QDir::Files), QStringList{QStringLiteral("kept.json")});
@@ -517,6 +589,19 @@ void tst_Editor::brokenFile_data()
     QTest::newRow("other version")
             << QByteArray(R"({"format": "fbd-diagram", "version": 2, "blocks": []})") << false
             << untouched << QStringList{QStringLiteral("version 2")} << true;
+    const auto version = [](const QByteArray &value) {
+        return R"({"format": "fbd-diagram", "version": )" + value + R"(, "blocks": []})";
+    };
+    QTest::newRow("fractional version")
+            << version("1.5") << false << untouched
+            << QStringList{QStringLiteral("has diagram format version 1.5;")} << true;
+    QTest::newRow("version as text")
+            << version(R"("1")") << false << untouched
+            << QStringList{QStringLiteral("has diagram format version \"1\";")} << true;
+    QTest::newRow("no version") << QByteArray(R"({"format": "fbd-diagram", "blocks": []})") << false
+                                << untouched
+                                << QStringList{QStringLiteral("gives no diagram format version")}
+                                << true;
     QTest::newRow("unknown block type")
             << diagram(R"({"type": "nosuch", "x": 0, "y": 0}, )" + alarmSplit(R"("OutputNum": 2)"))
             << true
@@ -543,6 +628,26 @@ void tst_Editor::brokenFile_data()
             << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
             << QStringList{QStringLiteral("OutputNum=2.5: \"2.5\" does not convert")} << true;
+    QTest::newRow("count beyond int")
+            << diagram(alarmSplit(R"("OutputNum": 4294967298)")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral("OutputNum=4294967298: \"4294967298\" does not convert")}
+            << true;
+    QTest::newRow("count with an exponent")
+            << diagram(alarmSplit(R"("OutputNum": 1e300)")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral("OutputNum=1e+300: \"1e+300\" does not convert")} << true;
+    QTest::newRow("count 2.7") << diagram(alarmSplit(R"("OutputNum": 2.7)")) << true
+                               << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+                               << QStringList{QStringLiteral(
+                                          "OutputNum=2.7: \"2.7\" does not convert")}
+                               << true;
+    QTest::newRow("NUL in a name")
+            << diagram(alarmSplit(R"("OutputNum\u0000junk": 5)")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral(
+                       "block 1: \"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)")}
+            << true;
     QTest::newRow("field of a missing output")
             << diagram(alarmSplit(R"("OutputNum": 2, "OutputData5": "1-域ID")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
@@ -659,6 +764,276 @@ void tst_Editor::lossesAskBeforeSaving()
     }
 }
 
+void tst_Editor::saveAddsSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no suffix") << QStringLiteral("plain") << QStringLiteral("plain.json");
+    QTest::newRow("json") << QStringLiteral("given.json") << QStringLiteral("given.json");
+    QTest::newRow("other suffix") << QStringLiteral("other.fbd") << QStringLiteral("other.fbd");
+}
+
+void tst_Editor::saveAddsSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    placeBlock();
+    bool answered = false;
+    QTimer::singleShot(0, this, [this, typed, &answered] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->selectFile(m_dir.filePath(typed));
+        QMetaObject::invokeMethod(dialog, "accept");
+        answered = true;
+    });
+    trigger("saveAs");
+    QVERIFY(answered);
+    QVERIFY(QFileInfo::exists(m_dir.filePath(saved)));
+    QVERIFY(m_window->windowTitle().startsWith(saved));
+    QVERIFY(m_window->getUndoStack()->isClean());
+}
+
+void tst_Editor::zoom_data()
+{
+    QTest::addColumn<int>("wheel");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<qreal>("factor");
+    const qreal step = 1.25;
+    QTest::newRow("wheel up") << 120 << QKeySequence() << step;
+    QTest::newRow("wheel down") << -240 << QKeySequence() << 1 / (step * step);
+    QTest::newRow("touchpad half step") << 60 << QKeySequence() << qSqrt(step);
+    QTest::newRow("Ctrl++") << 0 << QKeySequence(Qt::CTRL + Qt::Key_Plus) << step;
+    QTest::newRow("Ctrl+=") << 0 << QKeySequence(Qt::CTRL + Qt::Key_Equal) << step;
+    QTest::newRow("Ctrl+-") << 0 << QKeySequence(Qt::CTRL + Qt::Key_Minus) << 1 / step;
+}
+
+void tst_Editor::zoom()
+{
+    QFETCH(int, wheel);
+    QFETCH(QKeySequence, keys);
+    QFETCH(qreal, factor);
+    placeBlock();
+    view()->setTransform(QTransform::fromScale(2, 2));
+    view()->centerOn(800, 600);
+    const QPoint at = view()->viewport()->rect().center() + QPoint(-60, 40);
+    const QPointF under = view()->mapToScene(at);
+
+    if (wheel) {
+        sendControlWheel(view()->viewport(), at, wheel);
+    } else {
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key(keys[0] & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(keys[0] & Qt::KeyboardModifierMask));
+    }
+    QVERIFY(qAbs(view()->transform().m11() - 2 * factor) < 1e-9);
+    QCOMPARE(view()->transform().m22(), view()->transform().m11());
+    if (wheel)
+        QVERIFY((view()->mapFromScene(under) - at).manhattanLength() <= 2);
+}
+
+void tst_Editor::fitShowsEveryBlock_data()
+{
+    QTest::addColumn<QList<QPointF>>("positions");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("far apart") << QList<QPointF>{{40, 40}, {2400, 1900}, {60, 1500}} << true;
+    QTest::newRow("one block") << QList<QPointF>{{900, 700}} << false;
+    QTest::newRow("none") << QList<QPointF>() << false;
+}
+
+void tst_Editor::fitShowsEveryBlock()
+{
+    QFETCH(QList<QPointF>, positions);
+    QFETCH(bool, smaller);
+    for (const QPointF &position : positions)
+        m_window->placeBlock(QStringLiteral("alarmsplit"), position);
+    view()->setTransform(QTransform::fromScale(3, 3));
+
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_0, Qt::ControlModifier);
+    // Fitting never magnifies: a lone block is shown at its natural size.
+    QCOMPARE(view()->transform().m11() < 1, smaller);
+    QVERIFY(view()->transform().m11() <= 1);
+    const QRectF visible = view()->getVisibleRect();
+    for (CBlockItem *item : m_window->getScene()->getBlockItems())
+        QVERIFY(visible.contains(item->sceneBoundingRect()));
+}
+
+void tst_Editor::pan_data()
+{
+    QTest::addColumn<bool>("space");
+    QTest::newRow("middle button") << false;
+    QTest::newRow("Space and left button") << true;
+}
+
+void tst_Editor::pan()
+{
+    QFETCH(bool, space);
+    CBlockItem *item = placeBlock();
+    view()->centerOn(800, 600);
+    const QPoint scroll(view()->horizontalScrollBar()->value(),
+                        view()->verticalScrollBar()->value());
+    // Started on the block, which neither moves nor starts a rubber band.
+    const QPoint from = view()->mapFromScene(item->sceneBoundingRect().center());
+    view()->setFocus();
+    if (space)
+        QTest::keyPress(view(), Qt::Key_Space);
+    drag(view()->viewport(), space ? Qt::LeftButton : Qt::MiddleButton, from,
+         from - QPoint(100, 80));
+    if (space)
+        QTest::keyRelease(view(), Qt::Key_Space);
+
+    QCOMPARE(QPoint(view()->horizontalScrollBar()->value(), view()->verticalScrollBar()->value()),
+             scroll + QPoint(100, 80));
+    QCOMPARE(item->pos(), QPointF(40, 40));
+    QCOMPARE(m_window->getUndoStack()->count(), 1);
+}
+
+void tst_Editor::dragSnapsToGrid()
+{
+    CBlockItem *item = placeBlock();
+    CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(305, 47));
+    other->setSelected(true);
+    item->setSelected(true);
+    trigger("grid");
+    const QPoint from = view()->mapFromScene(item->sceneBoundingRect().center());
+
+    drag(view()->viewport(), Qt::LeftButton, from, from + QPoint(33, 52));
+    QCOMPARE(item->pos(), QPointF(80, 100));
+    // The other block keeps its distance to the one held.
+    QCOMPARE(other->pos(), QPointF(345, 107));
+    trigger("undo");
+    QCOMPARE(item->pos(), QPointF(40, 40));
+    QCOMPARE(other->pos(), QPointF(305, 47));
+}
+
+void tst_Editor::nudge_data()
+{
+    QTest::addColumn<QList<bool>>("repeats");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<qreal>("distance");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("one press") << QList<bool>{false} << false << false << 1.0 << 1;
+    QTest::newRow("two presses") << QList<bool>{false, false} << false << false << 2.0 << 2;
+    QTest::newRow("held down") << QList<bool>{false, true, true} << false << false << 3.0 << 1;
+    QTest::newRow("with Shift") << QList<bool>{false} << true << false << 10.0 << 1;
+    QTest::newRow("on the grid") << QList<bool>{false, true} << false << true << 40.0 << 1;
+}
+
+void tst_Editor::nudge()
+{
+    QFETCH(QList<bool>, repeats);
+    QFETCH(bool, shift);
+    QFETCH(bool, grid);
+    QFETCH(qreal, distance);
+    QFETCH(int, steps);
+    CBlockItem *first = placeBlock();
+    CBlockItem *second = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
+    first->setSelected(true);
+    if (grid)
+        trigger("grid");
+    const int before = m_window->getUndoStack()->count();
+
+    view()->setFocus();
+    for (bool repeat : repeats) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, shift ? Qt::ShiftModifier : Qt::NoModifier,
+                        QString(), repeat);
+        QCoreApplication::sendEvent(view(), &press);
+    }
+    QCOMPARE(first->pos(), QPointF(40 + distance, 40));
+    QCOMPARE(second->pos(), QPointF(400 + distance, 300));
+    QCOMPARE(m_window->getUndoStack()->count(), before + steps);
+    for (int i = 0; i < steps; ++i)
+        trigger("undo");
+    QCOMPARE(first->pos(), QPointF(40, 40));
+    QCOMPARE(second->pos(), QPointF(400, 300));
+}
+
+void tst_Editor::newBlocksInSight()
+{
+    // Scrolled away from the top left, where blocks used to be placed.
+    m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40, 40));
+    view()->centerOn(1000, 800);
+    CBlockPalette *palette = m_window->getPalette();
+    palette->setCurrentRow(0);
+    palette->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(palette, Qt::Key_Return);
+
+    const QList<CBlockItem *> items = m_window->getScene()->getBlockItems();
+    QCOMPARE(items.size(), 5);
+    const QRectF visible = view()->getVisibleRect();
+    for (int i = 1; i < items.size(); ++i) {
+        QVERIFY(visible.contains(items.at(i)->sceneBoundingRect()));
+        for (int j = 0; j < i; ++j)
+            QVERIFY(!items.at(i)->sceneBoundingRect().intersects(items.at(j)->sceneBoundingRect()));
+    }
+}
+
+void tst_Editor::severalSelected()
+{
+    CBlockItem *first = placeBlock();
+    CBlockItem *second = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
+    first->setSelected(true);
+    const auto *title = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("title"));
+    QCOMPARE(title->text(), QStringLiteral("2 blocks selected"));
+    QVERIFY(panelRows().isEmpty());
+    second->setSelected(false);
+    QCOMPARE(title->text(), QStringLiteral("告警拆分"));
+    QCOMPARE(first->toolTip(), QStringLiteral("告警拆分\nalarmsplit"));
+    QCOMPARE(m_window->getPalette()->item(0)->toolTip(), first->toolTip());
+}
+
+void tst_Editor::staleMessages_data()
+{
+    QTest::addColumn<bool>("undo");
+    QTest::newRow("undo") << true;
+    QTest::newRow("next edit") << false;
+}
+
+void tst_Editor::staleMessages()
+{
+    QFETCH(bool, undo);
+    CBlockItem *item = placeBlock();
+    typeCount(2);
+    typeCount(40);
+    QVERIFY(!panelMessage().isEmpty());
+    QVERIFY(m_window->saveDiagram(m_dir.filePath(QStringLiteral("stale.json"))));
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved")));
+
+    if (undo) {
+        trigger("undo");
+    } else {
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key_Down);
+    }
+    QCOMPARE(panelMessage(), QString());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    QCOMPARE(item->getBlock()->property("OutputNum").toInt(), undo ? 0 : 2);
+}
+
+void tst_Editor::smallWindow()
+{
+    placeBlock();
+    typeCount(2);
+    auto *paletteDock = m_window->findChild<QDockWidget *>(QStringLiteral("palette"));
+    auto *panelDock = m_window->findChild<QDockWidget *>(QStringLiteral("properties"));
+    CBlockPalette *palette = m_window->getPalette();
+    auto *panelArea = m_window->findChild<QScrollArea *>();
+
+    m_window->resize(640, 420);
+    QTRY_COMPARE(m_window->width(), 640);
+    QTRY_VERIFY2(view()->width() >= 640 / 3, qPrintable(QString::number(view()->width())));
+    QVERIFY(paletteDock->width() < 200 && panelDock->width() < 360);
+
+    // Back at its size, nothing is left clipped.
+    m_window->resize(1000, 700);
+    QTRY_COMPARE(paletteDock->width(), 200);
+    QTRY_COMPARE(panelDock->width(), 360);
+    QVERIFY(palette->viewport()->width() >= palette->sizeHintForColumn(0));
+    QTRY_VERIFY(!panelArea->horizontalScrollBar()->isVisible());
+}
+
 void tst_Editor::screenshot_data()
 {
     QTest::addColumn<QByteArray>("script");
@@ -733,8 +1108,45 @@ void tst_Editor::commandLine_data()
     QTest::newRow("-plugin of no file")
             << QStringList{QStringLiteral("-plugin"), QStringLiteral("@tmp/libnone.so")} << 2
             << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+    QTest::newRow("--plugin built against a newer Qt")
+            << QStringList{plugin, newerQtPluginPath()} << 2
+            << QStringLiteral("fbd-editor: %1: built against Qt %2.%3.%4, but this host runs Qt "
+                              "%5: build it against Qt %5 or older\n")
+                       .arg(QDir::toNativeSeparators(newerQtPluginPath()))
+                       .arg(QT_VERSION_MAJOR)
+                       .arg(QT_VERSION_MINOR + 1)
+                       .arg(QT_VERSION_PATCH)
+                       .arg(QString::fromLatin1(qVersion()));
     QTest::newRow("--plugin without a file")
-            << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a file\n");
+            << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a value\n");
+    QTest::newRow("--plugin of a folder")
+            << QStringList{plugin, QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+    QTest::newRow("--plugin-dir of a file")
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/road.edits")} << 2
+            << QStringLiteral("fbd-editor: @tmp/road.edits: a file, not a folder\n");
+    QTest::newRow("--script without a file")
+            << QStringList{QStringLiteral("--script=")} << 2
+            << QStringLiteral("fbd-editor: --script needs a value\n");
+    QTest::newRow("--script of a folder")
+            << QStringList{QStringLiteral("--script"), QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+    QTest::newRow("--script of a device")
+            << QStringList{QStringLiteral("--script"), QStringLiteral("/dev/zero")} << 2
+            << QStringLiteral("fbd-editor: /dev/zero: not a regular file\n");
+    QTest::newRow("--script with a count beyond int")
+            << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                           QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")}
+            << 2
+            << QStringLiteral("fbd-editor: @tmp/wide.edits:1: OutputNum=4294967298: "
+                              "\"4294967298\" does not convert to int");
+    QTest::newRow("diagram of more than 16 MiB")
+            << QStringList{QStringLiteral("@tmp/large.json")} << 2
+            << QStringLiteral("fbd-editor: Cannot read @tmp/large.json: larger than the limit "
+                              "of 16 MiB\n");
+    QTest::newRow("diagram that is a folder")
+            << QStringList{QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: Cannot read @tmp: a folder, not a file\n");
     QTest::newRow("--plugin-dir without plug-ins")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");
@@ -765,6 +1177,15 @@ void tst_Editor::commandLine()
     QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
     script.write("OutputNum=2\n");
     script.close();
+    QFile wide(m_dir.filePath(QStringLiteral("wide.edits")));
+    QVERIFY(wide.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    wide.write("OutputNum=4294967298\n");
+    wide.close();
+    // Sparse: one byte over the limit costs no disk.
+    QFile large(m_dir.filePath(QStringLiteral("large.json")));
+    QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(large.resize(16 * 1024 * 1024 + 1));
+    large.close();
 
     QString printed;
     // Every run ends without a window: a screenshot is the last thing each would do.
@@ -855,6 +1276,68 @@ void tst_Editor::batch()
                           .arg(values.last().first, values.last().second.toString());
     }
     QCOMPARE(blocks, saved);
+}
+
+void tst_Editor::choicesAcrossLanguages_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("saved");
+    // Saved only for a value among the items.
+    QTest::addColumn<int>("savedIndex");
+
+    const QByteArray chinese = R"({"type": "alarmsplit", "x": 0, "y": 0,
+        "properties": {"OutputNum": 2, "OutputData2": "4-优先级ID"}, "itemIndexes": )";
+    QTest::newRow("Chinese in English")
+            << chinese + R"({"OutputData2": 4}})" << QStringLiteral("en")
+            << QStringLiteral("4-Priority ID") << 4;
+    QTest::newRow("English in Chinese") << QByteArray(
+            R"({"type": "alarmsplit", "x": 0, "y": 0, "itemIndexes": {"OutputData2": 4},
+                "properties": {"OutputNum": 2, "OutputData2": "4-Priority ID"}})")
+                                        << QString() << QStringLiteral("4-优先级ID") << 4;
+    QTest::newRow("Chinese in Chinese")
+            << chinese + R"({"OutputData2": 7}})" << QString() << QStringLiteral("4-优先级ID") << 4;
+    QTest::newRow("without positions")
+            << chinese + "{}}" << QStringLiteral("en") << QStringLiteral("4-优先级ID") << -1;
+    QTest::newRow("position past the items")
+            << chinese + R"({"OutputData2": 12}})" << QStringLiteral("en")
+            << QStringLiteral("4-优先级ID") << -1;
+    QTest::newRow("position not whole")
+            << chinese + R"({"OutputData2": 4.5}})" << QStringLiteral("en")
+            << QStringLiteral("4-优先级ID") << -1;
+}
+
+void tst_Editor::choicesAcrossLanguages()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QString, language);
+    QFETCH(QString, saved);
+    QFETCH(int, savedIndex);
+    QFile file(m_dir.filePath(QStringLiteral("language.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(block));
+    file.close();
+    const QString out = m_dir.filePath(QStringLiteral("language-out.json"));
+    QStringList arguments{QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                          file.fileName(), QStringLiteral("--save"), out};
+    if (!language.isEmpty())
+        arguments << QStringLiteral("--lang") << language;
+
+    QString err;
+    QCOMPARE(runEditor(arguments, &err), 0);
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QJsonObject record = QJsonDocument::fromJson(written.readAll())
+                                       .object()
+                                       .value(QLatin1String("blocks"))
+                                       .toArray()
+                                       .first()
+                                       .toObject();
+    const QJsonObject properties = record.value(QLatin1String("properties")).toObject();
+    QCOMPARE(properties.value(QLatin1String("OutputData2")).toString(), saved);
+    const QJsonObject indexes = record.value(QLatin1String("itemIndexes")).toObject();
+    QCOMPARE(indexes.value(QLatin1String("OutputData1")).toInt(-1), 0);
+    QCOMPARE(indexes.value(QLatin1String("OutputData2")).toInt(-1), savedIndex);
 }
 
 QTEST_MAIN(tst_Editor)

@@ -38,7 +38,7 @@ CBlockItem::CBlockItem(CBlock *block)
     titleFont.setBold(true);
     m_title->setFont(titleFont);
     m_badge->setZValue(1);
-    setToolTip(block->getBlockType());
+    setToolTip(getBlockToolTip(block));
 
     connect(block, &CBlock::signalPortSizeChanged, this, &CBlockItem::rebuildPorts);
     connect(block, &CBlock::signalPortRemoved, this, &CBlockItem::dropPort);
@@ -53,6 +53,11 @@ QString CBlockItem::getBlockTitle(CBlock *block)
     // The host shows the name the block stored when it was made.
     const QVariant showName = block->property("_ShowName");
     return showName.isValid() ? showName.toString() : block->getBlockShowName();
+}
+
+QString CBlockItem::getBlockToolTip(CBlock *block)
+{
+    return QStringLiteral("%1\n%2").arg(getBlockTitle(block), block->getBlockType());
 }
 
 QString CBlockItem::getTitle() const

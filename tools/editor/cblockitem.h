@@ -25,6 +25,8 @@ public:
 
     // The display name a host shows for a block.
     static QString getBlockTitle(CBlock *block);
+    // The display name, then the type name the files and plug-ins know the block by.
+    static QString getBlockToolTip(CBlock *block);
 
     CBlock *getBlock() const { return m_block; }
     QString getTitle() const;

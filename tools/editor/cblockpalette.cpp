@@ -1,6 +1,9 @@
 #include "cblockpalette.h"
 
+#include "cblockitem.h"
 #include "cdiagramscene.h"
+
+#include <cblock.h>
 
 #include <QtCore/QMimeData>
 
@@ -22,12 +25,11 @@ CBlockPalette::CBlockPalette(QWidget *parent)
             [this](QListWidgetItem *item) { emit signalBlockRequested(getBlockType(item)); });
 }
 
-void CBlockPalette::addBlockType(const QString &blockType, const QString &showName,
-                                 const QIcon &icon)
+void CBlockPalette::addBlockType(CBlock *block)
 {
-    auto *item = new QListWidgetItem(icon, showName, this);
-    item->setData(blockTypeRole, blockType);
-    item->setToolTip(blockType);
+    auto *item = new QListWidgetItem(block->getBlockIcon(), CBlockItem::getBlockTitle(block), this);
+    item->setData(blockTypeRole, block->getBlockType());
+    item->setToolTip(CBlockItem::getBlockToolTip(block));
 }
 
 QString CBlockPalette::getBlockType(const QListWidgetItem *item) const

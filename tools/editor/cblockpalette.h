@@ -3,6 +3,8 @@
 
 #include <QtWidgets/QListWidget>
 
+class CBlock;
+
 // The block types the editor found, each with its icon and display name. A type is placed by
 // dragging it onto the canvas or by activating it (double-click or Enter).
 class CBlockPalette : public QListWidget
@@ -12,7 +14,8 @@ class CBlockPalette : public QListWidget
 public:
     explicit CBlockPalette(QWidget *parent = nullptr);
 
-    void addBlockType(const QString &blockType, const QString &showName, const QIcon &icon);
+    // Offers the type of block, a plug-in's root block.
+    void addBlockType(CBlock *block);
     QString getBlockType(const QListWidgetItem *item) const;
 
 Q_SIGNALS:

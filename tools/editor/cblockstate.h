@@ -2,6 +2,7 @@
 #define CBLOCKSTATE_H
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QPair>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -20,6 +21,10 @@ public:
     static CBlockState capture(CBlock *block);
 
     void addValue(const QString &name, const QVariant &value);
+    // The position the value had among the items of its choice. When the block no longer
+    // offers the value as an item, but has an item at that position, apply() writes that
+    // item instead: the same choice in another language.
+    void setItemIndex(const QString &name, int index);
     QVector<SValue> getValues() const { return m_values; }
     bool operator==(const CBlockState &other) const { return m_values == other.m_values; }
     bool operator!=(const CBlockState &other) const { return !(*this == other); }
@@ -32,8 +37,10 @@ public:
 
 private:
     static int findNext(CBlock *block, const QVector<SValue> &pending);
+    QVariant mapChoice(CBlock *block, const SValue &value) const;
 
     QVector<SValue> m_values;
+    QHash<QString, int> m_itemIndexes;
 };
 
 #endif // CBLOCKSTATE_H

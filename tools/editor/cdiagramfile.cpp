@@ -6,15 +6,19 @@
 
 #include <cblock.h>
 #include <cedit.h>
+#include <cinputfile.h>
 #include <cplugincatalog.h>
+#include <cpropertypanelmodel.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QLocale>
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,6 +29,11 @@ QString formatName()
     return QStringLiteral("fbd-diagram");
 }
 
+QString itemIndexesKey()
+{
+    return QStringLiteral("itemIndexes");
+}
+
 // The text the property panel would have written for a value; false for a list or object.
 bool valueText(const QJsonValue &value, QString *text)
 {
@@ -33,7 +42,8 @@ bool valueText(const QJsonValue &value, QString *text)
         *text = value.toString();
         return true;
     case QJsonValue::Double:
-        *text = QString::number(value.toDouble(), 'g', 17);
+        // The shortest text that reads back as the same number: 2.7, not 2.7000000000000002.
+        *text = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
         return true;
     case QJsonValue::Bool:
         *text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
@@ -41,6 +51,15 @@ bool valueText(const QJsonValue &value, QString *text)
     default:
         return false;
     }
+}
+
+// A position among a choice's items, or -1 for anything else.
+int itemIndex(const QJsonValue &value)
+{
+    const double number = value.toDouble(-1);
+    return number >= 0 && number <= std::numeric_limits<int>::max() && std::floor(number) == number
+            ? int(number)
+            : -1;
 }
 
 QJsonObject positionedRecord(QJsonObject record, const QPointF &position)
@@ -60,12 +79,21 @@ QJsonObject blockObject(CBlockItem *item)
     if (const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(item->getBlock()))
         return positionedRecord(placeholder->getRecord(), item->pos());
     QJsonObject properties;
-    for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
-        properties.insert(value.first, QJsonValue::fromVariant(value.second));
-    return QJsonObject{{QStringLiteral("type"), item->getBlock()->getBlockType()},
+    QJsonObject itemIndexes;
+    for (const CPanelProperty &property : CPropertyPanelModel(item->getBlock()).getProperties()) {
+        properties.insert(property.getName(), QJsonValue::fromVariant(property.getValue()));
+        const int index = property.getItems().indexOf(property.getValue().toString());
+        if (property.getEditType() == ValueEditChoice && index >= 0)
+            itemIndexes.insert(property.getName(), index);
+    }
+    QJsonObject object{{QStringLiteral("type"), item->getBlock()->getBlockType()},
                        {QStringLiteral("x"), item->pos().x()},
                        {QStringLiteral("y"), item->pos().y()},
                        {QStringLiteral("properties"), properties}};
+    // Beside the texts, so that a file opens in any language and older readers skip it.
+    if (!itemIndexes.isEmpty())
+        object.insert(itemIndexesKey(), itemIndexes);
+    return object;
 }
 
 } // namespace
@@ -135,13 +163,14 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
 bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, QString *error)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("Cannot read %1: %2").arg(shownName, file.errorString());
+    QByteArray bytes;
+    QString reason;
+    if (!CInputFile::read(fileName, &bytes, &reason)) {
+        *error = tr("Cannot read %1: %2").arg(shownName, reason);
         return false;
     }
     QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (json.isNull()) {
         *error = tr("%1 is not valid JSON: %2 at offset %3")
                          .arg(shownName, parseError.errorString())
@@ -155,11 +184,19 @@ bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, 
                          .arg(shownName, formatName());
         return false;
     }
-    const int version = document->value(QLatin1String("version")).toInt();
-    if (version != formatVersion) {
-        *error = tr("%1 has diagram format version %2; this editor reads version %3")
+    const QJsonValue version = document->value(QLatin1String("version"));
+    if (version.isUndefined()) {
+        *error = tr("%1 gives no diagram format version; this editor reads version %2")
                          .arg(shownName)
-                         .arg(version)
+                         .arg(formatVersion);
+        return false;
+    }
+    // Compared as read: 1.5 and "1" are no version 1, and are shown as written.
+    if (version != QJsonValue(formatVersion)) {
+        const QByteArray written
+                = QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact);
+        *error = tr("%1 has diagram format version %2; this editor reads version %3")
+                         .arg(shownName, QString::fromUtf8(written.mid(1, written.size() - 2)))
                          .arg(formatVersion);
         return false;
     }
@@ -185,8 +222,7 @@ CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &ori
     }
     // The values go in before the block has an item, which then draws the result once.
     if (!qobject_cast<CPlaceholderBlock *>(block)) {
-        const QStringList dropped
-                = applyProperties(block, object.value(QLatin1String("properties")), origin);
+        const QStringList dropped = applyProperties(block, object, origin);
         problems->append(dropped);
         losses->append(dropped);
     }
@@ -200,24 +236,28 @@ CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &ori
     return item;
 }
 
-QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonValue &properties,
+QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonObject &object,
                                           const QString &origin)
 {
     QStringList problems;
+    const QJsonValue properties = object.value(QLatin1String("properties"));
     if (!properties.isObject() && !properties.isUndefined())
         problems.append(tr("%1: its \"properties\" are not an object").arg(origin));
+    const QJsonObject indexes = object.value(itemIndexesKey()).toObject();
     CBlockState state;
     const QJsonObject values = properties.toObject();
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
         QString text;
         QVariant value;
         QString error;
-        if (!valueText(it.value(), &text))
+        if (!valueText(it.value(), &text)) {
             problems.append(tr("%1: %2 is not a single value").arg(origin, it.key()));
-        else if (!CEdit(it.key(), text, origin).convert(block, &value, &error))
+        } else if (!CEdit(it.key(), text, origin).convert(block, &value, &error)) {
             problems.append(error);
-        else
+        } else {
             state.addValue(it.key(), value);
+            state.setItemIndex(it.key(), itemIndex(indexes.value(it.key())));
+        }
     }
     for (const QString &problem : state.apply(block))
         problems.append(QStringLiteral("%1: %2").arg(origin, problem));

@@ -14,7 +14,8 @@ class CPluginCatalog;
 class QSaveFile;
 
 // A diagram on disk: a JSON document listing each block's type, position and property
-// values, the values written as the property panel would write them.
+// values, the values written as the property panel would write them, and for each value of
+// a choice its position among the choice's items.
 class CDiagramFile
 {
     Q_DECLARE_TR_FUNCTIONS(CDiagramFile)
@@ -46,7 +47,7 @@ private:
     static CBlockItem *createItem(const QJsonValue &entry, const QString &origin,
                                   const FBlockFactory &factory, QStringList *problems,
                                   QStringList *losses);
-    static QStringList applyProperties(CBlock *block, const QJsonValue &properties,
+    static QStringList applyProperties(CBlock *block, const QJsonObject &object,
                                        const QString &origin);
 };
 

@@ -3,12 +3,16 @@
 #include "cblockitem.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QtMath>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
-const qreal placementStep = 40;
+const qreal placementStep = 20;
+const qreal placementGap = 20;
 const QRectF minimumRect(0, 0, 1600, 1200);
 
 QList<CBlockItem *> blockItems(const QList<QGraphicsItem *> &items)
@@ -44,12 +48,24 @@ QList<CBlockItem *> CDiagramScene::getSelectedBlockItems() const
     return blockItems(selectedItems());
 }
 
-QPointF CDiagramScene::getFreePosition() const
+QPointF CDiagramScene::getFreePosition(const QRectF &area, const QSizeF &size) const
 {
-    QPointF position(placementStep, placementStep);
-    while (!items(QRectF(position, QSizeF(placementStep, placementStep))).isEmpty())
-        position += QPointF(placementStep, placementStep);
-    return position;
+    const QRectF inner = area.adjusted(placementGap, placementGap, -placementGap, -placementGap);
+    const QSizeF clearance = size + QSizeF(2 * placementGap, 2 * placementGap);
+    const qreal left = qCeil(inner.left() / placementStep) * placementStep;
+    const qreal top = qCeil(inner.top() / placementStep) * placementStep;
+    for (qreal y = top; y + size.height() <= inner.bottom(); y += placementStep) {
+        for (qreal x = left; x + size.width() <= inner.right(); x += placementStep) {
+            const QRectF around(QPointF(x - placementGap, y - placementGap), clearance);
+            if (blockItems(items(around)).isEmpty())
+                return QPointF(x, y);
+        }
+    }
+    const QList<CBlockItem *> blocks = getBlockItems();
+    qreal bottom = top;
+    for (CBlockItem *block : blocks)
+        bottom = std::max(bottom, block->sceneBoundingRect().bottom() + placementGap);
+    return QPointF(left, qCeil(bottom / placementStep) * placementStep);
 }
 
 void CDiagramScene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)

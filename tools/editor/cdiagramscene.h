@@ -19,8 +19,9 @@ public:
 
     QList<CBlockItem *> getBlockItems() const;
     QList<CBlockItem *> getSelectedBlockItems() const;
-    // A place for a new block that does not cover the existing ones.
-    QPointF getFreePosition() const;
+    // A place inside area where a block of size keeps clear of the others; when area is full,
+    // the first place below them all.
+    QPointF getFreePosition(const QRectF &area, const QSizeF &size) const;
 
 Q_SIGNALS:
     void signalBlockDropped(const QString &blockType, const QPointF &position);

@@ -4,6 +4,7 @@
 #include "cblockpalette.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
+#include "cdiagramview.h"
 #include "cmoveblockscommand.h"
 #include "cplaceblockscommand.h"
 #include "cportstyle.h"
@@ -15,10 +16,10 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
-#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
@@ -29,9 +30,28 @@
 
 namespace {
 
+const int messageTimeout = 8000;
+// The docks' widths when there is room, and the share of a narrow window that they keep.
+const qreal docksShare = 0.6;
+const int paletteWidth = 200;
+const int panelWidth = 360;
+
 QString diagramFilter()
 {
     return CMainWindow::tr("Diagrams (*.json);;All files (*)");
+}
+
+// Some platforms bind no keys to a standard action (Save As and Quit on Windows); the
+// editor offers the usual ones everywhere. A key bound twice to one action would be ambiguous
+// and do nothing.
+QList<QKeySequence> keysFor(QKeySequence::StandardKey key, const QList<QKeySequence> &usual)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    for (const QKeySequence &sequence : usual) {
+        if (!keys.contains(sequence))
+            keys.append(sequence);
+    }
+    return keys;
 }
 
 QString legendText()
@@ -52,21 +72,18 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     , m_catalog(catalog)
     , m_undoStack(new QUndoStack(this))
     , m_scene(new CDiagramScene(this))
-    , m_view(new QGraphicsView(m_scene))
+    , m_view(new CDiagramView(m_scene))
     , m_palette(new CBlockPalette)
     , m_panel(new CPropertyPanel(m_undoStack))
+    , m_zoomLabel(new QLabel)
+    , m_dockWidths({paletteWidth, panelWidth})
+    , m_movingSeparator(false)
 {
-    m_view->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    m_view->setDragMode(QGraphicsView::RubberBandDrag);
-    m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A view keeps the point it was last centred on, at first the canvas's middle; new
-    // blocks are placed from the top left.
-    m_view->centerOn(0, 0);
     setCentralWidget(m_view);
     createPalette();
     createPropertyPanel();
     createActions();
-    statusBar();
+    statusBar()->addPermanentWidget(m_zoomLabel);
 
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
     connect(m_scene, &CDiagramScene::signalBlockDropped, this, &CMainWindow::placeBlock);
@@ -74,11 +91,21 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
             [this](const QHash<CBlockItem *, QPointF> &oldPositions) {
                 m_undoStack->push(new CMoveBlocksCommand(oldPositions));
             });
-    connect(m_palette, &CBlockPalette::signalBlockRequested, this,
-            [this](const QString &blockType) {
-                placeBlock(blockType, m_scene->getFreePosition());
+    connect(m_view, &CDiagramView::signalBlocksNudged, this,
+            [this](const QHash<CBlockItem *, QPointF> &oldPositions, bool continued) {
+                m_undoStack->push(new CMoveBlocksCommand(oldPositions,
+                                                         continued
+                                                                 ? CMoveBlocksCommand::KindHeldNudge
+                                                                 : CMoveBlocksCommand::KindNudge));
             });
+    connect(m_view, &CDiagramView::signalZoomChanged, this, [this](qreal zoom) {
+        m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(zoom * 100)));
+    });
+    connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &CMainWindow::updateTitle);
+    // What a message said, "Saved" for one, is stale once the diagram changes.
+    connect(m_undoStack, &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
+    m_zoomLabel->setText(QStringLiteral("100%"));
     updateTitle();
 }
 
@@ -92,18 +119,23 @@ CMainWindow::~CMainWindow()
 
 CBlockItem *CMainWindow::placeBlock(const QString &blockType, const QPointF &position)
 {
-    QString error;
-    CBlock *block = CDiagramFile::getFactory(m_catalog)(blockType, &error);
-    if (!block) {
-        showError(error);
-        return nullptr;
+    CBlockItem *item = createItem(blockType);
+    if (item) {
+        item->setPos(position);
+        pushPlacement(item);
     }
-    auto *item = new CBlockItem(block);
-    item->setPos(position);
-    adoptItem(item);
-    m_undoStack->push(new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, m_scene, {item}));
-    m_scene->clearSelection();
-    item->setSelected(true);
+    return item;
+}
+
+CBlockItem *CMainWindow::placeBlockInView(const QString &blockType)
+{
+    CBlockItem *item = createItem(blockType);
+    if (item) {
+        const QRectF area = m_view->getVisibleRect();
+        item->setPos(m_scene->getFreePosition(area, item->boundingRect().size()));
+        pushPlacement(item);
+        m_view->ensureVisible(item, 0, 0);
+    }
     return item;
 }
 
@@ -121,7 +153,7 @@ bool CMainWindow::saveDiagram(const QString &fileName)
         return false;
     QString error;
     if (!CDiagramFile::save(fileName, m_scene->getBlockItems(), &error)) {
-        showError(error);
+        showMessage(error);
         showReport(tr("Not saved"), error, QString());
         return false;
     }
@@ -129,7 +161,7 @@ bool CMainWindow::saveDiagram(const QString &fileName)
     m_losses.clear();
     m_undoStack->setClean();
     updateTitle();
-    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(fileName)));
+    showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(fileName)));
     return true;
 }
 
@@ -141,7 +173,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, problems,
                             &losses, &error)) {
         problems->append(error);
-        showError(error);
+        showMessage(error);
         showReport(tr("Cannot open"), error, QString());
         return false;
     }
@@ -157,6 +189,20 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     return true;
 }
 
+bool CMainWindow::event(QEvent *event)
+{
+    // The separators between the docks and the canvas are the window's own, between its
+    // children.
+    if (event->type() == QEvent::MouseButtonPress)
+        m_movingSeparator = !childAt(static_cast<QMouseEvent *>(event)->pos());
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::MouseButtonRelease && m_movingSeparator) {
+        m_movingSeparator = false;
+        keepDockWidths();
+    }
+    return handled;
+}
+
 void CMainWindow::closeEvent(QCloseEvent *event)
 {
     if (confirmDiscard())
@@ -165,12 +211,17 @@ void CMainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+void CMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitDocks();
+}
+
 void CMainWindow::createPalette()
 {
     for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
         if (CBlock *root = plugin->getRoot())
-            m_palette->addBlockType(root->getBlockType(), CBlockItem::getBlockTitle(root),
-                                    root->getBlockIcon());
+            m_palette->addBlockType(root);
     }
     if (m_palette->count() == 0)
         statusBar()->showMessage(tr("No block plug-ins were found"));
@@ -180,12 +231,7 @@ void CMainWindow::createPalette()
     auto *layout = new QVBoxLayout(contents);
     layout->addWidget(m_palette);
     layout->addWidget(legend);
-    auto *dock = new QDockWidget(tr("Blocks"), this);
-    dock->setObjectName(QStringLiteral("palette"));
-    dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    dock->setWidget(contents);
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
-    resizeDocks({dock}, {200}, Qt::Horizontal);
+    addDock(tr("Blocks"), QStringLiteral("palette"), contents, Qt::LeftDockWidgetArea);
 }
 
 void CMainWindow::createPropertyPanel()
@@ -193,12 +239,19 @@ void CMainWindow::createPropertyPanel()
     auto *scrollArea = new QScrollArea;
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(m_panel);
-    auto *dock = new QDockWidget(tr("Properties"), this);
-    dock->setObjectName(QStringLiteral("properties"));
+    addDock(tr("Properties"), QStringLiteral("properties"), scrollArea, Qt::RightDockWidgetArea);
+}
+
+QDockWidget *CMainWindow::addDock(const QString &title, const QString &name, QWidget *contents,
+                                  Qt::DockWidgetArea area)
+{
+    auto *dock = new QDockWidget(title, this);
+    dock->setObjectName(name);
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    dock->setWidget(scrollArea);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
-    resizeDocks({dock}, {360}, Qt::Horizontal);
+    dock->setWidget(contents);
+    addDockWidget(area, dock);
+    m_docks.append(dock);
+    return dock;
 }
 
 void CMainWindow::createActions()
@@ -206,9 +259,13 @@ void CMainWindow::createActions()
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open..."), this, &CMainWindow::openFromDialog, QKeySequence::Open);
     file->addAction(tr("&Save"), this, &CMainWindow::save, QKeySequence::Save);
-    file->addAction(tr("Save &As..."), this, &CMainWindow::saveAs, QKeySequence::SaveAs);
+    QAction *saveAs = file->addAction(tr("Save &As..."), this, &CMainWindow::saveAs);
+    saveAs->setObjectName(QStringLiteral("saveAs"));
+    saveAs->setShortcuts(
+            keysFor(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)}));
     file->addSeparator();
-    file->addAction(tr("&Quit"), this, &QWidget::close, QKeySequence::Quit);
+    QAction *quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+    quit->setShortcuts(keysFor(QKeySequence::Quit, {QKeySequence(Qt::CTRL + Qt::Key_Q)}));
 
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     QAction *undo = m_undoStack->createUndoAction(this, tr("&Undo"));
@@ -216,7 +273,10 @@ void CMainWindow::createActions()
     undo->setShortcut(QKeySequence::Undo);
     QAction *redo = m_undoStack->createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("redo"));
-    redo->setShortcut(QKeySequence::Redo);
+    // Ctrl+Y and Ctrl+Shift+Z both, whatever the platform's own choice.
+    redo->setShortcuts(keysFor(
+            QKeySequence::Redo,
+            {QKeySequence(Qt::CTRL + Qt::Key_Y), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)}));
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
@@ -226,13 +286,76 @@ void CMainWindow::createActions()
     // Only on the canvas: in an editor of the panel the key deletes text.
     remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_view->addAction(remove);
+    createViewActions();
+}
+
+void CMainWindow::createViewActions()
+{
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    QAction *zoomIn = view->addAction(tr("Zoom &In"), m_view, &CDiagramView::zoomIn);
+    zoomIn->setObjectName(QStringLiteral("zoomIn"));
+    // Ctrl+= is where Ctrl++ is without Shift on most keyboards.
+    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL + Qt::Key_Equal)});
+    QAction *zoomOut = view->addAction(tr("Zoom &Out"), m_view, &CDiagramView::zoomOut,
+                                       QKeySequence::ZoomOut);
+    zoomOut->setObjectName(QStringLiteral("zoomOut"));
+    QAction *fit = view->addAction(tr("&Fit Diagram"), m_view, &CDiagramView::fitDiagram,
+                                   QKeySequence(Qt::CTRL + Qt::Key_0));
+    fit->setObjectName(QStringLiteral("fit"));
+    view->addSeparator();
+    QAction *grid = view->addAction(tr("Snap to &Grid"), m_view, &CDiagramView::setGridShown,
+                                    QKeySequence(Qt::CTRL + Qt::Key_Apostrophe));
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setCheckable(true);
+}
+
+void CMainWindow::fitDocks()
+{
+    // The window would take all it loses from the canvas and give all it gains to it; the
+    // docks are narrowed with the window instead, and widened again up to the user's widths.
+    int wanted = 0;
+    for (int dockWidth : m_dockWidths)
+        wanted += dockWidth;
+    const qreal scale = std::min(qreal(1), docksShare * width() / std::max(wanted, 1));
+    QList<int> widths;
+    for (int i = 0; i < m_docks.size(); ++i) {
+        const int minimum = m_docks.at(i)->minimumSizeHint().width();
+        widths.append(std::max(minimum, qRound(m_dockWidths.at(i) * scale)));
+    }
+    resizeDocks(m_docks, widths, Qt::Horizontal);
+}
+
+void CMainWindow::keepDockWidths()
+{
+    for (int i = 0; i < m_docks.size(); ++i)
+        m_dockWidths[i] = m_docks.at(i)->width();
+}
+
+CBlockItem *CMainWindow::createItem(const QString &blockType)
+{
+    QString error;
+    CBlock *block = CDiagramFile::getFactory(m_catalog)(blockType, &error);
+    if (!block) {
+        showMessage(error);
+        return nullptr;
+    }
+    auto *item = new CBlockItem(block);
+    adoptItem(item);
+    return item;
+}
+
+void CMainWindow::pushPlacement(CBlockItem *item)
+{
+    m_undoStack->push(new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, m_scene, {item}));
+    m_scene->clearSelection();
+    item->setSelected(true);
 }
 
 void CMainWindow::adoptItem(CBlockItem *item)
 {
     CBlock *block = item->getBlock();
     connect(block, &CBlock::signalErrorDisplay, this, [this, item](const QString &message) {
-        statusBar()->showMessage(QStringLiteral("%1: %2").arg(item->getTitle(), message));
+        showMessage(QStringLiteral("%1: %2").arg(item->getTitle(), message));
     });
 }
 
@@ -246,19 +369,20 @@ void CMainWindow::clearDiagram()
 
 void CMainWindow::showSelectedBlock()
 {
-    const QList<CBlockItem *> items = m_scene->getSelectedBlockItems();
-    m_panel->setBlock(items.size() == 1 ? items.first()->getBlock() : nullptr);
+    QList<CBlock *> blocks;
+    for (CBlockItem *item : m_scene->getSelectedBlockItems())
+        blocks.append(item->getBlock());
+    m_panel->setBlocks(blocks);
 }
 
 void CMainWindow::showOpenProblems(const QString &fileName, const QStringList &problems)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
     if (problems.isEmpty()) {
-        statusBar()->showMessage(tr("Opened %1").arg(shownName));
+        showMessage(tr("Opened %1").arg(shownName));
         return;
     }
-    statusBar()->showMessage(
-            tr("Opened %1 with %n problem(s)", nullptr, problems.size()).arg(shownName));
+    showMessage(tr("Opened %1 with %n problem(s)", nullptr, problems.size()).arg(shownName));
     showReport(tr("Opened with problems"), tr("Some of %1 could not be opened:").arg(shownName),
                problems.join(QLatin1Char('\n')));
 }
@@ -274,9 +398,9 @@ void CMainWindow::showReport(const QString &title, const QString &text, const QS
     box->show();
 }
 
-void CMainWindow::showError(const QString &message)
+void CMainWindow::showMessage(const QString &message)
 {
-    statusBar()->showMessage(message);
+    statusBar()->showMessage(message, messageTimeout);
 }
 
 bool CMainWindow::isModified() const
@@ -323,9 +447,12 @@ bool CMainWindow::save()
 
 bool CMainWindow::saveAs()
 {
-    const QString fileName
-            = QFileDialog::getSaveFileName(this, tr("Save diagram"), m_fileName, diagramFilter());
-    return !fileName.isEmpty() && saveDiagram(fileName);
+    // The dialog adds the suffix before it asks whether to replace a file of that name.
+    QFileDialog dialog(this, tr("Save diagram"), m_fileName, diagramFilter());
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    return dialog.exec() == QDialog::Accepted && saveDiagram(dialog.selectedFiles().value(0));
 }
 
 void CMainWindow::updateTitle()

@@ -7,9 +7,11 @@ class CBlock;
 class CBlockItem;
 class CBlockPalette;
 class CDiagramScene;
+class CDiagramView;
 class CPluginCatalog;
 class CPropertyPanel;
-class QGraphicsView;
+class QDockWidget;
+class QLabel;
 class QUndoStack;
 
 // The editor: the palette of block types found, the canvas, the property panel of the
@@ -23,12 +25,15 @@ public:
     ~CMainWindow() override;
 
     CDiagramScene *getScene() const { return m_scene; }
+    CDiagramView *getView() const { return m_view; }
     CBlockPalette *getPalette() const { return m_palette; }
     CPropertyPanel *getPropertyPanel() const { return m_panel; }
     QUndoStack *getUndoStack() const { return m_undoStack; }
 
     // Places a new block through the undo history and selects it; null if it cannot be made.
     CBlockItem *placeBlock(const QString &blockType, const QPointF &position);
+    // Places a new block where the user sees it, clear of the others.
+    CBlockItem *placeBlockInView(const QString &blockType);
     void removeSelectedBlocks();
     // Asks first when the diagram was opened with things that saving drops.
     bool saveDiagram(const QString &fileName);
@@ -39,18 +44,27 @@ public:
     bool isModified() const;
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createPalette();
     void createPropertyPanel();
+    QDockWidget *addDock(const QString &title, const QString &name, QWidget *contents,
+                         Qt::DockWidgetArea area);
     void createActions();
+    void createViewActions();
+    void fitDocks();
+    void keepDockWidths();
+    CBlockItem *createItem(const QString &blockType);
+    void pushPlacement(CBlockItem *item);
     void adoptItem(CBlockItem *item);
     void clearDiagram();
     void showSelectedBlock();
     void showOpenProblems(const QString &fileName, const QStringList &problems);
     void showReport(const QString &title, const QString &text, const QString &details);
-    void showError(const QString &message);
+    void showMessage(const QString &message);
     bool confirmDiscard();
     bool confirmLosses();
     void openFromDialog();
@@ -61,9 +75,14 @@ private:
     const CPluginCatalog &m_catalog;
     QUndoStack *m_undoStack;
     CDiagramScene *m_scene;
-    QGraphicsView *m_view;
+    CDiagramView *m_view;
     CBlockPalette *m_palette;
     CPropertyPanel *m_panel;
+    QLabel *m_zoomLabel;
+    QList<QDockWidget *> m_docks;
+    // The widths the user gave the docks; they get them back whenever the window is wide enough.
+    QList<int> m_dockWidths;
+    bool m_movingSeparator;
     QString m_fileName;
     // What the open diagram's file held that saving it would drop.
     QStringList m_losses;

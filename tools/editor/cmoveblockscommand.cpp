@@ -4,10 +4,17 @@
 
 #include <QtCore/QCoreApplication>
 
-CMoveBlocksCommand::CMoveBlocksCommand(const QHash<CBlockItem *, QPointF> &oldPositions,
+namespace {
+
+const int moveCommandId = 1;
+
+} // namespace
+
+CMoveBlocksCommand::CMoveBlocksCommand(const QHash<CBlockItem *, QPointF> &oldPositions, EKind kind,
                                        QUndoCommand *parent)
     : QUndoCommand(QCoreApplication::translate("CMoveBlocksCommand", "Move"), parent)
     , m_oldPositions(oldPositions)
+    , m_kind(kind)
 {
     for (auto it = oldPositions.cbegin(); it != oldPositions.cend(); ++it)
         m_newPositions.insert(it.key(), it.key()->pos());
@@ -21,6 +28,31 @@ void CMoveBlocksCommand::redo()
 void CMoveBlocksCommand::undo()
 {
     moveTo(m_oldPositions);
+}
+
+int CMoveBlocksCommand::id() const
+{
+    return moveCommandId;
+}
+
+bool CMoveBlocksCommand::mergeWith(const QUndoCommand *other)
+{
+    const auto *move = static_cast<const CMoveBlocksCommand *>(other);
+    if (m_kind == KindDrag || move->m_kind != KindHeldNudge || !sameBlocks(*move))
+        return false;
+    m_newPositions = move->m_newPositions;
+    return true;
+}
+
+bool CMoveBlocksCommand::sameBlocks(const CMoveBlocksCommand &other) const
+{
+    if (other.m_newPositions.size() != m_newPositions.size())
+        return false;
+    for (auto it = other.m_newPositions.cbegin(); it != other.m_newPositions.cend(); ++it) {
+        if (!m_newPositions.contains(it.key()))
+            return false;
+    }
+    return true;
 }
 
 void CMoveBlocksCommand::moveTo(const QHash<CBlockItem *, QPointF> &positions)

@@ -7,22 +7,28 @@
 
 class CBlockItem;
 
-// Blocks the user dragged to new places; made after the drag, so the first redo finds them
-// there already.
+// Blocks the user dragged or nudged to new places; made after the move, so the first redo
+// finds them there already. The nudges of an arrow key held down make one step.
 class CMoveBlocksCommand : public QUndoCommand
 {
 public:
+    enum EKind { KindDrag, KindNudge, KindHeldNudge };
+
     explicit CMoveBlocksCommand(const QHash<CBlockItem *, QPointF> &oldPositions,
-                                QUndoCommand *parent = nullptr);
+                                EKind kind = KindDrag, QUndoCommand *parent = nullptr);
 
     void redo() override;
     void undo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
 
 private:
+    bool sameBlocks(const CMoveBlocksCommand &other) const;
     static void moveTo(const QHash<CBlockItem *, QPointF> &positions);
 
     QHash<CBlockItem *, QPointF> m_oldPositions;
     QHash<CBlockItem *, QPointF> m_newPositions;
+    EKind m_kind;
 };
 
 #endif // CMOVEBLOCKSCOMMAND_H

@@ -78,7 +78,9 @@ CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
               "color: #6b4700; background: #fff4d6; border: 1px solid #e0b440; padding: 4px;")))
     , m_message(createNote(QStringLiteral(
               "color: #8c001a; background: #fde8e8; border: 1px solid #d07070; padding: 4px;")))
+    , m_selectedCount(0)
     , m_rebuildPending(false)
+    , m_writing(false)
 {
     m_title->setObjectName(QStringLiteral("title"));
     m_check->setObjectName(QStringLiteral("check"));
@@ -96,14 +98,16 @@ CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
     layout->addWidget(m_check);
     layout->addWidget(m_message);
     layout->addStretch();
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &CPropertyPanel::clearMessage);
     rebuild();
 }
 
-void CPropertyPanel::setBlock(CBlock *block)
+void CPropertyPanel::setBlocks(const QList<CBlock *> &blocks)
 {
     if (m_block)
         disconnect(m_block, nullptr, this, nullptr);
-    m_block = block;
+    m_selectedCount = blocks.size();
+    m_block = blocks.size() == 1 ? blocks.first() : nullptr;
     setNote(m_message, QString());
     connectBlock();
     rebuild();
@@ -134,7 +138,12 @@ void CPropertyPanel::rebuild()
     QHash<QString, QWidget *> unused;
     unused.swap(m_editors);
     clearRows();
-    m_title->setText(m_block ? CBlockItem::getBlockTitle(m_block) : tr("No block selected"));
+    if (m_block)
+        m_title->setText(CBlockItem::getBlockTitle(m_block));
+    else if (m_selectedCount > 1)
+        m_title->setText(tr("%n blocks selected", nullptr, m_selectedCount));
+    else
+        m_title->setText(tr("No block selected"));
     if (m_block) {
         for (const CPanelProperty &property : CPropertyPanelModel(m_block).getProperties()) {
             QWidget *editor = takeEditor(&unused, property);
@@ -237,7 +246,10 @@ void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
     if (!m_block || m_block->property(name.toUtf8().constData()) == value)
         return;
     setNote(m_message, QString());
+    // A refused edit reports while it is pushed; the note is for the user to read.
+    m_writing = true;
     m_undoStack->push(new CSetPropertyCommand(m_block, name, value));
+    m_writing = false;
     // After a refusal the editor still shows what the user typed.
     refreshValues();
 }
@@ -245,6 +257,13 @@ void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
 void CPropertyPanel::showMessage(const QString &message)
 {
     setNote(m_message, message);
+}
+
+// Any other change to the diagram, an undo above all, makes the last refusal stale.
+void CPropertyPanel::clearMessage()
+{
+    if (!m_writing)
+        setNote(m_message, QString());
 }
 
 void CPropertyPanel::clearRows()

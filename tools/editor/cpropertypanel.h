@@ -22,7 +22,8 @@ class CPropertyPanel : public QWidget
 public:
     explicit CPropertyPanel(QUndoStack *undoStack, QWidget *parent = nullptr);
 
-    void setBlock(CBlock *block);
+    // Edits the one block selected; for none or several it says so.
+    void setBlocks(const QList<CBlock *> &blocks);
     CBlock *getBlock() const { return m_block; }
 
 private:
@@ -36,6 +37,7 @@ private:
     void writeValue(const QString &name, const QVariant &value);
     void showMessage(const QString &message);
     void clearRows();
+    void clearMessage();
 
     QUndoStack *m_undoStack;
     QPointer<CBlock> m_block;
@@ -44,7 +46,9 @@ private:
     QLabel *m_check;
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
+    int m_selectedCount;
     bool m_rebuildPending;
+    bool m_writing;
 };
 
 #endif // CPROPERTYPANEL_H

@@ -117,7 +117,7 @@ int runScript(const CHostStartup &startup, const QCommandLineParser &parser, CMa
         QString blockType = parser.value(QStringLiteral("block"));
         if (blockType.isEmpty() && palette->count() > 0)
             blockType = palette->getBlockType(palette->item(0));
-        item = window->placeBlock(blockType, window->getScene()->getFreePosition());
+        item = window->placeBlockInView(blockType);
         error = QStringLiteral("no block of type \"%1\" can be made").arg(blockType);
     }
     return item ? applyScript(startup, parser, item->getBlock()) : startup.fail(error);

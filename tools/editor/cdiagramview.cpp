@@ -1,0 +1,301 @@
+#include "cdiagramview.h"
+
+#include "cblockitem.h"
+
+#include <QtCore/QVarLengthArray>
+#include <QtCore/QtMath>
+#include <QtGui/QCursor>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+const qreal zoomStep = 1.25;
+const qreal minimumZoom = 0.1;
+const qreal maximumZoom = 4;
+const qreal fitMargin = 20;
+const qreal largeNudge = 10;
+// Grid lines closer than this on screen are thinned out.
+const qreal minimumGridSpacing = 8;
+const int wheelStep = 120;
+
+QPointF arrowDirection(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return QPointF(-1, 0);
+    case Qt::Key_Right:
+        return QPointF(1, 0);
+    case Qt::Key_Up:
+        return QPointF(0, -1);
+    case Qt::Key_Down:
+        return QPointF(0, 1);
+    default:
+        return QPointF();
+    }
+}
+
+QPoint wheelPosition(const QWheelEvent *event)
+{
+    // position() came with Qt 5.14, which deprecated pos().
+#if QT_VERSION >= QT_VERSION_CHECK(5, 14, 0)
+    return event->position().toPoint();
+#else
+    return event->pos();
+#endif
+}
+
+QList<CBlockItem *> selectedBlocks(const QGraphicsScene *scene)
+{
+    QList<CBlockItem *> blocks;
+    for (QGraphicsItem *item : scene->selectedItems()) {
+        if (CBlockItem *block = qgraphicsitem_cast<CBlockItem *>(item))
+            blocks.append(block);
+    }
+    return blocks;
+}
+
+} // namespace
+
+CDiagramView::CDiagramView(QGraphicsScene *scene, QWidget *parent)
+    : QGraphicsView(scene, parent)
+    , m_gridShown(false)
+    , m_spaceHeld(false)
+    , m_panning(false)
+{
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setDragMode(RubberBandDrag);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // zoomAt keeps its own anchor; the view's would move the canvas once more.
+    setTransformationAnchor(NoAnchor);
+    setResizeAnchor(NoAnchor);
+    // A view keeps the point it was last centred on, at first the canvas's middle; new
+    // blocks are placed from the top left.
+    centerOn(0, 0);
+}
+
+qreal CDiagramView::getZoom() const
+{
+    return transform().m11();
+}
+
+void CDiagramView::zoomAt(qreal factor, const QPoint &viewportPoint)
+{
+    const qreal zoom = qBound(minimumZoom, getZoom() * factor, maximumZoom);
+    if (qFuzzyCompare(zoom, getZoom()))
+        return;
+    const QPointF anchor = mapToScene(viewportPoint);
+    setTransform(QTransform::fromScale(zoom, zoom));
+    const QPoint shift = mapFromScene(anchor) - viewportPoint;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + shift.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + shift.y());
+    emit signalZoomChanged(zoom);
+}
+
+void CDiagramView::zoomIn()
+{
+    zoomAt(zoomStep, getZoomCentre());
+}
+
+void CDiagramView::zoomOut()
+{
+    zoomAt(1 / zoomStep, getZoomCentre());
+}
+
+void CDiagramView::fitDiagram()
+{
+    const QRectF blocks = scene()->itemsBoundingRect();
+    if (blocks.isEmpty()) {
+        setTransform(QTransform());
+        centerOn(0, 0);
+    } else {
+        const QRectF rect = blocks.adjusted(-fitMargin, -fitMargin, fitMargin, fitMargin);
+        const qreal zoom = std::min({viewport()->width() / rect.width(),
+                                     viewport()->height() / rect.height(), qreal(1)});
+        setTransform(
+                QTransform::fromScale(std::max(zoom, minimumZoom), std::max(zoom, minimumZoom)));
+        centerOn(rect.center());
+    }
+    emit signalZoomChanged(getZoom());
+}
+
+void CDiagramView::setGridShown(bool shown)
+{
+    m_gridShown = shown;
+    resetCachedContent();
+    viewport()->update();
+}
+
+QPointF CDiagramView::snapToGrid(const QPointF &point) const
+{
+    if (!m_gridShown)
+        return point;
+    const qreal size = getGridSize();
+    return QPointF(qRound(point.x() / size) * size, qRound(point.y() / size) * size);
+}
+
+QRectF CDiagramView::getVisibleRect() const
+{
+    return mapToScene(viewport()->rect()).boundingRect();
+}
+
+void CDiagramView::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsView::drawBackground(painter, rect);
+    if (!m_gridShown)
+        return;
+    qreal spacing = getGridSize();
+    while (spacing * getZoom() < minimumGridSpacing)
+        spacing *= 5;
+    QVarLengthArray<QLineF, 256> lines;
+    for (qreal x = qFloor(rect.left() / spacing) * spacing; x <= rect.right(); x += spacing)
+        lines.append(QLineF(x, rect.top(), x, rect.bottom()));
+    for (qreal y = qFloor(rect.top() / spacing) * spacing; y <= rect.bottom(); y += spacing)
+        lines.append(QLineF(rect.left(), y, rect.right(), y));
+    QPen pen(QColor(0xe2, 0xe6, 0xec), 0);
+    painter->setPen(pen);
+    painter->drawLines(lines.constData(), lines.size());
+}
+
+void CDiagramView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    // Touchpads send fractions of a wheel step.
+    const qreal steps = qreal(event->angleDelta().y()) / wheelStep;
+    zoomAt(qPow(zoomStep, steps), wheelPosition(event));
+    event->accept();
+}
+
+void CDiagramView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        m_spaceHeld = true;
+        updateCursor();
+        event->accept();
+        return;
+    }
+    if (!nudgeSelection(event))
+        QGraphicsView::keyPressEvent(event);
+}
+
+void CDiagramView::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        m_spaceHeld = false;
+        updateCursor();
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyReleaseEvent(event);
+}
+
+void CDiagramView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && m_spaceHeld)) {
+        setPanning(true, event->pos());
+        event->accept();
+        return;
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void CDiagramView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_panning) {
+        const QPoint delta = event->pos() - m_panPosition;
+        m_panPosition = event->pos();
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
+        event->accept();
+        return;
+    }
+    QGraphicsView::mouseMoveEvent(event);
+    if (event->buttons() & Qt::LeftButton)
+        snapDraggedBlocks();
+}
+
+void CDiagramView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_panning) {
+        if (!(event->buttons() & (Qt::LeftButton | Qt::MiddleButton)))
+            setPanning(false, event->pos());
+        event->accept();
+        return;
+    }
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void CDiagramView::focusOutEvent(QFocusEvent *event)
+{
+    // The release of a Space held while the focus left never arrives here.
+    m_spaceHeld = false;
+    updateCursor();
+    QGraphicsView::focusOutEvent(event);
+}
+
+bool CDiagramView::nudgeSelection(QKeyEvent *event)
+{
+    const QPointF direction = arrowDirection(event->key());
+    const QList<CBlockItem *> blocks = selectedBlocks(scene());
+    if (direction.isNull() || blocks.isEmpty()
+        || (event->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier)
+        || scene()->mouseGrabberItem())
+        return false;
+    qreal step = m_gridShown ? getGridSize() : 1;
+    if (event->modifiers() & Qt::ShiftModifier)
+        step *= largeNudge;
+    QHash<CBlockItem *, QPointF> oldPositions;
+    for (CBlockItem *block : blocks) {
+        oldPositions.insert(block, block->pos());
+        block->setPos(block->pos() + direction * step);
+    }
+    ensureVisible(blocks.first()->sceneBoundingRect(), 0, 0);
+    emit signalBlocksNudged(oldPositions, event->isAutoRepeat());
+    event->accept();
+    return true;
+}
+
+void CDiagramView::snapDraggedBlocks()
+{
+    // The scene moves every selected block by the mouse's way from where it was pressed; the
+    // block held is put on the grid and the others keep their distance to it.
+    auto *held = qgraphicsitem_cast<CBlockItem *>(scene()->mouseGrabberItem());
+    if (!m_gridShown || !held || !held->isSelected())
+        return;
+    const QPointF offset = snapToGrid(held->pos()) - held->pos();
+    if (offset.isNull())
+        return;
+    for (CBlockItem *block : selectedBlocks(scene()))
+        block->setPos(block->pos() + offset);
+}
+
+void CDiagramView::setPanning(bool panning, const QPoint &position)
+{
+    m_panning = panning;
+    m_panPosition = position;
+    updateCursor();
+}
+
+void CDiagramView::updateCursor()
+{
+    if (m_panning)
+        viewport()->setCursor(Qt::ClosedHandCursor);
+    else if (m_spaceHeld)
+        viewport()->setCursor(Qt::OpenHandCursor);
+    else
+        viewport()->unsetCursor();
+}
+
+QPoint CDiagramView::getZoomCentre() const
+{
+    const QPoint cursor = viewport()->mapFromGlobal(QCursor::pos());
+    return viewport()->rect().contains(cursor) ? cursor : viewport()->rect().center();
+}

@@ -1,0 +1,67 @@
+#ifndef CDIAGRAMVIEW_H
+#define CDIAGRAMVIEW_H
+
+#include <QtCore/QHash>
+#include <QtCore/QPointF>
+#include <QtWidgets/QGraphicsView>
+
+class CBlockItem;
+
+// The canvas as the user looks at it: zoomed with Ctrl+wheel around the cursor, panned by
+// dragging with the middle button or with Space held, with an optional grid that blocks snap
+// to. Arrow keys nudge the selected blocks; the view reports each nudge, as the scene reports
+// drags, and leaves the undo history to the window.
+class CDiagramView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    explicit CDiagramView(QGraphicsScene *scene, QWidget *parent = nullptr);
+
+    static qreal getGridSize() { return 20; }
+
+    qreal getZoom() const;
+    // Scales by factor keeping the scene point under the viewport point where it is.
+    void zoomAt(qreal factor, const QPoint &viewportPoint);
+    // Around the cursor when it is over the canvas, else around the middle.
+    void zoomIn();
+    void zoomOut();
+    // Shows every block, at most at their natural size.
+    void fitDiagram();
+
+    bool isGridShown() const { return m_gridShown; }
+    void setGridShown(bool shown);
+    // The nearest grid point when the grid is shown; the point itself otherwise.
+    QPointF snapToGrid(const QPointF &point) const;
+    // What the user can see of the canvas, in scene coordinates.
+    QRectF getVisibleRect() const;
+
+Q_SIGNALS:
+    void signalZoomChanged(qreal zoom);
+    // continued: the key is held down, so this nudge carries on the one before.
+    void signalBlocksNudged(const QHash<CBlockItem *, QPointF> &oldPositions, bool continued);
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool nudgeSelection(QKeyEvent *event);
+    void snapDraggedBlocks();
+    void setPanning(bool panning, const QPoint &position);
+    void updateCursor();
+    QPoint getZoomCentre() const;
+
+    bool m_gridShown;
+    bool m_spaceHeld;
+    bool m_panning;
+    QPoint m_panPosition;
+};
+
+#endif // CDIAGRAMVIEW_H
