@@ -4,6 +4,7 @@
 #include "cblockitem.h"
 #include "cblockpalette.h"
 #include "cblockstate.h"
+#include "cblockwatcher.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
@@ -165,6 +166,7 @@ private slots:
     void placeFromPalette_data();
     void placeFromPalette();
     void typicalRoad();
+    void oneChangePerEdit();
     void refusedCount_data();
     void refusedCount();
     void undoRedo();
@@ -398,6 +400,30 @@ void tst_Editor::typicalRoad()
     QCOMPARE(item->findPortItem(QStringLiteral("O1"))->getMarkerColor(), timeColor);
     QCOMPARE(panelRows().last(), QStringLiteral("OutputData2 输出端口2数据 4-优先级ID"));
     QCOMPARE(panelMessage(), QString());
+}
+
+void tst_Editor::oneChangePerEdit()
+{
+    CBlockItem *item = placeBlock();
+    QStringList changes;
+    connect(item->getWatcher(), &CBlockWatcher::signalBlockChanged, this,
+            [&](const CBlockChange &change) {
+                changes << QStringLiteral("count %1 ports %2 removed %3")
+                                   .arg(change.isPortCountChanged())
+                                   .arg(change.arePortsChanged())
+                                   .arg(change.getRemovedPortNames().join(QLatin1Char(',')));
+            });
+    typeCount(2);
+    QCOMPARE(changes, QStringList{QStringLiteral("count 1 ports 0 removed ")});
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    choose(2, QStringLiteral("4-优先级ID"));
+    // The port is named as it was when the block announced it, before the retype.
+    QCOMPARE(changes.last(), QStringLiteral("count 0 ports 1 removed O2"));
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    trigger("undo");
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.size(), 3);
 }
 
 void tst_Editor::refusedCount_data()

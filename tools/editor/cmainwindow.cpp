@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
+#include "cblockwatcher.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
@@ -103,6 +104,11 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     });
     connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &CMainWindow::updateTitle);
+    // An undo or redo is over once the stack moves: the blocks it edited show it at once.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] {
+        for (CBlockItem *item : m_scene->getBlockItems())
+            item->getWatcher()->flush();
+    });
     // What a message said, "Saved" for one, is stale once the diagram changes.
     connect(m_undoStack, &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
     m_zoomLabel->setText(QStringLiteral("100%"));
@@ -369,10 +375,10 @@ void CMainWindow::clearDiagram()
 
 void CMainWindow::showSelectedBlock()
 {
-    QList<CBlock *> blocks;
+    QList<CBlockWatcher *> watchers;
     for (CBlockItem *item : m_scene->getSelectedBlockItems())
-        blocks.append(item->getBlock());
-    m_panel->setBlocks(blocks);
+        watchers.append(item->getWatcher());
+    m_panel->setBlocks(watchers);
 }
 
 void CMainWindow::showOpenProblems(const QString &fileName, const QStringList &problems)

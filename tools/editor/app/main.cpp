@@ -10,6 +10,7 @@
 #include <ceditscript.h>
 #include <choststartup.h>
 #include <cplugincatalog.h>
+#include <ctextconversion.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
@@ -83,10 +84,10 @@ bool parseOptions(QCommandLineParser *parser, QString *error)
 CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBlockItem *> &items,
                              QString *error)
 {
-    bool ok = false;
-    const int index = parser.value(blockIndexOption).toInt(&ok);
-    if (ok && index >= 0 && index < items.size())
-        return items.at(index);
+    QVariant index;
+    if (CTextConversion::convert(parser.value(blockIndexOption), QMetaType::Int, &index)
+        && index.toInt() >= 0 && index.toInt() < items.size())
+        return items.at(index.toInt());
     *error = QStringLiteral("--block-index %1: the diagram has %2 blocks")
                      .arg(parser.value(blockIndexOption))
                      .arg(items.size());
