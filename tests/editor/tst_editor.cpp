@@ -341,7 +341,7 @@ void tst_Editor::placeFromPalette()
         // Through the canvas widget, as a drag from the palette arrives.
         QScopedPointer<QMimeData> data(palette->model()->mimeData({palette->model()->index(0, 0)}));
         auto *view = m_window->findChild<QGraphicsView *>();
-        const QPoint at = view->mapFromScene(QPointF(300, 200));
+        const QPoint at = view->mapFromScene(QPointF(240, 200));
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
                               Qt::NoModifier);
         QCoreApplication::sendEvent(view->viewport(), &enter);
@@ -362,7 +362,7 @@ void tst_Editor::placeFromPalette()
     QCOMPARE(items.size(), 1);
     CBlockItem *item = items.first();
     if (drop)
-        QCOMPARE(item->pos(), QPointF(300, 200));
+        QCOMPARE(item->pos(), QPointF(240, 200));
     const QGraphicsView *view = m_window->findChild<QGraphicsView *>();
     QVERIFY(view->mapToScene(view->viewport()->rect())
                     .boundingRect()

@@ -73,7 +73,7 @@ CPortItem *CBlockItem::findPortItem(const QString &name) const
 
 QRectF CBlockItem::boundingRect() const
 {
-    return QRectF(QPointF(0, 0), m_size).adjusted(-1, -1, 1, 1);
+    return m_bounds;
 }
 
 void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
@@ -142,6 +142,10 @@ void CBlockItem::layoutItems()
     const int rowCount = std::max({1, rows[0], rows[1]});
     m_size = QSizeF(width, m_headerHeight + rowHeight * rowCount + padding);
     m_badge->setPos(width, 0);
+    // While the canvas listens to QGraphicsScene::changed, Qt repaints the place a block
+    // leaves by the block's own bounding rectangle only; the port markers on its edges and
+    // the badge on its corner reach beyond the body, so the rectangle takes them in.
+    m_bounds = QRectF(QPointF(0, 0), m_size).adjusted(-1, -1, 1, 1) | childrenBoundingRect();
     update();
 }
 

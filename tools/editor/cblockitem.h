@@ -57,6 +57,7 @@ private:
     CWarningBadge *m_badge;
     QVector<CPortItem *> m_ports;
     QSizeF m_size;
+    QRectF m_bounds;
     qreal m_headerHeight;
 };
 
