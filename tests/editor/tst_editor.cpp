@@ -4,6 +4,7 @@
 #include "cblockitem.h"
 #include "cblockpalette.h"
 #include "cblockstate.h"
+#include "cblockwatcher.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
@@ -34,6 +35,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -165,6 +167,7 @@ private slots:
     void placeFromPalette_data();
     void placeFromPalette();
     void typicalRoad();
+    void oneChangePerEdit();
     void refusedCount_data();
     void refusedCount();
     void undoRedo();
@@ -191,6 +194,7 @@ private slots:
     void staleMessages_data();
     void staleMessages();
     void smallWindow();
+    void cancelOpen();
     void unknownTypeKept();
     void lossesAskBeforeSaving();
     void screenshot_data();
@@ -337,7 +341,7 @@ void tst_Editor::placeFromPalette()
         // Through the canvas widget, as a drag from the palette arrives.
         QScopedPointer<QMimeData> data(palette->model()->mimeData({palette->model()->index(0, 0)}));
         auto *view = m_window->findChild<QGraphicsView *>();
-        const QPoint at = view->mapFromScene(QPointF(300, 200));
+        const QPoint at = view->mapFromScene(QPointF(240, 200));
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
                               Qt::NoModifier);
         QCoreApplication::sendEvent(view->viewport(), &enter);
@@ -358,7 +362,7 @@ void tst_Editor::placeFromPalette()
     QCOMPARE(items.size(), 1);
     CBlockItem *item = items.first();
     if (drop)
-        QCOMPARE(item->pos(), QPointF(300, 200));
+        QCOMPARE(item->pos(), QPointF(240, 200));
     const QGraphicsView *view = m_window->findChild<QGraphicsView *>();
     QVERIFY(view->mapToScene(view->viewport()->rect())
                     .boundingRect()
@@ -398,6 +402,30 @@ void tst_Editor::typicalRoad()
     QCOMPARE(item->findPortItem(QStringLiteral("O1"))->getMarkerColor(), timeColor);
     QCOMPARE(panelRows().last(), QStringLiteral("OutputData2 输出端口2数据 4-优先级ID"));
     QCOMPARE(panelMessage(), QString());
+}
+
+void tst_Editor::oneChangePerEdit()
+{
+    CBlockItem *item = placeBlock();
+    QStringList changes;
+    connect(item->getWatcher(), &CBlockWatcher::signalBlockChanged, this,
+            [&](const CBlockChange &change) {
+                changes << QStringLiteral("count %1 ports %2 removed %3")
+                                   .arg(change.isPortCountChanged())
+                                   .arg(change.arePortsChanged())
+                                   .arg(change.getRemovedPortNames().join(QLatin1Char(',')));
+            });
+    typeCount(2);
+    QCOMPARE(changes, QStringList{QStringLiteral("count 1 ports 0 removed ")});
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    choose(2, QStringLiteral("4-优先级ID"));
+    // The port is named as it was when the block announced it, before the retype.
+    QCOMPARE(changes.last(), QStringLiteral("count 0 ports 1 removed O2"));
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    trigger("undo");
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.size(), 3);
 }
 
 void tst_Editor::refusedCount_data()
@@ -688,6 +716,39 @@ void tst_Editor::brokenFile()
     QCOMPARE(opened ? box->informativeText() : box->text(), reported.join(QLatin1Char('\n')));
     QCOMPARE(m_window->isModified(), modified);
     QCOMPARE(m_window->isWindowModified(), modified);
+}
+
+void tst_Editor::cancelOpen()
+{
+    placeBlock();
+    typeCount(1);
+    const QStringList before = describeDiagram(*m_window);
+    QByteArray blocks = alarmSplit(R"("OutputNum": 3)");
+    for (int i = 0; i < 9; ++i)
+        blocks += ", " + alarmSplit(R"("OutputNum": 3)");
+    const QString fileName = m_dir.filePath(QStringLiteral("long.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(blocks));
+    file.close();
+
+    m_window->setProgressDelay(0);
+    bool shown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *progress = m_window->findChild<QProgressDialog *>(QStringLiteral("openProgress"));
+        if (progress && progress->isVisible()) {
+            shown = true;
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        }
+    });
+    poll.start(0);
+    QStringList problems;
+    QVERIFY(!m_window->openDiagram(fileName, &problems));
+    QVERIFY(shown);
+    QCOMPARE(describeDiagram(*m_window), before);
+    QVERIFY(m_window->findChildren<QMessageBox *>().isEmpty());
+    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("was cancelled")));
 }
 
 void tst_Editor::unknownTypeKept()

@@ -146,13 +146,19 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QStri
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
                         QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
-                        QString *error)
+                        QString *error, const FProgress &progress)
 {
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
         return false;
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
     for (int i = 0; i < blocks.size(); ++i) {
+        if (progress && !progress(i, blocks.size())) {
+            qDeleteAll(*items);
+            items->clear();
+            *error = tr("Opening %1 was cancelled").arg(QDir::toNativeSeparators(fileName));
+            return false;
+        }
         const QString origin = tr("block %1").arg(i + 1);
         if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses))
             items->append(item);

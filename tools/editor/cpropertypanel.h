@@ -5,8 +5,10 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
+class CBlockWatcher;
 class CPanelProperty;
 class QFormLayout;
 class QLabel;
@@ -22,15 +24,17 @@ class CPropertyPanel : public QWidget
 public:
     explicit CPropertyPanel(QUndoStack *undoStack, QWidget *parent = nullptr);
 
-    // Edits the one block selected; for none or several it says so.
-    void setBlocks(const QList<CBlock *> &blocks);
-    CBlock *getBlock() const { return m_block; }
+    // Edits the one block selected, the one its watcher follows; for none or several it says
+    // so.
+    void setBlocks(const QList<CBlockWatcher *> &watchers);
+    CBlock *getBlock() const;
 
 private:
     void connectBlock();
-    void scheduleRebuild();
-    void rebuild();
-    void refreshValues();
+    // Shows what the block holds: the values in the editors there are, or new rows when the
+    // block's properties are others now.
+    void refresh();
+    void rebuild(const QVector<CPanelProperty> &properties);
     QWidget *takeEditor(QHash<QString, QWidget *> *editors, const CPanelProperty &property);
     QWidget *createEditor(const CPanelProperty &property);
     void writeText(const QString &name, const QString &text);
@@ -40,14 +44,13 @@ private:
     void clearMessage();
 
     QUndoStack *m_undoStack;
-    QPointer<CBlock> m_block;
+    QPointer<CBlockWatcher> m_watcher;
     QLabel *m_title;
     QFormLayout *m_form;
     QLabel *m_check;
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
     int m_selectedCount;
-    bool m_rebuildPending;
     bool m_writing;
 };
 
