@@ -115,7 +115,12 @@ bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &item
     return save(&file, items, error);
 }
 
-bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error)
+QString CDiagramFile::getMimeType()
+{
+    return QStringLiteral("application/x-fbd-diagram");
+}
+
+QByteArray CDiagramFile::toJson(const QList<CBlockItem *> &items)
 {
     QJsonArray blocks;
     for (CBlockItem *item : items)
@@ -123,7 +128,26 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QStri
     const QJsonObject document{{QStringLiteral("format"), formatName()},
                                {QStringLiteral("version"), formatVersion},
                                {QStringLiteral("blocks"), blocks}};
-    const QByteArray bytes = QJsonDocument(document).toJson();
+    return QJsonDocument(document).toJson();
+}
+
+QList<CBlockItem *> CDiagramFile::fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+                                           QStringList *problems)
+{
+    QJsonObject document;
+    QString error;
+    QStringList losses;
+    QList<CBlockItem *> items;
+    if (!parseDocument(bytes, tr("the copied blocks"), &document, &error))
+        problems->append(error);
+    else
+        createItems(document, factory, &items, problems, &losses);
+    return items;
+}
+
+bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error)
+{
+    const QByteArray bytes = toJson(items);
     // A full disk shows as a short write or only in the flush; commit() alone can miss both.
     qint64 written = -1;
     if (file->open(QIODevice::WriteOnly)) {
@@ -149,13 +173,20 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
         return false;
+    createItems(document, factory, items, problems, losses);
+    return true;
+}
+
+void CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory &factory,
+                               QList<CBlockItem *> *items, QStringList *problems,
+                               QStringList *losses)
+{
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
     for (int i = 0; i < blocks.size(); ++i) {
         const QString origin = tr("block %1").arg(i + 1);
         if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses))
             items->append(item);
     }
-    return true;
 }
 
 bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, QString *error)
@@ -166,8 +197,14 @@ bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, 
         *error = tr("Cannot read %1: %2").arg(shownName, file.errorString());
         return false;
     }
+    return parseDocument(file.readAll(), shownName, document, error);
+}
+
+bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownName,
+                                 QJsonObject *document, QString *error)
+{
     QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (json.isNull()) {
         *error = tr("%1 is not valid JSON: %2 at offset %3")
                          .arg(shownName, parseError.errorString())

@@ -9,6 +9,8 @@
 
 class CPanelProperty;
 class QFormLayout;
+class QKeyEvent;
+class QAction;
 class QLabel;
 class QUndoStack;
 
@@ -25,6 +27,12 @@ public:
     // Edits the one block selected; for none or several it says so.
     void setBlocks(const QList<CBlock *> &blocks);
     CBlock *getBlock() const { return m_block; }
+    // The keys of these actions pass an editor whose own change is committed, so that undo
+    // and redo reach the diagram from the panel too.
+    void setHistoryActions(const QList<QAction *> &actions);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectBlock();
@@ -37,6 +45,8 @@ private:
     void writeValue(const QString &name, const QVariant &value);
     void showMessage(const QString &message);
     void clearRows();
+    bool isHistoryKey(const QKeyEvent *event) const;
+    bool isCommitted(const QWidget *editor) const;
     void clearMessage();
 
     QUndoStack *m_undoStack;
@@ -46,6 +56,7 @@ private:
     QLabel *m_check;
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
+    QList<QAction *> m_historyActions;
     int m_selectedCount;
     bool m_rebuildPending;
     bool m_writing;
