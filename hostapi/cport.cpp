@@ -2,6 +2,11 @@
 
 #include <QtCore/QUuid>
 
+CPort::CPort()
+    : m_owner(nullptr)
+    , m_dataType(PortDataId)
+{ }
+
 CPort::CPort(CBlock *owner, const QString &name, EPortDataType dataType)
     : m_owner(owner)
     , m_name(name)

@@ -1,7 +1,7 @@
 #ifndef ALARMFIELD_H
 #define ALARMFIELD_H
 
-#include <cport.h>
+#include "hostvalues.h"
 
 // One field of the alarm record that a data output can carry. The texts are
 // translation sources in the block's context; the row's index is its leading number.

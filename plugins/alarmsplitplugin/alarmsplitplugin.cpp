@@ -2,8 +2,6 @@
 
 #include "alarmfield.h"
 
-#include <evalueedittype.h>
-
 #include <QtCore/QEvent>
 #include <QtCore/QVariant>
 
@@ -56,7 +54,7 @@ std::array<int, alarmFieldCount> recognitionOrder()
     for (int i = 0; i < alarmFieldCount; ++i)
         order[i] = i;
     std::stable_partition(order.begin(), order.end(),
-                          [](int i) { return alarmFields[i].dataType == PortDataText; });
+                          [](int i) { return alarmFields[i].dataType == textData; });
     return order;
 }
 
@@ -65,17 +63,17 @@ std::array<int, alarmFieldCount> recognitionOrder()
 AlarmSplitPlugin::AlarmSplitPlugin()
     : m_outputNum(0)
     , m_handleEvents(false)
+    , m_changingCount(false)
 {
-    addInPort(CPort(this, QStringLiteral("I1"), PortDataAlarm));
-    addInPort(CPort(this, QStringLiteral("IL"), PortDataEnable));
-    addOutPort(CPort(this, QStringLiteral("OL"), PortDataEnable));
+    addInPort(CPort(this, QStringLiteral("I1"), alarmData));
+    addInPort(CPort(this, QStringLiteral("IL"), enableData));
+    addOutPort(CPort(this, QStringLiteral("OL"), enableData));
     setInPortShowName(0, tr("告警"));
     setInPortShowName(1, tr("使能"));
     setOutPortShowName(0, tr("使能"));
     m_handleEvents = true;
     setProperty("_ShowName", getBlockShowName());
-    setProperty(editTypeKey(QStringLiteral("OutputNum")).toUtf8().constData(),
-                int(ValueEditInteger));
+    setProperty(editTypeKey(QStringLiteral("OutputNum")).toUtf8().constData(), integerEditor);
 }
 
 AlarmSplitPlugin::~AlarmSplitPlugin() = default;
@@ -117,6 +115,15 @@ int AlarmSplitPlugin::outputNum() const
 
 void AlarmSplitPlugin::setOutputNum(int n)
 {
+    // The count is stored last, so a write from a handler of this write's notification, or
+    // of its property events, would start from outputs that are half added or removed.
+    if (m_changingCount) {
+        qWarning("AlarmSplitPlugin: OutputNum = %d ignored: written while the block is still "
+                 "changing its count, from a handler of signalPortSizeChanged or of its "
+                 "property events",
+                 n);
+        return;
+    }
     if (n > maxOutputs) {
         emit signalErrorDisplay(tr("输出个数不能超过32个！！！"));
         return;
@@ -130,6 +137,7 @@ void AlarmSplitPlugin::setOutputNum(int n)
         return;
     }
 
+    m_changingCount = true;
     for (int k = n + 1; k <= m_outputNum; ++k)
         removeOutput(k);
     if (n > m_outputNum) {
@@ -145,6 +153,7 @@ void AlarmSplitPlugin::setOutputNum(int n)
     emit signalPortSizeChanged();
     // Stored only now: a host reading the count from the notification sees the old one.
     m_outputNum = n;
+    m_changingCount = false;
 }
 
 void AlarmSplitPlugin::addOutput(int k, const QStringList &items, const QString &showName)
@@ -154,7 +163,7 @@ void AlarmSplitPlugin::addOutput(int k, const QStringList &items, const QString 
     setOutPortShowName(k - 1, showName);
 
     m_handleEvents = false;
-    setProperty(names.editType.constData(), int(ValueEditChoice));
+    setProperty(names.editType.constData(), choiceEditor);
     setProperty(names.comboItems.constData(), items);
     setProperty(names.value.constData(), items.first());
     m_handleEvents = true;

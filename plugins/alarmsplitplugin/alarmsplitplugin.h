@@ -35,6 +35,7 @@ private:
 
     int m_outputNum;
     bool m_handleEvents;
+    bool m_changingCount;
 };
 
 #endif // ALARMSPLITPLUGIN_H

@@ -81,7 +81,31 @@ public:
     QStringList m_reachedBase;
 };
 
-const QString fieldLabels[] = {
+// Writes OutputNum once from inside the first property event a block receives.
+class NestedCountWriter : public QObject
+{
+public:
+    NestedCountWriter(CBlock *block, int count)
+        : m_count(count)
+    {
+        block->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::DynamicPropertyChange && m_count >= 0) {
+            const int count = m_count;
+            m_count = -1;
+            watched->setProperty("OutputNum", count);
+        }
+        return false;
+    }
+
+private:
+    int m_count;
+};
+
+const QStringList fieldLabels = {
         QStringLiteral("0-时间"),      QStringLiteral("1-域ID"),
         QStringLiteral("2-位置ID"),    QStringLiteral("3-应用ID"),
         QStringLiteral("4-优先级ID"),  QStringLiteral("5-内容"),
@@ -113,6 +137,8 @@ private slots:
     void zeroToThirtyTwo();
     void thirtyTwoToZero();
     void countDuringSizeNotification();
+    void nestedCountWrite_data();
+    void nestedCountWrite();
     void shrinkAndGrowKeepsChoices();
 
 private:
@@ -318,7 +344,6 @@ void tst_AlarmSplitBlock::zeroToThirtyTwo()
     QCOMPARE(m_block->getOutPortDataType(32), PortDataEnable);
     QCOMPARE(propertyKeys(m_block.data()).size(), 2 + 96);
 
-    const QStringList items(std::begin(fieldLabels), std::end(fieldLabels));
     for (int k = 1; k <= 32; ++k) {
         const QByteArray key = "OutputData" + QByteArray::number(k);
         QCOMPARE(m_block->getOutPortName(k - 1), QStringLiteral("O%1").arg(k));
@@ -332,7 +357,7 @@ void tst_AlarmSplitBlock::zeroToThirtyTwo()
         QCOMPARE(editType.toInt(), 3);
         const QVariant combo = m_block->property("_ComboBoxItem_" + key);
         QCOMPARE(combo.type(), QVariant::StringList);
-        QCOMPARE(combo.toStringList(), items);
+        QCOMPARE(combo.toStringList(), fieldLabels);
     }
     QVERIFY(!m_block->property("OutputData33").isValid());
 }
@@ -372,6 +397,75 @@ void tst_AlarmSplitBlock::countDuringSizeNotification()
     m_block->setProperty("OutputNum", 1);
     QCOMPARE(seen, QList<int>({0, 4}));
     QCOMPARE(m_block->property("OutputNum").toInt(), 1);
+}
+
+void tst_AlarmSplitBlock::nestedCountWrite_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("nested");
+    QTest::addColumn<bool>("fromPropertyEvent");
+
+    QTest::newRow("0 to 3, nested 1") << 0 << 3 << 1 << false;
+    QTest::newRow("0 to 3, nested 5") << 0 << 3 << 5 << false;
+    QTest::newRow("5 to 2, nested 0") << 5 << 2 << 0 << false;
+    QTest::newRow("2 to 4, nested 40") << 2 << 4 << 40 << false;
+    QTest::newRow("1 to 3, nested 3") << 1 << 3 << 3 << false;
+    QTest::newRow("1 to 3, nested 0 from a property event") << 1 << 3 << 0 << true;
+    QTest::newRow("4 to 1, nested 6 from a property event") << 4 << 1 << 6 << true;
+}
+
+// A host may write the count from its handler of the count's own notification; the block
+// ignores that write and stays consistent, and the handler still sees the old count.
+void tst_AlarmSplitBlock::nestedCountWrite()
+{
+    QFETCH(int, start);
+    QFETCH(int, count);
+    QFETCH(int, nested);
+    QFETCH(bool, fromPropertyEvent);
+
+    if (start)
+        m_block->setProperty("OutputNum", start);
+    QList<int> seen;
+    const QMetaObject::Connection connection
+            = connect(m_block.data(), &CBlock::signalPortSizeChanged, this, [&] {
+                  seen.append(m_block->property("OutputNum").toInt());
+                  if (!fromPropertyEvent)
+                      m_block->setProperty("OutputNum", nested);
+              });
+    QScopedPointer<NestedCountWriter> writer(
+            fromPropertyEvent ? new NestedCountWriter(m_block.data(), nested) : nullptr);
+    NotificationLog log(m_block.data());
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("AlarmSplitPlugin: OutputNum = %1 ignored: "
+                                                   "written while the block is still changing "
+                                                   "its count, from a handler of "
+                                                   "signalPortSizeChanged or of its property "
+                                                   "events")
+                                            .arg(nested)));
+    m_block->setProperty("OutputNum", count);
+    disconnect(connection);
+
+    QCOMPARE(seen, QList<int>{start});
+    QCOMPARE(log.entries(), QStringList{QStringLiteral("size")});
+    QCOMPARE(m_block->property("OutputNum").toInt(), count);
+    QStringList ports;
+    QStringList keys{QStringLiteral("_ShowName"), QStringLiteral("_ValueEditType_OutputNum")};
+    for (int k = 1; k <= count; ++k) {
+        ports.append(QStringLiteral("O%1").arg(k));
+        const QString value = QStringLiteral("OutputData%1").arg(k);
+        keys << QLatin1String("_ValueEditType_") + value << QLatin1String("_ComboBoxItem_") + value
+             << value;
+    }
+    QCOMPARE(outPortNames(m_block.data()), ports << QStringLiteral("OL"));
+    QStringList actualKeys = propertyKeys(m_block.data());
+    actualKeys.sort();
+    keys.sort();
+    QCOMPARE(actualKeys, keys);
+
+    m_block->setProperty("OutputNum", 0);
+    QCOMPARE(outPortNames(m_block.data()), QStringList{QStringLiteral("OL")});
+    QCOMPARE(propertyKeys(m_block.data()).size(), 2);
 }
 
 void tst_AlarmSplitBlock::shrinkAndGrowKeepsChoices()

@@ -1,8 +1,10 @@
 #include "blocktestsupport.h"
+#include "pluginrecordcopy.h"
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
 #include "cblockstate.h"
+#include "cblockwatcher.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
@@ -35,6 +37,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -179,6 +182,7 @@ private slots:
     void placeFromPalette_data();
     void placeFromPalette();
     void typicalRoad();
+    void oneChangePerEdit();
     void refusedCount_data();
     void refusedCount();
     void undoRedo();
@@ -214,6 +218,7 @@ private slots:
     void newDiagram_data();
     void newDiagram();
     void recentFiles();
+    void cancelOpen();
     void unknownTypeKept();
     void lossesAskBeforeSaving();
     void screenshot_data();
@@ -236,6 +241,7 @@ private:
     void trigger(const char *action);
     CDiagramView *view() const { return m_window->getView(); }
     int runEditor(const QStringList &arguments, QString *err) const;
+    QString newerQtPluginPath() const;
 
     CPluginCatalog m_catalog;
     QScopedPointer<CMainWindow> m_window;
@@ -253,6 +259,16 @@ void tst_Editor::initTestCase()
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                        m_dir.filePath(QStringLiteral("settings")));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
+    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), newerQtPluginPath(),
+                                 {{QStringLiteral("version"), QT_VERSION + 0x100}}));
+}
+
+// The module, as a build against the next minor release of Qt would record it.
+QString tst_Editor::newerQtPluginPath() const
+{
+    return m_dir.filePath(QLatin1String("newer/")
+                          + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName());
 }
 
 void tst_Editor::init()
@@ -355,7 +371,7 @@ void tst_Editor::placeFromPalette()
         // Through the canvas widget, as a drag from the palette arrives.
         QScopedPointer<QMimeData> data(palette->model()->mimeData({palette->model()->index(0, 0)}));
         auto *view = m_window->findChild<QGraphicsView *>();
-        const QPoint at = view->mapFromScene(QPointF(300, 200));
+        const QPoint at = view->mapFromScene(QPointF(240, 200));
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
                               Qt::NoModifier);
         QCoreApplication::sendEvent(view->viewport(), &enter);
@@ -376,7 +392,7 @@ void tst_Editor::placeFromPalette()
     QCOMPARE(items.size(), 1);
     CBlockItem *item = items.first();
     if (drop)
-        QCOMPARE(item->pos(), QPointF(300, 200));
+        QCOMPARE(item->pos(), QPointF(240, 200));
     const QGraphicsView *view = m_window->findChild<QGraphicsView *>();
     QVERIFY(view->mapToScene(view->viewport()->rect())
                     .boundingRect()
@@ -416,6 +432,30 @@ void tst_Editor::typicalRoad()
     QCOMPARE(item->findPortItem(QStringLiteral("O1"))->getMarkerColor(), timeColor);
     QCOMPARE(panelRows().last(), QStringLiteral("OutputData2 输出端口2数据 4-优先级ID"));
     QCOMPARE(panelMessage(), QString());
+}
+
+void tst_Editor::oneChangePerEdit()
+{
+    CBlockItem *item = placeBlock();
+    QStringList changes;
+    connect(item->getWatcher(), &CBlockWatcher::signalBlockChanged, this,
+            [&](const CBlockChange &change) {
+                changes << QStringLiteral("count %1 ports %2 removed %3")
+                                   .arg(change.isPortCountChanged())
+                                   .arg(change.arePortsChanged())
+                                   .arg(change.getRemovedPortNames().join(QLatin1Char(',')));
+            });
+    typeCount(2);
+    QCOMPARE(changes, QStringList{QStringLiteral("count 1 ports 0 removed ")});
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    choose(2, QStringLiteral("4-优先级ID"));
+    // The port is named as it was when the block announced it, before the retype.
+    QCOMPARE(changes.last(), QStringLiteral("count 0 ports 1 removed O2"));
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    trigger("undo");
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.size(), 3);
 }
 
 void tst_Editor::refusedCount_data()
@@ -570,11 +610,16 @@ void tst_Editor::failedSave()
     old.write(diagram(QByteArray()));
     old.close();
 
-    CFillingSaveFile file(fileName, room);
-    QString error;
-    QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
-    QVERIFY2(error.startsWith(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(fileName)),
-             qPrintable(error));
+    {
+        // Qt 5.9 removes the temporary file when the QSaveFile goes; newer Qt on Linux never
+        // gives it a name.
+        CFillingSaveFile file(fileName, room);
+        QString error;
+        QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Cannot write ")
+                                  + QDir::toNativeSeparators(fileName)),
+                 qPrintable(error));
+    }
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), diagram(QByteArray()));
     QCOMPARE(dir.entryList(QDir::Files), QStringList{QStringLiteral("kept.json")});
@@ -602,6 +647,19 @@ void tst_Editor::brokenFile_data()
     QTest::newRow("other version")
             << QByteArray(R"({"format": "fbd-diagram", "version": 2, "blocks": []})") << false
             << untouched << QStringList{QStringLiteral("version 2")} << true;
+    const auto version = [](const QByteArray &value) {
+        return R"({"format": "fbd-diagram", "version": )" + value + R"(, "blocks": []})";
+    };
+    QTest::newRow("fractional version")
+            << version("1.5") << false << untouched
+            << QStringList{QStringLiteral("has diagram format version 1.5;")} << true;
+    QTest::newRow("version as text")
+            << version(R"("1")") << false << untouched
+            << QStringList{QStringLiteral("has diagram format version \"1\";")} << true;
+    QTest::newRow("no version") << QByteArray(R"({"format": "fbd-diagram", "blocks": []})") << false
+                                << untouched
+                                << QStringList{QStringLiteral("gives no diagram format version")}
+                                << true;
     QTest::newRow("unknown block type")
             << diagram(R"({"type": "nosuch", "x": 0, "y": 0}, )" + alarmSplit(R"("OutputNum": 2)"))
             << true
@@ -628,6 +686,26 @@ void tst_Editor::brokenFile_data()
             << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
             << QStringList{QStringLiteral("OutputNum=2.5: \"2.5\" does not convert")} << true;
+    QTest::newRow("count beyond int")
+            << diagram(alarmSplit(R"("OutputNum": 4294967298)")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral("OutputNum=4294967298: \"4294967298\" does not convert")}
+            << true;
+    QTest::newRow("count with an exponent")
+            << diagram(alarmSplit(R"("OutputNum": 1e300)")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral("OutputNum=1e+300: \"1e+300\" does not convert")} << true;
+    QTest::newRow("count 2.7") << diagram(alarmSplit(R"("OutputNum": 2.7)")) << true
+                               << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+                               << QStringList{QStringLiteral(
+                                          "OutputNum=2.7: \"2.7\" does not convert")}
+                               << true;
+    QTest::newRow("NUL in a name")
+            << diagram(alarmSplit(R"("OutputNum\u0000junk": 5)")) << true
+            << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
+            << QStringList{QStringLiteral(
+                       "block 1: \"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)")}
+            << true;
     QTest::newRow("field of a missing output")
             << diagram(alarmSplit(R"("OutputNum": 2, "OutputData5": "1-域ID")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
@@ -668,6 +746,39 @@ void tst_Editor::brokenFile()
     QCOMPARE(opened ? box->informativeText() : box->text(), reported.join(QLatin1Char('\n')));
     QCOMPARE(m_window->isModified(), modified);
     QCOMPARE(m_window->isWindowModified(), modified);
+}
+
+void tst_Editor::cancelOpen()
+{
+    placeBlock();
+    typeCount(1);
+    const QStringList before = describeDiagram(*m_window);
+    QByteArray blocks = alarmSplit(R"("OutputNum": 3)");
+    for (int i = 0; i < 9; ++i)
+        blocks += ", " + alarmSplit(R"("OutputNum": 3)");
+    const QString fileName = m_dir.filePath(QStringLiteral("long.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(blocks));
+    file.close();
+
+    m_window->setProgressDelay(0);
+    bool shown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *progress = m_window->findChild<QProgressDialog *>(QStringLiteral("openProgress"));
+        if (progress && progress->isVisible()) {
+            shown = true;
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        }
+    });
+    poll.start(0);
+    QStringList problems;
+    QVERIFY(!m_window->openDiagram(fileName, &problems));
+    QVERIFY(shown);
+    QCOMPARE(describeDiagram(*m_window), before);
+    QVERIFY(m_window->findChildren<QMessageBox *>().isEmpty());
+    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("was cancelled")));
 }
 
 void tst_Editor::unknownTypeKept()
@@ -1314,8 +1425,45 @@ void tst_Editor::commandLine_data()
     QTest::newRow("-plugin of no file")
             << QStringList{QStringLiteral("-plugin"), QStringLiteral("@tmp/libnone.so")} << 2
             << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+    QTest::newRow("--plugin built against a newer Qt")
+            << QStringList{plugin, newerQtPluginPath()} << 2
+            << QStringLiteral("fbd-editor: %1: built against Qt %2.%3.%4, but this host runs Qt "
+                              "%5: build it against Qt %5 or older\n")
+                       .arg(QDir::toNativeSeparators(newerQtPluginPath()))
+                       .arg(QT_VERSION_MAJOR)
+                       .arg(QT_VERSION_MINOR + 1)
+                       .arg(QT_VERSION_PATCH)
+                       .arg(QString::fromLatin1(qVersion()));
     QTest::newRow("--plugin without a file")
-            << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a file\n");
+            << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a value\n");
+    QTest::newRow("--plugin of a folder")
+            << QStringList{plugin, QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+    QTest::newRow("--plugin-dir of a file")
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/road.edits")} << 2
+            << QStringLiteral("fbd-editor: @tmp/road.edits: a file, not a folder\n");
+    QTest::newRow("--script without a file")
+            << QStringList{QStringLiteral("--script=")} << 2
+            << QStringLiteral("fbd-editor: --script needs a value\n");
+    QTest::newRow("--script of a folder")
+            << QStringList{QStringLiteral("--script"), QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+    QTest::newRow("--script of a device")
+            << QStringList{QStringLiteral("--script"), QStringLiteral("/dev/zero")} << 2
+            << QStringLiteral("fbd-editor: /dev/zero: not a regular file\n");
+    QTest::newRow("--script with a count beyond int")
+            << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                           QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")}
+            << 2
+            << QStringLiteral("fbd-editor: @tmp/wide.edits:1: OutputNum=4294967298: "
+                              "\"4294967298\" does not convert to int");
+    QTest::newRow("diagram of more than 16 MiB")
+            << QStringList{QStringLiteral("@tmp/large.json")} << 2
+            << QStringLiteral("fbd-editor: Cannot read @tmp/large.json: larger than the limit "
+                              "of 16 MiB\n");
+    QTest::newRow("diagram that is a folder")
+            << QStringList{QStringLiteral("@tmp")} << 2
+            << QStringLiteral("fbd-editor: Cannot read @tmp: a folder, not a file\n");
     QTest::newRow("--plugin-dir without plug-ins")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");
@@ -1346,6 +1494,15 @@ void tst_Editor::commandLine()
     QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
     script.write("OutputNum=2\n");
     script.close();
+    QFile wide(m_dir.filePath(QStringLiteral("wide.edits")));
+    QVERIFY(wide.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    wide.write("OutputNum=4294967298\n");
+    wide.close();
+    // Sparse: one byte over the limit costs no disk.
+    QFile large(m_dir.filePath(QStringLiteral("large.json")));
+    QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(large.resize(16 * 1024 * 1024 + 1));
+    large.close();
 
     QString printed;
     // Every run ends without a window: a screenshot is the last thing each would do.

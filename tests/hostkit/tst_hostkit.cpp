@@ -1,18 +1,24 @@
 #include "blocktestsupport.h"
+#include "pluginrecordcopy.h"
 
 #include <cblocktranslations.h>
 #include <ceditscript.h>
 #include <chostpaths.h>
+#include <cinputfile.h>
 #include <cnotificationrecorder.h>
 #include <cplugincatalog.h>
+#include <cplugincompatibility.h>
 #include <cportinfo.h>
 #include <cpropertypanelmodel.h>
+#include <ctextconversion.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopedPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
+
+#include <climits>
 
 Q_DECLARE_METATYPE(CEditScript::EResult)
 
@@ -21,14 +27,22 @@ class tst_HostKit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void catalogFile_data();
     void catalogFile();
+    void compatibility_data();
+    void compatibility();
     void catalogDirectory();
+    void catalogUnreadableDirectory();
     void createBlock();
     void defaultFolders();
+    void textConversion_data();
+    void textConversion();
+    void inputFile_data();
+    void inputFile();
     void scriptFile_data();
     void scriptFile();
     void scriptApply_data();
@@ -41,11 +55,33 @@ private slots:
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
+    QString newerQtPluginPath() const;
 
     BlockFactory m_factory;
     QScopedPointer<CBlock> m_block;
     QTemporaryDir m_dir;
 };
+
+namespace {
+
+// A later minor release than the Qt this test runs on.
+const int newerQtVersion = QT_VERSION + 0x100;
+
+} // namespace
+
+void tst_HostKit::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
+    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), newerQtPluginPath(),
+                                 {{QStringLiteral("version"), newerQtVersion}}));
+}
+
+QString tst_HostKit::newerQtPluginPath() const
+{
+    return m_dir.filePath(QLatin1String("newer/")
+                          + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName());
+}
 
 void tst_HostKit::init()
 {
@@ -79,9 +115,18 @@ void tst_HostKit::catalogFile_data()
             << QStringList{QStringLiteral(OTHER_IID_PLUGIN_PATH), QStringLiteral("\"Other/1.0\"")};
     QTest::newRow("missing") << QStringLiteral("/no/such/libblock.so")
                              << QStringList{QStringLiteral("no such file")};
+    QTest::newRow("folder") << QStringLiteral(FBD_TRANSLATION_DIR)
+                            << QStringList{QStringLiteral("a folder, not a file")};
     QTest::newRow("not a library")
             << QStringLiteral(__FILE__)
             << QStringList{QStringLiteral(__FILE__), QStringLiteral("not a Qt plug-in")};
+    const QString newer = CPluginCompatibility::getVersionName(newerQtVersion);
+    QTest::newRow("built against a newer Qt")
+            << newerQtPluginPath()
+            << QStringList{QDir::toNativeSeparators(newerQtPluginPath()),
+                           QStringLiteral(": built against Qt %1, but this host runs Qt %2: "
+                                          "build it against Qt %2 or older")
+                                   .arg(newer, QString::fromLatin1(qVersion()))};
 }
 
 void tst_HostKit::catalogFile()
@@ -97,13 +142,62 @@ void tst_HostKit::catalogFile()
     QCOMPARE(catalog.getPlugins().size(), errorParts.isEmpty() ? 1 : 0);
     // A refused file is judged by its metadata alone: nothing of it runs.
     QVERIFY(!QPluginLoader(QStringLiteral(OTHER_IID_PLUGIN_PATH)).isLoaded());
-    if (!errorParts.isEmpty())
+    if (!errorParts.isEmpty()) {
+        QVERIFY(!QPluginLoader(file).isLoaded());
         return;
+    }
     const CBlockPlugin *plugin = catalog.getPlugins().first();
     QCOMPARE(plugin->getIid(), QStringLiteral("FBD Interface/1.0"));
     QCOMPARE(plugin->getClassName(), QStringLiteral("AlarmSplitPlugin"));
     QCOMPARE(plugin->getQtVersion(), QT_VERSION);
     QVERIFY(!plugin->getRoot());
+}
+
+void tst_HostKit::compatibility_data()
+{
+    QTest::addColumn<int>("pluginVersion");
+    QTest::addColumn<bool>("pluginDebug");
+    QTest::addColumn<bool>("hostDebug");
+    QTest::addColumn<bool>("mixRefused");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("same release") << 0x050902 << false << false << true << QString();
+    QTest::newRow("older minor release") << 0x050600 << false << false << true << QString();
+    QTest::newRow("later patch release") << 0x050905 << false << false << true << QString();
+    QTest::newRow("newer minor release")
+            << 0x050f08 << false << false << true
+            << QStringLiteral("built against Qt 5.15.8, but this host runs Qt 5.9.2: build it "
+                              "against Qt 5.9.2 or older");
+    QTest::newRow("other major release")
+            << 0x060200 << false << false << true
+            << QStringLiteral("built against Qt 6.2.0, but this host runs Qt 5.9.2: build it "
+                              "against Qt 5.9.2 or an older Qt 5");
+    QTest::newRow("no version")
+            << 0 << false << false << true
+            << QStringLiteral("its metadata records no Qt version: build it against Qt 5.9.2 "
+                              "or an older Qt 5");
+    QTest::newRow("debug plug-in, release host that refuses a mix")
+            << 0x050902 << true << false << true
+            << QStringLiteral("a debug build, but this host runs a release build of Qt 5.9.2, "
+                              "which loads no debug plug-in: build it in release");
+    QTest::newRow("release plug-in, debug host that refuses a mix")
+            << 0x050902 << false << true << true
+            << QStringLiteral("a release build, but this host runs a debug build of Qt 5.9.2, "
+                              "which loads no release plug-in: build it in debug");
+    QTest::newRow("debug plug-in, release host that mixes")
+            << 0x050902 << true << false << false << QString();
+}
+
+void tst_HostKit::compatibility()
+{
+    QFETCH(int, pluginVersion);
+    QFETCH(bool, pluginDebug);
+    QFETCH(bool, hostDebug);
+    QFETCH(bool, mixRefused);
+    QFETCH(QString, refusal);
+
+    const CPluginCompatibility host(0x050902, hostDebug, mixRefused);
+    QCOMPARE(host.getRefusal(pluginVersion, pluginDebug), refusal);
 }
 
 void tst_HostKit::catalogDirectory()
@@ -129,7 +223,29 @@ void tst_HostKit::catalogDirectory()
              qPrintable(refusals.at(1)));
 
     QVERIFY(!catalog.addDirectory(m_dir.filePath(QStringLiteral("missing")), &refusals, &error));
-    QVERIFY2(error.contains(QLatin1String("missing")), qPrintable(error));
+    QVERIFY2(error.endsWith(QLatin1String("missing: no such folder")), qPrintable(error));
+    QVERIFY(!catalog.addDirectory(m_dir.filePath(QStringLiteral("notes.txt")), &refusals, &error));
+    QVERIFY2(error.endsWith(QLatin1String("notes.txt: a file, not a folder")), qPrintable(error));
+}
+
+void tst_HostKit::catalogUnreadableDirectory()
+{
+    CPluginCatalog catalog;
+    QStringList refusals;
+    QString error;
+    const QString locked = m_dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const bool readable = QFileInfo(locked).isReadable();
+    const bool added = catalog.addDirectory(locked, &refusals, &error);
+    // Given back, so that the temporary folder can be removed.
+    QVERIFY(QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    if (readable)
+        QSKIP("this user reads folders whatever their permissions, as root does");
+    QVERIFY(!added);
+    QVERIFY2(error.endsWith(QLatin1String("locked: no permission to read the folder")),
+             qPrintable(error));
 }
 
 void tst_HostKit::createBlock()
@@ -161,6 +277,105 @@ void tst_HostKit::defaultFolders()
              QDir(QStringLiteral(FBD_TRANSLATION_DIR)));
 }
 
+void tst_HostKit::textConversion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariant>("converted"); // invalid: refused
+
+    const QVariant refused;
+    QTest::newRow("int") << QStringLiteral("5") << int(QMetaType::Int) << QVariant(5);
+    QTest::newRow("int, signed and spaced")
+            << QStringLiteral(" +3 ") << int(QMetaType::Int) << QVariant(3);
+    QTest::newRow("largest int") << QStringLiteral("2147483647") << int(QMetaType::Int)
+                                 << QVariant(INT_MAX);
+    QTest::newRow("smallest int") << QStringLiteral("-2147483648") << int(QMetaType::Int)
+                                  << QVariant(INT_MIN);
+    QTest::newRow("one past int") << QStringLiteral("2147483648") << int(QMetaType::Int) << refused;
+    QTest::newRow("2^32 + 2") << QStringLiteral("4294967298") << int(QMetaType::Int) << refused;
+    QTest::newRow("2^32") << QStringLiteral("4294967296") << int(QMetaType::Int) << refused;
+    QTest::newRow("-(2^32 - 1)") << QStringLiteral("-4294967295") << int(QMetaType::Int) << refused;
+    QTest::newRow("exponent") << QStringLiteral("1e3") << int(QMetaType::Int) << refused;
+    QTest::newRow("fraction") << QStringLiteral("2.7") << int(QMetaType::Int) << refused;
+    QTest::newRow("hexadecimal") << QStringLiteral("0x10") << int(QMetaType::Int) << refused;
+    QTest::newRow("empty") << QString() << int(QMetaType::Int) << refused;
+    QTest::newRow("short beyond range")
+            << QStringLiteral("32768") << int(QMetaType::Short) << refused;
+    QTest::newRow("negative unsigned") << QStringLiteral("-1") << int(QMetaType::UInt) << refused;
+    QTest::newRow("largest unsigned")
+            << QStringLiteral("4294967295") << int(QMetaType::UInt) << QVariant(UINT_MAX);
+    QTest::newRow("double") << QStringLiteral("1e300") << int(QMetaType::Double) << QVariant(1e300);
+    QTest::newRow("double beyond range")
+            << QStringLiteral("1e400") << int(QMetaType::Double) << refused;
+    QTest::newRow("float beyond range")
+            << QStringLiteral("1e39") << int(QMetaType::Float) << refused;
+    QTest::newRow("bool") << QStringLiteral("false") << int(QMetaType::Bool) << QVariant(false);
+    QTest::newRow("bool of other text") << QStringLiteral("yes") << int(QMetaType::Bool) << refused;
+    QTest::newRow("text") << QStringLiteral("1e3") << int(QMetaType::QString)
+                          << QVariant(QStringLiteral("1e3"));
+}
+
+void tst_HostKit::textConversion()
+{
+    QFETCH(QString, text);
+    QFETCH(int, type);
+    QFETCH(QVariant, converted);
+
+    QVariant value;
+    QCOMPARE(CTextConversion::convert(text, type, &value), converted.isValid());
+    if (converted.isValid()) {
+        QCOMPARE(value.userType(), type);
+        QCOMPARE(value, converted);
+    }
+}
+
+void tst_HostKit::inputFile_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason");
+
+    const qint64 limit = 16 * 1024 * 1024;
+    QTest::newRow("16 MiB") << QStringLiteral("limit.txt") << limit << QString();
+    QTest::newRow("one byte more") << QStringLiteral("large.txt") << limit + 1
+                                   << QStringLiteral("larger than the limit of 16 MiB");
+    QTest::newRow("missing") << QStringLiteral("none.txt") << qint64(-1)
+                             << QStringLiteral("no such file");
+    QTest::newRow("folder") << QStringLiteral(".") << qint64(-1)
+                            << QStringLiteral("a folder, not a file");
+    QTest::newRow("no permission") << QStringLiteral("locked.txt") << qint64(1)
+                                   << QStringLiteral("no permission to read it");
+#ifdef Q_OS_UNIX
+    QTest::newRow("device") << QStringLiteral("/dev/zero") << qint64(-1)
+                            << QStringLiteral("not a regular file");
+#endif
+}
+
+void tst_HostKit::inputFile()
+{
+    QFETCH(QString, fileName);
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+
+    QFile file(QDir(m_dir.path()).filePath(fileName));
+    if (size >= 0) {
+        // Sparse, so the sizes around the limit cost no disk.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.resize(size));
+        file.close();
+    }
+    if (fileName == QLatin1String("locked.txt")) {
+        QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+        if (QFileInfo(file.fileName()).isReadable())
+            QSKIP("this user reads files whatever their permissions, as root does");
+    }
+    QByteArray bytes;
+    QString message;
+    QCOMPARE(CInputFile::read(file.fileName(), &bytes, &message), reason.isEmpty());
+    QCOMPARE(message, reason);
+    QCOMPARE(bytes.size(), reason.isEmpty() ? int(size) : 0);
+}
+
 void tst_HostKit::scriptFile_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -186,6 +401,14 @@ void tst_HostKit::scriptFile_data()
                             << QStringLiteral("edits.txt:2: \"OutputNum 2\" is not NAME=VALUE");
     QTest::newRow("no name") << QByteArray("=2") << QStringList()
                              << QStringLiteral("edits.txt:1: \"=2\" is not NAME=VALUE");
+    QTest::newRow("NUL in a name")
+            << QByteArray("OutputNum\0junk=5", 16) << QStringList()
+            << QStringLiteral("edits.txt:1: \"OutputNum\\0junk=5\" holds a NUL character (shown "
+                              "as \\0)");
+    QTest::newRow("NUL in a value")
+            << QByteArray("OutputNum=1\nOutputData1=5\0", 26) << QStringList()
+            << QStringLiteral("edits.txt:2: \"OutputData1=5\\0\" holds a NUL character (shown "
+                              "as \\0)");
     QTest::newRow("not UTF-8") << QByteArray("OutputData1=\xC4\xE3") << QStringList()
                                << QStringLiteral("edits.txt: not valid UTF-8");
 }

@@ -1,3 +1,5 @@
+#include "pluginrecordcopy.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
@@ -55,12 +57,25 @@ void tst_Inspect::initTestCase()
     QVERIFY(edits.open(QIODevice::WriteOnly));
     edits.write("# the typical road\nOutputNum=2\n\nOutputData2=4-优先级ID\n");
     edits.close();
+    QFile nul(m_dir.filePath(QStringLiteral("nul.edits")));
+    QVERIFY(nul.open(QIODevice::WriteOnly));
+    nul.write(QByteArray("# a NUL cuts a name short\nOutputNum\0junk=5\n", 43));
+    nul.close();
+    // Sparse: one byte over the limit costs no disk.
+    QFile large(m_dir.filePath(QStringLiteral("large.edits")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    QVERIFY(large.resize(16 * 1024 * 1024 + 1));
+    large.close();
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("empty")));
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("mixed")));
     QVERIFY(QFile::copy(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
                         m_dir.filePath(QStringLiteral("mixed/libalarmsplit.so"))));
     QVERIFY(QFile::copy(QStringLiteral(OTHER_IID_PLUGIN_PATH),
                         m_dir.filePath(QStringLiteral("mixed/libother.so"))));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
+    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                                 m_dir.filePath(QStringLiteral("newer/libalarmsplit.so")),
+                                 {{QStringLiteral("version"), QT_VERSION + 0x100}}));
 }
 
 tst_Inspect::Result tst_Inspect::run(const QStringList &arguments) const
@@ -161,6 +176,46 @@ void tst_Inspect::paths_data()
                            QStringLiteral("Notifications\n  (none)\n")}
             << QStringLiteral("fbd-inspect: OutputNum=abc: \"abc\" does not convert to int, the "
                               "type of property OutputNum\n");
+    // Never wrapped or cut to an int, never taken for another refusal.
+    for (const char *count :
+         {"4294967298", "-4294967295", "2147483648", "4294967296", "1e3", "2.7"})
+        QTest::newRow(qPrintable(QStringLiteral("count %1").arg(QLatin1String(count))))
+                << splitBlock + QStringList{QStringLiteral("OutputNum=") + QLatin1String(count)}
+                << 2
+                << QStringList{QStringLiteral("  not applied  OutputNum=%1\n")
+                                       .arg(QLatin1String(count)),
+                               QStringLiteral("Notifications\n  (none)\n")}
+                << QStringLiteral("fbd-inspect: OutputNum=%1: \"%1\" does not convert to int, the "
+                                  "type of property OutputNum\n")
+                           .arg(QLatin1String(count));
+    QTest::newRow("NUL in an edits file")
+            << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/nul.edits")} << 2
+            << QStringList()
+            << QStringLiteral("fbd-inspect: @tmp/nul.edits:2: \"OutputNum\\0junk=5\" holds a NUL "
+                              "character (shown as \\0)\n");
+    QTest::newRow("edits file of more than 16 MiB")
+            << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/large.edits")} << 2
+            << QStringList()
+            << QStringLiteral("fbd-inspect: @tmp/large.edits: larger than the limit of 16 MiB\n");
+    QTest::newRow("edits file that is a folder")
+            << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/empty")} << 2
+            << QStringList() << QStringLiteral("fbd-inspect: @tmp/empty: a folder, not a file\n");
+    QTest::newRow("edits file that is a device")
+            << QStringList{QStringLiteral("--edits"), QStringLiteral("/dev/zero")} << 2
+            << QStringList() << QStringLiteral("fbd-inspect: /dev/zero: not a regular file\n");
+    QTest::newRow("--edits without a value")
+            << QStringList{QStringLiteral("--edits=")} << 2 << QStringList()
+            << QStringLiteral("fbd-inspect: --edits needs a value\n");
+    QTest::newRow("--plugin as the last argument")
+            << QStringList{QStringLiteral("OutputNum=1"), QStringLiteral("--plugin")} << 2
+            << QStringList() << QStringLiteral("fbd-inspect: --plugin needs a value\n");
+    QTest::newRow("--plugin of a folder")
+            << QStringList{QStringLiteral("--plugin"), QStringLiteral("@tmp/empty")} << 2
+            << QStringList() << QStringLiteral("fbd-inspect: @tmp/empty: a folder, not a file\n");
+    QTest::newRow("--plugin-dir of a file")
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/edits.txt")} << 2
+            << QStringList()
+            << QStringLiteral("fbd-inspect: @tmp/edits.txt: a file, not a folder\n");
     QTest::newRow("the plug-in object")
             << splitBlock + QStringList{QStringLiteral("--root"), QStringLiteral("OutputNum=1")}
             << 0
@@ -205,6 +260,17 @@ void tst_Inspect::paths_data()
             << QStringList{QStringLiteral("--plugin"), other} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: %1: IID \"Other/1.0\" is not \"FBD Interface/1.0\"\n")
                        .arg(other);
+    QTest::newRow("plug-in built against a newer Qt")
+            << QStringList{QStringLiteral("--plugin"),
+                           QStringLiteral("@tmp/newer/libalarmsplit.so")}
+            << 2 << QStringList()
+            << QStringLiteral(
+                       "fbd-inspect: @tmp/newer/libalarmsplit.so: built against Qt %1.%2.%3, "
+                       "but this host runs Qt %4: build it against Qt %4 or older\n")
+                       .arg(QT_VERSION_MAJOR)
+                       .arg(QT_VERSION_MINOR + 1)
+                       .arg(QT_VERSION_PATCH)
+                       .arg(QString::fromLatin1(qVersion()));
     QTest::newRow("unknown plug-in file")
             << QStringList{QStringLiteral("--plugin"), QStringLiteral("@tmp/libnone.so")} << 2
             << QStringList() << QStringLiteral("fbd-inspect: @tmp/libnone.so: no such file\n");

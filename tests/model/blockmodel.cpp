@@ -3,6 +3,8 @@
 #include "editvalues.h"
 #include "expectedfields.h"
 
+#include <QtCore/QObject>
+
 namespace {
 
 const int maxOutputs = 32;
@@ -33,6 +35,21 @@ const OutputNames &outputNames(int k)
         return list;
     }();
     return names.at(k);
+}
+
+// Whether QObject::setProperty stores value over old and sends its change event. Qt skips a
+// write whose value equals the stored one, but what is equal differs between releases: Qt 5.9
+// compares after conversion (true equals any non-empty text), later releases compare the
+// types too. A plain object answers for the Qt in use.
+bool qtStoresWrite(const QVariant &old, const QVariant &value)
+{
+    if (old.userType() == value.userType() && old == value)
+        return false;
+    QObject probe;
+    probe.setProperty("value", old);
+    probe.setProperty("value", value);
+    const QVariant held = probe.property("value");
+    return held.userType() == value.userType() && held == value;
 }
 
 QString error(const char *message)
@@ -105,8 +122,8 @@ void BlockModel::removeOutput(int k)
 }
 
 // Stores a dynamic property as QObject::setProperty does, and tells whether Qt sends the
-// object a change event for it: not for a write that leaves the value as it was, nor for
-// the removal of a property that is not there.
+// object a change event for it: not for a write that Qt takes to leave the value as it was,
+// nor for the removal of a property that is not there.
 bool BlockModel::store(const QByteArray &key, const QVariant &value)
 {
     const auto old = m_values.constFind(key);
@@ -119,7 +136,7 @@ bool BlockModel::store(const QByteArray &key, const QVariant &value)
     }
     if (old == m_values.constEnd())
         m_keys.append(key);
-    else if (old->userType() == value.userType() && *old == value)
+    else if (!qtStoresWrite(*old, value))
         return false;
     m_values.insert(key, value);
     m_changedKeys.append(key);

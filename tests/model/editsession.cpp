@@ -14,6 +14,35 @@ const int highestOutputNumber = 34;
 // Each operation checks the values it may have changed; every so often all values are.
 const int fullCheckInterval = 1000;
 
+// Counts the warnings sent while it lives; other messages go on to the handler before it.
+class WarningCounter
+{
+public:
+    WarningCounter()
+    {
+        s_count = 0;
+        s_previous = qInstallMessageHandler(&WarningCounter::handle);
+    }
+    ~WarningCounter() { qInstallMessageHandler(s_previous); }
+
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg)
+            ++s_count;
+        else if (s_previous)
+            s_previous(type, context, text);
+    }
+
+    static int s_count;
+    static QtMessageHandler s_previous;
+};
+
+int WarningCounter::s_count = 0;
+QtMessageHandler WarningCounter::s_previous = nullptr;
+
 QByteArray outputKey(int kind, int k)
 {
     static const char *const prefixes[] = {"", "_ValueEditType_", "_ComboBoxItem_"};
@@ -32,10 +61,10 @@ struct EditSession::TrackedBlock
 };
 
 const EditSession::WeightedOperation EditSession::operations[] = {
-        {20, &EditSession::writeOutputNum},       {40, &EditSession::writeOutputData},
-        {12, &EditSession::removeOutputProperty}, {18, &EditSession::writeOtherProperty},
-        {5, &EditSession::createBlock},           {3, &EditSession::deleteBlock},
-        {2, &EditSession::deletePluginObject},
+        {20, &EditSession::writeOutputNum},     {6, &EditSession::writeOutputNumNested},
+        {40, &EditSession::writeOutputData},    {12, &EditSession::removeOutputProperty},
+        {18, &EditSession::writeOtherProperty}, {5, &EditSession::createBlock},
+        {3, &EditSession::deleteBlock},         {2, &EditSession::deletePluginObject},
 };
 
 EditSession::EditSession(BlockFactory &factory)
@@ -98,6 +127,46 @@ QString EditSession::writeOutputNum(ChoiceSource &source)
     setLastOperation(tracked, "OutputNum := {value}", QByteArray(), write.value);
     const QStringList expected = tracked.model.writeOutputNum(write);
     tracked.block->setProperty("OutputNum", write.value);
+    return checkNotifications(tracked, expected);
+}
+
+// The nested write must change nothing and send nothing but one warning, and the handler
+// must read the count from before the outer write.
+QString EditSession::writeOutputNumNested(ChoiceSource &source)
+{
+    TrackedBlock &tracked = pickBlock(source);
+    const int old = tracked.model.outputNum();
+    const CountWrite write = drawCountWrite(source, old);
+    const CountWrite nested = drawCountWrite(source, old);
+    setLastOperation(tracked, "OutputNum := {value}, and := {key} from its notification",
+                     describeValue(nested.value).toUtf8(), write.value);
+    const QStringList expected = tracked.model.writeOutputNum(write);
+    CBlock *block = tracked.block;
+    QList<int> seen;
+    const QMetaObject::Connection connection
+            = QObject::connect(block, &CBlock::signalPortSizeChanged, [&] {
+                  seen.append(block->property("OutputNum").toInt());
+                  block->setProperty("OutputNum", nested.value);
+              });
+    int warnings = 0;
+    {
+        const WarningCounter counter;
+        block->setProperty("OutputNum", write.value);
+        warnings = counter.count();
+    }
+    QObject::disconnect(connection);
+    const bool notified = expected.contains(QStringLiteral("size"));
+    if (seen != (notified ? QList<int>{old} : QList<int>()))
+        return QStringLiteral("block %1: its notification read the count %2 on a write from %3")
+                .arg(tracked.id)
+                .arg(describeValue(QVariant::fromValue(seen)))
+                .arg(old);
+    const int expectedWarnings = notified && nested.reachesSetter ? 1 : 0;
+    if (warnings != expectedWarnings)
+        return QStringLiteral("block %1: %2 warnings, expected %3")
+                .arg(tracked.id)
+                .arg(warnings)
+                .arg(expectedWarnings);
     return checkNotifications(tracked, expected);
 }
 

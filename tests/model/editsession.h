@@ -17,8 +17,9 @@ class QObject;
 // Edits several blocks of the loaded module the way a host can, each operation drawn from
 // a ChoiceSource, and checks every block it touched against its model after each one:
 // count writes through the property system, field choices and other dynamic property
-// writes and removals, blocks made through the meta-object and deleted, and deletion of the
-// plug-in object. Every failure is returned as text, empty when all is well.
+// writes and removals, count writes repeated from inside the count's own notification
+// (which the block must ignore with a warning), blocks made through the meta-object and deleted,
+// and deletion of the plug-in object. Every failure is returned as text, empty when all is well.
 class EditSession
 {
 public:
@@ -42,6 +43,7 @@ private:
     static const WeightedOperation operations[];
 
     QString writeOutputNum(ChoiceSource &source);
+    QString writeOutputNumNested(ChoiceSource &source);
     QString writeOutputData(ChoiceSource &source);
     QString removeOutputProperty(ChoiceSource &source);
     QString writeOtherProperty(ChoiceSource &source);

@@ -6,13 +6,14 @@
 
 #include <cblock.h>
 #include <cedit.h>
+#include <cinputfile.h>
 #include <cplugincatalog.h>
 #include <cpropertypanelmodel.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QLocale>
 #include <QtCore/QSaveFile>
 
 #include <algorithm>
@@ -41,7 +42,8 @@ bool valueText(const QJsonValue &value, QString *text)
         *text = value.toString();
         return true;
     case QJsonValue::Double:
-        *text = QString::number(value.toDouble(), 'g', 17);
+        // The shortest text that reads back as the same number: 2.7, not 2.7000000000000002.
+        *text = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
         return true;
     case QJsonValue::Bool:
         *text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
@@ -141,7 +143,7 @@ QList<CBlockItem *> CDiagramFile::fromJson(const QByteArray &bytes, const FBlock
     if (!parseDocument(bytes, tr("the copied blocks"), &document, &error))
         problems->append(error);
     else
-        createItems(document, factory, &items, problems, &losses);
+        createItems(document, factory, &items, problems, &losses, FProgress());
     return items;
 }
 
@@ -168,36 +170,46 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QStri
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
                         QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
-                        QString *error)
+                        QString *error, const FProgress &progress)
 {
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
         return false;
-    createItems(document, factory, items, problems, losses);
+    if (!createItems(document, factory, items, problems, losses, progress)) {
+        *error = tr("Opening %1 was cancelled").arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
     return true;
 }
 
-void CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory &factory,
+bool CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory &factory,
                                QList<CBlockItem *> *items, QStringList *problems,
-                               QStringList *losses)
+                               QStringList *losses, const FProgress &progress)
 {
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
     for (int i = 0; i < blocks.size(); ++i) {
+        if (progress && !progress(i, blocks.size())) {
+            qDeleteAll(*items);
+            items->clear();
+            return false;
+        }
         const QString origin = tr("block %1").arg(i + 1);
         if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses))
             items->append(item);
     }
+    return true;
 }
 
 bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, QString *error)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("Cannot read %1: %2").arg(shownName, file.errorString());
+    QByteArray bytes;
+    QString reason;
+    if (!CInputFile::read(fileName, &bytes, &reason)) {
+        *error = tr("Cannot read %1: %2").arg(shownName, reason);
         return false;
     }
-    return parseDocument(file.readAll(), shownName, document, error);
+    return parseDocument(bytes, shownName, document, error);
 }
 
 bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownName,
@@ -218,11 +230,19 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
                          .arg(shownName, formatName());
         return false;
     }
-    const int version = document->value(QLatin1String("version")).toInt();
-    if (version != formatVersion) {
-        *error = tr("%1 has diagram format version %2; this editor reads version %3")
+    const QJsonValue version = document->value(QLatin1String("version"));
+    if (version.isUndefined()) {
+        *error = tr("%1 gives no diagram format version; this editor reads version %2")
                          .arg(shownName)
-                         .arg(version)
+                         .arg(formatVersion);
+        return false;
+    }
+    // Compared as read: 1.5 and "1" are no version 1, and are shown as written.
+    if (version != QJsonValue(formatVersion)) {
+        const QByteArray written
+                = QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact);
+        *error = tr("%1 has diagram format version %2; this editor reads version %3")
+                         .arg(shownName, QString::fromUtf8(written.mid(1, written.size() - 2)))
                          .arg(formatVersion);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
+#include "cblockwatcher.h"
 #include "cdiagramclipboard.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
@@ -26,6 +27,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
@@ -120,6 +122,11 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     });
     connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &CMainWindow::updateTitle);
+    // An undo or redo is over once the stack moves: the blocks it edited show it at once.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] {
+        for (CBlockItem *item : m_scene->getBlockItems())
+            item->getWatcher()->flush();
+    });
     // What a message said, "Saved" for one, is stale once the diagram changes.
     connect(m_undoStack, &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
     m_zoomLabel->setText(QStringLiteral("100%"));
@@ -187,13 +194,26 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     QList<CBlockItem *> items;
     QStringList losses;
     QString error;
+    QProgressDialog progress(tr("Opening %1").arg(QDir::toNativeSeparators(fileName)), tr("Cancel"),
+                             0, 0, this);
+    progress.setObjectName(QStringLiteral("openProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(m_progressDelay);
+    const auto report = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    };
     if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, problems,
-                            &losses, &error)) {
+                            &losses, &error, report)) {
         problems->append(error);
         showMessage(error);
-        showReport(tr("Cannot open"), error, QString());
+        // A cancelled open is the user's own doing and needs no report.
+        if (!progress.wasCanceled())
+            showReport(tr("Cannot open"), error, QString());
         return false;
     }
+    progress.reset();
     clearDiagram();
     for (CBlockItem *item : items) {
         adoptItem(item);
@@ -495,10 +515,10 @@ void CMainWindow::clearDiagram()
 
 void CMainWindow::showSelectedBlock()
 {
-    QList<CBlock *> blocks;
+    QList<CBlockWatcher *> watchers;
     for (CBlockItem *item : m_scene->getSelectedBlockItems())
-        blocks.append(item->getBlock());
-    m_panel->setBlocks(blocks);
+        watchers.append(item->getWatcher());
+    m_panel->setBlocks(watchers);
 }
 
 void CMainWindow::showOpenProblems(const QString &fileName, const QStringList &problems)

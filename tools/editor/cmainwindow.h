@@ -46,7 +46,10 @@ public:
     // Replaces the diagram by what can be read of the file; *problems gets what did not open
     // as written. The window shows the problems too, without waiting for the user. When any
     // of them would be lost in a save, the diagram counts as modified.
+    // An open that takes longer than the progress delay shows its progress and can be
+    // cancelled, which leaves the diagram as it was.
     bool openDiagram(const QString &fileName, QStringList *problems);
+    void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
     bool isModified() const;
 
 protected:
@@ -108,6 +111,7 @@ private:
     QString m_fileName;
     // What the open diagram's file held that saving it would drop.
     QStringList m_losses;
+    int m_progressDelay = 500;
 };
 
 #endif // CMAINWINDOW_H

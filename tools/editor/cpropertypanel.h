@@ -5,8 +5,10 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
+class CBlockWatcher;
 class CPanelProperty;
 class QFormLayout;
 class QKeyEvent;
@@ -24,9 +26,10 @@ class CPropertyPanel : public QWidget
 public:
     explicit CPropertyPanel(QUndoStack *undoStack, QWidget *parent = nullptr);
 
-    // Edits the one block selected; for none or several it says so.
-    void setBlocks(const QList<CBlock *> &blocks);
-    CBlock *getBlock() const { return m_block; }
+    // Edits the one block selected, the one its watcher follows; for none or several it says
+    // so.
+    void setBlocks(const QList<CBlockWatcher *> &watchers);
+    CBlock *getBlock() const;
     // The keys of these actions pass an editor whose own change is committed, so that undo
     // and redo reach the diagram from the panel too.
     void setHistoryActions(const QList<QAction *> &actions);
@@ -36,9 +39,10 @@ protected:
 
 private:
     void connectBlock();
-    void scheduleRebuild();
-    void rebuild();
-    void refreshValues();
+    // Shows what the block holds: the values in the editors there are, or new rows when the
+    // block's properties are others now.
+    void refresh();
+    void rebuild(const QVector<CPanelProperty> &properties);
     QWidget *takeEditor(QHash<QString, QWidget *> *editors, const CPanelProperty &property);
     QWidget *createEditor(const CPanelProperty &property);
     void writeText(const QString &name, const QString &text);
@@ -50,7 +54,7 @@ private:
     void clearMessage();
 
     QUndoStack *m_undoStack;
-    QPointer<CBlock> m_block;
+    QPointer<CBlockWatcher> m_watcher;
     QLabel *m_title;
     QFormLayout *m_form;
     QLabel *m_check;
@@ -58,7 +62,6 @@ private:
     QHash<QString, QWidget *> m_editors;
     QList<QAction *> m_historyActions;
     int m_selectedCount;
-    bool m_rebuildPending;
     bool m_writing;
 };
 

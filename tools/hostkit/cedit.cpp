@@ -1,5 +1,7 @@
 #include "cedit.h"
 
+#include "ctextconversion.h"
+
 #include <QtCore/QMetaProperty>
 #include <QtCore/QObject>
 
@@ -28,7 +30,7 @@ bool CEdit::parse(const QString &text, const QString &origin, CEdit *edit, QStri
         return false;
     }
     *edit = CEdit(text.left(equals), text.mid(equals + 1), origin);
-    return true;
+    return edit->checkCharacters(error);
 }
 
 QString CEdit::getName() const
@@ -53,6 +55,8 @@ QString CEdit::describe() const
 
 bool CEdit::convert(const QObject *target, QVariant *value, QString *error) const
 {
+    if (!checkCharacters(error))
+        return false;
     const QMetaObject *metaObject = target->metaObject();
     const int index = metaObject->indexOfProperty(m_name.toUtf8().constData());
     if (index < 0) {
@@ -64,12 +68,24 @@ bool CEdit::convert(const QObject *target, QVariant *value, QString *error) cons
         *error = QStringLiteral("%1: property %2 cannot be written").arg(describe(), m_name);
         return false;
     }
-    QVariant converted(m_text);
-    if (!converted.convert(property.userType())) {
+    if (!CTextConversion::convert(m_text, property.userType(), value)) {
         *error = QStringLiteral("%1: \"%2\" does not convert to %3, the type of property %4")
                          .arg(describe(), m_text, QString::fromLatin1(property.typeName()), m_name);
         return false;
     }
-    *value = converted;
     return true;
+}
+
+// Property names go to Qt as C strings, which end at the first NUL: "OutputNum\0junk" would
+// write OutputNum.
+bool CEdit::checkCharacters(QString *error) const
+{
+    const QChar nul(0);
+    if (!m_name.contains(nul) && !m_text.contains(nul))
+        return true;
+    QString shown = m_name + QLatin1Char('=') + m_text;
+    shown.replace(nul, QLatin1String("\\0"));
+    *error = withOrigin(m_origin,
+                        QStringLiteral("\"%1\" holds a NUL character (shown as \\0)").arg(shown));
+    return false;
 }

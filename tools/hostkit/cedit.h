@@ -14,6 +14,7 @@ public:
     CEdit(const QString &name, const QString &text, const QString &origin);
 
     // Splits text at its first '='; origin (a file and line, or empty) prefixes messages.
+    // Refuses a name or value holding a NUL character.
     static bool parse(const QString &text, const QString &origin, CEdit *edit, QString *error);
 
     QString getName() const;
@@ -22,11 +23,14 @@ public:
     // NAME=VALUE, preceded by the origin if there is one.
     QString describe() const;
 
-    // The value as the panel writes it: converted to the type of a declared property of
-    // target, and for any other name the text itself.
+    // The value as the panel writes it: converted exactly to the type of a declared property
+    // of target, and for any other name the text itself. Refuses a NUL as parse does.
     bool convert(const QObject *target, QVariant *value, QString *error) const;
 
 private:
+    // Refuses a NUL in the name or the text.
+    bool checkCharacters(QString *error) const;
+
     QString m_name;
     QString m_text;
     QString m_origin;

@@ -1,11 +1,11 @@
 #include "ceditscript.h"
 
+#include "cinputfile.h"
 #include "cpropertywriter.h"
 
 #include <cblock.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QTextCodec>
 
 bool CEditScript::addArgument(const QString &argument, QString *error)
@@ -20,12 +20,12 @@ bool CEditScript::addArgument(const QString &argument, QString *error)
 bool CEditScript::addFile(const QString &fileName, QString *error)
 {
     const QString shown = QDir::toNativeSeparators(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(shown, file.errorString());
+    QByteArray bytes;
+    QString reason;
+    if (!CInputFile::read(fileName, &bytes, &reason)) {
+        *error = QStringLiteral("%1: %2").arg(shown, reason);
         return false;
     }
-    const QByteArray bytes = file.readAll();
     QTextCodec::ConverterState state;
     const QString text
             = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);

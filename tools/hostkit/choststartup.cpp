@@ -90,6 +90,14 @@ bool CHostStartup::parse(QCommandLineParser *parser, QString *error)
         *error = parser->errorText();
         return false;
     }
+    // An empty value, as in "--plugin-dir=" or a "--plugin" that ends the line, would stand
+    // for a default or the current folder.
+    for (const QString &name : parser->optionNames()) {
+        if (parser->values(name).contains(QString())) {
+            *error = QStringLiteral("--%1 needs a value").arg(name);
+            return false;
+        }
+    }
     // Qt 5.9 has no --help-all of its own; later versions add it with addHelpOption.
     if (parser->isSet(QStringLiteral("help"))
         || parser->optionNames().contains(QLatin1String("help-all")))
@@ -109,10 +117,6 @@ bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catal
     if (files.isEmpty() && directories.isEmpty())
         directories.append(CHostPaths::getPluginDirectory());
     for (const QString &file : files) {
-        if (file.isEmpty()) {
-            *error = QStringLiteral("--plugin needs a file");
-            return false;
-        }
         if (!catalog->addFile(file, error))
             return false;
     }

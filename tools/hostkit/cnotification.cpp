@@ -4,6 +4,8 @@
 
 #include <QtCore/QMetaMethod>
 
+CNotification::CNotification() = default;
+
 CNotification::CNotification(const QString &signalName, const QStringList &arguments,
                              const QString &portName)
     : m_signalName(signalName)

@@ -1,5 +1,10 @@
 #include "cpanelproperty.h"
 
+CPanelProperty::CPanelProperty()
+    : m_declared(false)
+    , m_editType(ValueEditText)
+{ }
+
 CPanelProperty::CPanelProperty(const QString &name, bool declared, const QString &label,
                                const QVariant &value, int editType, const QStringList &items)
     : m_name(name)

@@ -1,5 +1,8 @@
 #include "cplugincatalog.h"
 
+#include "cinputfile.h"
+#include "cplugincompatibility.h"
+
 #include <cblock.h>
 
 #include <QtCore/QDir>
@@ -19,13 +22,13 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
 {
     // QPluginLoader searches Qt's library paths for a relative name that it cannot find:
     // a host takes exactly the file it was given.
-    const QFileInfo file(fileName);
     const QString shown = QDir::toNativeSeparators(fileName);
-    if (!file.isFile()) {
-        *error = QStringLiteral("%1: no such file").arg(shown);
+    const QString reason = CInputFile::check(fileName);
+    if (!reason.isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(shown, reason);
         return false;
     }
-    std::unique_ptr<CBlockPlugin> plugin(new CBlockPlugin(file.absoluteFilePath()));
+    std::unique_ptr<CBlockPlugin> plugin(new CBlockPlugin(QFileInfo(fileName).absoluteFilePath()));
     if (plugin->getMetaData().isEmpty()) {
         *error = QStringLiteral("%1: not a Qt plug-in (%2)").arg(shown, plugin->getErrorString());
         return false;
@@ -35,17 +38,29 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
                          .arg(shown, plugin->getIid(), getInterfaceId());
         return false;
     }
+    // Qt's loader would refuse it too, but only once asked to load it, and in its own words.
+    const QString refusal
+            = CPluginCompatibility().getRefusal(plugin->getQtVersion(), plugin->isDebug());
+    if (!refusal.isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(shown, refusal);
+        return false;
+    }
     m_plugins.push_back(std::move(plugin));
     return true;
 }
 
 bool CPluginCatalog::addDirectory(const QString &directory, QStringList *refusals, QString *error)
 {
-    const QDir dir(directory);
-    if (!dir.exists() || !dir.isReadable()) {
-        *error = QStringLiteral("%1: no such folder").arg(QDir::toNativeSeparators(directory));
+    const QFileInfo folder(directory);
+    const QString reason = !folder.exists() ? QStringLiteral("no such folder")
+            : !folder.isDir()               ? QStringLiteral("a file, not a folder")
+            : !folder.isReadable()          ? QStringLiteral("no permission to read the folder")
+                                            : QString();
+    if (!reason.isEmpty()) {
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(directory), reason);
         return false;
     }
+    const QDir dir(directory);
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     for (const QString &name : files) {
         QString refusal;

@@ -10,7 +10,8 @@
 #include <vector>
 
 // The block plug-ins a host has found. A file is taken only when its metadata, read before
-// the file is loaded, names the block interface; nothing of a refused file is ever run.
+// the file is loaded, names the block interface and a Qt and build that this host's Qt loads;
+// nothing of a refused file is ever run.
 class CPluginCatalog
 {
 public:

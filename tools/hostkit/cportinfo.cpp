@@ -44,6 +44,11 @@ const DataTypeName dataTypeNames[] = {{PortDataId, "PortDataId"},
 
 } // namespace
 
+CPortInfo::CPortInfo()
+    : m_index(-1)
+    , m_dataType(PortDataId)
+{ }
+
 CPortInfo::CPortInfo(int index, const QString &name, const QString &showName,
                      EPortDataType dataType, const QString &uuid)
     : m_index(index)

@@ -11,6 +11,8 @@ class CBlock;
 class CPortInfo
 {
 public:
+    // Qt 5.9's QVector default-constructs its elements when it grows.
+    CPortInfo();
     CPortInfo(int index, const QString &name, const QString &showName, EPortDataType dataType,
               const QString &uuid);
 

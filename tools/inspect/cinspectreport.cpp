@@ -2,6 +2,7 @@
 
 #include <cblockplugin.h>
 #include <cnotification.h>
+#include <cplugincompatibility.h>
 #include <cportinfo.h>
 #include <cpropertypanelmodel.h>
 
@@ -11,14 +12,6 @@
 #include <QtCore/QJsonArray>
 
 namespace {
-
-QString versionName(int version)
-{
-    return QStringLiteral("%1.%2.%3")
-            .arg((version >> 16) & 0xff)
-            .arg((version >> 8) & 0xff)
-            .arg(version & 0xff);
-}
 
 QJsonArray describePorts(const QVector<CPortInfo> &ports)
 {
@@ -76,7 +69,8 @@ QJsonObject CInspectReport::describePlugin(const CBlockPlugin &plugin)
             {QStringLiteral("file"), QDir::toNativeSeparators(plugin.getFileName())},
             {QStringLiteral("iid"), plugin.getIid()},
             {QStringLiteral("className"), plugin.getClassName()},
-            {QStringLiteral("qtVersion"), versionName(plugin.getQtVersion())},
+            {QStringLiteral("qtVersion"),
+             CPluginCompatibility::getVersionName(plugin.getQtVersion())},
             {QStringLiteral("debug"), plugin.isDebug()}};
     if (CBlock *root = plugin.getRoot()) {
         description.insert(QStringLiteral("blockType"), root->getBlockType());

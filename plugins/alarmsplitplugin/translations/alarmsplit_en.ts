@@ -196,50 +196,50 @@
         <translation>Device Tag</translation>
     </message>
     <message>
-        <location filename="../alarmsplitplugin.cpp" line="72"/>
+        <location filename="../alarmsplitplugin.cpp" line="71"/>
         <source>告警</source>
         <translation>Alarm</translation>
     </message>
     <message>
+        <location filename="../alarmsplitplugin.cpp" line="72"/>
         <location filename="../alarmsplitplugin.cpp" line="73"/>
-        <location filename="../alarmsplitplugin.cpp" line="74"/>
         <source>使能</source>
         <translation>Enable</translation>
     </message>
     <message>
-        <location filename="../alarmsplitplugin.cpp" line="96"/>
+        <location filename="../alarmsplitplugin.cpp" line="94"/>
         <source>输出个数</source>
         <translation>Number of outputs</translation>
     </message>
     <message>
-        <location filename="../alarmsplitplugin.cpp" line="98"/>
+        <location filename="../alarmsplitplugin.cpp" line="96"/>
         <source>输出端口</source>
         <translatorcomment>Label of an output&apos;s field property, followed by the output number: keep the trailing space.</translatorcomment>
         <translation>Output </translation>
     </message>
     <message>
-        <location filename="../alarmsplitplugin.cpp" line="98"/>
+        <location filename="../alarmsplitplugin.cpp" line="96"/>
         <source>数据</source>
         <translatorcomment>Ends the label of an output&apos;s field property, after the output number: keep the leading space.</translatorcomment>
         <translation> data</translation>
     </message>
     <message>
-        <location filename="../alarmsplitplugin.cpp" line="105"/>
+        <location filename="../alarmsplitplugin.cpp" line="103"/>
         <source>拆分个数必须大于0</source>
         <translation>The number of outputs must be greater than 0</translation>
     </message>
     <message>
-        <location filename="../alarmsplitplugin.cpp" line="121"/>
+        <location filename="../alarmsplitplugin.cpp" line="128"/>
         <source>输出个数不能超过32个！！！</source>
         <translation>The number of outputs cannot exceed 32</translation>
     </message>
     <message>
-        <location filename="../alarmsplitplugin.cpp" line="125"/>
+        <location filename="../alarmsplitplugin.cpp" line="132"/>
         <source>输入值不能小于0</source>
         <translation>The value cannot be less than 0</translation>
     </message>
     <message>
-        <location filename="../alarmsplitplugin.cpp" line="129"/>
+        <location filename="../alarmsplitplugin.cpp" line="136"/>
         <source>输入值与现值相同</source>
         <translation>The value is the same as the current one</translation>
     </message>
@@ -247,7 +247,7 @@
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../alarmsplitplugin.cpp" line="90"/>
+        <location filename="../alarmsplitplugin.cpp" line="88"/>
         <source>告警拆分</source>
         <translation>Alarm Split</translation>
     </message>

@@ -1,0 +1,74 @@
+#include "cplugincompatibility.h"
+
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QVersionNumber>
+
+namespace {
+
+// Qt's loader compares a plug-in with the Qt library it is itself part of, which may be a
+// later patch release than the one the host was built against.
+int getRunningQtVersion()
+{
+    const QVersionNumber version = QVersionNumber::fromString(QString::fromLatin1(qVersion()));
+    return (version.majorVersion() << 16) | (version.minorVersion() << 8) | version.microVersion();
+}
+
+// Unix hosts load debug and release plug-ins alike; Qt on Windows refuses to mix them.
+bool isMixRefused()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return false;
+#endif
+}
+
+QString getBuildName(bool debug)
+{
+    return debug ? QStringLiteral("debug") : QStringLiteral("release");
+}
+
+} // namespace
+
+CPluginCompatibility::CPluginCompatibility()
+    : CPluginCompatibility(getRunningQtVersion(), QLibraryInfo::isDebugBuild(), isMixRefused())
+{ }
+
+CPluginCompatibility::CPluginCompatibility(int qtVersion, bool debug, bool mixRefused)
+    : m_qtVersion(qtVersion)
+    , m_debug(debug)
+    , m_mixRefused(mixRefused)
+{ }
+
+QString CPluginCompatibility::getRefusal(int pluginQtVersion, bool pluginDebug) const
+{
+    const QString host = getVersionName(m_qtVersion);
+    const bool sameMajor = (pluginQtVersion >> 16) == (m_qtVersion >> 16);
+    if (pluginQtVersion <= 0) {
+        return QStringLiteral("its metadata records no Qt version: build it against Qt %1 or "
+                              "an older Qt %2")
+                .arg(host)
+                .arg(m_qtVersion >> 16);
+    }
+    if (!sameMajor || (pluginQtVersion & 0xff00) > (m_qtVersion & 0xff00)) {
+        return QStringLiteral("built against Qt %1, but this host runs Qt %2: build it against "
+                              "Qt %2 or %3")
+                .arg(getVersionName(pluginQtVersion), host,
+                     sameMajor ? QStringLiteral("older")
+                               : QStringLiteral("an older Qt %1").arg(m_qtVersion >> 16));
+    }
+    if (m_mixRefused && pluginDebug != m_debug) {
+        return QStringLiteral("a %1 build, but this host runs a %2 build of Qt %3, which loads "
+                              "no %1 plug-in: build it in %2")
+                .arg(getBuildName(pluginDebug), getBuildName(m_debug), host);
+    }
+    return QString();
+}
+
+QString CPluginCompatibility::getVersionName(int version)
+{
+    return QStringLiteral("%1.%2.%3")
+            .arg((version >> 16) & 0xff)
+            .arg((version >> 8) & 0xff)
+            .arg(version & 0xff);
+}
