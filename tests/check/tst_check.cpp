@@ -142,13 +142,22 @@ void tst_Check::rules()
     QCOMPARE(report.value(QLatin1String("passed")).toBool(), failed.isEmpty());
 }
 
-// Two plug-ins of one type name, checked together, both fail only that rule.
+// Two plug-ins of one type name, checked together, both fail only that rule; one file named
+// twice is checked once.
 void tst_Check::duplicateTypes()
 {
     const QString sound = fixture("sound");
+    int exitCode = -1;
+    const QString sameFile = QStringLiteral(BROKEN_PLUGIN_DIR "/../%1/%2")
+                                     .arg(QFileInfo(QStringLiteral(BROKEN_PLUGIN_DIR)).fileName(),
+                                          QFileInfo(sound).fileName());
+    const QJsonObject once = runJson(
+            {QStringLiteral("--plugin"), sound, QStringLiteral("--plugin"), sameFile}, &exitCode);
+    QCOMPARE(plugins(once).size(), 1);
+    QCOMPARE(exitCode, 0);
+
     const QString copy = m_dir.filePath(QStringLiteral("copy-") + QFileInfo(sound).fileName());
     QVERIFY(QFile::copy(sound, copy));
-    int exitCode = -1;
     const QJsonObject report = runJson(
             {QStringLiteral("--plugin"), sound, QStringLiteral("--plugin"), copy}, &exitCode);
     QCOMPARE(exitCode, 1);

@@ -76,6 +76,11 @@ CPluginCatalog::EFilter CCheckCommand::getCatalogFilter() const
 
 int CCheckCommand::run(const CPluginCatalog &catalog, bool json) const
 {
+    // First, so that a block that crashes the monkey can still be replayed.
+    if (m_editCount > 0) {
+        QTextStream err(stderr);
+        err << "fbd-inspect: monkey seed " << m_seed << '\n';
+    }
     CConformanceCheck check;
     check.setMonkey(m_editCount, m_seed);
     const QJsonObject report
