@@ -4,6 +4,7 @@
 #include "cblockitem.h"
 #include "cblockpalette.h"
 #include "cblockstate.h"
+#include "cblockwatcher.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
@@ -22,6 +23,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QProcess>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QtMath>
@@ -33,7 +35,9 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -66,17 +70,30 @@ QStringList roadPorts(const QString &o2)
 }
 
 // Each block of a diagram as the user meets it: type, place, panel values and drawn ports.
+// A block as the user meets it: type, place (moved by shift), panel values and drawn ports.
+QStringList describeBlock(const CBlockItem *item, const QPointF &shift = QPointF())
+{
+    const QPointF position = item->pos() + shift;
+    QStringList parts{item->getBlock()->getBlockType(),
+                      QStringLiteral("@%1,%2").arg(position.x()).arg(position.y())};
+    for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
+        parts << value.first + QLatin1Char('=') + value.second.toString();
+    return QStringList{parts.join(QLatin1Char(' '))} + drawnPorts(item);
+}
+
 QStringList describeDiagram(const CMainWindow &window)
 {
     QStringList blocks;
-    for (CBlockItem *item : window.getScene()->getBlockItems()) {
-        QStringList parts{item->getBlock()->getBlockType(),
-                          QStringLiteral("@%1,%2").arg(item->pos().x()).arg(item->pos().y())};
-        for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
-            parts << value.first + QLatin1Char('=') + value.second.toString();
-        blocks << parts.join(QLatin1Char(' ')) << drawnPorts(item);
-    }
+    for (CBlockItem *item : window.getScene()->getBlockItems())
+        blocks << describeBlock(item);
     return blocks;
+}
+
+void pressKeys(QWidget *widget, const QKeySequence &keys)
+{
+    for (int i = 0; i < keys.count(); ++i)
+        QTest::keyClick(widget, Qt::Key(keys[i] & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(keys[i] & Qt::KeyboardModifierMask));
 }
 
 QStringList blockCounts(const CMainWindow &window)
@@ -165,6 +182,7 @@ private slots:
     void placeFromPalette_data();
     void placeFromPalette();
     void typicalRoad();
+    void oneChangePerEdit();
     void refusedCount_data();
     void refusedCount();
     void undoRedo();
@@ -191,6 +209,16 @@ private slots:
     void staleMessages_data();
     void staleMessages();
     void smallWindow();
+    void clipboard_data();
+    void clipboard();
+    void contextMenu_data();
+    void contextMenu();
+    void keysInThePanel_data();
+    void keysInThePanel();
+    void newDiagram_data();
+    void newDiagram();
+    void recentFiles();
+    void cancelOpen();
     void unknownTypeKept();
     void lossesAskBeforeSaving();
     void screenshot_data();
@@ -226,6 +254,11 @@ void tst_Editor::initTestCase()
     QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
     QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
+    // Recent files go to settings of the test's own, never to the user's.
+    QCoreApplication::setOrganizationName(QStringLiteral("fbd-test"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       m_dir.filePath(QStringLiteral("settings")));
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
     QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), newerQtPluginPath(),
                                  {{QStringLiteral("version"), QT_VERSION + 0x100}}));
@@ -240,6 +273,7 @@ QString tst_Editor::newerQtPluginPath() const
 
 void tst_Editor::init()
 {
+    QSettings().clear();
     m_window.reset(new CMainWindow(m_catalog));
     m_window->resize(1000, 700);
     m_window->show();
@@ -337,7 +371,7 @@ void tst_Editor::placeFromPalette()
         // Through the canvas widget, as a drag from the palette arrives.
         QScopedPointer<QMimeData> data(palette->model()->mimeData({palette->model()->index(0, 0)}));
         auto *view = m_window->findChild<QGraphicsView *>();
-        const QPoint at = view->mapFromScene(QPointF(300, 200));
+        const QPoint at = view->mapFromScene(QPointF(240, 200));
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
                               Qt::NoModifier);
         QCoreApplication::sendEvent(view->viewport(), &enter);
@@ -358,7 +392,7 @@ void tst_Editor::placeFromPalette()
     QCOMPARE(items.size(), 1);
     CBlockItem *item = items.first();
     if (drop)
-        QCOMPARE(item->pos(), QPointF(300, 200));
+        QCOMPARE(item->pos(), QPointF(240, 200));
     const QGraphicsView *view = m_window->findChild<QGraphicsView *>();
     QVERIFY(view->mapToScene(view->viewport()->rect())
                     .boundingRect()
@@ -398,6 +432,30 @@ void tst_Editor::typicalRoad()
     QCOMPARE(item->findPortItem(QStringLiteral("O1"))->getMarkerColor(), timeColor);
     QCOMPARE(panelRows().last(), QStringLiteral("OutputData2 输出端口2数据 4-优先级ID"));
     QCOMPARE(panelMessage(), QString());
+}
+
+void tst_Editor::oneChangePerEdit()
+{
+    CBlockItem *item = placeBlock();
+    QStringList changes;
+    connect(item->getWatcher(), &CBlockWatcher::signalBlockChanged, this,
+            [&](const CBlockChange &change) {
+                changes << QStringLiteral("count %1 ports %2 removed %3")
+                                   .arg(change.isPortCountChanged())
+                                   .arg(change.arePortsChanged())
+                                   .arg(change.getRemovedPortNames().join(QLatin1Char(',')));
+            });
+    typeCount(2);
+    QCOMPARE(changes, QStringList{QStringLiteral("count 1 ports 0 removed ")});
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    choose(2, QStringLiteral("4-优先级ID"));
+    // The port is named as it was when the block announced it, before the retype.
+    QCOMPARE(changes.last(), QStringLiteral("count 0 ports 1 removed O2"));
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    trigger("undo");
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCoreApplication::processEvents();
+    QCOMPARE(changes.size(), 3);
 }
 
 void tst_Editor::refusedCount_data()
@@ -690,6 +748,39 @@ void tst_Editor::brokenFile()
     QCOMPARE(m_window->isWindowModified(), modified);
 }
 
+void tst_Editor::cancelOpen()
+{
+    placeBlock();
+    typeCount(1);
+    const QStringList before = describeDiagram(*m_window);
+    QByteArray blocks = alarmSplit(R"("OutputNum": 3)");
+    for (int i = 0; i < 9; ++i)
+        blocks += ", " + alarmSplit(R"("OutputNum": 3)");
+    const QString fileName = m_dir.filePath(QStringLiteral("long.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(blocks));
+    file.close();
+
+    m_window->setProgressDelay(0);
+    bool shown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *progress = m_window->findChild<QProgressDialog *>(QStringLiteral("openProgress"));
+        if (progress && progress->isVisible()) {
+            shown = true;
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        }
+    });
+    poll.start(0);
+    QStringList problems;
+    QVERIFY(!m_window->openDiagram(fileName, &problems));
+    QVERIFY(shown);
+    QCOMPARE(describeDiagram(*m_window), before);
+    QVERIFY(m_window->findChildren<QMessageBox *>().isEmpty());
+    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("was cancelled")));
+}
+
 void tst_Editor::unknownTypeKept()
 {
     const QByteArray record
@@ -753,7 +844,7 @@ void tst_Editor::lossesAskBeforeSaving()
             auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("confirmLosses"));
             QVERIFY(box);
             asked = box->informativeText();
-            box->button(answer)->click();
+            box->button(QMessageBox::StandardButton(answer))->click();
         });
         const QString savedName = m_dir.filePath(QStringLiteral("dropped.json"));
         QFile::remove(savedName);
@@ -1032,6 +1123,232 @@ void tst_Editor::smallWindow()
     QTRY_COMPARE(panelDock->width(), 360);
     QVERIFY(palette->viewport()->width() >= palette->sizeHintForColumn(0));
     QTRY_VERIFY(!panelArea->horizontalScrollBar()->isVisible());
+}
+
+void tst_Editor::clipboard_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<QPointF>>("shifts");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("copy, paste") << QStringList{QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V")}
+                                 << QList<QPointF>{{20, 20}} << true << 1;
+    QTest::newRow("copy, paste twice")
+            << QStringList{QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V"),
+                           QStringLiteral("Ctrl+V")}
+            << QList<QPointF>{{20, 20}, {40, 40}} << true << 2;
+    QTest::newRow("cut, paste") << QStringList{QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+V")}
+                                << QList<QPointF>{{0, 0}} << false << 2;
+    QTest::newRow("duplicate") << QStringList{QStringLiteral("Ctrl+D")} << QList<QPointF>{{20, 20}}
+                               << true << 1;
+}
+
+void tst_Editor::clipboard()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QList<QPointF>, shifts);
+    QFETCH(bool, kept);
+    QFETCH(int, steps);
+    placeBlock();
+    typeCount(2);
+    choose(2, QStringLiteral("4-优先级ID"));
+    m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
+    typeCount(1);
+    const QList<CBlockItem *> originals = m_window->getScene()->getBlockItems();
+    QStringList expected;
+    for (const QPointF &shift : shifts) {
+        for (CBlockItem *item : originals)
+            expected << describeBlock(item, shift);
+    }
+    const int before = m_window->getUndoStack()->count();
+
+    view()->setFocus();
+    pressKeys(view(), QKeySequence(Qt::CTRL + Qt::Key_A));
+    QCOMPARE(m_window->getScene()->getSelectedBlockItems().size(), 2);
+    for (const QString &key : keys)
+        pressKeys(view(), QKeySequence::fromString(key));
+
+    QList<CBlockItem *> made = m_window->getScene()->getBlockItems();
+    for (CBlockItem *item : originals)
+        QCOMPARE(made.removeAll(item), kept ? 1 : 0);
+    QStringList pasted;
+    for (CBlockItem *item : made)
+        pasted << describeBlock(item);
+    QCOMPARE(pasted, expected);
+    // The pasted blocks are the selection, and each paste one step.
+    QCOMPARE(m_window->getScene()->getSelectedBlockItems().size(), 2);
+    QCOMPARE(m_window->getUndoStack()->count(), before + steps);
+    m_window->getUndoStack()->setIndex(before);
+    QCOMPARE(m_window->getScene()->getBlockItems(), originals);
+}
+
+void tst_Editor::contextMenu_data()
+{
+    QTest::addColumn<bool>("onBlock");
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("on a block") << true
+                                << QStringList{QStringLiteral("cut"), QStringLiteral("copy"),
+                                               QStringLiteral("duplicate"),
+                                               QStringLiteral("delete")};
+    QTest::newRow("on the canvas")
+            << false
+            << QStringList{QStringLiteral("pasteHere"), QStringLiteral("selectAll"),
+                           QStringLiteral("fit"), QStringLiteral("grid")};
+}
+
+void tst_Editor::contextMenu()
+{
+    QFETCH(bool, onBlock);
+    QFETCH(QStringList, actions);
+    CBlockItem *item = placeBlock();
+    trigger("copy");
+    CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
+    const QPointF at = onBlock ? item->sceneBoundingRect().center() : QPointF(300, 380);
+    const QPoint point = view()->mapFromScene(at);
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point,
+                            view()->viewport()->mapToGlobal(point));
+    QCoreApplication::sendEvent(view()->viewport(), &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList shown;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            shown << action->objectName();
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        }
+    }
+    QCOMPARE(shown, actions);
+    // The block clicked becomes the selection; on the canvas the copy goes where clicked.
+    if (onBlock) {
+        QCOMPARE(m_window->getScene()->getSelectedBlockItems(), QList<CBlockItem *>{item});
+        QVERIFY(!other->isSelected());
+        menu->close();
+    } else {
+        menu->actions().first()->trigger();
+        menu->close();
+        QCOMPARE(m_window->getScene()->getBlockItems().size(), 3);
+        QCOMPARE(m_window->getScene()->getBlockItems().last()->pos(), at);
+    }
+}
+
+void tst_Editor::keysInThePanel_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("undo after Enter")
+            << QString() << QStringList{QStringLiteral("Ctrl+Z")} << 0 << 1;
+    QTest::newRow("redo with Ctrl+Y")
+            << QString() << QStringList{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Y")} << 2
+            << 1;
+    QTest::newRow("redo with Ctrl+Shift+Z")
+            << QString() << QStringList{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Shift+Z")}
+            << 2 << 1;
+    QTest::newRow("undo while typing")
+            << QStringLiteral("7") << QStringList{QStringLiteral("Ctrl+Z")} << 2 << 1;
+    QTest::newRow("undo twice") << QString()
+                                << QStringList{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Z")}
+                                << 0 << 0;
+    QTest::newRow("Delete edits the text")
+            << QString() << QStringList{QStringLiteral("Home"), QStringLiteral("Del")} << 2 << 1;
+}
+
+void tst_Editor::keysInThePanel()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, keys);
+    QFETCH(int, count);
+    QFETCH(int, blocks);
+    CBlockItem *item = placeBlock();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    typeCount(2);
+    countEditor()->setFocus();
+    QTRY_VERIFY(countEditor()->hasFocus());
+    if (!typed.isEmpty()) {
+        countEditor()->selectAll();
+        QTest::keyClicks(countEditor(), typed);
+    }
+
+    for (const QString &key : keys) {
+        pressKeys(countEditor(), QKeySequence::fromString(key));
+        // The panel catches up with the block between two keys, as it does for a person.
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), blocks);
+    QCOMPARE(item->getBlock()->property("OutputNum").toInt(), count);
+}
+
+void tst_Editor::newDiagram_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("saved") << true << int(QMessageBox::NoButton) << true;
+    QTest::newRow("unsaved, discarded") << false << int(QMessageBox::Discard) << true;
+    QTest::newRow("unsaved, cancelled") << false << int(QMessageBox::Cancel) << false;
+}
+
+void tst_Editor::newDiagram()
+{
+    QFETCH(bool, saved);
+    QFETCH(int, answer);
+    QFETCH(bool, cleared);
+    placeBlock();
+    if (saved)
+        QVERIFY(m_window->saveDiagram(m_dir.filePath(QStringLiteral("new.json"))));
+    bool asked = false;
+    QTimer::singleShot(0, this, [answer, &asked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        asked = box != nullptr;
+        if (box)
+            box->button(QMessageBox::StandardButton(answer))->click();
+    });
+
+    pressKeys(view(), QKeySequence::New);
+    if (answer == QMessageBox::NoButton)
+        QCoreApplication::processEvents();
+    QCOMPARE(asked, !saved);
+    QCOMPARE(m_window->getScene()->getBlockItems().isEmpty(), cleared);
+    if (saved)
+        QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("untitled")));
+    QCOMPARE(m_window->isModified(), !cleared && !saved);
+}
+
+void tst_Editor::recentFiles()
+{
+    const QStringList files{m_dir.filePath(QStringLiteral("first.json")),
+                            m_dir.filePath(QStringLiteral("second.json"))};
+    placeBlock();
+    for (const QString &file : files) {
+        QVERIFY(m_window->saveDiagram(file));
+        trigger("save");
+    }
+    QMenu *menu = m_window->findChild<QMenu *>(QStringLiteral("recentFiles"));
+    QStringList shown;
+    for (QAction *action : menu->actions())
+        shown << action->data().toString();
+    QCOMPARE(shown, QStringList({files.at(1), files.at(0)}));
+
+    // Kept for the next window, which opens them from its menu.
+    m_window.reset(new CMainWindow(m_catalog));
+    menu = m_window->findChild<QMenu *>(QStringLiteral("recentFiles"));
+    QCOMPARE(menu->actions().size(), 2);
+    menu->actions().at(1)->trigger();
+    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("first.json")));
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(menu->actions().first()->data().toString(), files.at(0));
+
+    // A file that went away leaves the list when it cannot be opened.
+    QVERIFY(QFile::remove(files.at(1)));
+    menu->actions().at(1)->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(),
+             QStringList{files.at(0)});
 }
 
 void tst_Editor::screenshot_data()

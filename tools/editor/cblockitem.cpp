@@ -1,11 +1,11 @@
 #include "cblockitem.h"
 
+#include "cblockwatcher.h"
 #include "cwarningbadge.h"
 
 #include <cblock.h>
 #include <cportinfo.h>
 
-#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QGraphicsPixmapItem>
@@ -26,11 +26,11 @@ const qreal minimumWidth = 110;
 
 CBlockItem::CBlockItem(CBlock *block)
     : m_block(block)
+    , m_watcher(new CBlockWatcher(block, this))
     , m_icon(new QGraphicsPixmapItem(block->getBlockIcon().pixmap(iconSize, iconSize), this))
     , m_title(new QGraphicsSimpleTextItem(getBlockTitle(block), this))
     , m_badge(new CWarningBadge(this))
     , m_headerHeight(0)
-    , m_checkPending(false)
 {
     block->setParent(this);
     setFlags(ItemIsMovable | ItemIsSelectable);
@@ -40,10 +40,7 @@ CBlockItem::CBlockItem(CBlock *block)
     m_badge->setZValue(1);
     setToolTip(getBlockToolTip(block));
 
-    connect(block, &CBlock::signalPortSizeChanged, this, &CBlockItem::rebuildPorts);
-    connect(block, &CBlock::signalPortRemoved, this, &CBlockItem::dropPort);
-    connect(block, &CBlock::signalPortChanged, this, &CBlockItem::rebuildPorts);
-    connect(block, &CBlock::signalDynamicPropertyChanged, this, &CBlockItem::scheduleCheck);
+    connect(m_watcher, &CBlockWatcher::signalBlockChanged, this, &CBlockItem::refresh);
     rebuildPorts();
     updateCheck();
 }
@@ -76,7 +73,7 @@ CPortItem *CBlockItem::findPortItem(const QString &name) const
 
 QRectF CBlockItem::boundingRect() const
 {
-    return QRectF(QPointF(0, 0), m_size).adjusted(-1, -1, 1, 1);
+    return m_bounds;
 }
 
 void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
@@ -97,6 +94,14 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->drawPath(body);
 }
 
+void CBlockItem::refresh(const CBlockChange &change)
+{
+    if (change.isPortCountChanged() || change.arePortsChanged()
+        || !change.getRemovedPortUuids().isEmpty())
+        rebuildPorts();
+    updateCheck();
+}
+
 void CBlockItem::rebuildPorts()
 {
     prepareGeometryChange();
@@ -105,7 +110,6 @@ void CBlockItem::rebuildPorts()
     addPortItems(CPortItem::SideInput, CPortInfo::getInPorts(m_block));
     addPortItems(CPortItem::SideOutput, CPortInfo::getOutPorts(m_block));
     layoutItems();
-    scheduleCheck();
 }
 
 void CBlockItem::addPortItems(CPortItem::ESide side, const QVector<CPortInfo> &ports)
@@ -115,16 +119,6 @@ void CBlockItem::addPortItems(CPortItem::ESide side, const QVector<CPortInfo> &p
                 = {port.getName(), port.getUuid(), port.getShowName(), port.getDataType()};
         m_ports.append(new CPortItem(side, data, this));
     }
-}
-
-void CBlockItem::dropPort(const QString &uuid)
-{
-    const auto it = std::find_if(m_ports.begin(), m_ports.end(),
-                                 [&uuid](CPortItem *port) { return port->getUuid() == uuid; });
-    if (it == m_ports.end())
-        return;
-    delete *it;
-    m_ports.erase(it);
 }
 
 void CBlockItem::layoutItems()
@@ -148,6 +142,10 @@ void CBlockItem::layoutItems()
     const int rowCount = std::max({1, rows[0], rows[1]});
     m_size = QSizeF(width, m_headerHeight + rowHeight * rowCount + padding);
     m_badge->setPos(width, 0);
+    // While the canvas listens to QGraphicsScene::changed, Qt repaints the place a block
+    // leaves by the block's own bounding rectangle only; the port markers on its edges and
+    // the badge on its corner reach beyond the body, so the rectangle takes them in.
+    m_bounds = QRectF(QPointF(0, 0), m_size).adjusted(-1, -1, 1, 1) | childrenBoundingRect();
     update();
 }
 
@@ -161,18 +159,7 @@ qreal CBlockItem::getLabelWidth(CPortItem::ESide side) const
     return width;
 }
 
-void CBlockItem::scheduleCheck()
-{
-    // A block may store what its check reads only after it has notified (a new port count,
-    // for one), so the check is read once control is back in the event loop.
-    if (m_checkPending)
-        return;
-    m_checkPending = true;
-    QTimer::singleShot(0, this, &CBlockItem::updateCheck);
-}
-
 void CBlockItem::updateCheck()
 {
-    m_checkPending = false;
     m_badge->setText(m_block->getErrorInfo());
 }

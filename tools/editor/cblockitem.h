@@ -7,13 +7,16 @@
 #include <QtWidgets/QGraphicsObject>
 
 class CBlock;
+class CBlockChange;
+class CBlockWatcher;
 class CPortInfo;
 class CWarningBadge;
 class QGraphicsPixmapItem;
 class QGraphicsSimpleTextItem;
 
-// A block placed on the canvas. It owns its block and follows the block's notifications:
-// its ports are rebuilt when they change, and its badge shows the configuration check.
+// A block placed on the canvas. It owns its block and refreshes once per change its watcher
+// reports: its ports are rebuilt when they changed, and its badge shows the configuration
+// check.
 class CBlockItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -29,6 +32,7 @@ public:
     static QString getBlockToolTip(CBlock *block);
 
     CBlock *getBlock() const { return m_block; }
+    CBlockWatcher *getWatcher() const { return m_watcher; }
     QString getTitle() const;
     QVector<CPortItem *> getPortItems() const { return m_ports; }
     CPortItem *findPortItem(const QString &name) const;
@@ -39,22 +43,22 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    void refresh(const CBlockChange &change);
     void rebuildPorts();
     void addPortItems(CPortItem::ESide side, const QVector<CPortInfo> &ports);
-    void dropPort(const QString &uuid);
     void layoutItems();
     qreal getLabelWidth(CPortItem::ESide side) const;
-    void scheduleCheck();
     void updateCheck();
 
     CBlock *m_block;
+    CBlockWatcher *m_watcher;
     QGraphicsPixmapItem *m_icon;
     QGraphicsSimpleTextItem *m_title;
     CWarningBadge *m_badge;
     QVector<CPortItem *> m_ports;
     QSizeF m_size;
+    QRectF m_bounds;
     qreal m_headerHeight;
-    bool m_checkPending;
 };
 
 #endif // CBLOCKITEM_H

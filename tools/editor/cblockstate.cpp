@@ -26,29 +26,43 @@ QStringList CBlockState::apply(CBlock *block) const
 {
     QStringList problems;
     QVector<SValue> pending = m_values;
-    for (int index = findNext(block, pending); index >= 0; index = findNext(block, pending)) {
-        const SValue value = pending.takeAt(index);
-        const QVariant written = mapChoice(block, value);
-        QString refusal;
-        if (block->property(value.first.toUtf8().constData()) != written
-            && !CPropertyWriter::write(block, value.first, written, &refusal))
-            problems.append(
-                    QStringLiteral("%1=%2: %3").arg(value.first, written.toString(), refusal));
+    const CPropertyPanelModel model(block);
+    for (bool wrote = true; wrote && !pending.isEmpty();) {
+        wrote = false;
+        const QList<QByteArray> before = block->dynamicPropertyNames();
+        for (const QString &name : model.getPropertyNames()) {
+            const int index = findValue(pending, name);
+            if (index < 0)
+                continue;
+            write(block, pending.takeAt(index), &problems);
+            wrote = true;
+            // The write brought properties into being or took some away (a count and its
+            // outputs): what comes next is read from the panel again.
+            if (block->dynamicPropertyNames() != before)
+                break;
+        }
     }
     for (const SValue &value : pending)
         problems.append(tr("%1: the block has no such property").arg(value.first));
     return problems;
 }
 
-int CBlockState::findNext(CBlock *block, const QVector<SValue> &pending)
+int CBlockState::findValue(const QVector<SValue> &values, const QString &name)
 {
-    for (const CPanelProperty &property : CPropertyPanelModel(block).getProperties()) {
-        for (int i = 0; i < pending.size(); ++i) {
-            if (pending.at(i).first == property.getName())
-                return i;
-        }
+    for (int i = 0; i < values.size(); ++i) {
+        if (values.at(i).first == name)
+            return i;
     }
     return -1;
+}
+
+void CBlockState::write(CBlock *block, const SValue &value, QStringList *problems) const
+{
+    const QVariant written = mapChoice(block, value);
+    QString refusal;
+    if (block->property(value.first.toUtf8().constData()) != written
+        && !CPropertyWriter::write(block, value.first, written, &refusal))
+        problems->append(QStringLiteral("%1=%2: %3").arg(value.first, written.toString(), refusal));
 }
 
 QVariant CBlockState::mapChoice(CBlock *block, const SValue &value) const

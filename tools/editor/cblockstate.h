@@ -30,13 +30,14 @@ public:
     bool operator!=(const CBlockState &other) const { return !(*this == other); }
 
     // Writes every value that differs from the block's through setProperty, in the order the
-    // block's panel lists the properties, asking the panel afresh after each write: a write
-    // may bring further properties into being (a count, its outputs). Returns a line for each
-    // value the block refused and each name the block does not offer.
+    // block's panel lists the properties, asking the panel afresh after a write that changed
+    // them: a write may bring further properties into being (a count, its outputs). Returns a
+    // line for each value the block refused and each name the block does not offer.
     QStringList apply(CBlock *block) const;
 
 private:
-    static int findNext(CBlock *block, const QVector<SValue> &pending);
+    static int findValue(const QVector<SValue> &values, const QString &name);
+    void write(CBlock *block, const SValue &value, QStringList *problems) const;
     QVariant mapChoice(CBlock *block, const SValue &value) const;
 
     QVector<SValue> m_values;

@@ -117,7 +117,12 @@ bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &item
     return save(&file, items, error);
 }
 
-bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error)
+QString CDiagramFile::getMimeType()
+{
+    return QStringLiteral("application/x-fbd-diagram");
+}
+
+QByteArray CDiagramFile::toJson(const QList<CBlockItem *> &items)
 {
     QJsonArray blocks;
     for (CBlockItem *item : items)
@@ -125,7 +130,26 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QStri
     const QJsonObject document{{QStringLiteral("format"), formatName()},
                                {QStringLiteral("version"), formatVersion},
                                {QStringLiteral("blocks"), blocks}};
-    const QByteArray bytes = QJsonDocument(document).toJson();
+    return QJsonDocument(document).toJson();
+}
+
+QList<CBlockItem *> CDiagramFile::fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+                                           QStringList *problems)
+{
+    QJsonObject document;
+    QString error;
+    QStringList losses;
+    QList<CBlockItem *> items;
+    if (!parseDocument(bytes, tr("the copied blocks"), &document, &error))
+        problems->append(error);
+    else
+        createItems(document, factory, &items, problems, &losses, FProgress());
+    return items;
+}
+
+bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error)
+{
+    const QByteArray bytes = toJson(items);
     // A full disk shows as a short write or only in the flush; commit() alone can miss both.
     qint64 written = -1;
     if (file->open(QIODevice::WriteOnly)) {
@@ -146,13 +170,29 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QStri
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
                         QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
-                        QString *error)
+                        QString *error, const FProgress &progress)
 {
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
         return false;
+    if (!createItems(document, factory, items, problems, losses, progress)) {
+        *error = tr("Opening %1 was cancelled").arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    return true;
+}
+
+bool CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory &factory,
+                               QList<CBlockItem *> *items, QStringList *problems,
+                               QStringList *losses, const FProgress &progress)
+{
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
     for (int i = 0; i < blocks.size(); ++i) {
+        if (progress && !progress(i, blocks.size())) {
+            qDeleteAll(*items);
+            items->clear();
+            return false;
+        }
         const QString origin = tr("block %1").arg(i + 1);
         if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses))
             items->append(item);
@@ -169,6 +209,12 @@ bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, 
         *error = tr("Cannot read %1: %2").arg(shownName, reason);
         return false;
     }
+    return parseDocument(bytes, shownName, document, error);
+}
+
+bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownName,
+                                 QJsonObject *document, QString *error)
+{
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (json.isNull()) {

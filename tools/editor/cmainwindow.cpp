@@ -2,6 +2,8 @@
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
+#include "cblockwatcher.h"
+#include "cdiagramclipboard.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
@@ -9,6 +11,7 @@
 #include "cplaceblockscommand.h"
 #include "cportstyle.h"
 #include "cpropertypanel.h"
+#include "crecentfiles.h"
 
 #include <cblock.h>
 #include <cplugincatalog.h>
@@ -21,8 +24,10 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
@@ -76,16 +81,30 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     , m_palette(new CBlockPalette)
     , m_panel(new CPropertyPanel(m_undoStack))
     , m_zoomLabel(new QLabel)
+    , m_clipboard(
+              new CDiagramClipboard(m_view, m_undoStack, CDiagramFile::getFactory(catalog), this))
+    , m_recentFiles(nullptr)
+    , m_pasteAction(nullptr)
+    , m_selectAllAction(nullptr)
     , m_dockWidths({paletteWidth, panelWidth})
     , m_movingSeparator(false)
 {
     setCentralWidget(m_view);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     createPalette();
     createPropertyPanel();
     createActions();
     statusBar()->addPermanentWidget(m_zoomLabel);
 
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
+    connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &CMainWindow::showContextMenu);
+    connect(m_clipboard, &CDiagramClipboard::signalBlocksMade, this,
+            [this](const QList<CBlockItem *> &items) {
+                for (CBlockItem *item : items)
+                    adoptItem(item);
+            });
+    connect(m_clipboard, &CDiagramClipboard::signalProblem, this, &CMainWindow::showMessage);
     connect(m_scene, &CDiagramScene::signalBlockDropped, this, &CMainWindow::placeBlock);
     connect(m_scene, &CDiagramScene::signalBlocksMoved, this,
             [this](const QHash<CBlockItem *, QPointF> &oldPositions) {
@@ -103,6 +122,11 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     });
     connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &CMainWindow::updateTitle);
+    // An undo or redo is over once the stack moves: the blocks it edited show it at once.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] {
+        for (CBlockItem *item : m_scene->getBlockItems())
+            item->getWatcher()->flush();
+    });
     // What a message said, "Saved" for one, is stale once the diagram changes.
     connect(m_undoStack, &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
     m_zoomLabel->setText(QStringLiteral("100%"));
@@ -170,13 +194,26 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     QList<CBlockItem *> items;
     QStringList losses;
     QString error;
+    QProgressDialog progress(tr("Opening %1").arg(QDir::toNativeSeparators(fileName)), tr("Cancel"),
+                             0, 0, this);
+    progress.setObjectName(QStringLiteral("openProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(m_progressDelay);
+    const auto report = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    };
     if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, problems,
-                            &losses, &error)) {
+                            &losses, &error, report)) {
         problems->append(error);
         showMessage(error);
-        showReport(tr("Cannot open"), error, QString());
+        // A cancelled open is the user's own doing and needs no report.
+        if (!progress.wasCanceled())
+            showReport(tr("Cannot open"), error, QString());
         return false;
     }
+    progress.reset();
     clearDiagram();
     for (CBlockItem *item : items) {
         adoptItem(item);
@@ -256,17 +293,45 @@ QDockWidget *CMainWindow::addDock(const QString &title, const QString &name, QWi
 
 void CMainWindow::createActions()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Open..."), this, &CMainWindow::openFromDialog, QKeySequence::Open);
-    file->addAction(tr("&Save"), this, &CMainWindow::save, QKeySequence::Save);
-    QAction *saveAs = file->addAction(tr("Save &As..."), this, &CMainWindow::saveAs);
-    saveAs->setObjectName(QStringLiteral("saveAs"));
-    saveAs->setShortcuts(
-            keysFor(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)}));
-    file->addSeparator();
-    QAction *quit = file->addAction(tr("&Quit"), this, &QWidget::close);
-    quit->setShortcuts(keysFor(QKeySequence::Quit, {QKeySequence(Qt::CTRL + Qt::Key_Q)}));
+    createFileActions();
+    createEditActions();
+    createViewActions();
+}
 
+QAction *CMainWindow::addCommand(QMenu *menu, const QString &text, const QString &name,
+                                 const QList<QKeySequence> &keys, const std::function<void()> &slot)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+void CMainWindow::createFileActions()
+{
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    addCommand(file, tr("&New"), QStringLiteral("new"),
+               QKeySequence::keyBindings(QKeySequence::New), [this] { newDiagram(); });
+    addCommand(file, tr("&Open..."), QStringLiteral("open"),
+               QKeySequence::keyBindings(QKeySequence::Open), [this] { openFromDialog(); });
+    QMenu *recent = file->addMenu(tr("Open &Recent"));
+    recent->setObjectName(QStringLiteral("recentFiles"));
+    m_recentFiles = new CRecentFiles(recent, this);
+    connect(m_recentFiles, &CRecentFiles::signalOpenRequested, this, &CMainWindow::openRecent);
+    addCommand(file, tr("&Save"), QStringLiteral("save"),
+               QKeySequence::keyBindings(QKeySequence::Save), [this] { save(); });
+    addCommand(file, tr("Save &As..."), QStringLiteral("saveAs"),
+               keysFor(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)}),
+               [this] { saveAs(); });
+    file->addSeparator();
+    addCommand(file, tr("&Quit"), QStringLiteral("quit"),
+               keysFor(QKeySequence::Quit, {QKeySequence(Qt::CTRL + Qt::Key_Q)}),
+               [this] { close(); });
+}
+
+void CMainWindow::createEditActions()
+{
     QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     QAction *undo = m_undoStack->createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("undo"));
@@ -279,34 +344,115 @@ void CMainWindow::createActions()
             {QKeySequence(Qt::CTRL + Qt::Key_Y), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)}));
     edit->addAction(undo);
     edit->addAction(redo);
+    m_panel->setHistoryActions({undo, redo});
     edit->addSeparator();
-    QAction *remove = edit->addAction(tr("&Delete"), this, &CMainWindow::removeSelectedBlocks);
-    remove->setObjectName(QStringLiteral("delete"));
-    remove->setShortcut(QKeySequence::Delete);
-    // Only on the canvas: in an editor of the panel the key deletes text.
-    remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_view->addAction(remove);
-    createViewActions();
+    // Where the focus is in a text editor, the editor takes the keys it has a use for.
+    m_selectionActions = {addCommand(edit, tr("Cu&t"), QStringLiteral("cut"),
+                                     QKeySequence::keyBindings(QKeySequence::Cut),
+                                     [this] { m_clipboard->cut(); }),
+                          addCommand(edit, tr("&Copy"), QStringLiteral("copy"),
+                                     QKeySequence::keyBindings(QKeySequence::Copy),
+                                     [this] { m_clipboard->copy(); })};
+    m_pasteAction = addCommand(edit, tr("&Paste"), QStringLiteral("paste"),
+                               QKeySequence::keyBindings(QKeySequence::Paste),
+                               [this] { m_clipboard->paste(); });
+    m_selectionActions.append(addCommand(edit, tr("D&uplicate"), QStringLiteral("duplicate"),
+                                         {QKeySequence(Qt::CTRL + Qt::Key_D)},
+                                         [this] { m_clipboard->duplicate(); }));
+    m_selectionActions.append(addCommand(edit, tr("&Delete"), QStringLiteral("delete"),
+                                         QKeySequence::keyBindings(QKeySequence::Delete),
+                                         [this] { removeSelectedBlocks(); }));
+    edit->addSeparator();
+    m_selectAllAction = addCommand(edit, tr("Select &All"), QStringLiteral("selectAll"),
+                                   QKeySequence::keyBindings(QKeySequence::SelectAll),
+                                   [this] { selectAll(); });
+    m_pasteAction->setEnabled(m_clipboard->canPaste());
+    connect(m_clipboard, &CDiagramClipboard::signalPasteAvailable, m_pasteAction,
+            &QAction::setEnabled);
+    updateSelectionActions();
 }
 
 void CMainWindow::createViewActions()
 {
     QMenu *view = menuBar()->addMenu(tr("&View"));
-    QAction *zoomIn = view->addAction(tr("Zoom &In"), m_view, &CDiagramView::zoomIn);
-    zoomIn->setObjectName(QStringLiteral("zoomIn"));
     // Ctrl+= is where Ctrl++ is without Shift on most keyboards.
-    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL + Qt::Key_Equal)});
-    QAction *zoomOut = view->addAction(tr("Zoom &Out"), m_view, &CDiagramView::zoomOut,
-                                       QKeySequence::ZoomOut);
-    zoomOut->setObjectName(QStringLiteral("zoomOut"));
-    QAction *fit = view->addAction(tr("&Fit Diagram"), m_view, &CDiagramView::fitDiagram,
-                                   QKeySequence(Qt::CTRL + Qt::Key_0));
-    fit->setObjectName(QStringLiteral("fit"));
+    addCommand(view, tr("Zoom &In"), QStringLiteral("zoomIn"),
+               keysFor(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL + Qt::Key_Equal)}),
+               [this] { m_view->zoomIn(); });
+    addCommand(view, tr("Zoom &Out"), QStringLiteral("zoomOut"),
+               QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { m_view->zoomOut(); });
+    m_viewActions.append(addCommand(view, tr("&Fit Diagram"), QStringLiteral("fit"),
+                                    {QKeySequence(Qt::CTRL + Qt::Key_0)},
+                                    [this] { m_view->fitDiagram(); }));
     view->addSeparator();
-    QAction *grid = view->addAction(tr("Snap to &Grid"), m_view, &CDiagramView::setGridShown,
-                                    QKeySequence(Qt::CTRL + Qt::Key_Apostrophe));
-    grid->setObjectName(QStringLiteral("grid"));
+    QAction *grid = addCommand(view, tr("Snap to &Grid"), QStringLiteral("grid"),
+                               {QKeySequence(Qt::CTRL + Qt::Key_Apostrophe)}, [] {});
     grid->setCheckable(true);
+    connect(grid, &QAction::toggled, m_view, &CDiagramView::setGridShown);
+    m_viewActions.append(grid);
+}
+
+void CMainWindow::showContextMenu(const QPoint &viewportPosition)
+{
+    QGraphicsItem *hit = m_view->itemAt(viewportPosition);
+    auto *block = hit ? qgraphicsitem_cast<CBlockItem *>(hit->topLevelItem()) : nullptr;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("contextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (block) {
+        // A block clicked outside the selection becomes the selection, as on a left click.
+        if (!block->isSelected()) {
+            m_scene->clearSelection();
+            block->setSelected(true);
+        }
+        menu->addActions(m_selectionActions);
+    } else {
+        const QPointF position = m_view->mapToScene(viewportPosition);
+        QAction *paste = menu->addAction(tr("&Paste Here"), this,
+                                         [this, position] { m_clipboard->pasteAt(position); });
+        paste->setObjectName(QStringLiteral("pasteHere"));
+        paste->setEnabled(m_clipboard->canPaste());
+        menu->addAction(m_selectAllAction);
+        menu->addSeparator();
+        menu->addActions(m_viewActions);
+    }
+    menu->popup(m_view->viewport()->mapToGlobal(viewportPosition));
+}
+
+void CMainWindow::updateSelectionActions()
+{
+    const bool selected = !m_scene->selectedItems().isEmpty();
+    for (QAction *action : m_selectionActions)
+        action->setEnabled(selected);
+}
+
+void CMainWindow::selectAll()
+{
+    for (CBlockItem *item : m_scene->getBlockItems())
+        item->setSelected(true);
+}
+
+void CMainWindow::newDiagram()
+{
+    if (!confirmDiscard())
+        return;
+    clearDiagram();
+    m_fileName.clear();
+    m_losses.clear();
+    m_view->setTransform(QTransform());
+    m_view->centerOn(0, 0);
+    updateTitle();
+}
+
+void CMainWindow::openRecent(const QString &fileName)
+{
+    if (!confirmDiscard())
+        return;
+    QStringList problems;
+    if (openDiagram(fileName, &problems))
+        m_recentFiles->addFile(fileName);
+    else
+        m_recentFiles->removeFile(fileName);
 }
 
 void CMainWindow::fitDocks()
@@ -369,10 +515,10 @@ void CMainWindow::clearDiagram()
 
 void CMainWindow::showSelectedBlock()
 {
-    QList<CBlock *> blocks;
+    QList<CBlockWatcher *> watchers;
     for (CBlockItem *item : m_scene->getSelectedBlockItems())
-        blocks.append(item->getBlock());
-    m_panel->setBlocks(blocks);
+        watchers.append(item->getWatcher());
+    m_panel->setBlocks(watchers);
 }
 
 void CMainWindow::showOpenProblems(const QString &fileName, const QStringList &problems)
@@ -436,13 +582,20 @@ void CMainWindow::openFromDialog()
     const QString fileName = QFileDialog::getOpenFileName(
             this, tr("Open diagram"), QFileInfo(m_fileName).path(), diagramFilter());
     QStringList problems;
-    if (!fileName.isEmpty())
-        openDiagram(fileName, &problems);
+    if (!fileName.isEmpty() && openDiagram(fileName, &problems))
+        m_recentFiles->addFile(fileName);
 }
 
+// Files the user opens and saves through the menus are the recent ones; those named on the
+// command line or by a caller are not.
 bool CMainWindow::save()
 {
-    return m_fileName.isEmpty() ? saveAs() : saveDiagram(m_fileName);
+    if (m_fileName.isEmpty())
+        return saveAs();
+    const bool saved = saveDiagram(m_fileName);
+    if (saved)
+        m_recentFiles->addFile(m_fileName);
+    return saved;
 }
 
 bool CMainWindow::saveAs()
@@ -452,7 +605,11 @@ bool CMainWindow::saveAs()
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
-    return dialog.exec() == QDialog::Accepted && saveDiagram(dialog.selectedFiles().value(0));
+    const bool saved
+            = dialog.exec() == QDialog::Accepted && saveDiagram(dialog.selectedFiles().value(0));
+    if (saved)
+        m_recentFiles->addFile(m_fileName);
+    return saved;
 }
 
 void CMainWindow::updateTitle()

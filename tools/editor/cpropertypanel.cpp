@@ -1,13 +1,15 @@
 #include "cpropertypanel.h"
 
 #include "cblockitem.h"
+#include "cblockwatcher.h"
 #include "csetpropertycommand.h"
 
 #include <cblock.h>
 #include <cedit.h>
 #include <cpropertypanelmodel.h>
 
-#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
@@ -79,7 +81,6 @@ CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
     , m_message(createNote(QStringLiteral(
               "color: #8c001a; background: #fde8e8; border: 1px solid #d07070; padding: 4px;")))
     , m_selectedCount(0)
-    , m_rebuildPending(false)
     , m_writing(false)
 {
     m_title->setObjectName(QStringLiteral("title"));
@@ -99,82 +100,97 @@ CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
     layout->addWidget(m_message);
     layout->addStretch();
     connect(m_undoStack, &QUndoStack::indexChanged, this, &CPropertyPanel::clearMessage);
-    rebuild();
+    rebuild({});
 }
 
-void CPropertyPanel::setBlocks(const QList<CBlock *> &blocks)
+void CPropertyPanel::setBlocks(const QList<CBlockWatcher *> &watchers)
 {
-    if (m_block)
-        disconnect(m_block, nullptr, this, nullptr);
-    m_selectedCount = blocks.size();
-    m_block = blocks.size() == 1 ? blocks.first() : nullptr;
+    if (m_watcher) {
+        disconnect(m_watcher, nullptr, this, nullptr);
+        disconnect(m_watcher->getBlock(), nullptr, this, nullptr);
+    }
+    m_selectedCount = watchers.size();
+    m_watcher = watchers.size() == 1 ? watchers.first() : nullptr;
     setNote(m_message, QString());
     connectBlock();
-    rebuild();
+    rebuild(m_watcher ? CPropertyPanelModel(getBlock()).getProperties()
+                      : QVector<CPanelProperty>());
+}
+
+CBlock *CPropertyPanel::getBlock() const
+{
+    return m_watcher ? m_watcher->getBlock() : nullptr;
+}
+
+void CPropertyPanel::setHistoryActions(const QList<QAction *> &actions)
+{
+    m_historyActions = actions;
+}
+
+bool CPropertyPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A text editor claims undo and redo for its own text even when it has nothing left to
+    // undo; refusing its claim lets the window's shortcut have the key.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *editor = qobject_cast<QWidget *>(watched);
+        if (isHistoryKey(static_cast<QKeyEvent *>(event)) && isCommitted(editor))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CPropertyPanel::connectBlock()
 {
-    if (!m_block)
+    if (!m_watcher)
         return;
-    connect(m_block, &CBlock::signalPortSizeChanged, this, &CPropertyPanel::scheduleRebuild);
-    connect(m_block, &CBlock::signalDynamicPropertyChanged, this, &CPropertyPanel::refreshValues);
-    connect(m_block, &CBlock::signalErrorDisplay, this, &CPropertyPanel::showMessage);
+    connect(m_watcher, &CBlockWatcher::signalBlockChanged, this, &CPropertyPanel::refresh);
+    connect(getBlock(), &CBlock::signalErrorDisplay, this, &CPropertyPanel::showMessage);
 }
 
-void CPropertyPanel::scheduleRebuild()
+void CPropertyPanel::refresh()
 {
-    // The block may finish its change after notifying; an output count, for one, reads back
-    // its new value only once signalPortSizeChanged has returned.
-    if (m_rebuildPending)
+    CBlock *block = getBlock();
+    if (!block)
         return;
-    m_rebuildPending = true;
-    QTimer::singleShot(0, this, &CPropertyPanel::rebuild);
+    const QVector<CPanelProperty> properties = CPropertyPanelModel(block).getProperties();
+    bool sameRows = properties.size() == m_editors.size();
+    for (int i = 0; sameRows && i < properties.size(); ++i) {
+        QWidget *editor = m_editors.value(properties.at(i).getName());
+        sameRows
+                = editor && editor->property(editTypeKey).toInt() == properties.at(i).getEditType();
+    }
+    if (!sameRows) {
+        rebuild(properties);
+        return;
+    }
+    for (const CPanelProperty &property : properties)
+        setEditorValue(m_editors.value(property.getName()), property);
+    setNote(m_check, block->getErrorInfo());
 }
 
-void CPropertyPanel::rebuild()
+void CPropertyPanel::rebuild(const QVector<CPanelProperty> &properties)
 {
-    m_rebuildPending = false;
+    CBlock *block = getBlock();
     QHash<QString, QWidget *> unused;
     unused.swap(m_editors);
     clearRows();
-    if (m_block)
-        m_title->setText(CBlockItem::getBlockTitle(m_block));
+    if (block)
+        m_title->setText(CBlockItem::getBlockTitle(block));
     else if (m_selectedCount > 1)
         m_title->setText(tr("%n blocks selected", nullptr, m_selectedCount));
     else
         m_title->setText(tr("No block selected"));
-    if (m_block) {
-        for (const CPanelProperty &property : CPropertyPanelModel(m_block).getProperties()) {
-            QWidget *editor = takeEditor(&unused, property);
-            setEditorValue(editor, property);
-            auto *label = new QLabel(property.getLabel());
-            label->setToolTip(property.getName());
-            label->setBuddy(editor);
-            m_form->addRow(label, editor);
-            m_editors.insert(property.getName(), editor);
-        }
+    for (const CPanelProperty &property : properties) {
+        QWidget *editor = takeEditor(&unused, property);
+        setEditorValue(editor, property);
+        auto *label = new QLabel(property.getLabel());
+        label->setToolTip(property.getName());
+        label->setBuddy(editor);
+        m_form->addRow(label, editor);
+        m_editors.insert(property.getName(), editor);
     }
     qDeleteAll(unused);
-    setNote(m_check, m_block ? m_block->getErrorInfo() : QString());
-}
-
-void CPropertyPanel::refreshValues()
-{
-    if (!m_block)
-        return;
-    const QVector<CPanelProperty> properties = CPropertyPanelModel(m_block).getProperties();
-    bool sameRows = properties.size() == m_editors.size();
-    for (const CPanelProperty &property : properties) {
-        QWidget *editor = m_editors.value(property.getName());
-        if (editor && editor->property(editTypeKey).toInt() == property.getEditType())
-            setEditorValue(editor, property);
-        else
-            sameRows = false;
-    }
-    if (!sameRows)
-        scheduleRebuild();
-    setNote(m_check, m_block->getErrorInfo());
+    setNote(m_check, block ? block->getErrorInfo() : QString());
 }
 
 QWidget *CPropertyPanel::takeEditor(QHash<QString, QWidget *> *editors,
@@ -226,6 +242,7 @@ QWidget *CPropertyPanel::createEditor(const CPanelProperty &property)
     }
     editor->setObjectName(name);
     editor->setProperty(editTypeKey, property.getEditType());
+    editor->installEventFilter(this);
     return editor;
 }
 
@@ -233,9 +250,9 @@ void CPropertyPanel::writeText(const QString &name, const QString &text)
 {
     QVariant value;
     QString error;
-    if (m_block && !CEdit(name, text, QString()).convert(m_block, &value, &error)) {
+    if (getBlock() && !CEdit(name, text, QString()).convert(getBlock(), &value, &error)) {
         showMessage(error);
-        refreshValues();
+        refresh();
         return;
     }
     writeValue(name, value);
@@ -243,15 +260,18 @@ void CPropertyPanel::writeText(const QString &name, const QString &text)
 
 void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
 {
-    if (!m_block || m_block->property(name.toUtf8().constData()) == value)
+    CBlock *block = getBlock();
+    if (!block || block->property(name.toUtf8().constData()) == value)
         return;
     setNote(m_message, QString());
     // A refused edit reports while it is pushed; the note is for the user to read.
     m_writing = true;
-    m_undoStack->push(new CSetPropertyCommand(m_block, name, value));
+    m_undoStack->push(new CSetPropertyCommand(block, name, value));
     m_writing = false;
-    // After a refusal the editor still shows what the user typed.
-    refreshValues();
+    // The edit is over, so its change shows now. A refusal changes nothing, and the editor
+    // would go on showing what the user typed.
+    if (!m_watcher->flush())
+        refresh();
 }
 
 void CPropertyPanel::showMessage(const QString &message)
@@ -264,6 +284,29 @@ void CPropertyPanel::clearMessage()
 {
     if (!m_writing)
         setNote(m_message, QString());
+}
+
+bool CPropertyPanel::isHistoryKey(const QKeyEvent *event) const
+{
+    const QKeySequence pressed(event->key() | event->modifiers());
+    for (const QAction *action : m_historyActions) {
+        if (action->shortcuts().contains(pressed))
+            return true;
+    }
+    return false;
+}
+
+bool CPropertyPanel::isCommitted(const QWidget *editor) const
+{
+    CBlock *block = getBlock();
+    if (!block || !editor)
+        return true;
+    const QVariant value = block->property(editor->objectName().toUtf8().constData());
+    if (const auto *spinBox = qobject_cast<const QSpinBox *>(editor))
+        return spinBox->cleanText() == QString::number(value.toInt());
+    if (const auto *lineEdit = qobject_cast<const QLineEdit *>(editor))
+        return lineEdit->text() == value.toString();
+    return true;
 }
 
 void CPropertyPanel::clearRows()

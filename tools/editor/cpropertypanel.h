@@ -5,10 +5,14 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
+class CBlockWatcher;
 class CPanelProperty;
 class QFormLayout;
+class QKeyEvent;
+class QAction;
 class QLabel;
 class QUndoStack;
 
@@ -22,32 +26,42 @@ class CPropertyPanel : public QWidget
 public:
     explicit CPropertyPanel(QUndoStack *undoStack, QWidget *parent = nullptr);
 
-    // Edits the one block selected; for none or several it says so.
-    void setBlocks(const QList<CBlock *> &blocks);
-    CBlock *getBlock() const { return m_block; }
+    // Edits the one block selected, the one its watcher follows; for none or several it says
+    // so.
+    void setBlocks(const QList<CBlockWatcher *> &watchers);
+    CBlock *getBlock() const;
+    // The keys of these actions pass an editor whose own change is committed, so that undo
+    // and redo reach the diagram from the panel too.
+    void setHistoryActions(const QList<QAction *> &actions);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectBlock();
-    void scheduleRebuild();
-    void rebuild();
-    void refreshValues();
+    // Shows what the block holds: the values in the editors there are, or new rows when the
+    // block's properties are others now.
+    void refresh();
+    void rebuild(const QVector<CPanelProperty> &properties);
     QWidget *takeEditor(QHash<QString, QWidget *> *editors, const CPanelProperty &property);
     QWidget *createEditor(const CPanelProperty &property);
     void writeText(const QString &name, const QString &text);
     void writeValue(const QString &name, const QVariant &value);
     void showMessage(const QString &message);
     void clearRows();
+    bool isHistoryKey(const QKeyEvent *event) const;
+    bool isCommitted(const QWidget *editor) const;
     void clearMessage();
 
     QUndoStack *m_undoStack;
-    QPointer<CBlock> m_block;
+    QPointer<CBlockWatcher> m_watcher;
     QLabel *m_title;
     QFormLayout *m_form;
     QLabel *m_check;
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
+    QList<QAction *> m_historyActions;
     int m_selectedCount;
-    bool m_rebuildPending;
     bool m_writing;
 };
 

@@ -10,19 +10,32 @@ CPropertyPanelModel::CPropertyPanelModel(CBlock *block)
 
 QVector<CPanelProperty> CPropertyPanelModel::getProperties() const
 {
+    int declaredCount = 0;
+    const QStringList names = getPropertyNames(&declaredCount);
     QVector<CPanelProperty> properties;
+    properties.reserve(names.size());
+    for (int i = 0; i < names.size(); ++i)
+        properties.append(makeProperty(names.at(i), i < declaredCount));
+    return properties;
+}
+
+QStringList CPropertyPanelModel::getPropertyNames(int *declaredCount) const
+{
+    QStringList names;
     const QMetaObject *metaObject = m_block->metaObject();
     // CBlock's own properties (QObject's objectName) belong to the host, not the panel.
     for (int i = CBlock::staticMetaObject.propertyCount(); i < metaObject->propertyCount(); ++i) {
         const QMetaProperty property = metaObject->property(i);
         if (property.isDesignable(m_block))
-            properties.append(makeProperty(QString::fromLatin1(property.name()), true));
+            names.append(QString::fromLatin1(property.name()));
     }
+    if (declaredCount)
+        *declaredCount = names.size();
     for (const QByteArray &key : m_block->dynamicPropertyNames()) {
         if (!key.startsWith('_'))
-            properties.append(makeProperty(QString::fromUtf8(key), false));
+            names.append(QString::fromUtf8(key));
     }
-    return properties;
+    return names;
 }
 
 QByteArray CPropertyPanelModel::getEditTypeKey(const QString &name)

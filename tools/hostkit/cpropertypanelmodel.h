@@ -18,6 +18,9 @@ public:
 
     // Read afresh from the block on every call.
     QVector<CPanelProperty> getProperties() const;
+    // Only the names, in the same order; *declaredCount gets how many of them come first as
+    // declared properties.
+    QStringList getPropertyNames(int *declaredCount = nullptr) const;
 
     static QByteArray getEditTypeKey(const QString &name);
     static QByteArray getItemsKey(const QString &name);

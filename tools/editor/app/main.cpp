@@ -10,9 +10,11 @@
 #include <ceditscript.h>
 #include <choststartup.h>
 #include <cplugincatalog.h>
+#include <ctextconversion.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -83,10 +85,10 @@ bool parseOptions(QCommandLineParser *parser, QString *error)
 CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBlockItem *> &items,
                              QString *error)
 {
-    bool ok = false;
-    const int index = parser.value(blockIndexOption).toInt(&ok);
-    if (ok && index >= 0 && index < items.size())
-        return items.at(index);
+    QVariant index;
+    if (CTextConversion::convert(parser.value(blockIndexOption), QMetaType::Int, &index)
+        && index.toInt() >= 0 && index.toInt() < items.size())
+        return items.at(index.toInt());
     *error = QStringLiteral("--block-index %1: the diagram has %2 blocks")
                      .arg(parser.value(blockIndexOption))
                      .arg(items.size());
@@ -160,6 +162,23 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
     return status;
 }
 
+// Opens the diagram, if one was given, then applies the script; false when the diagram
+// cannot be opened.
+bool openAndEdit(const CHostStartup &startup, const QCommandLineParser &parser, CMainWindow *window,
+                 int *status)
+{
+    const QString diagram = parser.positionalArguments().value(0);
+    QStringList problems;
+    const bool opened = diagram.isEmpty() || window->openDiagram(diagram, &problems);
+    for (const QString &problem : problems)
+        startup.printMessage(problem);
+    if (!opened)
+        return false;
+    *status = parser.isSet(scriptOption) ? runScript(startup, parser, window)
+                                         : int(CHostStartup::ExitOk);
+    return true;
+}
+
 bool saveScreenshot(const CHostStartup &startup, CMainWindow *window, const QString &fileName)
 {
     window->resize(1100, 680);
@@ -185,6 +204,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(startup.getArgumentCount(), startup.getArguments());
     QApplication::setApplicationName(QStringLiteral("fbd-editor"));
+    QApplication::setOrganizationName(QStringLiteral("fbd"));
 
     QCommandLineParser parser;
     QString error;
@@ -196,17 +216,19 @@ int main(int argc, char *argv[])
         return runBatch(startup, parser, catalog);
 
     CMainWindow window(catalog);
-    const QString diagram = parser.positionalArguments().value(0);
     const QString screenshot = parser.value(screenshotOption);
-    QStringList problems;
-    if (!diagram.isEmpty() && !window.openDiagram(diagram, &problems) && !screenshot.isEmpty())
-        return startup.fail(problems.join(QLatin1Char('\n')));
-    for (const QString &problem : problems)
-        startup.printMessage(problem);
-    const int status = parser.isSet(scriptOption) ? runScript(startup, parser, &window)
-                                                  : CHostStartup::ExitOk;
-    if (!screenshot.isEmpty())
-        return saveScreenshot(startup, &window, screenshot) ? status : CHostStartup::ExitFailed;
+    if (!screenshot.isEmpty()) {
+        int status = CHostStartup::ExitFailed;
+        if (openAndEdit(startup, parser, &window, &status)
+            && !saveScreenshot(startup, &window, screenshot))
+            status = CHostStartup::ExitFailed;
+        return status;
+    }
+    // The window shows first; a long open then shows its progress in it.
     window.show();
+    QTimer::singleShot(0, &window, [&] {
+        int status = CHostStartup::ExitOk;
+        openAndEdit(startup, parser, &window, &status);
+    });
     return app.exec();
 }

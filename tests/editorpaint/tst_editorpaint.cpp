@@ -1,0 +1,125 @@
+#include "cblockitem.h"
+#include "cmainwindow.h"
+
+#include <cplugincatalog.h>
+
+#include <QtGui/QImage>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QGraphicsView>
+
+// The canvas as a user sees it: on a real X server, where Qt repaints only what it is told
+// has changed. What the server shows after an edit must be what the canvas renders afresh.
+class tst_EditorPaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void noTrailsAfterMove_data();
+    void noTrailsAfterMove();
+
+private:
+    QImage getShownCanvas() const;
+    QImage getRenderedCanvas() const;
+    void drag(const QPoint &from, const QPoint &to);
+
+    CPluginCatalog m_catalog;
+    QScopedPointer<CMainWindow> m_window;
+    QGraphicsView *m_view = nullptr;
+};
+
+void tst_EditorPaint::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QString error;
+    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
+    QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error));
+}
+
+void tst_EditorPaint::init()
+{
+    m_window.reset(new CMainWindow(m_catalog));
+    m_window->resize(1000, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    m_view = m_window->findChild<QGraphicsView *>();
+    QVERIFY(m_view);
+}
+
+void tst_EditorPaint::cleanup()
+{
+    m_window.reset();
+}
+
+// The canvas's pixels as the X server holds them.
+QImage tst_EditorPaint::getShownCanvas() const
+{
+    QWidget *viewport = m_view->viewport();
+    const QPoint origin = viewport->mapTo(m_window.data(), QPoint(0, 0));
+    QScreen *screen = m_window->windowHandle()->screen();
+    return screen
+            ->grabWindow(m_window->winId(), origin.x(), origin.y(), viewport->width(),
+                         viewport->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage tst_EditorPaint::getRenderedCanvas() const
+{
+    return m_view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pressed, moved in steps and released, as a hand drags.
+void tst_EditorPaint::drag(const QPoint &from, const QPoint &to)
+{
+    QWidget *viewport = m_view->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (to - from) * i / steps;
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void tst_EditorPaint::noTrailsAfterMove_data()
+{
+    QTest::addColumn<QPointF>("place");
+    QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<bool>("undo");
+    QTest::newRow("right and down") << QPointF(60, 60) << QPoint(170, 90) << false;
+    QTest::newRow("left and up") << QPointF(360, 300) << QPoint(-200, -140) << false;
+    QTest::newRow("back by undo") << QPointF(60, 60) << QPoint(170, 90) << true;
+}
+
+void tst_EditorPaint::noTrailsAfterMove()
+{
+    QFETCH(QPointF, place);
+    QFETCH(QPoint, offset);
+    QFETCH(bool, undo);
+    // A new block has ports on both edges and its warning badge on a corner.
+    CBlockItem *item = m_window->placeBlock(QStringLiteral("alarmsplit"), place);
+    QVERIFY(item);
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+
+    const QPoint header = m_view->mapFromScene(item->mapToScene(QPointF(50, 8)));
+    drag(header, header + offset);
+    QCOMPARE(item->pos(), place + QPointF(offset));
+    if (undo) {
+        m_window->findChild<QAction *>(QStringLiteral("undo"))->trigger();
+        QCOMPARE(item->pos(), place);
+    }
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+}
+
+QTEST_MAIN(tst_EditorPaint)
+#include "tst_editorpaint.moc"
