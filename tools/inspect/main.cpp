@@ -52,7 +52,6 @@ void addOptions(QCommandLineParser *parser)
                            "one, 2 for bad arguments or a plug-in that cannot be loaded.\n\n")
             + CCheckCommand::getDescription());
     CHostStartup::addOptions(parser);
-    CCheckCommand::addOptions(parser);
     parser->addOptions(
             {{QStringLiteral("block"),
               QStringLiteral("The block type to inspect, when several plug-ins are found."),
@@ -62,6 +61,7 @@ void addOptions(QCommandLineParser *parser)
              {QStringLiteral("json"), QStringLiteral("Print one JSON document.")},
              {QStringLiteral("edits"), QStringLiteral("A UTF-8 file of edits, one per line."),
               QStringLiteral("file")}});
+    CCheckCommand::addOptions(parser);
     parser->addPositionalArgument(QStringLiteral("edits"),
                                   QStringLiteral("Property edits, applied in order."),
                                   QStringLiteral("[NAME=VALUE...]"));
