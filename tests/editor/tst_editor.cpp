@@ -1363,15 +1363,16 @@ void tst_Editor::languages_data()
                                                        QStringLiteral("未选择功能块"),
                                                        QStringLiteral("撤销(&U) 放置 告警拆分"),
                                                        QStringLiteral("已选择 2 个功能块"),
-                                                       QStringLiteral("撤销(&U) 移动")};
-    QTest::newRow("English") << true
-                             << QStringList{QStringLiteral("&File &Edit &View"),
-                                            QStringLiteral("Blocks"),
-                                            QStringLiteral("Properties"),
-                                            QStringLiteral("No block selected"),
-                                            QStringLiteral("&Undo Place 告警拆分"),
-                                            QStringLiteral("2 blocks selected"),
-                                            QStringLiteral("&Undo Move")};
+                                                       QStringLiteral("撤销(&U) 移动"),
+                                                       QStringLiteral("保存(&S) 不保存(&D) 取消")};
+    QTest::newRow("English") << true << QStringList{QStringLiteral("&File &Edit &View"),
+                                                    QStringLiteral("Blocks"),
+                                                    QStringLiteral("Properties"),
+                                                    QStringLiteral("No block selected"),
+                                                    QStringLiteral("&Undo Place 告警拆分"),
+                                                    QStringLiteral("2 blocks selected"),
+                                                    QStringLiteral("&Undo Move"),
+                                                    QStringLiteral("&Save &Discard Cancel")};
 }
 
 void tst_Editor::languages()
@@ -1402,6 +1403,17 @@ void tst_Editor::languages()
     view()->setFocus();
     QTest::keyClick(view(), Qt::Key_Left);
     shown << m_window->findChild<QAction *>(QStringLiteral("undo"))->text();
+    QTimer::singleShot(0, this, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QStringList buttons;
+        for (QMessageBox::StandardButton button :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            buttons << box->button(button)->text();
+        shown << buttons.join(QLatin1Char(' '));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    trigger("new");
     m_window.reset();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(shown, texts);

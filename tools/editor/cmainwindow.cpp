@@ -20,6 +20,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
@@ -57,6 +58,24 @@ QList<QKeySequence> keysFor(QKeySequence::StandardKey key, const QList<QKeySeque
             keys.append(sequence);
     }
     return keys;
+}
+
+// Qt names its standard buttons through its own translations, which the editor does not
+// install; they speak the editor's language instead.
+void nameButtons(QMessageBox *box)
+{
+    const struct
+    {
+        QMessageBox::StandardButton button;
+        const char *text;
+    } names[] = {{QMessageBox::Ok, QT_TRANSLATE_NOOP("CMainWindow", "确定")},
+                 {QMessageBox::Save, QT_TRANSLATE_NOOP("CMainWindow", "保存(&S)")},
+                 {QMessageBox::Discard, QT_TRANSLATE_NOOP("CMainWindow", "不保存(&D)")},
+                 {QMessageBox::Cancel, QT_TRANSLATE_NOOP("CMainWindow", "取消")}};
+    for (const auto &name : names) {
+        if (QAbstractButton *button = box->button(name.button))
+            button->setText(CMainWindow::tr(name.text));
+    }
 }
 
 QString legendText()
@@ -539,6 +558,7 @@ void CMainWindow::showReport(const QString &title, const QString &text, const QS
     auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("openReport"));
     box->setInformativeText(details);
+    nameButtons(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
@@ -558,9 +578,11 @@ bool CMainWindow::confirmDiscard()
 {
     if (!isModified())
         return true;
-    const QMessageBox::StandardButton answer
-            = QMessageBox::question(this, tr("未保存的更改"), tr("图中有尚未保存的更改。"),
-                                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QMessageBox box(QMessageBox::Question, tr("未保存的更改"), tr("图中有尚未保存的更改。"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("confirmDiscard"));
+    nameButtons(&box);
+    const int answer = box.exec();
     return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
 }
 
@@ -572,6 +594,7 @@ bool CMainWindow::confirmLosses()
     box.setObjectName(QStringLiteral("confirmLosses"));
     box.setInformativeText(m_losses.join(QLatin1Char('\n')));
     box.setDefaultButton(QMessageBox::Cancel);
+    nameButtons(&box);
     return box.exec() == QMessageBox::Save;
 }
 

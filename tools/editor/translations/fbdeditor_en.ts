@@ -46,67 +46,67 @@
         <translation>only %1 of %2 bytes were written</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="167"/>
+        <location filename="../cdiagramfile.cpp" line="165"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="179"/>
+        <location filename="../cdiagramfile.cpp" line="177"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="196"/>
+        <location filename="../cdiagramfile.cpp" line="194"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="209"/>
+        <location filename="../cdiagramfile.cpp" line="207"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="221"/>
+        <location filename="../cdiagramfile.cpp" line="219"/>
         <source>%1 不是有效的 JSON：%2（偏移 %3）</source>
         <translation>%1 is not valid JSON: %2 at offset %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="229"/>
+        <location filename="../cdiagramfile.cpp" line="227"/>
         <source>%1 不是图：需要 &quot;format&quot;: &quot;%2&quot; 和 &quot;blocks&quot; 列表</source>
         <translation>%1 is not a diagram: it needs &quot;format&quot;: &quot;%2&quot; and a &quot;blocks&quot; list</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="235"/>
+        <location filename="../cdiagramfile.cpp" line="233"/>
         <source>%1 没有给出图格式版本；本编辑器读取版本 %2</source>
         <translation>%1 gives no diagram format version; this editor reads version %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="244"/>
+        <location filename="../cdiagramfile.cpp" line="240"/>
         <source>%1 的图格式版本为 %2；本编辑器读取版本 %3</source>
         <translation>%1 has diagram format version %2; this editor reads version %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="257"/>
+        <location filename="../cdiagramfile.cpp" line="253"/>
         <source>%1：已略去，它不是功能块</source>
         <translation>%1: left out, it is no block</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="266"/>
+        <location filename="../cdiagramfile.cpp" line="262"/>
         <source>%1：%2；按读取时的原样保留</source>
         <translation>%1: %2; it is kept as it was read</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="281"/>
+        <location filename="../cdiagramfile.cpp" line="277"/>
         <source>%1：没有位置，放在左上角</source>
         <translation>%1: has no position and is placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="291"/>
+        <location filename="../cdiagramfile.cpp" line="287"/>
         <source>%1：其 &quot;properties&quot; 不是对象</source>
         <translation>%1: its &quot;properties&quot; are not an object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="300"/>
+        <location filename="../cdiagramfile.cpp" line="296"/>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
     </message>
@@ -114,172 +114,184 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="46"/>
+        <location filename="../cmainwindow.cpp" line="47"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="181"/>
+        <location filename="../cmainwindow.cpp" line="200"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="188"/>
+        <location filename="../cmainwindow.cpp" line="207"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="197"/>
+        <location filename="../cmainwindow.cpp" line="216"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="197"/>
+        <location filename="../cmainwindow.cpp" line="74"/>
+        <location filename="../cmainwindow.cpp" line="216"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="213"/>
+        <location filename="../cmainwindow.cpp" line="232"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="264"/>
+        <location filename="../cmainwindow.cpp" line="283"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="266"/>
+        <location filename="../cmainwindow.cpp" line="285"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="271"/>
+        <location filename="../cmainwindow.cpp" line="290"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="279"/>
+        <location filename="../cmainwindow.cpp" line="298"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="313"/>
+        <location filename="../cmainwindow.cpp" line="332"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="314"/>
+        <location filename="../cmainwindow.cpp" line="333"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="316"/>
+        <location filename="../cmainwindow.cpp" line="335"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="318"/>
+        <location filename="../cmainwindow.cpp" line="337"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="322"/>
+        <location filename="../cmainwindow.cpp" line="72"/>
+        <location filename="../cmainwindow.cpp" line="341"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="324"/>
+        <location filename="../cmainwindow.cpp" line="71"/>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="73"/>
+        <source>不保存(&amp;D)</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="343"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="328"/>
+        <location filename="../cmainwindow.cpp" line="347"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="335"/>
+        <location filename="../cmainwindow.cpp" line="354"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="336"/>
+        <location filename="../cmainwindow.cpp" line="355"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="339"/>
+        <location filename="../cmainwindow.cpp" line="358"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="350"/>
+        <location filename="../cmainwindow.cpp" line="369"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="353"/>
+        <location filename="../cmainwindow.cpp" line="372"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="356"/>
+        <location filename="../cmainwindow.cpp" line="375"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="359"/>
+        <location filename="../cmainwindow.cpp" line="378"/>
         <source>创建副本(&amp;U)</source>
         <translation>D&amp;uplicate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="362"/>
+        <location filename="../cmainwindow.cpp" line="381"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="366"/>
+        <location filename="../cmainwindow.cpp" line="385"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="377"/>
+        <location filename="../cmainwindow.cpp" line="396"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="379"/>
+        <location filename="../cmainwindow.cpp" line="398"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="382"/>
+        <location filename="../cmainwindow.cpp" line="401"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="384"/>
+        <location filename="../cmainwindow.cpp" line="403"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="388"/>
+        <location filename="../cmainwindow.cpp" line="407"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="411"/>
+        <location filename="../cmainwindow.cpp" line="430"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="528"/>
+        <location filename="../cmainwindow.cpp" line="547"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="531"/>
+        <location filename="../cmainwindow.cpp" line="550"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -287,47 +299,47 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="532"/>
+        <location filename="../cmainwindow.cpp" line="551"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="532"/>
+        <location filename="../cmainwindow.cpp" line="551"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="562"/>
+        <location filename="../cmainwindow.cpp" line="581"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="562"/>
+        <location filename="../cmainwindow.cpp" line="581"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="569"/>
+        <location filename="../cmainwindow.cpp" line="591"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="570"/>
+        <location filename="../cmainwindow.cpp" line="592"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="583"/>
+        <location filename="../cmainwindow.cpp" line="606"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="604"/>
+        <location filename="../cmainwindow.cpp" line="627"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="617"/>
+        <location filename="../cmainwindow.cpp" line="640"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
