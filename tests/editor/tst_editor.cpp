@@ -26,6 +26,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtCore/QtMath>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
@@ -36,6 +37,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
@@ -218,6 +220,8 @@ private slots:
     void newDiagram_data();
     void newDiagram();
     void recentFiles();
+    void languages_data();
+    void languages();
     void cancelOpen();
     void unknownTypeKept();
     void lossesAskBeforeSaving();
@@ -616,8 +620,7 @@ void tst_Editor::failedSave()
         CFillingSaveFile file(fileName, room);
         QString error;
         QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
-        QVERIFY2(error.startsWith(QStringLiteral("Cannot write ")
-                                  + QDir::toNativeSeparators(fileName)),
+        QVERIFY2(error.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(fileName)),
                  qPrintable(error));
     }
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -628,7 +631,7 @@ void tst_Editor::failedSave()
     QVERIFY(!m_window->saveDiagram(m_dir.filePath(QStringLiteral("missing/diagram.json"))));
     QVERIFY(m_window->isWindowModified());
     QVERIFY(!m_window->getUndoStack()->isClean());
-    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Cannot write")));
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("无法写入")));
 }
 
 void tst_Editor::brokenFile_data()
@@ -641,46 +644,45 @@ void tst_Editor::brokenFile_data()
 
     const QStringList untouched{QStringLiteral("alarmsplit OutputNum=1")};
     QTest::newRow("not JSON") << diagram("{") << false << untouched
-                              << QStringList{QStringLiteral("is not valid JSON")} << true;
+                              << QStringList{QStringLiteral("不是有效的 JSON")} << true;
     QTest::newRow("not a diagram") << QByteArray(R"({"blocks": []})") << false << untouched
-                                   << QStringList{QStringLiteral("is not a diagram")} << true;
+                                   << QStringList{QStringLiteral("不是图")} << true;
     QTest::newRow("other version")
             << QByteArray(R"({"format": "fbd-diagram", "version": 2, "blocks": []})") << false
-            << untouched << QStringList{QStringLiteral("version 2")} << true;
+            << untouched << QStringList{QStringLiteral("版本为 2")} << true;
     const auto version = [](const QByteArray &value) {
         return R"({"format": "fbd-diagram", "version": )" + value + R"(, "blocks": []})";
     };
     QTest::newRow("fractional version")
             << version("1.5") << false << untouched
-            << QStringList{QStringLiteral("has diagram format version 1.5;")} << true;
+            << QStringList{QStringLiteral("的图格式版本为 1.5；")} << true;
     QTest::newRow("version as text")
             << version(R"("1")") << false << untouched
-            << QStringList{QStringLiteral("has diagram format version \"1\";")} << true;
+            << QStringList{QStringLiteral("的图格式版本为 \"1\"；")} << true;
     QTest::newRow("no version") << QByteArray(R"({"format": "fbd-diagram", "blocks": []})") << false
-                                << untouched
-                                << QStringList{QStringLiteral("gives no diagram format version")}
+                                << untouched << QStringList{QStringLiteral("没有给出图格式版本")}
                                 << true;
     QTest::newRow("unknown block type")
             << diagram(R"({"type": "nosuch", "x": 0, "y": 0}, )" + alarmSplit(R"("OutputNum": 2)"))
             << true
             << QStringList{QStringLiteral("nosuch OutputNum=0"),
                            QStringLiteral("alarmsplit OutputNum=2")}
-            << QStringList{QStringLiteral("block 1: No plug-in offers the block type \"nosuch\"; "
-                                          "it is kept as it was read")}
+            << QStringList{QStringLiteral(
+                       "功能块 1：没有插件提供功能块类型“nosuch”；按读取时的原样保留")}
             << false;
     QTest::newRow("no block") << diagram("3") << true << QStringList()
-                              << QStringList{QStringLiteral("block 1: left out, it is no block")}
+                              << QStringList{QStringLiteral("功能块 1：已略去，它不是功能块")}
                               << true;
     QTest::newRow("refused count")
             << diagram(alarmSplit(R"("OutputNum": 40, "OutputData1": "5-内容")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("block 1: OutputNum=40: 输出个数不能超过32个！！！"),
-                           QStringLiteral("block 1: OutputData1: the block has no such property")}
+            << QStringList{QStringLiteral("功能块 1: OutputNum=40: 输出个数不能超过32个！！！"),
+                           QStringLiteral("功能块 1: OutputData1：功能块没有此属性")}
             << true;
     QTest::newRow("count as text")
             << diagram(alarmSplit(R"("OutputNum": "abc")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("block 1: OutputNum=abc: \"abc\" does not convert")}
+            << QStringList{QStringLiteral("功能块 1: OutputNum=abc: \"abc\" does not convert")}
             << true;
     QTest::newRow("fractional count")
             << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
@@ -704,20 +706,19 @@ void tst_Editor::brokenFile_data()
             << diagram(alarmSplit(R"("OutputNum\u0000junk": 5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
             << QStringList{QStringLiteral(
-                       "block 1: \"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)")}
+                       "功能块 1: \"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)")}
             << true;
     QTest::newRow("field of a missing output")
             << diagram(alarmSplit(R"("OutputNum": 2, "OutputData5": "1-域ID")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
-            << QStringList{QStringLiteral("OutputData5: the block has no such property")} << true;
+            << QStringList{QStringLiteral("OutputData5：功能块没有此属性")} << true;
     QTest::newRow("list as value")
             << diagram(alarmSplit(R"("OutputNum": 1, "OutputData1": ["1-域ID"])")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=1")}
-            << QStringList{QStringLiteral("OutputData1 is not a single value")} << true;
+            << QStringList{QStringLiteral("OutputData1 不是单个值")} << true;
     QTest::newRow("no position") << diagram(R"({"type": "alarmsplit"})") << true
                                  << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-                                 << QStringList{QStringLiteral("block 1: has no position")}
-                                 << false;
+                                 << QStringList{QStringLiteral("功能块 1：没有位置")} << false;
 }
 
 void tst_Editor::brokenFile()
@@ -778,7 +779,7 @@ void tst_Editor::cancelOpen()
     QVERIFY(shown);
     QCOMPARE(describeDiagram(*m_window), before);
     QVERIFY(m_window->findChildren<QMessageBox *>().isEmpty());
-    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("was cancelled")));
+    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("已取消打开")));
 }
 
 void tst_Editor::unknownTypeKept()
@@ -849,7 +850,7 @@ void tst_Editor::lossesAskBeforeSaving()
         const QString savedName = m_dir.filePath(QStringLiteral("dropped.json"));
         QFile::remove(savedName);
         QCOMPARE(m_window->saveDiagram(savedName), answer == QMessageBox::Save);
-        QCOMPARE(asked, QStringLiteral("block 1: OutputNum=40: 输出个数不能超过32个！！！"));
+        QCOMPARE(asked, QStringLiteral("功能块 1: OutputNum=40: 输出个数不能超过32个！！！"));
         QCOMPARE(QFile::exists(savedName), answer == QMessageBox::Save);
         QCOMPARE(m_window->isModified(), answer != QMessageBox::Save);
     }
@@ -1067,7 +1068,7 @@ void tst_Editor::severalSelected()
     CBlockItem *second = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
     first->setSelected(true);
     const auto *title = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("title"));
-    QCOMPARE(title->text(), QStringLiteral("2 blocks selected"));
+    QCOMPARE(title->text(), QStringLiteral("已选择 2 个功能块"));
     QVERIFY(panelRows().isEmpty());
     second->setSelected(false);
     QCOMPARE(title->text(), QStringLiteral("告警拆分"));
@@ -1090,7 +1091,7 @@ void tst_Editor::staleMessages()
     typeCount(40);
     QVERIFY(!panelMessage().isEmpty());
     QVERIFY(m_window->saveDiagram(m_dir.filePath(QStringLiteral("stale.json"))));
-    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved")));
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("已保存")));
 
     if (undo) {
         trigger("undo");
@@ -1313,7 +1314,7 @@ void tst_Editor::newDiagram()
     QCOMPARE(asked, !saved);
     QCOMPARE(m_window->getScene()->getBlockItems().isEmpty(), cleared);
     if (saved)
-        QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("untitled")));
+        QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("未命名")));
     QCOMPARE(m_window->isModified(), !cleared && !saved);
 }
 
@@ -1349,6 +1350,73 @@ void tst_Editor::recentFiles()
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(),
              QStringList{files.at(0)});
+}
+
+void tst_Editor::languages_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Chinese by default") << false
+                                        << QStringList{QStringLiteral("文件(&F) 编辑(&E) 视图(&V)"),
+                                                       QStringLiteral("功能块"),
+                                                       QStringLiteral("属性"),
+                                                       QStringLiteral("未选择功能块"),
+                                                       QStringLiteral("撤销(&U) 放置 告警拆分"),
+                                                       QStringLiteral("已选择 2 个功能块"),
+                                                       QStringLiteral("撤销(&U) 移动"),
+                                                       QStringLiteral("保存(&S) 不保存(&D) 取消")};
+    QTest::newRow("English") << true << QStringList{QStringLiteral("&File &Edit &View"),
+                                                    QStringLiteral("Blocks"),
+                                                    QStringLiteral("Properties"),
+                                                    QStringLiteral("No block selected"),
+                                                    QStringLiteral("&Undo Place 告警拆分"),
+                                                    QStringLiteral("2 blocks selected"),
+                                                    QStringLiteral("&Undo Move"),
+                                                    QStringLiteral("&Save &Discard Cancel")};
+}
+
+void tst_Editor::languages()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, texts);
+    // The editor's own translation only: the block keeps its Chinese name.
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(FBD_EDITOR_TRANSLATION)));
+        QCoreApplication::installTranslator(&translator);
+        m_window.reset(new CMainWindow(m_catalog));
+    }
+    QStringList shown;
+    QStringList menus;
+    for (QAction *menu : m_window->menuBar()->actions())
+        menus << menu->text();
+    shown << menus.join(QLatin1Char(' '));
+    for (const char *dock : {"palette", "properties"})
+        shown << m_window->findChild<QDockWidget *>(QLatin1String(dock))->windowTitle();
+    const auto *title = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("title"));
+    shown << title->text();
+    CBlockItem *first = placeBlock();
+    shown << m_window->findChild<QAction *>(QStringLiteral("undo"))->text();
+    m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
+    first->setSelected(true);
+    shown << title->text();
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Left);
+    shown << m_window->findChild<QAction *>(QStringLiteral("undo"))->text();
+    QTimer::singleShot(0, this, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QStringList buttons;
+        for (QMessageBox::StandardButton button :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            buttons << box->button(button)->text();
+        shown << buttons.join(QLatin1Char(' '));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    trigger("new");
+    m_window.reset();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, texts);
 }
 
 void tst_Editor::screenshot_data()
@@ -1459,11 +1527,11 @@ void tst_Editor::commandLine_data()
                               "\"4294967298\" does not convert to int");
     QTest::newRow("diagram of more than 16 MiB")
             << QStringList{QStringLiteral("@tmp/large.json")} << 2
-            << QStringLiteral("fbd-editor: Cannot read @tmp/large.json: larger than the limit "
+            << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：larger than the limit "
                               "of 16 MiB\n");
     QTest::newRow("diagram that is a folder")
             << QStringList{QStringLiteral("@tmp")} << 2
-            << QStringLiteral("fbd-editor: Cannot read @tmp: a folder, not a file\n");
+            << QStringLiteral("fbd-editor: 无法读取 @tmp：a folder, not a file\n");
     QTest::newRow("--plugin-dir without plug-ins")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");

@@ -64,7 +64,7 @@ void CDiagramClipboard::cut()
     // What was cut comes back where it was at the first paste.
     m_pasteCount = -1;
     auto *command = new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionRemove, getScene(), items);
-    command->setText(tr("Cut"));
+    command->setText(tr("剪切"));
     m_undoStack->push(command);
 }
 
@@ -80,14 +80,14 @@ void CDiagramClipboard::paste()
         m_pasteCount = 1;
     }
     const qreal step = getPasteStep() * m_pasteCount;
-    place(data, QPointF(step, step), nullptr, tr("Paste"));
+    place(data, QPointF(step, step), nullptr, tr("粘贴"));
 }
 
 void CDiagramClipboard::pasteAt(const QPointF &position)
 {
     const QByteArray data = getClipboardData();
     if (!data.isEmpty())
-        place(data, QPointF(), &position, tr("Paste"));
+        place(data, QPointF(), &position, tr("粘贴"));
 }
 
 void CDiagramClipboard::duplicate()
@@ -95,7 +95,7 @@ void CDiagramClipboard::duplicate()
     const QList<CBlockItem *> items = selectedInOrder(getScene());
     if (!items.isEmpty())
         place(CDiagramFile::toJson(items), QPointF(getPasteStep(), getPasteStep()), nullptr,
-              tr("Duplicate"));
+              tr("创建副本"));
 }
 
 CDiagramScene *CDiagramClipboard::getScene() const

@@ -20,6 +20,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
@@ -43,7 +44,7 @@ const int panelWidth = 360;
 
 QString diagramFilter()
 {
-    return CMainWindow::tr("Diagrams (*.json);;All files (*)");
+    return CMainWindow::tr("功能块图 (*.json);;所有文件 (*)");
 }
 
 // Some platforms bind no keys to a standard action (Save As and Quit on Windows); the
@@ -57,6 +58,24 @@ QList<QKeySequence> keysFor(QKeySequence::StandardKey key, const QList<QKeySeque
             keys.append(sequence);
     }
     return keys;
+}
+
+// Qt names its standard buttons through its own translations, which the editor does not
+// install; they speak the editor's language instead.
+void nameButtons(QMessageBox *box)
+{
+    const struct
+    {
+        QMessageBox::StandardButton button;
+        const char *text;
+    } names[] = {{QMessageBox::Ok, QT_TRANSLATE_NOOP("CMainWindow", "确定")},
+                 {QMessageBox::Save, QT_TRANSLATE_NOOP("CMainWindow", "保存(&S)")},
+                 {QMessageBox::Discard, QT_TRANSLATE_NOOP("CMainWindow", "不保存(&D)")},
+                 {QMessageBox::Cancel, QT_TRANSLATE_NOOP("CMainWindow", "取消")}};
+    for (const auto &name : names) {
+        if (QAbstractButton *button = box->button(name.button))
+            button->setText(CMainWindow::tr(name.text));
+    }
 }
 
 QString legendText()
@@ -178,14 +197,14 @@ bool CMainWindow::saveDiagram(const QString &fileName)
     QString error;
     if (!CDiagramFile::save(fileName, m_scene->getBlockItems(), &error)) {
         showMessage(error);
-        showReport(tr("Not saved"), error, QString());
+        showReport(tr("未保存"), error, QString());
         return false;
     }
     m_fileName = fileName;
     m_losses.clear();
     m_undoStack->setClean();
     updateTitle();
-    showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(fileName)));
+    showMessage(tr("已保存 %1").arg(QDir::toNativeSeparators(fileName)));
     return true;
 }
 
@@ -194,7 +213,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     QList<CBlockItem *> items;
     QStringList losses;
     QString error;
-    QProgressDialog progress(tr("Opening %1").arg(QDir::toNativeSeparators(fileName)), tr("Cancel"),
+    QProgressDialog progress(tr("正在打开 %1").arg(QDir::toNativeSeparators(fileName)), tr("取消"),
                              0, 0, this);
     progress.setObjectName(QStringLiteral("openProgress"));
     progress.setWindowModality(Qt::WindowModal);
@@ -210,7 +229,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         showMessage(error);
         // A cancelled open is the user's own doing and needs no report.
         if (!progress.wasCanceled())
-            showReport(tr("Cannot open"), error, QString());
+            showReport(tr("无法打开"), error, QString());
         return false;
     }
     progress.reset();
@@ -261,14 +280,14 @@ void CMainWindow::createPalette()
             m_palette->addBlockType(root);
     }
     if (m_palette->count() == 0)
-        statusBar()->showMessage(tr("No block plug-ins were found"));
+        statusBar()->showMessage(tr("未找到功能块插件"));
     auto *legend = new QLabel(legendText());
-    legend->setToolTip(tr("Port colours by data type"));
+    legend->setToolTip(tr("端口颜色按数据类型区分"));
     auto *contents = new QWidget;
     auto *layout = new QVBoxLayout(contents);
     layout->addWidget(m_palette);
     layout->addWidget(legend);
-    addDock(tr("Blocks"), QStringLiteral("palette"), contents, Qt::LeftDockWidgetArea);
+    addDock(tr("功能块"), QStringLiteral("palette"), contents, Qt::LeftDockWidgetArea);
 }
 
 void CMainWindow::createPropertyPanel()
@@ -276,7 +295,7 @@ void CMainWindow::createPropertyPanel()
     auto *scrollArea = new QScrollArea;
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(m_panel);
-    addDock(tr("Properties"), QStringLiteral("properties"), scrollArea, Qt::RightDockWidgetArea);
+    addDock(tr("属性"), QStringLiteral("properties"), scrollArea, Qt::RightDockWidgetArea);
 }
 
 QDockWidget *CMainWindow::addDock(const QString &title, const QString &name, QWidget *contents,
@@ -310,33 +329,33 @@ QAction *CMainWindow::addCommand(QMenu *menu, const QString &text, const QString
 
 void CMainWindow::createFileActions()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    addCommand(file, tr("&New"), QStringLiteral("new"),
+    QMenu *file = menuBar()->addMenu(tr("文件(&F)"));
+    addCommand(file, tr("新建(&N)"), QStringLiteral("new"),
                QKeySequence::keyBindings(QKeySequence::New), [this] { newDiagram(); });
-    addCommand(file, tr("&Open..."), QStringLiteral("open"),
+    addCommand(file, tr("打开(&O)..."), QStringLiteral("open"),
                QKeySequence::keyBindings(QKeySequence::Open), [this] { openFromDialog(); });
-    QMenu *recent = file->addMenu(tr("Open &Recent"));
+    QMenu *recent = file->addMenu(tr("最近打开(&R)"));
     recent->setObjectName(QStringLiteral("recentFiles"));
     m_recentFiles = new CRecentFiles(recent, this);
     connect(m_recentFiles, &CRecentFiles::signalOpenRequested, this, &CMainWindow::openRecent);
-    addCommand(file, tr("&Save"), QStringLiteral("save"),
+    addCommand(file, tr("保存(&S)"), QStringLiteral("save"),
                QKeySequence::keyBindings(QKeySequence::Save), [this] { save(); });
-    addCommand(file, tr("Save &As..."), QStringLiteral("saveAs"),
+    addCommand(file, tr("另存为(&A)..."), QStringLiteral("saveAs"),
                keysFor(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)}),
                [this] { saveAs(); });
     file->addSeparator();
-    addCommand(file, tr("&Quit"), QStringLiteral("quit"),
+    addCommand(file, tr("退出(&Q)"), QStringLiteral("quit"),
                keysFor(QKeySequence::Quit, {QKeySequence(Qt::CTRL + Qt::Key_Q)}),
                [this] { close(); });
 }
 
 void CMainWindow::createEditActions()
 {
-    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
-    QAction *undo = m_undoStack->createUndoAction(this, tr("&Undo"));
+    QMenu *edit = menuBar()->addMenu(tr("编辑(&E)"));
+    QAction *undo = m_undoStack->createUndoAction(this, tr("撤销(&U)"));
     undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_undoStack->createRedoAction(this, tr("&Redo"));
+    QAction *redo = m_undoStack->createRedoAction(this, tr("重做(&R)"));
     redo->setObjectName(QStringLiteral("redo"));
     // Ctrl+Y and Ctrl+Shift+Z both, whatever the platform's own choice.
     redo->setShortcuts(keysFor(
@@ -347,23 +366,23 @@ void CMainWindow::createEditActions()
     m_panel->setHistoryActions({undo, redo});
     edit->addSeparator();
     // Where the focus is in a text editor, the editor takes the keys it has a use for.
-    m_selectionActions = {addCommand(edit, tr("Cu&t"), QStringLiteral("cut"),
+    m_selectionActions = {addCommand(edit, tr("剪切(&T)"), QStringLiteral("cut"),
                                      QKeySequence::keyBindings(QKeySequence::Cut),
                                      [this] { m_clipboard->cut(); }),
-                          addCommand(edit, tr("&Copy"), QStringLiteral("copy"),
+                          addCommand(edit, tr("复制(&C)"), QStringLiteral("copy"),
                                      QKeySequence::keyBindings(QKeySequence::Copy),
                                      [this] { m_clipboard->copy(); })};
-    m_pasteAction = addCommand(edit, tr("&Paste"), QStringLiteral("paste"),
+    m_pasteAction = addCommand(edit, tr("粘贴(&P)"), QStringLiteral("paste"),
                                QKeySequence::keyBindings(QKeySequence::Paste),
                                [this] { m_clipboard->paste(); });
-    m_selectionActions.append(addCommand(edit, tr("D&uplicate"), QStringLiteral("duplicate"),
+    m_selectionActions.append(addCommand(edit, tr("创建副本(&U)"), QStringLiteral("duplicate"),
                                          {QKeySequence(Qt::CTRL + Qt::Key_D)},
                                          [this] { m_clipboard->duplicate(); }));
-    m_selectionActions.append(addCommand(edit, tr("&Delete"), QStringLiteral("delete"),
+    m_selectionActions.append(addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
                                          QKeySequence::keyBindings(QKeySequence::Delete),
                                          [this] { removeSelectedBlocks(); }));
     edit->addSeparator();
-    m_selectAllAction = addCommand(edit, tr("Select &All"), QStringLiteral("selectAll"),
+    m_selectAllAction = addCommand(edit, tr("全选(&A)"), QStringLiteral("selectAll"),
                                    QKeySequence::keyBindings(QKeySequence::SelectAll),
                                    [this] { selectAll(); });
     m_pasteAction->setEnabled(m_clipboard->canPaste());
@@ -374,18 +393,18 @@ void CMainWindow::createEditActions()
 
 void CMainWindow::createViewActions()
 {
-    QMenu *view = menuBar()->addMenu(tr("&View"));
+    QMenu *view = menuBar()->addMenu(tr("视图(&V)"));
     // Ctrl+= is where Ctrl++ is without Shift on most keyboards.
-    addCommand(view, tr("Zoom &In"), QStringLiteral("zoomIn"),
+    addCommand(view, tr("放大(&I)"), QStringLiteral("zoomIn"),
                keysFor(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL + Qt::Key_Equal)}),
                [this] { m_view->zoomIn(); });
-    addCommand(view, tr("Zoom &Out"), QStringLiteral("zoomOut"),
+    addCommand(view, tr("缩小(&O)"), QStringLiteral("zoomOut"),
                QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { m_view->zoomOut(); });
-    m_viewActions.append(addCommand(view, tr("&Fit Diagram"), QStringLiteral("fit"),
+    m_viewActions.append(addCommand(view, tr("显示全图(&F)"), QStringLiteral("fit"),
                                     {QKeySequence(Qt::CTRL + Qt::Key_0)},
                                     [this] { m_view->fitDiagram(); }));
     view->addSeparator();
-    QAction *grid = addCommand(view, tr("Snap to &Grid"), QStringLiteral("grid"),
+    QAction *grid = addCommand(view, tr("对齐网格(&G)"), QStringLiteral("grid"),
                                {QKeySequence(Qt::CTRL + Qt::Key_Apostrophe)}, [] {});
     grid->setCheckable(true);
     connect(grid, &QAction::toggled, m_view, &CDiagramView::setGridShown);
@@ -408,7 +427,7 @@ void CMainWindow::showContextMenu(const QPoint &viewportPosition)
         menu->addActions(m_selectionActions);
     } else {
         const QPointF position = m_view->mapToScene(viewportPosition);
-        QAction *paste = menu->addAction(tr("&Paste Here"), this,
+        QAction *paste = menu->addAction(tr("粘贴到此处(&P)"), this,
                                          [this, position] { m_clipboard->pasteAt(position); });
         paste->setObjectName(QStringLiteral("pasteHere"));
         paste->setEnabled(m_clipboard->canPaste());
@@ -525,11 +544,11 @@ void CMainWindow::showOpenProblems(const QString &fileName, const QStringList &p
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
     if (problems.isEmpty()) {
-        showMessage(tr("Opened %1").arg(shownName));
+        showMessage(tr("已打开 %1").arg(shownName));
         return;
     }
-    showMessage(tr("Opened %1 with %n problem(s)", nullptr, problems.size()).arg(shownName));
-    showReport(tr("Opened with problems"), tr("Some of %1 could not be opened:").arg(shownName),
+    showMessage(tr("已打开 %1，有 %n 个问题", nullptr, problems.size()).arg(shownName));
+    showReport(tr("打开时有问题"), tr("%1 中有部分内容无法打开：").arg(shownName),
                problems.join(QLatin1Char('\n')));
 }
 
@@ -539,6 +558,7 @@ void CMainWindow::showReport(const QString &title, const QString &text, const QS
     auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("openReport"));
     box->setInformativeText(details);
+    nameButtons(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
@@ -558,20 +578,23 @@ bool CMainWindow::confirmDiscard()
 {
     if (!isModified())
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-            this, tr("Unsaved changes"), tr("The diagram has changes that are not saved."),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QMessageBox box(QMessageBox::Question, tr("未保存的更改"), tr("图中有尚未保存的更改。"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("confirmDiscard"));
+    nameButtons(&box);
+    const int answer = box.exec();
     return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
 }
 
 bool CMainWindow::confirmLosses()
 {
-    QMessageBox box(QMessageBox::Warning, tr("Save and drop"),
-                    tr("The file held things that the blocks did not take. Saving drops them:"),
+    QMessageBox box(QMessageBox::Warning, tr("保存并丢弃"),
+                    tr("文件中有功能块没有接受的内容，保存时将丢弃："),
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("confirmLosses"));
     box.setInformativeText(m_losses.join(QLatin1Char('\n')));
     box.setDefaultButton(QMessageBox::Cancel);
+    nameButtons(&box);
     return box.exec() == QMessageBox::Save;
 }
 
@@ -580,7 +603,7 @@ void CMainWindow::openFromDialog()
     if (!confirmDiscard())
         return;
     const QString fileName = QFileDialog::getOpenFileName(
-            this, tr("Open diagram"), QFileInfo(m_fileName).path(), diagramFilter());
+            this, tr("打开图"), QFileInfo(m_fileName).path(), diagramFilter());
     QStringList problems;
     if (!fileName.isEmpty() && openDiagram(fileName, &problems))
         m_recentFiles->addFile(fileName);
@@ -601,7 +624,7 @@ bool CMainWindow::save()
 bool CMainWindow::saveAs()
 {
     // The dialog adds the suffix before it asks whether to replace a file of that name.
-    QFileDialog dialog(this, tr("Save diagram"), m_fileName, diagramFilter());
+    QFileDialog dialog(this, tr("保存图"), m_fileName, diagramFilter());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
@@ -614,7 +637,7 @@ bool CMainWindow::saveAs()
 
 void CMainWindow::updateTitle()
 {
-    const QString name = m_fileName.isEmpty() ? tr("untitled") : QFileInfo(m_fileName).fileName();
+    const QString name = m_fileName.isEmpty() ? tr("未命名") : QFileInfo(m_fileName).fileName();
     setWindowTitle(QStringLiteral("%1[*] - fbd-editor").arg(name));
     setWindowModified(isModified());
 }

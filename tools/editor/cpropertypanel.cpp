@@ -86,8 +86,8 @@ CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
     m_title->setObjectName(QStringLiteral("title"));
     m_check->setObjectName(QStringLiteral("check"));
     m_message->setObjectName(QStringLiteral("message"));
-    m_check->setToolTip(tr("The block's configuration check"));
-    m_message->setToolTip(tr("The block refused the last edit"));
+    m_check->setToolTip(tr("功能块的配置检查"));
+    m_message->setToolTip(tr("功能块拒绝了上一次编辑"));
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
     m_title->setFont(titleFont);
@@ -177,9 +177,9 @@ void CPropertyPanel::rebuild(const QVector<CPanelProperty> &properties)
     if (block)
         m_title->setText(CBlockItem::getBlockTitle(block));
     else if (m_selectedCount > 1)
-        m_title->setText(tr("%n blocks selected", nullptr, m_selectedCount));
+        m_title->setText(tr("已选择 %n 个功能块", nullptr, m_selectedCount));
     else
-        m_title->setText(tr("No block selected"));
+        m_title->setText(tr("未选择功能块"));
     for (const CPanelProperty &property : properties) {
         QWidget *editor = takeEditor(&unused, property);
         setEditorValue(editor, property);
