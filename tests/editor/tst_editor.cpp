@@ -244,6 +244,10 @@ private:
     QString panelMessage() const;
     void trigger(const char *action);
     CDiagramView *view() const { return m_window->getView(); }
+    QString zoomShown() const
+    {
+        return m_window->statusBar()->findChild<QLabel *>(QStringLiteral("zoom"))->text();
+    }
     int runEditor(const QStringList &arguments, QString *err) const;
     QString newerQtPluginPath() const;
 
@@ -919,6 +923,7 @@ void tst_Editor::zoom()
     }
     QVERIFY(qAbs(view()->transform().m11() - 2 * factor) < 1e-9);
     QCOMPARE(view()->transform().m22(), view()->transform().m11());
+    QCOMPARE(zoomShown(), QStringLiteral("%1%").arg(qRound(200 * factor)));
     if (wheel)
         QVERIFY((view()->mapFromScene(under) - at).manhattanLength() <= 2);
 }
@@ -1298,6 +1303,7 @@ void tst_Editor::newDiagram()
     QFETCH(int, answer);
     QFETCH(bool, cleared);
     placeBlock();
+    view()->zoomIn();
     if (saved)
         QVERIFY(m_window->saveDiagram(m_dir.filePath(QStringLiteral("new.json"))));
     bool asked = false;
@@ -1316,6 +1322,8 @@ void tst_Editor::newDiagram()
     if (saved)
         QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("未命名")));
     QCOMPARE(m_window->isModified(), !cleared && !saved);
+    // A new diagram starts at natural size.
+    QCOMPARE(zoomShown(), cleared ? QStringLiteral("100%") : QStringLiteral("125%"));
 }
 
 void tst_Editor::recentFiles()

@@ -148,6 +148,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     });
     // What a message said, "Saved" for one, is stale once the diagram changes.
     connect(m_undoStack, &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
+    m_zoomLabel->setObjectName(QStringLiteral("zoom"));
     m_zoomLabel->setText(QStringLiteral("100%"));
     updateTitle();
 }
@@ -458,8 +459,7 @@ void CMainWindow::newDiagram()
     clearDiagram();
     m_fileName.clear();
     m_losses.clear();
-    m_view->setTransform(QTransform());
-    m_view->centerOn(0, 0);
+    m_view->resetView();
     updateTitle();
 }
 
