@@ -216,7 +216,12 @@ void tst_Check::monkeyShrinks()
 
     const Result replay = run(QStringList{QStringLiteral("--plugin"), plugin} + sequence);
     if (crashes) {
+        // abort() ends the process by a signal on Unix, and with exit status 3 on Windows.
+#ifdef Q_OS_WIN
+        QCOMPARE(replay.exitCode, 3);
+#else
         QCOMPARE(replay.exitCode, -1);
+#endif
     } else {
         QCOMPARE(replay.exitCode, 0);
         QCOMPARE(replay.out.count(QRegularExpression(QStringLiteral("\\bO1\\b"))), 2);
