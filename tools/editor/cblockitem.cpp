@@ -121,7 +121,7 @@ void CBlockItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
     // One tooltip for the block, read again for the port under the pointer.
     const CPortItem *port = findPortAt(event->pos());
-    setToolTip(port ? port->getToolTip() : m_block->getBlockType());
+    setToolTip(port ? port->getToolTip() : getBlockToolTip(m_block));
     QGraphicsObject::hoverMoveEvent(event);
 }
 
