@@ -30,6 +30,13 @@ public:
     // Makes blocks through the plug-in of the catalog that offers the type.
     static FBlockFactory getFactory(const CPluginCatalog &catalog);
 
+    // Blocks on the clipboard are a diagram of their own, of this type.
+    static QString getMimeType();
+    static QByteArray toJson(const QList<CBlockItem *> &items);
+    // The blocks that can be made of a diagram held in memory; *problems gets the rest.
+    static QList<CBlockItem *> fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+                                        QStringList *problems);
+
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was.
     static bool save(const QString &fileName, const QList<CBlockItem *> &items, QString *error);
@@ -47,6 +54,12 @@ public:
 
 private:
     static bool readDocument(const QString &fileName, QJsonObject *document, QString *error);
+    static bool parseDocument(const QByteArray &bytes, const QString &shownName,
+                              QJsonObject *document, QString *error);
+    // False when progress cancels; the items made so far are gone then.
+    static bool createItems(const QJsonObject &document, const FBlockFactory &factory,
+                            QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
+                            const FProgress &progress);
     static CBlockItem *createItem(const QJsonValue &entry, const QString &origin,
                                   const FBlockFactory &factory, QStringList *problems,
                                   QStringList *losses);

@@ -3,15 +3,21 @@
 
 #include <QtWidgets/QMainWindow>
 
+#include <functional>
+
 class CBlock;
 class CBlockItem;
 class CBlockPalette;
+class CDiagramClipboard;
 class CDiagramScene;
 class CDiagramView;
 class CPluginCatalog;
 class CPropertyPanel;
+class CRecentFiles;
+class QAction;
 class QDockWidget;
 class QLabel;
+class QMenu;
 class QUndoStack;
 
 // The editor: the palette of block types found, the canvas, the property panel of the
@@ -57,6 +63,15 @@ private:
     QDockWidget *addDock(const QString &title, const QString &name, QWidget *contents,
                          Qt::DockWidgetArea area);
     void createActions();
+    QAction *addCommand(QMenu *menu, const QString &text, const QString &name,
+                        const QList<QKeySequence> &keys, const std::function<void()> &slot);
+    void createFileActions();
+    void createEditActions();
+    void showContextMenu(const QPoint &viewportPosition);
+    void updateSelectionActions();
+    void selectAll();
+    void newDiagram();
+    void openRecent(const QString &fileName);
     void createViewActions();
     void fitDocks();
     void keepDockWidths();
@@ -82,6 +97,13 @@ private:
     CBlockPalette *m_palette;
     CPropertyPanel *m_panel;
     QLabel *m_zoomLabel;
+    CDiagramClipboard *m_clipboard;
+    CRecentFiles *m_recentFiles;
+    // Enabled while something is selected.
+    QList<QAction *> m_selectionActions;
+    QAction *m_pasteAction;
+    QAction *m_selectAllAction;
+    QList<QAction *> m_viewActions;
     QList<QDockWidget *> m_docks;
     // The widths the user gave the docks; they get them back whenever the window is wide enough.
     QList<int> m_dockWidths;

@@ -204,6 +204,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(startup.getArgumentCount(), startup.getArguments());
     QApplication::setApplicationName(QStringLiteral("fbd-editor"));
+    QApplication::setOrganizationName(QStringLiteral("fbd"));
 
     QCommandLineParser parser;
     QString error;

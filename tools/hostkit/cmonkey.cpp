@@ -1,0 +1,102 @@
+#include "cmonkey.h"
+
+#include "cblockplugin.h"
+#include "cchecksubject.h"
+#include "cconformancerules.h"
+#include "ceditjournal.h"
+#include "ceditshrinker.h"
+#include "cpropertypanelmodel.h"
+#include "cpropertywriter.h"
+#include "crandomedits.h"
+
+#include <cblock.h>
+
+#include <memory>
+
+CMonkey::CMonkey(CBlockPlugin *plugin, quint32 seed)
+    : m_plugin(plugin)
+    , m_seed(seed)
+    , m_journal(nullptr)
+{ }
+
+void CMonkey::setJournal(QIODevice *journal)
+{
+    m_journal = journal;
+}
+
+CRuleResult CMonkey::run(int editCount)
+{
+    m_sequence.clear();
+    QString error;
+    std::unique_ptr<CBlock> block(m_plugin->createBlock(&error));
+    if (!block)
+        return CRuleResult::failed(error);
+    CCheckSubject subject;
+    subject.plugin = m_plugin;
+    subject.block = block.get();
+    CRandomEdits random(m_seed);
+    QVector<CEdit> written;
+    for (int i = 0; i < editCount; ++i) {
+        const QVector<CPanelProperty> properties = CPropertyPanelModel(block.get()).getProperties();
+        if (properties.isEmpty())
+            return CRuleResult::passed(QStringLiteral("no property to edit"));
+        const CEdit edit = random.draw(properties);
+        if (m_journal)
+            CEditJournal::append(m_journal, edit);
+        if (!write(block.get(), edit, &subject))
+            continue;
+        written.append(edit);
+        const CRuleResult failure = CConformanceRules::checkStructure(subject);
+        if (failure.isFailed()) {
+            const QString rule = failure.getRule();
+            m_sequence = CEditShrinker::shrink(written, [this, rule](const QVector<CEdit> &edits) {
+                int failedAt = -1;
+                return replay(edits, &failedAt).getRule() == rule ? failedAt : -1;
+            });
+            return CRuleResult::failed(QStringLiteral("edit %1 of %2, seed %3: %4: %5")
+                                               .arg(i + 1)
+                                               .arg(editCount)
+                                               .arg(m_seed)
+                                               .arg(failure.getRule(), failure.getDetail()));
+        }
+    }
+    return CRuleResult::passed(QStringLiteral("%1 edits, seed %2").arg(editCount).arg(m_seed));
+}
+
+QVector<CEdit> CMonkey::getSequence() const
+{
+    return m_sequence;
+}
+
+bool CMonkey::write(CBlock *block, const CEdit &edit, CCheckSubject *subject)
+{
+    QVariant value;
+    QString error;
+    if (!edit.convert(block, &value, &error))
+        return false;
+    subject->writtenValues.insert(edit.getName(), edit.getText());
+    // A refused edit is no fault: blocks refuse what they cannot take.
+    CPropertyWriter::write(block, edit.getName(), value, &error);
+    return true;
+}
+
+CRuleResult CMonkey::replay(const QVector<CEdit> &edits, int *failedAt) const
+{
+    *failedAt = -1;
+    QString error;
+    std::unique_ptr<CBlock> block(m_plugin->createBlock(&error));
+    if (!block)
+        return CRuleResult::failed(error);
+    CCheckSubject subject;
+    subject.plugin = m_plugin;
+    subject.block = block.get();
+    for (int i = 0; i < edits.size(); ++i) {
+        write(block.get(), edits.at(i), &subject);
+        const CRuleResult failure = CConformanceRules::checkStructure(subject);
+        if (failure.isFailed()) {
+            *failedAt = i;
+            return failure;
+        }
+    }
+    return CRuleResult::passed(QString());
+}

@@ -1,0 +1,43 @@
+#ifndef CMONKEY_H
+#define CMONKEY_H
+
+#include "cedit.h"
+#include "cruleresult.h"
+
+#include <QtCore/QVector>
+
+class CBlock;
+class CBlockPlugin;
+class QIODevice;
+struct CCheckSubject;
+
+// Random panel edits on a new block of a plug-in, with the structural rules checked after
+// each. A failure is shrunk to a shortest sequence that still fails the same rule, found by
+// deleting edits while it does: the sequence replays as fbd-inspect's NAME=VALUE edits.
+class CMonkey
+{
+public:
+    CMonkey(CBlockPlugin *plugin, quint32 seed);
+
+    // Each edit of run() goes to journal (see CEditJournal) before it is made, so that the
+    // edits up to a crash are known.
+    void setJournal(QIODevice *journal);
+    CRuleResult run(int editCount);
+    // The shrunk sequence of the last failed run.
+    QVector<CEdit> getSequence() const;
+
+    // Replays edits on a new block, checking the structure after each: the first structural
+    // failure, its edit's index in *failedAt, or a passed result and -1.
+    CRuleResult replay(const QVector<CEdit> &edits, int *failedAt) const;
+
+private:
+    // Writes edit as the panel would, if its value converts; false when nothing was written.
+    static bool write(CBlock *block, const CEdit &edit, CCheckSubject *subject);
+
+    CBlockPlugin *m_plugin;
+    quint32 m_seed;
+    QIODevice *m_journal;
+    QVector<CEdit> m_sequence;
+};
+
+#endif // CMONKEY_H
