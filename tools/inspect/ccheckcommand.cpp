@@ -94,26 +94,9 @@ int CCheckCommand::run(const CPluginCatalog &catalog, bool json) const
     CConformanceCheck check;
     check.setMonkey(m_editCount, m_seed);
     QFile journal(m_journal);
-    if (!m_journal.isEmpty()) {
-        if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return CHostStartup::ExitFailed;
-        check.setMonkeyRunner([&journal](CBlockPlugin *plugin, int editCount, quint32 seed,
-                                         QVector<CEdit> *sequence) {
-            CMonkey monkey(plugin, seed);
-            monkey.setJournal(&journal);
-            const CRuleResult result = monkey.run(editCount);
-            *sequence = monkey.getSequence();
-            return result;
-        });
-    } else {
-        const CMonkeyProcess process(m_language.isEmpty()
-                                             ? QStringList()
-                                             : QStringList{QStringLiteral("--lang"), m_language});
-        check.setMonkeyRunner([process](CBlockPlugin *plugin, int editCount, quint32 seed,
-                                        QVector<CEdit> *sequence) {
-            return process.run(plugin, editCount, seed, sequence);
-        });
-    }
+    if (!m_journal.isEmpty() && !journal.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return CHostStartup::ExitFailed;
+    check.setMonkeyRunner(getMonkeyRunner(m_journal.isEmpty() ? nullptr : &journal));
     const QJsonObject report
             = CCheckReport::toJson(check.run(catalog.getPlugins()), m_editCount, m_seed);
     QTextStream out(stdout);
@@ -124,6 +107,22 @@ int CCheckCommand::run(const CPluginCatalog &catalog, bool json) const
         out << CTextReport::renderCheck(report);
     return report.value(QLatin1String("passed")).toBool() ? CHostStartup::ExitOk
                                                           : CHostStartup::ExitRefused;
+}
+
+CConformanceCheck::MonkeyRunner CCheckCommand::getMonkeyRunner(QFile *journal) const
+{
+    if (journal) {
+        return [journal](CBlockPlugin *plugin, int editCount, quint32 seed,
+                         QVector<CEdit> *sequence) {
+            return CMonkey::check(plugin, editCount, seed, sequence, journal);
+        };
+    }
+    const CMonkeyProcess process(m_language.isEmpty()
+                                         ? QStringList()
+                                         : QStringList{QStringLiteral("--lang"), m_language});
+    return [process](CBlockPlugin *plugin, int editCount, quint32 seed, QVector<CEdit> *sequence) {
+        return process.run(plugin, editCount, seed, sequence);
+    };
 }
 
 int CCheckCommand::replay(const CPluginCatalog &catalog) const
