@@ -133,6 +133,7 @@ int CCheckCommand::replay(const CPluginCatalog &catalog) const
     if (!CEditJournal::read(m_replay, &edits, &error) || !plugin->load(&error))
         return CHostStartup::ExitFailed;
     int failedAt = -1;
-    return CMonkey(plugin, 0).replay(edits, &failedAt).isFailed() ? CHostStartup::ExitRefused
-                                                                  : CHostStartup::ExitOk;
+    const bool failed = CMonkey(plugin, 0).replay(edits, &failedAt).isFailed();
+    QTextStream(stdout) << CMonkeyProcess::getReplayedMark();
+    return failed ? CHostStartup::ExitRefused : CHostStartup::ExitOk;
 }
