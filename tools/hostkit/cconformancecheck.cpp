@@ -88,7 +88,9 @@ CRuleResult monkeyResult(Trial *trial, int editCount, quint32 seed,
 CConformanceCheck::CConformanceCheck()
     : m_editCount(0)
     , m_seed(0)
-    , m_runner(runMonkey)
+    , m_runner([](CBlockPlugin *plugin, int editCount, quint32 seed, QVector<CEdit> *sequence) {
+        return CMonkey::check(plugin, editCount, seed, sequence);
+    })
 { }
 
 void CConformanceCheck::setMonkey(int editCount, quint32 seed)
@@ -100,15 +102,6 @@ void CConformanceCheck::setMonkey(int editCount, quint32 seed)
 void CConformanceCheck::setMonkeyRunner(const MonkeyRunner &runner)
 {
     m_runner = runner;
-}
-
-CRuleResult CConformanceCheck::runMonkey(CBlockPlugin *plugin, int editCount, quint32 seed,
-                                         QVector<CEdit> *sequence)
-{
-    CMonkey monkey(plugin, seed);
-    const CRuleResult result = monkey.run(editCount);
-    *sequence = monkey.getSequence();
-    return result;
 }
 
 QVector<CPluginVerdict> CConformanceCheck::run(const QVector<CBlockPlugin *> &plugins) const

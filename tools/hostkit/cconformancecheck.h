@@ -27,9 +27,6 @@ public:
     void setMonkeyRunner(const MonkeyRunner &runner);
     QVector<CPluginVerdict> run(const QVector<CBlockPlugin *> &plugins) const;
 
-    static CRuleResult runMonkey(CBlockPlugin *plugin, int editCount, quint32 seed,
-                                 QVector<CEdit> *sequence);
-
 private:
     int m_editCount;
     quint32 m_seed;

@@ -19,6 +19,16 @@ CMonkey::CMonkey(CBlockPlugin *plugin, quint32 seed)
     , m_journal(nullptr)
 { }
 
+CRuleResult CMonkey::check(CBlockPlugin *plugin, int editCount, quint32 seed,
+                           QVector<CEdit> *sequence, QIODevice *journal)
+{
+    CMonkey monkey(plugin, seed);
+    monkey.setJournal(journal);
+    const CRuleResult result = monkey.run(editCount);
+    *sequence = monkey.getSequence();
+    return result;
+}
+
 void CMonkey::setJournal(QIODevice *journal)
 {
     m_journal = journal;

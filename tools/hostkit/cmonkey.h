@@ -19,6 +19,11 @@ class CMonkey
 public:
     CMonkey(CBlockPlugin *plugin, quint32 seed);
 
+    // One run of editCount edits from seed, which journals its edits if journal is given;
+    // *sequence gets the shrunk edits of a failure.
+    static CRuleResult check(CBlockPlugin *plugin, int editCount, quint32 seed,
+                             QVector<CEdit> *sequence, QIODevice *journal = nullptr);
+
     // Each edit of run() goes to journal (see CEditJournal) before it is made, so that the
     // edits up to a crash are known.
     void setJournal(QIODevice *journal);

@@ -94,26 +94,9 @@ int CCheckCommand::run(const CPluginCatalog &catalog, bool json) const
     CConformanceCheck check;
     check.setMonkey(m_editCount, m_seed);
     QFile journal(m_journal);
-    if (!m_journal.isEmpty()) {
-        if (!journal.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return CHostStartup::ExitFailed;
-        check.setMonkeyRunner([&journal](CBlockPlugin *plugin, int editCount, quint32 seed,
-                                         QVector<CEdit> *sequence) {
-            CMonkey monkey(plugin, seed);
-            monkey.setJournal(&journal);
-            const CRuleResult result = monkey.run(editCount);
-            *sequence = monkey.getSequence();
-            return result;
-        });
-    } else {
-        const CMonkeyProcess process(m_language.isEmpty()
-                                             ? QStringList()
-                                             : QStringList{QStringLiteral("--lang"), m_language});
-        check.setMonkeyRunner([process](CBlockPlugin *plugin, int editCount, quint32 seed,
-                                        QVector<CEdit> *sequence) {
-            return process.run(plugin, editCount, seed, sequence);
-        });
-    }
+    if (!m_journal.isEmpty() && !journal.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return CHostStartup::ExitFailed;
+    check.setMonkeyRunner(getMonkeyRunner(m_journal.isEmpty() ? nullptr : &journal));
     const QJsonObject report
             = CCheckReport::toJson(check.run(catalog.getPlugins()), m_editCount, m_seed);
     QTextStream out(stdout);
@@ -126,6 +109,22 @@ int CCheckCommand::run(const CPluginCatalog &catalog, bool json) const
                                                           : CHostStartup::ExitRefused;
 }
 
+CConformanceCheck::MonkeyRunner CCheckCommand::getMonkeyRunner(QFile *journal) const
+{
+    if (journal) {
+        return [journal](CBlockPlugin *plugin, int editCount, quint32 seed,
+                         QVector<CEdit> *sequence) {
+            return CMonkey::check(plugin, editCount, seed, sequence, journal);
+        };
+    }
+    const CMonkeyProcess process(m_language.isEmpty()
+                                         ? QStringList()
+                                         : QStringList{QStringLiteral("--lang"), m_language});
+    return [process](CBlockPlugin *plugin, int editCount, quint32 seed, QVector<CEdit> *sequence) {
+        return process.run(plugin, editCount, seed, sequence);
+    };
+}
+
 int CCheckCommand::replay(const CPluginCatalog &catalog) const
 {
     QVector<CEdit> edits;
@@ -134,6 +133,7 @@ int CCheckCommand::replay(const CPluginCatalog &catalog) const
     if (!CEditJournal::read(m_replay, &edits, &error) || !plugin->load(&error))
         return CHostStartup::ExitFailed;
     int failedAt = -1;
-    return CMonkey(plugin, 0).replay(edits, &failedAt).isFailed() ? CHostStartup::ExitRefused
-                                                                  : CHostStartup::ExitOk;
+    const bool failed = CMonkey(plugin, 0).replay(edits, &failedAt).isFailed();
+    QTextStream(stdout) << CMonkeyProcess::getReplayedMark();
+    return failed ? CHostStartup::ExitRefused : CHostStartup::ExitOk;
 }

@@ -1,9 +1,11 @@
 #ifndef CCHECKCOMMAND_H
 #define CCHECKCOMMAND_H
 
+#include <cconformancecheck.h>
 #include <cplugincatalog.h>
 
 class QCommandLineParser;
+class QFile;
 
 // fbd-inspect --check [--monkey N] [--seed S]: checks every plug-in found against the
 // conformance rules and prints the verdicts. The monkey runs in a child fbd-inspect, which
@@ -26,6 +28,9 @@ public:
     int run(const CPluginCatalog &catalog, bool json) const;
 
 private:
+    // In a child that journals its edits, the monkey runs in that child; otherwise each
+    // plug-in's monkey runs in a child of its own.
+    CConformanceCheck::MonkeyRunner getMonkeyRunner(QFile *journal) const;
     int replay(const CPluginCatalog &catalog) const;
 
     bool m_enabled;

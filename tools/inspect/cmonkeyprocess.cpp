@@ -54,13 +54,13 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
         return CRuleResult::failed(QStringLiteral("no temporary folder for the monkey's journal"));
     const QString journal = dir.filePath(QStringLiteral("journal"));
     const QString file = plugin->getFileName();
-    QByteArray out;
+    const QByteArray out
+            = runChild({QStringLiteral("--plugin"), file, QStringLiteral("--monkey"),
+                        QString::number(editCount), QStringLiteral("--seed"), QString::number(seed),
+                        QStringLiteral("--json"), QStringLiteral("--journal"), journal},
+                       false);
     CRuleResult result;
-    if (runChild({QStringLiteral("--plugin"), file, QStringLiteral("--monkey"),
-                  QString::number(editCount), QStringLiteral("--seed"), QString::number(seed),
-                  QStringLiteral("--json"), QStringLiteral("--journal"), journal},
-                 false, &out)
-        && readVerdict(out, &result, sequence))
+    if (readVerdict(out, &result, sequence))
         return result;
 
     QVector<CEdit> edits;
@@ -79,7 +79,7 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
                     .arg(seed));
 }
 
-bool CMonkeyProcess::runChild(const QStringList &arguments, bool quiet, QByteArray *out) const
+QByteArray CMonkeyProcess::runChild(const QStringList &arguments, bool quiet) const
 {
     QProcess process;
     if (quiet)
@@ -88,20 +88,23 @@ bool CMonkeyProcess::runChild(const QStringList &arguments, bool quiet, QByteArr
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(),
                   m_arguments + QStringList{QStringLiteral("--check")} + arguments);
-    if (!process.waitForFinished(-1))
-        return false;
-    *out = process.readAllStandardOutput();
-    return process.exitStatus() == QProcess::NormalExit
-            && (process.exitCode() == 0 || process.exitCode() == 1);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        return QByteArray();
+    return process.readAllStandardOutput();
 }
 
 bool CMonkeyProcess::replayCrashes(const QString &fileName, const QVector<CEdit> &edits,
                                    const QString &replayFile) const
 {
     QString error;
-    QByteArray out;
     return CEditJournal::write(replayFile, edits, &error)
-            && !runChild(
-                    {QStringLiteral("--plugin"), fileName, QStringLiteral("--replay"), replayFile},
-                    true, &out);
+            && runChild({QStringLiteral("--plugin"), fileName, QStringLiteral("--replay"),
+                         replayFile},
+                        true)
+            != getReplayedMark();
+}
+
+QByteArray CMonkeyProcess::getReplayedMark()
+{
+    return QByteArrayLiteral("replayed\n");
 }

@@ -21,10 +21,14 @@ public:
     CRuleResult run(CBlockPlugin *plugin, int editCount, quint32 seed,
                     QVector<CEdit> *sequence) const;
 
+    // What a child that replays edits prints once it has made them all.
+    static QByteArray getReplayedMark();
+
 private:
-    // False when the child crashed or ended with a status other than 0 or 1. A child that is
-    // expected to crash keeps its messages to itself.
-    bool runChild(const QStringList &arguments, bool quiet, QByteArray *out) const;
+    // The child's output, or a null array when it crashed. A sanitizer's report ends a child
+    // with an ordinary exit status, so a child that finishes says so on its output; one that
+    // is expected to crash keeps its messages to itself.
+    QByteArray runChild(const QStringList &arguments, bool quiet) const;
     bool replayCrashes(const QString &fileName, const QVector<CEdit> &edits,
                        const QString &replayFile) const;
 
