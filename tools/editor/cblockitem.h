@@ -6,6 +6,8 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QGraphicsObject>
 
+#include <vector>
+
 class CBlock;
 class CBlockChange;
 class CBlockWatcher;
@@ -34,13 +36,18 @@ public:
     CBlock *getBlock() const { return m_block; }
     CBlockWatcher *getWatcher() const { return m_watcher; }
     QString getTitle() const;
-    QVector<CPortItem *> getPortItems() const { return m_ports; }
-    CPortItem *findPortItem(const QString &name) const;
+    QVector<const CPortItem *> getPortItems() const;
+    const CPortItem *findPortItem(const QString &name) const;
+    // The port whose marker or label is at the point, in this item's coordinates.
+    const CPortItem *findPortAt(const QPointF &point) const;
     CWarningBadge *getBadge() const { return m_badge; }
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+protected:
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
     void refresh(const CBlockChange &change);
@@ -55,7 +62,7 @@ private:
     QGraphicsPixmapItem *m_icon;
     QGraphicsSimpleTextItem *m_title;
     CWarningBadge *m_badge;
-    QVector<CPortItem *> m_ports;
+    std::vector<CPortItem> m_ports;
     QSizeF m_size;
     QRectF m_bounds;
     qreal m_headerHeight;
