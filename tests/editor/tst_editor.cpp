@@ -583,7 +583,7 @@ void tst_Editor::failedSave()
         // gives it a name.
         CFillingSaveFile file(fileName, room);
         QString error;
-        QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
+        QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), {}, &error));
         QVERIFY2(error.startsWith(QStringLiteral("Cannot write ")
                                   + QDir::toNativeSeparators(fileName)),
                  qPrintable(error));

@@ -147,6 +147,7 @@ void CBlockItem::layoutItems()
     // the badge on its corner reach beyond the body, so the rectangle takes them in.
     m_bounds = QRectF(QPointF(0, 0), m_size).adjusted(-1, -1, 1, 1) | childrenBoundingRect();
     update();
+    emit signalPortsLaidOut();
 }
 
 qreal CBlockItem::getLabelWidth(CPortItem::ESide side) const

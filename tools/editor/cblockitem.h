@@ -42,6 +42,10 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+Q_SIGNALS:
+    // The port markers have their places after a refresh; the wires go there.
+    void signalPortsLaidOut();
+
 private:
     void refresh(const CBlockChange &change);
     void rebuildPorts();

@@ -3,6 +3,7 @@
 #include "cblockitem.h"
 #include "cblockstate.h"
 #include "cplaceholderblock.h"
+#include "cwirerecords.h"
 
 #include <cblock.h>
 #include <cedit.h>
@@ -111,20 +112,23 @@ CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catal
     };
 }
 
-bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items, QString *error)
+bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items,
+                        const QVector<CWire> &wires, QString *error)
 {
     QSaveFile file(fileName);
-    return save(&file, items, error);
+    return save(&file, items, wires, error);
 }
 
-bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error)
+bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
+                        const QVector<CWire> &wires, QString *error)
 {
     QJsonArray blocks;
     for (CBlockItem *item : items)
         blocks.append(blockObject(item));
     const QJsonObject document{{QStringLiteral("format"), formatName()},
                                {QStringLiteral("version"), formatVersion},
-                               {QStringLiteral("blocks"), blocks}};
+                               {QStringLiteral("blocks"), blocks},
+                               {QStringLiteral("wires"), CWireRecords::write(wires, items)}};
     const QByteArray bytes = QJsonDocument(document).toJson();
     // A full disk shows as a short write or only in the flush; commit() alone can miss both.
     qint64 written = -1;
@@ -145,18 +149,26 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QStri
 }
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
-                        QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
-                        QString *error)
+                        QList<CBlockItem *> *items, QVector<CWire> *wires, QStringList *problems,
+                        QStringList *losses, QString *error)
 {
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
         return false;
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
+    // By place in the file, which is how wires name their blocks.
+    QVector<CBlockItem *> placed;
     for (int i = 0; i < blocks.size(); ++i) {
         const QString origin = tr("block %1").arg(i + 1);
-        if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses))
+        CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses);
+        placed.append(item);
+        if (item)
             items->append(item);
     }
+    QStringList dropped;
+    *wires = CWireRecords::read(document.value(QLatin1String("wires")), placed, &dropped);
+    problems->append(dropped);
+    losses->append(dropped);
     return true;
 }
 

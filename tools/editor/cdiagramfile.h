@@ -1,10 +1,13 @@
 #ifndef CDIAGRAMFILE_H
 #define CDIAGRAMFILE_H
 
+#include "cwire.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
 
 #include <functional>
 
@@ -15,7 +18,7 @@ class QSaveFile;
 
 // A diagram on disk: a JSON document listing each block's type, position and property
 // values, the values written as the property panel would write them, and for each value of
-// a choice its position among the choice's items.
+// a choice its position among the choice's items; then the wires between the blocks' ports.
 class CDiagramFile
 {
     Q_DECLARE_TR_FUNCTIONS(CDiagramFile)
@@ -29,18 +32,20 @@ public:
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was.
-    static bool save(const QString &fileName, const QList<CBlockItem *> &items, QString *error);
+    static bool save(const QString &fileName, const QList<CBlockItem *> &items,
+                     const QVector<CWire> &wires, QString *error);
     // The same through a file the caller made; it is committed or discarded.
-    static bool save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error);
+    static bool save(QSaveFile *file, const QList<CBlockItem *> &items, const QVector<CWire> &wires,
+                     QString *error);
 
     // Opens what it can: false with *error when the file is no diagram at all; otherwise its
     // blocks, a block of a type that cannot be made held by a placeholder that keeps its
     // record, and a line in *problems for everything that did not open as written. Of those,
     // *losses gets the ones that saving would drop: values the block does not take, entries
-    // that are no block.
+    // that are no block, wires whose ports are missing.
     static bool open(const QString &fileName, const FBlockFactory &factory,
-                     QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
-                     QString *error);
+                     QList<CBlockItem *> *items, QVector<CWire> *wires, QStringList *problems,
+                     QStringList *losses, QString *error);
 
 private:
     static bool readDocument(const QString &fileName, QJsonObject *document, QString *error);

@@ -10,6 +10,8 @@ namespace {
 
 const qreal markerRadius = 5;
 const qreal labelGap = 4;
+const qreal ringRadius = markerRadius + 3;
+const qreal ringWidth = 2;
 
 } // namespace
 
@@ -18,6 +20,7 @@ CPortItem::CPortItem(ESide side, const SPort &port, QGraphicsItem *parent)
     , m_side(side)
     , m_port(port)
     , m_label(new QGraphicsSimpleTextItem(port.showName, this))
+    , m_highlighted(false)
 {
     const QRectF text = m_label->boundingRect();
     const qreal inset = markerRadius + labelGap;
@@ -45,9 +48,18 @@ qreal CPortItem::getLabelWidth() const
     return m_label->boundingRect().width() + markerRadius + labelGap;
 }
 
+void CPortItem::setHighlighted(bool highlighted)
+{
+    if (m_highlighted == highlighted)
+        return;
+    m_highlighted = highlighted;
+    update();
+}
+
 QRectF CPortItem::boundingRect() const
 {
-    const qreal extent = markerRadius + 1;
+    // The ring's place too, whether it shows or not, so that the block's rectangle covers it.
+    const qreal extent = ringRadius + ringWidth;
     return QRectF(-extent, -extent, 2 * extent, 2 * extent);
 }
 
@@ -57,4 +69,9 @@ void CPortItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     painter->setPen(QPen(getMarkerColor().darker(150), 1));
     painter->setBrush(getMarkerColor());
     painter->drawEllipse(QPointF(0, 0), markerRadius, markerRadius);
+    if (m_highlighted) {
+        painter->setPen(QPen(getMarkerColor(), ringWidth));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(QPointF(0, 0), ringRadius, ringRadius);
+    }
 }

@@ -8,7 +8,7 @@
 class QGraphicsSimpleTextItem;
 
 // One port of a placed block: a marker on the block's edge in its data type's colour and its
-// show name inside the block.
+// show name inside the block. Wires are dragged from and to the marker.
 class CPortItem : public QGraphicsItem
 {
 public:
@@ -32,6 +32,9 @@ public:
     EPortDataType getDataType() const { return m_port.dataType; }
     QColor getMarkerColor() const;
     qreal getLabelWidth() const;
+    // A ring around the marker: the port would take the wire being dragged.
+    void setHighlighted(bool highlighted);
+    bool isHighlighted() const { return m_highlighted; }
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
@@ -41,6 +44,7 @@ private:
     ESide m_side;
     SPort m_port;
     QGraphicsSimpleTextItem *m_label;
+    bool m_highlighted;
 };
 
 #endif // CPORTITEM_H
