@@ -1,13 +1,15 @@
-# fbd_add_block_plugin_entry(<target> CLASS <name> HEADER <file> [IID <iid>])
+# fbd_add_block_plugin_entry(<target> CLASS <name> HEADER <file> [IID <iid>]
+#                            [RECORD <key>=<json>...])
 #
 # Gives the MODULE library <target> the two entry points through which Qt's plug-in
 # loader finds and creates its plug-in object of class <name>, declared in <file>,
 # together with a metadata record that Qt 5.9 hosts can read. Use it in place of
 # Q_PLUGIN_METADATA. On ELF platforms the entry points become the only exports.
+# RECORD replaces or adds keys of the record, for test plug-ins that hosts must refuse.
 set(FBD_BLOCK_PLUGIN_VERSION_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/blockplugin.map")
 
 function(fbd_add_block_plugin_entry target)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "CLASS;HEADER;IID" "")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "CLASS;HEADER;IID" "RECORD")
     if(NOT ARG_CLASS OR NOT ARG_HEADER)
         message(FATAL_ERROR "fbd_add_block_plugin_entry: CLASS and HEADER are required")
     endif()
@@ -15,8 +17,11 @@ function(fbd_add_block_plugin_entry target)
         set(ARG_IID "FBD Interface/1.0")
     endif()
     get_filename_component(header "${ARG_HEADER}" ABSOLUTE)
-    string(TOLOWER "${ARG_CLASS}" stem)
-    set(source "${CMAKE_CURRENT_BINARY_DIR}/${stem}_entry.cpp")
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_entry.cpp")
+    set(overrides "")
+    foreach(key_value IN LISTS ARG_RECORD)
+        list(APPEND overrides --set "${key_value}")
+    endforeach()
     # In the host's own build the generator is built alongside; elsewhere the installed
     # package provides it.
     if(TARGET fbd-pluginmeta)
@@ -26,7 +31,7 @@ function(fbd_add_block_plugin_entry target)
     endif()
     add_custom_command(OUTPUT "${source}"
         COMMAND ${generator} --iid "${ARG_IID}" --class "${ARG_CLASS}"
-                --header "${header}" --output "${source}"
+                --header "${header}" --output "${source}" ${overrides}
         DEPENDS ${generator}
         COMMENT "Generating plug-in entry points for ${ARG_CLASS}"
         VERBATIM)

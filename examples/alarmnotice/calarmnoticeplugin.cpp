@@ -24,6 +24,13 @@ QString CAlarmNoticePlugin::getBlockShowName()
     return tr("告警通知");
 }
 
+// Nothing to configure, so always sound, which the configuration check says with "", not a
+// null string.
+QString CAlarmNoticePlugin::getErrorInfo()
+{
+    return QStringLiteral("");
+}
+
 QIcon CAlarmNoticePlugin::getBlockIcon()
 {
     QImage image(30, 30, QImage::Format_ARGB32_Premultiplied);

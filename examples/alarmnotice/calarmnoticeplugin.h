@@ -15,6 +15,7 @@ public:
 
     QString getBlockType() override;
     QString getBlockShowName() override;
+    QString getErrorInfo() override;
     QIcon getBlockIcon() override;
 };
 

@@ -22,6 +22,13 @@ QString CAlarmSourcePlugin::getBlockShowName()
     return tr("告警源");
 }
 
+// Nothing to configure, so always sound, which the configuration check says with "", not a
+// null string.
+QString CAlarmSourcePlugin::getErrorInfo()
+{
+    return QStringLiteral("");
+}
+
 QIcon CAlarmSourcePlugin::getBlockIcon()
 {
     QImage image(30, 30, QImage::Format_ARGB32_Premultiplied);

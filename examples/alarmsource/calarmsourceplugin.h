@@ -14,6 +14,7 @@ public:
 
     QString getBlockType() override;
     QString getBlockShowName() override;
+    QString getErrorInfo() override;
     QIcon getBlockIcon() override;
 };
 

@@ -23,8 +23,10 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QProcess>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtCore/QtMath>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
@@ -34,7 +36,10 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -67,17 +72,30 @@ QStringList roadPorts(const QString &o2)
 }
 
 // Each block of a diagram as the user meets it: type, place, panel values and drawn ports.
+// A block as the user meets it: type, place (moved by shift), panel values and drawn ports.
+QStringList describeBlock(const CBlockItem *item, const QPointF &shift = QPointF())
+{
+    const QPointF position = item->pos() + shift;
+    QStringList parts{item->getBlock()->getBlockType(),
+                      QStringLiteral("@%1,%2").arg(position.x()).arg(position.y())};
+    for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
+        parts << value.first + QLatin1Char('=') + value.second.toString();
+    return QStringList{parts.join(QLatin1Char(' '))} + drawnPorts(item);
+}
+
 QStringList describeDiagram(const CMainWindow &window)
 {
     QStringList blocks;
-    for (CBlockItem *item : window.getScene()->getBlockItems()) {
-        QStringList parts{item->getBlock()->getBlockType(),
-                          QStringLiteral("@%1,%2").arg(item->pos().x()).arg(item->pos().y())};
-        for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
-            parts << value.first + QLatin1Char('=') + value.second.toString();
-        blocks << parts.join(QLatin1Char(' ')) << drawnPorts(item);
-    }
+    for (CBlockItem *item : window.getScene()->getBlockItems())
+        blocks << describeBlock(item);
     return blocks;
+}
+
+void pressKeys(QWidget *widget, const QKeySequence &keys)
+{
+    for (int i = 0; i < keys.count(); ++i)
+        QTest::keyClick(widget, Qt::Key(keys[i] & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(keys[i] & Qt::KeyboardModifierMask));
 }
 
 QStringList blockCounts(const CMainWindow &window)
@@ -193,6 +211,18 @@ private slots:
     void staleMessages_data();
     void staleMessages();
     void smallWindow();
+    void clipboard_data();
+    void clipboard();
+    void contextMenu_data();
+    void contextMenu();
+    void keysInThePanel_data();
+    void keysInThePanel();
+    void newDiagram_data();
+    void newDiagram();
+    void recentFiles();
+    void languages_data();
+    void languages();
+    void cancelOpen();
     void unknownTypeKept();
     void lossesAskBeforeSaving();
     void screenshot_data();
@@ -214,6 +244,10 @@ private:
     QString panelMessage() const;
     void trigger(const char *action);
     CDiagramView *view() const { return m_window->getView(); }
+    QString zoomShown() const
+    {
+        return m_window->statusBar()->findChild<QLabel *>(QStringLiteral("zoom"))->text();
+    }
     int runEditor(const QStringList &arguments, QString *err) const;
     QString newerQtPluginPath() const;
 
@@ -228,6 +262,11 @@ void tst_Editor::initTestCase()
     QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
     QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
+    // Recent files go to settings of the test's own, never to the user's.
+    QCoreApplication::setOrganizationName(QStringLiteral("fbd-test"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       m_dir.filePath(QStringLiteral("settings")));
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
     QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), newerQtPluginPath(),
                                  {{QStringLiteral("version"), QT_VERSION + 0x100}}));
@@ -242,6 +281,7 @@ QString tst_Editor::newerQtPluginPath() const
 
 void tst_Editor::init()
 {
+    QSettings().clear();
     m_window.reset(new CMainWindow(m_catalog));
     m_window->resize(1000, 700);
     m_window->show();
@@ -584,8 +624,7 @@ void tst_Editor::failedSave()
         CFillingSaveFile file(fileName, room);
         QString error;
         QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), {}, &error));
-        QVERIFY2(error.startsWith(QStringLiteral("Cannot write ")
-                                  + QDir::toNativeSeparators(fileName)),
+        QVERIFY2(error.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(fileName)),
                  qPrintable(error));
     }
     QVERIFY(old.open(QIODevice::ReadOnly));
@@ -596,7 +635,7 @@ void tst_Editor::failedSave()
     QVERIFY(!m_window->saveDiagram(m_dir.filePath(QStringLiteral("missing/diagram.json"))));
     QVERIFY(m_window->isWindowModified());
     QVERIFY(!m_window->getUndoStack()->isClean());
-    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Cannot write")));
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("无法写入")));
 }
 
 void tst_Editor::brokenFile_data()
@@ -609,46 +648,45 @@ void tst_Editor::brokenFile_data()
 
     const QStringList untouched{QStringLiteral("alarmsplit OutputNum=1")};
     QTest::newRow("not JSON") << diagram("{") << false << untouched
-                              << QStringList{QStringLiteral("is not valid JSON")} << true;
+                              << QStringList{QStringLiteral("不是有效的 JSON")} << true;
     QTest::newRow("not a diagram") << QByteArray(R"({"blocks": []})") << false << untouched
-                                   << QStringList{QStringLiteral("is not a diagram")} << true;
+                                   << QStringList{QStringLiteral("不是图")} << true;
     QTest::newRow("other version")
             << QByteArray(R"({"format": "fbd-diagram", "version": 2, "blocks": []})") << false
-            << untouched << QStringList{QStringLiteral("version 2")} << true;
+            << untouched << QStringList{QStringLiteral("版本为 2")} << true;
     const auto version = [](const QByteArray &value) {
         return R"({"format": "fbd-diagram", "version": )" + value + R"(, "blocks": []})";
     };
     QTest::newRow("fractional version")
             << version("1.5") << false << untouched
-            << QStringList{QStringLiteral("has diagram format version 1.5;")} << true;
+            << QStringList{QStringLiteral("的图格式版本为 1.5；")} << true;
     QTest::newRow("version as text")
             << version(R"("1")") << false << untouched
-            << QStringList{QStringLiteral("has diagram format version \"1\";")} << true;
+            << QStringList{QStringLiteral("的图格式版本为 \"1\"；")} << true;
     QTest::newRow("no version") << QByteArray(R"({"format": "fbd-diagram", "blocks": []})") << false
-                                << untouched
-                                << QStringList{QStringLiteral("gives no diagram format version")}
+                                << untouched << QStringList{QStringLiteral("没有给出图格式版本")}
                                 << true;
     QTest::newRow("unknown block type")
             << diagram(R"({"type": "nosuch", "x": 0, "y": 0}, )" + alarmSplit(R"("OutputNum": 2)"))
             << true
             << QStringList{QStringLiteral("nosuch OutputNum=0"),
                            QStringLiteral("alarmsplit OutputNum=2")}
-            << QStringList{QStringLiteral("block 1: No plug-in offers the block type \"nosuch\"; "
-                                          "it is kept as it was read")}
+            << QStringList{QStringLiteral(
+                       "功能块 1：没有插件提供功能块类型“nosuch”；按读取时的原样保留")}
             << false;
     QTest::newRow("no block") << diagram("3") << true << QStringList()
-                              << QStringList{QStringLiteral("block 1: left out, it is no block")}
+                              << QStringList{QStringLiteral("功能块 1：已略去，它不是功能块")}
                               << true;
     QTest::newRow("refused count")
             << diagram(alarmSplit(R"("OutputNum": 40, "OutputData1": "5-内容")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("block 1: OutputNum=40: 输出个数不能超过32个！！！"),
-                           QStringLiteral("block 1: OutputData1: the block has no such property")}
+            << QStringList{QStringLiteral("功能块 1: OutputNum=40: 输出个数不能超过32个！！！"),
+                           QStringLiteral("功能块 1: OutputData1：功能块没有此属性")}
             << true;
     QTest::newRow("count as text")
             << diagram(alarmSplit(R"("OutputNum": "abc")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("block 1: OutputNum=abc: \"abc\" does not convert")}
+            << QStringList{QStringLiteral("功能块 1: OutputNum=abc: \"abc\" does not convert")}
             << true;
     QTest::newRow("fractional count")
             << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
@@ -672,20 +710,19 @@ void tst_Editor::brokenFile_data()
             << diagram(alarmSplit(R"("OutputNum\u0000junk": 5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
             << QStringList{QStringLiteral(
-                       "block 1: \"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)")}
+                       "功能块 1: \"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)")}
             << true;
     QTest::newRow("field of a missing output")
             << diagram(alarmSplit(R"("OutputNum": 2, "OutputData5": "1-域ID")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
-            << QStringList{QStringLiteral("OutputData5: the block has no such property")} << true;
+            << QStringList{QStringLiteral("OutputData5：功能块没有此属性")} << true;
     QTest::newRow("list as value")
             << diagram(alarmSplit(R"("OutputNum": 1, "OutputData1": ["1-域ID"])")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=1")}
-            << QStringList{QStringLiteral("OutputData1 is not a single value")} << true;
+            << QStringList{QStringLiteral("OutputData1 不是单个值")} << true;
     QTest::newRow("no position") << diagram(R"({"type": "alarmsplit"})") << true
                                  << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-                                 << QStringList{QStringLiteral("block 1: has no position")}
-                                 << false;
+                                 << QStringList{QStringLiteral("功能块 1：没有位置")} << false;
 }
 
 void tst_Editor::brokenFile()
@@ -714,6 +751,39 @@ void tst_Editor::brokenFile()
     QCOMPARE(opened ? box->informativeText() : box->text(), reported.join(QLatin1Char('\n')));
     QCOMPARE(m_window->isModified(), modified);
     QCOMPARE(m_window->isWindowModified(), modified);
+}
+
+void tst_Editor::cancelOpen()
+{
+    placeBlock();
+    typeCount(1);
+    const QStringList before = describeDiagram(*m_window);
+    QByteArray blocks = alarmSplit(R"("OutputNum": 3)");
+    for (int i = 0; i < 9; ++i)
+        blocks += ", " + alarmSplit(R"("OutputNum": 3)");
+    const QString fileName = m_dir.filePath(QStringLiteral("long.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagram(blocks));
+    file.close();
+
+    m_window->setProgressDelay(0);
+    bool shown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *progress = m_window->findChild<QProgressDialog *>(QStringLiteral("openProgress"));
+        if (progress && progress->isVisible()) {
+            shown = true;
+            QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        }
+    });
+    poll.start(0);
+    QStringList problems;
+    QVERIFY(!m_window->openDiagram(fileName, &problems));
+    QVERIFY(shown);
+    QCOMPARE(describeDiagram(*m_window), before);
+    QVERIFY(m_window->findChildren<QMessageBox *>().isEmpty());
+    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("已取消打开")));
 }
 
 void tst_Editor::unknownTypeKept()
@@ -779,12 +849,12 @@ void tst_Editor::lossesAskBeforeSaving()
             auto *box = m_window->findChild<QMessageBox *>(QStringLiteral("confirmLosses"));
             QVERIFY(box);
             asked = box->informativeText();
-            box->button(answer)->click();
+            box->button(QMessageBox::StandardButton(answer))->click();
         });
         const QString savedName = m_dir.filePath(QStringLiteral("dropped.json"));
         QFile::remove(savedName);
         QCOMPARE(m_window->saveDiagram(savedName), answer == QMessageBox::Save);
-        QCOMPARE(asked, QStringLiteral("block 1: OutputNum=40: 输出个数不能超过32个！！！"));
+        QCOMPARE(asked, QStringLiteral("功能块 1: OutputNum=40: 输出个数不能超过32个！！！"));
         QCOMPARE(QFile::exists(savedName), answer == QMessageBox::Save);
         QCOMPARE(m_window->isModified(), answer != QMessageBox::Save);
     }
@@ -853,6 +923,7 @@ void tst_Editor::zoom()
     }
     QVERIFY(qAbs(view()->transform().m11() - 2 * factor) < 1e-9);
     QCOMPARE(view()->transform().m22(), view()->transform().m11());
+    QCOMPARE(zoomShown(), QStringLiteral("%1%").arg(qRound(200 * factor)));
     if (wheel)
         QVERIFY((view()->mapFromScene(under) - at).manhattanLength() <= 2);
 }
@@ -1002,7 +1073,7 @@ void tst_Editor::severalSelected()
     CBlockItem *second = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
     first->setSelected(true);
     const auto *title = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("title"));
-    QCOMPARE(title->text(), QStringLiteral("2 blocks selected"));
+    QCOMPARE(title->text(), QStringLiteral("已选择 2 个功能块"));
     QVERIFY(panelRows().isEmpty());
     second->setSelected(false);
     QCOMPARE(title->text(), QStringLiteral("告警拆分"));
@@ -1025,7 +1096,7 @@ void tst_Editor::staleMessages()
     typeCount(40);
     QVERIFY(!panelMessage().isEmpty());
     QVERIFY(m_window->saveDiagram(m_dir.filePath(QStringLiteral("stale.json"))));
-    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved")));
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("已保存")));
 
     if (undo) {
         trigger("undo");
@@ -1058,6 +1129,302 @@ void tst_Editor::smallWindow()
     QTRY_COMPARE(panelDock->width(), 360);
     QVERIFY(palette->viewport()->width() >= palette->sizeHintForColumn(0));
     QTRY_VERIFY(!panelArea->horizontalScrollBar()->isVisible());
+}
+
+void tst_Editor::clipboard_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<QPointF>>("shifts");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("copy, paste") << QStringList{QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V")}
+                                 << QList<QPointF>{{20, 20}} << true << 1;
+    QTest::newRow("copy, paste twice")
+            << QStringList{QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V"),
+                           QStringLiteral("Ctrl+V")}
+            << QList<QPointF>{{20, 20}, {40, 40}} << true << 2;
+    QTest::newRow("cut, paste") << QStringList{QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+V")}
+                                << QList<QPointF>{{0, 0}} << false << 2;
+    QTest::newRow("duplicate") << QStringList{QStringLiteral("Ctrl+D")} << QList<QPointF>{{20, 20}}
+                               << true << 1;
+}
+
+void tst_Editor::clipboard()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QList<QPointF>, shifts);
+    QFETCH(bool, kept);
+    QFETCH(int, steps);
+    placeBlock();
+    typeCount(2);
+    choose(2, QStringLiteral("4-优先级ID"));
+    m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
+    typeCount(1);
+    const QList<CBlockItem *> originals = m_window->getScene()->getBlockItems();
+    QStringList expected;
+    for (const QPointF &shift : shifts) {
+        for (CBlockItem *item : originals)
+            expected << describeBlock(item, shift);
+    }
+    const int before = m_window->getUndoStack()->count();
+
+    view()->setFocus();
+    pressKeys(view(), QKeySequence(Qt::CTRL + Qt::Key_A));
+    QCOMPARE(m_window->getScene()->getSelectedBlockItems().size(), 2);
+    for (const QString &key : keys)
+        pressKeys(view(), QKeySequence::fromString(key));
+
+    QList<CBlockItem *> made = m_window->getScene()->getBlockItems();
+    for (CBlockItem *item : originals)
+        QCOMPARE(made.removeAll(item), kept ? 1 : 0);
+    QStringList pasted;
+    for (CBlockItem *item : made)
+        pasted << describeBlock(item);
+    QCOMPARE(pasted, expected);
+    // The pasted blocks are the selection, and each paste one step.
+    QCOMPARE(m_window->getScene()->getSelectedBlockItems().size(), 2);
+    QCOMPARE(m_window->getUndoStack()->count(), before + steps);
+    m_window->getUndoStack()->setIndex(before);
+    QCOMPARE(m_window->getScene()->getBlockItems(), originals);
+}
+
+void tst_Editor::contextMenu_data()
+{
+    QTest::addColumn<bool>("onBlock");
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("on a block") << true
+                                << QStringList{QStringLiteral("cut"), QStringLiteral("copy"),
+                                               QStringLiteral("duplicate"),
+                                               QStringLiteral("delete")};
+    QTest::newRow("on the canvas")
+            << false
+            << QStringList{QStringLiteral("pasteHere"), QStringLiteral("selectAll"),
+                           QStringLiteral("fit"), QStringLiteral("grid")};
+}
+
+void tst_Editor::contextMenu()
+{
+    QFETCH(bool, onBlock);
+    QFETCH(QStringList, actions);
+    CBlockItem *item = placeBlock();
+    trigger("copy");
+    CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
+    const QPointF at = onBlock ? item->sceneBoundingRect().center() : QPointF(300, 380);
+    const QPoint point = view()->mapFromScene(at);
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point,
+                            view()->viewport()->mapToGlobal(point));
+    QCoreApplication::sendEvent(view()->viewport(), &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList shown;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            shown << action->objectName();
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        }
+    }
+    QCOMPARE(shown, actions);
+    // The block clicked becomes the selection; on the canvas the copy goes where clicked.
+    if (onBlock) {
+        QCOMPARE(m_window->getScene()->getSelectedBlockItems(), QList<CBlockItem *>{item});
+        QVERIFY(!other->isSelected());
+        menu->close();
+    } else {
+        menu->actions().first()->trigger();
+        menu->close();
+        QCOMPARE(m_window->getScene()->getBlockItems().size(), 3);
+        QCOMPARE(m_window->getScene()->getBlockItems().last()->pos(), at);
+    }
+}
+
+void tst_Editor::keysInThePanel_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("undo after Enter")
+            << QString() << QStringList{QStringLiteral("Ctrl+Z")} << 0 << 1;
+    QTest::newRow("redo with Ctrl+Y")
+            << QString() << QStringList{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Y")} << 2
+            << 1;
+    QTest::newRow("redo with Ctrl+Shift+Z")
+            << QString() << QStringList{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Shift+Z")}
+            << 2 << 1;
+    QTest::newRow("undo while typing")
+            << QStringLiteral("7") << QStringList{QStringLiteral("Ctrl+Z")} << 2 << 1;
+    QTest::newRow("undo twice") << QString()
+                                << QStringList{QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Z")}
+                                << 0 << 0;
+    QTest::newRow("Delete edits the text")
+            << QString() << QStringList{QStringLiteral("Home"), QStringLiteral("Del")} << 2 << 1;
+}
+
+void tst_Editor::keysInThePanel()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, keys);
+    QFETCH(int, count);
+    QFETCH(int, blocks);
+    CBlockItem *item = placeBlock();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    typeCount(2);
+    countEditor()->setFocus();
+    QTRY_VERIFY(countEditor()->hasFocus());
+    if (!typed.isEmpty()) {
+        countEditor()->selectAll();
+        QTest::keyClicks(countEditor(), typed);
+    }
+
+    for (const QString &key : keys) {
+        pressKeys(countEditor(), QKeySequence::fromString(key));
+        // The panel catches up with the block between two keys, as it does for a person.
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), blocks);
+    QCOMPARE(item->getBlock()->property("OutputNum").toInt(), count);
+}
+
+void tst_Editor::newDiagram_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("saved") << true << int(QMessageBox::NoButton) << true;
+    QTest::newRow("unsaved, discarded") << false << int(QMessageBox::Discard) << true;
+    QTest::newRow("unsaved, cancelled") << false << int(QMessageBox::Cancel) << false;
+}
+
+void tst_Editor::newDiagram()
+{
+    QFETCH(bool, saved);
+    QFETCH(int, answer);
+    QFETCH(bool, cleared);
+    placeBlock();
+    view()->zoomIn();
+    if (saved)
+        QVERIFY(m_window->saveDiagram(m_dir.filePath(QStringLiteral("new.json"))));
+    bool asked = false;
+    QTimer::singleShot(0, this, [answer, &asked] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        asked = box != nullptr;
+        if (box)
+            box->button(QMessageBox::StandardButton(answer))->click();
+    });
+
+    pressKeys(view(), QKeySequence::New);
+    if (answer == QMessageBox::NoButton)
+        QCoreApplication::processEvents();
+    QCOMPARE(asked, !saved);
+    QCOMPARE(m_window->getScene()->getBlockItems().isEmpty(), cleared);
+    if (saved)
+        QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("未命名")));
+    QCOMPARE(m_window->isModified(), !cleared && !saved);
+    // A new diagram starts at natural size.
+    QCOMPARE(zoomShown(), cleared ? QStringLiteral("100%") : QStringLiteral("125%"));
+}
+
+void tst_Editor::recentFiles()
+{
+    const QStringList files{m_dir.filePath(QStringLiteral("first.json")),
+                            m_dir.filePath(QStringLiteral("second.json"))};
+    placeBlock();
+    for (const QString &file : files) {
+        QVERIFY(m_window->saveDiagram(file));
+        trigger("save");
+    }
+    QMenu *menu = m_window->findChild<QMenu *>(QStringLiteral("recentFiles"));
+    QStringList shown;
+    for (QAction *action : menu->actions())
+        shown << action->data().toString();
+    QCOMPARE(shown, QStringList({files.at(1), files.at(0)}));
+
+    // Kept for the next window, which opens them from its menu.
+    m_window.reset(new CMainWindow(m_catalog));
+    menu = m_window->findChild<QMenu *>(QStringLiteral("recentFiles"));
+    QCOMPARE(menu->actions().size(), 2);
+    menu->actions().at(1)->trigger();
+    QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("first.json")));
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(menu->actions().first()->data().toString(), files.at(0));
+
+    // A file that went away leaves the list when it cannot be opened.
+    QVERIFY(QFile::remove(files.at(1)));
+    menu->actions().at(1)->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(),
+             QStringList{files.at(0)});
+}
+
+void tst_Editor::languages_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Chinese by default") << false
+                                        << QStringList{QStringLiteral("文件(&F) 编辑(&E) 视图(&V)"),
+                                                       QStringLiteral("功能块"),
+                                                       QStringLiteral("属性"),
+                                                       QStringLiteral("未选择功能块"),
+                                                       QStringLiteral("撤销(&U) 放置 告警拆分"),
+                                                       QStringLiteral("已选择 2 个功能块"),
+                                                       QStringLiteral("撤销(&U) 移动"),
+                                                       QStringLiteral("保存(&S) 不保存(&D) 取消")};
+    QTest::newRow("English") << true << QStringList{QStringLiteral("&File &Edit &View"),
+                                                    QStringLiteral("Blocks"),
+                                                    QStringLiteral("Properties"),
+                                                    QStringLiteral("No block selected"),
+                                                    QStringLiteral("&Undo Place 告警拆分"),
+                                                    QStringLiteral("2 blocks selected"),
+                                                    QStringLiteral("&Undo Move"),
+                                                    QStringLiteral("&Save &Discard Cancel")};
+}
+
+void tst_Editor::languages()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, texts);
+    // The editor's own translation only: the block keeps its Chinese name.
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(FBD_EDITOR_TRANSLATION)));
+        QCoreApplication::installTranslator(&translator);
+        m_window.reset(new CMainWindow(m_catalog));
+    }
+    QStringList shown;
+    QStringList menus;
+    for (QAction *menu : m_window->menuBar()->actions())
+        menus << menu->text();
+    shown << menus.join(QLatin1Char(' '));
+    for (const char *dock : {"palette", "properties"})
+        shown << m_window->findChild<QDockWidget *>(QLatin1String(dock))->windowTitle();
+    const auto *title = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("title"));
+    shown << title->text();
+    CBlockItem *first = placeBlock();
+    shown << m_window->findChild<QAction *>(QStringLiteral("undo"))->text();
+    m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
+    first->setSelected(true);
+    shown << title->text();
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_Left);
+    shown << m_window->findChild<QAction *>(QStringLiteral("undo"))->text();
+    QTimer::singleShot(0, this, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QStringList buttons;
+        for (QMessageBox::StandardButton button :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            buttons << box->button(button)->text();
+        shown << buttons.join(QLatin1Char(' '));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    trigger("new");
+    m_window.reset();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, texts);
 }
 
 void tst_Editor::screenshot_data()
@@ -1168,11 +1535,11 @@ void tst_Editor::commandLine_data()
                               "\"4294967298\" does not convert to int");
     QTest::newRow("diagram of more than 16 MiB")
             << QStringList{QStringLiteral("@tmp/large.json")} << 2
-            << QStringLiteral("fbd-editor: Cannot read @tmp/large.json: larger than the limit "
+            << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：larger than the limit "
                               "of 16 MiB\n");
     QTest::newRow("diagram that is a folder")
             << QStringList{QStringLiteral("@tmp")} << 2
-            << QStringLiteral("fbd-editor: Cannot read @tmp: a folder, not a file\n");
+            << QStringLiteral("fbd-editor: 无法读取 @tmp：a folder, not a file\n");
     QTest::newRow("--plugin-dir without plug-ins")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");

@@ -171,20 +171,19 @@ void tst_EditorWires::wireRules_data()
             << QStringList({QStringLiteral("1.O1"), QStringLiteral("1.O2")}) << QString();
     QTest::newRow("alarm") << QStringList() << QStringLiteral("0.O1>1.I1")
                            << QStringList{QStringLiteral("1.I1")} << QString();
-    QTest::newRow("another type")
-            << QStringList() << QStringLiteral("1.OL>2.I2")
-            << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"), QStringLiteral("3.IL")})
-            << QStringLiteral("告警拆分.OL carries enable and 告警通知.I2 carries text: a wire "
-                              "joins ports of one data type");
+    QTest::newRow("another type") << QStringList() << QStringLiteral("1.OL>2.I2")
+                                  << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"),
+                                                  QStringLiteral("3.IL")})
+                                  << QStringLiteral("告警拆分.OL 的数据类型为使能，告警通知.I2 "
+                                                    "的为文本：连线只连接同一数据类型的端口");
     QTest::newRow("occupied input")
             << QStringList{QStringLiteral("1.O2>2.I2")} << QStringLiteral("1.O1>2.I2")
             << QStringList{QStringLiteral("3.I2")}
-            << QStringLiteral("告警通知.I2 has a wire already: an input takes one");
+            << QStringLiteral("告警通知.I2 已有连线：一个输入只接一条连线");
     QTest::newRow("output to output")
             << QStringList() << QStringLiteral("1.OL>0.OL")
             << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"), QStringLiteral("3.IL")})
-            << QStringLiteral("告警拆分.OL and 告警源.OL are both outputs: a wire runs from an "
-                              "output to an input");
+            << QStringLiteral("告警拆分.OL 和 告警源.OL 都是输出：连线从输出连到输入");
 }
 
 void tst_EditorWires::wireRules()
@@ -359,25 +358,21 @@ void tst_EditorWires::wiresOnOpen_data()
     const QStringList kept{QStringLiteral("1.O1>2.I2")};
     QTest::newRow("port that is missing")
             << good + R"(, {"from": {"block": 1, "port": "O5"}, "to": {"block": 3, "port": "I2"}})"
-            << kept << QStringLiteral("wire 2: left out: 告警拆分 has no output O5");
+            << kept << QStringLiteral("连线 2：已略去：告警拆分 没有输出 O5");
     QTest::newRow("input named as output")
             << good + R"(, {"from": {"block": 2, "port": "I1"}, "to": {"block": 3, "port": "I1"}})"
-            << kept << QStringLiteral("wire 2: left out: 告警通知 has no output I1");
+            << kept << QStringLiteral("连线 2：已略去：告警通知 没有输出 I1");
     QTest::newRow("ports of two types")
             << good + R"(, {"from": {"block": 1, "port": "OL"}, "to": {"block": 3, "port": "I2"}})"
             << kept
-            << QStringLiteral("wire 2: left out: 告警拆分.OL carries enable and 告警通知.I2 "
-                              "carries text: a wire joins ports of one data type");
+            << QStringLiteral("连线 2：已略去：告警拆分.OL 的数据类型为使能，告警通知.I2 "
+                              "的为文本：连线只连接同一数据类型的端口");
     QTest::newRow("second wire into an input")
             << good + R"(, {"from": {"block": 1, "port": "O2"}, "to": {"block": 2, "port": "I2"}})"
-            << kept
-            << QStringLiteral("wire 2: left out: 告警通知.I2 has a wire already: an input takes "
-                              "one");
+            << kept << QStringLiteral("连线 2：已略去：告警通知.I2 已有连线：一个输入只接一条连线");
     QTest::newRow("block that is not there")
             << good + R"(, {"from": {"block": 7, "port": "O1"}, "to": {"block": 2, "port": "I1"}})"
-            << kept
-            << QStringLiteral("wire 2: left out, it does not name a block and port of the "
-                              "diagram at both ends");
+            << kept << QStringLiteral("连线 2：已略去，它的两端没有都指明图中的功能块和端口");
 }
 
 void tst_EditorWires::wiresOnOpen()

@@ -43,7 +43,7 @@ QStringList CBlockState::apply(CBlock *block) const
         }
     }
     for (const SValue &value : pending)
-        problems.append(tr("%1: the block has no such property").arg(value.first));
+        problems.append(tr("%1：功能块没有此属性").arg(value.first));
     return problems;
 }
 

@@ -107,7 +107,7 @@ CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catal
             if (root && root->getBlockType() == blockType)
                 return plugin->createBlock(error);
         }
-        *error = tr("No plug-in offers the block type \"%1\"").arg(blockType);
+        *error = tr("没有插件提供功能块类型“%1”").arg(blockType);
         return nullptr;
     };
 }
@@ -119,8 +119,12 @@ bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &item
     return save(&file, items, wires, error);
 }
 
-bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
-                        const QVector<CWire> &wires, QString *error)
+QString CDiagramFile::getMimeType()
+{
+    return QStringLiteral("application/x-fbd-diagram");
+}
+
+QByteArray CDiagramFile::toJson(const QList<CBlockItem *> &items, const QVector<CWire> &wires)
 {
     QJsonArray blocks;
     for (CBlockItem *item : items)
@@ -129,7 +133,27 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
                                {QStringLiteral("version"), formatVersion},
                                {QStringLiteral("blocks"), blocks},
                                {QStringLiteral("wires"), CWireRecords::write(wires, items)}};
-    const QByteArray bytes = QJsonDocument(document).toJson();
+    return QJsonDocument(document).toJson();
+}
+
+QList<CBlockItem *> CDiagramFile::fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+                                           QStringList *problems)
+{
+    QJsonObject document;
+    QString error;
+    QStringList losses;
+    QList<CBlockItem *> items;
+    if (!parseDocument(bytes, tr("复制的功能块"), &document, &error))
+        problems->append(error);
+    else
+        createItems(document, factory, &items, nullptr, problems, &losses, FProgress());
+    return items;
+}
+
+bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
+                        const QVector<CWire> &wires, QString *error)
+{
+    const QByteArray bytes = toJson(items, wires);
     // A full disk shows as a short write or only in the flush; commit() alone can miss both.
     qint64 written = -1;
     if (file->open(QIODevice::WriteOnly)) {
@@ -140,35 +164,52 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
     }
     const QString reason = file->error() != QFileDevice::NoError
             ? file->errorString()
-            : tr("only %1 of %2 bytes were written")
-                      .arg(std::max<qint64>(written, 0))
-                      .arg(bytes.size());
+            : tr("%2 字节中只写入了 %1 字节").arg(std::max<qint64>(written, 0)).arg(bytes.size());
     file->cancelWriting();
-    *error = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(file->fileName()), reason);
+    *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(file->fileName()), reason);
     return false;
 }
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
                         QList<CBlockItem *> *items, QVector<CWire> *wires, QStringList *problems,
-                        QStringList *losses, QString *error)
+                        QStringList *losses, QString *error, const FProgress &progress)
 {
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
         return false;
+    if (!createItems(document, factory, items, wires, problems, losses, progress)) {
+        *error = tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    return true;
+}
+
+bool CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory &factory,
+                               QList<CBlockItem *> *items, QVector<CWire> *wires,
+                               QStringList *problems, QStringList *losses,
+                               const FProgress &progress)
+{
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
     // By place in the file, which is how wires name their blocks.
     QVector<CBlockItem *> placed;
     for (int i = 0; i < blocks.size(); ++i) {
-        const QString origin = tr("block %1").arg(i + 1);
+        if (progress && !progress(i, blocks.size())) {
+            qDeleteAll(*items);
+            items->clear();
+            return false;
+        }
+        const QString origin = tr("功能块 %1").arg(i + 1);
         CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses);
         placed.append(item);
         if (item)
             items->append(item);
     }
-    QStringList dropped;
-    *wires = CWireRecords::read(document.value(QLatin1String("wires")), placed, &dropped);
-    problems->append(dropped);
-    losses->append(dropped);
+    if (wires) {
+        QStringList dropped;
+        *wires = CWireRecords::read(document.value(QLatin1String("wires")), placed, &dropped);
+        problems->append(dropped);
+        losses->append(dropped);
+    }
     return true;
 }
 
@@ -178,13 +219,19 @@ bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, 
     QByteArray bytes;
     QString reason;
     if (!CInputFile::read(fileName, &bytes, &reason)) {
-        *error = tr("Cannot read %1: %2").arg(shownName, reason);
+        *error = tr("无法读取 %1：%2").arg(shownName, reason);
         return false;
     }
+    return parseDocument(bytes, shownName, document, error);
+}
+
+bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownName,
+                                 QJsonObject *document, QString *error)
+{
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (json.isNull()) {
-        *error = tr("%1 is not valid JSON: %2 at offset %3")
+        *error = tr("%1 不是有效的 JSON：%2（偏移 %3）")
                          .arg(shownName, parseError.errorString())
                          .arg(parseError.offset);
         return false;
@@ -192,22 +239,20 @@ bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, 
     *document = json.object();
     if (document->value(QLatin1String("format")).toString() != formatName()
         || !document->value(QLatin1String("blocks")).isArray()) {
-        *error = tr("%1 is not a diagram: it needs \"format\": \"%2\" and a \"blocks\" list")
+        *error = tr("%1 不是图：需要 \"format\": \"%2\" 和 \"blocks\" 列表")
                          .arg(shownName, formatName());
         return false;
     }
     const QJsonValue version = document->value(QLatin1String("version"));
     if (version.isUndefined()) {
-        *error = tr("%1 gives no diagram format version; this editor reads version %2")
-                         .arg(shownName)
-                         .arg(formatVersion);
+        *error = tr("%1 没有给出图格式版本；本编辑器读取版本 %2").arg(shownName).arg(formatVersion);
         return false;
     }
     // Compared as read: 1.5 and "1" are no version 1, and are shown as written.
     if (version != QJsonValue(formatVersion)) {
         const QByteArray written
                 = QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact);
-        *error = tr("%1 has diagram format version %2; this editor reads version %3")
+        *error = tr("%1 的图格式版本为 %2；本编辑器读取版本 %3")
                          .arg(shownName, QString::fromUtf8(written.mid(1, written.size() - 2)))
                          .arg(formatVersion);
         return false;
@@ -220,7 +265,7 @@ CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &ori
                                      QStringList *losses)
 {
     if (!entry.isObject()) {
-        const QString loss = tr("%1: left out, it is no block").arg(origin);
+        const QString loss = tr("%1：已略去，它不是功能块").arg(origin);
         problems->append(loss);
         losses->append(loss);
         return nullptr;
@@ -229,7 +274,7 @@ CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &ori
     QString error;
     CBlock *block = factory(object.value(QLatin1String("type")).toString(), &error);
     if (!block) {
-        problems->append(tr("%1: %2; it is kept as it was read").arg(origin, error));
+        problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
         block = new CPlaceholderBlock(object, error);
     }
     // The values go in before the block has an item, which then draws the result once.
@@ -244,7 +289,7 @@ CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &ori
     if (x.isDouble() && y.isDouble())
         item->setPos(x.toDouble(), y.toDouble());
     else
-        problems->append(tr("%1: has no position and is placed at the top left").arg(origin));
+        problems->append(tr("%1：没有位置，放在左上角").arg(origin));
     return item;
 }
 
@@ -254,7 +299,7 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonObject &obje
     QStringList problems;
     const QJsonValue properties = object.value(QLatin1String("properties"));
     if (!properties.isObject() && !properties.isUndefined())
-        problems.append(tr("%1: its \"properties\" are not an object").arg(origin));
+        problems.append(tr("%1：其 \"properties\" 不是对象").arg(origin));
     const QJsonObject indexes = object.value(itemIndexesKey()).toObject();
     CBlockState state;
     const QJsonObject values = properties.toObject();
@@ -263,7 +308,7 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonObject &obje
         QVariant value;
         QString error;
         if (!valueText(it.value(), &text)) {
-            problems.append(tr("%1: %2 is not a single value").arg(origin, it.key()));
+            problems.append(tr("%1：%2 不是单个值").arg(origin, it.key()));
         } else if (!CEdit(it.key(), text, origin).convert(block, &value, &error)) {
             problems.append(error);
         } else {

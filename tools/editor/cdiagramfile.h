@@ -18,7 +18,7 @@ class QSaveFile;
 
 // A diagram on disk: a JSON document listing each block's type, position and property
 // values, the values written as the property panel would write them, and for each value of
-// a choice its position among the choice's items; then the wires between the blocks' ports.
+// a choice its position among the choice's items.
 class CDiagramFile
 {
     Q_DECLARE_TR_FUNCTIONS(CDiagramFile)
@@ -27,8 +27,19 @@ public:
     // Makes a block of a type, or describes why it cannot.
     typedef std::function<CBlock *(const QString &blockType, QString *error)> FBlockFactory;
 
+    // Told how many of the file's blocks are open so far; false cancels the open.
+    typedef std::function<bool(int done, int total)> FProgress;
+
     // Makes blocks through the plug-in of the catalog that offers the type.
     static FBlockFactory getFactory(const CPluginCatalog &catalog);
+
+    // Blocks on the clipboard are a diagram of their own, of this type.
+    static QString getMimeType();
+    static QByteArray toJson(const QList<CBlockItem *> &items,
+                             const QVector<CWire> &wires = QVector<CWire>());
+    // The blocks that can be made of a diagram held in memory; *problems gets the rest.
+    static QList<CBlockItem *> fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+                                        QStringList *problems);
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was.
@@ -42,13 +53,21 @@ public:
     // blocks, a block of a type that cannot be made held by a placeholder that keeps its
     // record, and a line in *problems for everything that did not open as written. Of those,
     // *losses gets the ones that saving would drop: values the block does not take, entries
-    // that are no block, wires whose ports are missing.
+    // that are no block, wires whose ports are missing. A cancelled open is false too, with
+    // nothing made.
     static bool open(const QString &fileName, const FBlockFactory &factory,
                      QList<CBlockItem *> *items, QVector<CWire> *wires, QStringList *problems,
-                     QStringList *losses, QString *error);
+                     QStringList *losses, QString *error, const FProgress &progress = FProgress());
 
 private:
     static bool readDocument(const QString &fileName, QJsonObject *document, QString *error);
+    static bool parseDocument(const QByteArray &bytes, const QString &shownName,
+                              QJsonObject *document, QString *error);
+    // False when progress cancels; the items made so far are gone then.
+    // The wires go to *wires when it is given.
+    static bool createItems(const QJsonObject &document, const FBlockFactory &factory,
+                            QList<CBlockItem *> *items, QVector<CWire> *wires,
+                            QStringList *problems, QStringList *losses, const FProgress &progress);
     static CBlockItem *createItem(const QJsonValue &entry, const QString &origin,
                                   const FBlockFactory &factory, QStringList *problems,
                                   QStringList *losses);

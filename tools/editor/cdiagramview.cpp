@@ -111,16 +111,22 @@ void CDiagramView::fitDiagram()
 {
     const QRectF blocks = scene()->itemsBoundingRect();
     if (blocks.isEmpty()) {
-        setTransform(QTransform());
-        centerOn(0, 0);
-    } else {
-        const QRectF rect = blocks.adjusted(-fitMargin, -fitMargin, fitMargin, fitMargin);
-        const qreal zoom = std::min({viewport()->width() / rect.width(),
-                                     viewport()->height() / rect.height(), qreal(1)});
-        setTransform(
-                QTransform::fromScale(std::max(zoom, minimumZoom), std::max(zoom, minimumZoom)));
-        centerOn(rect.center());
+        resetView();
+        return;
     }
+    const QRectF rect = blocks.adjusted(-fitMargin, -fitMargin, fitMargin, fitMargin);
+    const qreal zoom = std::max(minimumZoom,
+                                std::min({viewport()->width() / rect.width(),
+                                          viewport()->height() / rect.height(), qreal(1)}));
+    setTransform(QTransform::fromScale(zoom, zoom));
+    centerOn(rect.center());
+    emit signalZoomChanged(zoom);
+}
+
+void CDiagramView::resetView()
+{
+    setTransform(QTransform());
+    centerOn(0, 0);
     emit signalZoomChanged(getZoom());
 }
 

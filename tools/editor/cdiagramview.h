@@ -28,6 +28,8 @@ public:
     void zoomOut();
     // Shows every block, at most at their natural size.
     void fitDiagram();
+    // At natural size, from the top left, where new diagrams start.
+    void resetView();
 
     bool isGridShown() const { return m_gridShown; }
     void setGridShown(bool shown);

@@ -3,6 +3,7 @@
 #include "cblockitem.h"
 #include "cblockpalette.h"
 #include "cblockwatcher.h"
+#include "cdiagramclipboard.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
@@ -10,6 +11,7 @@
 #include "cplaceblockscommand.h"
 #include "cportstyle.h"
 #include "cpropertypanel.h"
+#include "crecentfiles.h"
 #include "cwiremodel.h"
 #include "cwirescommand.h"
 #include "cwiretool.h"
@@ -21,12 +23,15 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
@@ -42,7 +47,7 @@ const int panelWidth = 360;
 
 QString diagramFilter()
 {
-    return CMainWindow::tr("Diagrams (*.json);;All files (*)");
+    return CMainWindow::tr("功能块图 (*.json);;所有文件 (*)");
 }
 
 // Some platforms bind no keys to a standard action (Save As and Quit on Windows); the
@@ -56,6 +61,24 @@ QList<QKeySequence> keysFor(QKeySequence::StandardKey key, const QList<QKeySeque
             keys.append(sequence);
     }
     return keys;
+}
+
+// Qt names its standard buttons through its own translations, which the editor does not
+// install; they speak the editor's language instead.
+void nameButtons(QMessageBox *box)
+{
+    const struct
+    {
+        QMessageBox::StandardButton button;
+        const char *text;
+    } names[] = {{QMessageBox::Ok, QT_TRANSLATE_NOOP("CMainWindow", "确定")},
+                 {QMessageBox::Save, QT_TRANSLATE_NOOP("CMainWindow", "保存(&S)")},
+                 {QMessageBox::Discard, QT_TRANSLATE_NOOP("CMainWindow", "不保存(&D)")},
+                 {QMessageBox::Cancel, QT_TRANSLATE_NOOP("CMainWindow", "取消")}};
+    for (const auto &name : names) {
+        if (QAbstractButton *button = box->button(name.button))
+            button->setText(CMainWindow::tr(name.text));
+    }
 }
 
 QString legendText()
@@ -80,16 +103,30 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     , m_palette(new CBlockPalette)
     , m_panel(new CPropertyPanel(m_undoStack))
     , m_zoomLabel(new QLabel)
+    , m_clipboard(
+              new CDiagramClipboard(m_view, m_undoStack, CDiagramFile::getFactory(catalog), this))
+    , m_recentFiles(nullptr)
+    , m_pasteAction(nullptr)
+    , m_selectAllAction(nullptr)
     , m_dockWidths({paletteWidth, panelWidth})
     , m_movingSeparator(false)
 {
     setCentralWidget(m_view);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     createPalette();
     createPropertyPanel();
     createActions();
     statusBar()->addPermanentWidget(m_zoomLabel);
 
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
+    connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &CMainWindow::showContextMenu);
+    connect(m_clipboard, &CDiagramClipboard::signalBlocksMade, this,
+            [this](const QList<CBlockItem *> &items) {
+                for (CBlockItem *item : items)
+                    adoptItem(item);
+            });
+    connect(m_clipboard, &CDiagramClipboard::signalProblem, this, &CMainWindow::showMessage);
     connect(m_scene, &CDiagramScene::signalBlockDropped, this, &CMainWindow::placeBlock);
     connect(m_scene, &CDiagramScene::signalBlocksMoved, this,
             [this](const QHash<CBlockItem *, QPointF> &oldPositions) {
@@ -120,6 +157,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     });
     // What a message said, "Saved" for one, is stale once the diagram changes.
     connect(m_undoStack, &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
+    m_zoomLabel->setObjectName(QStringLiteral("zoom"));
     m_zoomLabel->setText(QStringLiteral("100%"));
     updateTitle();
 }
@@ -182,14 +220,14 @@ bool CMainWindow::saveDiagram(const QString &fileName)
     if (!CDiagramFile::save(fileName, m_scene->getBlockItems(), m_scene->getWireModel()->getWires(),
                             &error)) {
         showMessage(error);
-        showReport(tr("Not saved"), error, QString());
+        showReport(tr("未保存"), error, QString());
         return false;
     }
     m_fileName = fileName;
     m_losses.clear();
     m_undoStack->setClean();
     updateTitle();
-    showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(fileName)));
+    showMessage(tr("已保存 %1").arg(QDir::toNativeSeparators(fileName)));
     return true;
 }
 
@@ -199,13 +237,26 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     QVector<CWire> wires;
     QStringList losses;
     QString error;
+    QProgressDialog progress(tr("正在打开 %1").arg(QDir::toNativeSeparators(fileName)), tr("取消"),
+                             0, 0, this);
+    progress.setObjectName(QStringLiteral("openProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(m_progressDelay);
+    const auto report = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    };
     if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, &wires, problems,
-                            &losses, &error)) {
+                            &losses, &error, report)) {
         problems->append(error);
         showMessage(error);
-        showReport(tr("Cannot open"), error, QString());
+        // A cancelled open is the user's own doing and needs no report.
+        if (!progress.wasCanceled())
+            showReport(tr("无法打开"), error, QString());
         return false;
     }
+    progress.reset();
     clearDiagram();
     for (CBlockItem *item : items) {
         adoptItem(item);
@@ -254,14 +305,14 @@ void CMainWindow::createPalette()
             m_palette->addBlockType(root);
     }
     if (m_palette->count() == 0)
-        statusBar()->showMessage(tr("No block plug-ins were found"));
+        statusBar()->showMessage(tr("未找到功能块插件"));
     auto *legend = new QLabel(legendText());
-    legend->setToolTip(tr("Port colours by data type"));
+    legend->setToolTip(tr("端口颜色按数据类型区分"));
     auto *contents = new QWidget;
     auto *layout = new QVBoxLayout(contents);
     layout->addWidget(m_palette);
     layout->addWidget(legend);
-    addDock(tr("Blocks"), QStringLiteral("palette"), contents, Qt::LeftDockWidgetArea);
+    addDock(tr("功能块"), QStringLiteral("palette"), contents, Qt::LeftDockWidgetArea);
 }
 
 void CMainWindow::createPropertyPanel()
@@ -269,7 +320,7 @@ void CMainWindow::createPropertyPanel()
     auto *scrollArea = new QScrollArea;
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(m_panel);
-    addDock(tr("Properties"), QStringLiteral("properties"), scrollArea, Qt::RightDockWidgetArea);
+    addDock(tr("属性"), QStringLiteral("properties"), scrollArea, Qt::RightDockWidgetArea);
 }
 
 QDockWidget *CMainWindow::addDock(const QString &title, const QString &name, QWidget *contents,
@@ -286,22 +337,50 @@ QDockWidget *CMainWindow::addDock(const QString &title, const QString &name, QWi
 
 void CMainWindow::createActions()
 {
-    QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Open..."), this, &CMainWindow::openFromDialog, QKeySequence::Open);
-    file->addAction(tr("&Save"), this, &CMainWindow::save, QKeySequence::Save);
-    QAction *saveAs = file->addAction(tr("Save &As..."), this, &CMainWindow::saveAs);
-    saveAs->setObjectName(QStringLiteral("saveAs"));
-    saveAs->setShortcuts(
-            keysFor(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)}));
-    file->addSeparator();
-    QAction *quit = file->addAction(tr("&Quit"), this, &QWidget::close);
-    quit->setShortcuts(keysFor(QKeySequence::Quit, {QKeySequence(Qt::CTRL + Qt::Key_Q)}));
+    createFileActions();
+    createEditActions();
+    createViewActions();
+}
 
-    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
-    QAction *undo = m_undoStack->createUndoAction(this, tr("&Undo"));
+QAction *CMainWindow::addCommand(QMenu *menu, const QString &text, const QString &name,
+                                 const QList<QKeySequence> &keys, const std::function<void()> &slot)
+{
+    QAction *action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+void CMainWindow::createFileActions()
+{
+    QMenu *file = menuBar()->addMenu(tr("文件(&F)"));
+    addCommand(file, tr("新建(&N)"), QStringLiteral("new"),
+               QKeySequence::keyBindings(QKeySequence::New), [this] { newDiagram(); });
+    addCommand(file, tr("打开(&O)..."), QStringLiteral("open"),
+               QKeySequence::keyBindings(QKeySequence::Open), [this] { openFromDialog(); });
+    QMenu *recent = file->addMenu(tr("最近打开(&R)"));
+    recent->setObjectName(QStringLiteral("recentFiles"));
+    m_recentFiles = new CRecentFiles(recent, this);
+    connect(m_recentFiles, &CRecentFiles::signalOpenRequested, this, &CMainWindow::openRecent);
+    addCommand(file, tr("保存(&S)"), QStringLiteral("save"),
+               QKeySequence::keyBindings(QKeySequence::Save), [this] { save(); });
+    addCommand(file, tr("另存为(&A)..."), QStringLiteral("saveAs"),
+               keysFor(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)}),
+               [this] { saveAs(); });
+    file->addSeparator();
+    addCommand(file, tr("退出(&Q)"), QStringLiteral("quit"),
+               keysFor(QKeySequence::Quit, {QKeySequence(Qt::CTRL + Qt::Key_Q)}),
+               [this] { close(); });
+}
+
+void CMainWindow::createEditActions()
+{
+    QMenu *edit = menuBar()->addMenu(tr("编辑(&E)"));
+    QAction *undo = m_undoStack->createUndoAction(this, tr("撤销(&U)"));
     undo->setObjectName(QStringLiteral("undo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_undoStack->createRedoAction(this, tr("&Redo"));
+    QAction *redo = m_undoStack->createRedoAction(this, tr("重做(&R)"));
     redo->setObjectName(QStringLiteral("redo"));
     // Ctrl+Y and Ctrl+Shift+Z both, whatever the platform's own choice.
     redo->setShortcuts(keysFor(
@@ -309,34 +388,114 @@ void CMainWindow::createActions()
             {QKeySequence(Qt::CTRL + Qt::Key_Y), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)}));
     edit->addAction(undo);
     edit->addAction(redo);
+    m_panel->setHistoryActions({undo, redo});
     edit->addSeparator();
-    QAction *remove = edit->addAction(tr("&Delete"), this, &CMainWindow::removeSelectedBlocks);
-    remove->setObjectName(QStringLiteral("delete"));
-    remove->setShortcut(QKeySequence::Delete);
-    // Only on the canvas: in an editor of the panel the key deletes text.
-    remove->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    m_view->addAction(remove);
-    createViewActions();
+    // Where the focus is in a text editor, the editor takes the keys it has a use for.
+    m_selectionActions = {addCommand(edit, tr("剪切(&T)"), QStringLiteral("cut"),
+                                     QKeySequence::keyBindings(QKeySequence::Cut),
+                                     [this] { m_clipboard->cut(); }),
+                          addCommand(edit, tr("复制(&C)"), QStringLiteral("copy"),
+                                     QKeySequence::keyBindings(QKeySequence::Copy),
+                                     [this] { m_clipboard->copy(); })};
+    m_pasteAction = addCommand(edit, tr("粘贴(&P)"), QStringLiteral("paste"),
+                               QKeySequence::keyBindings(QKeySequence::Paste),
+                               [this] { m_clipboard->paste(); });
+    m_selectionActions.append(addCommand(edit, tr("创建副本(&U)"), QStringLiteral("duplicate"),
+                                         {QKeySequence(Qt::CTRL + Qt::Key_D)},
+                                         [this] { m_clipboard->duplicate(); }));
+    m_selectionActions.append(addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
+                                         QKeySequence::keyBindings(QKeySequence::Delete),
+                                         [this] { removeSelectedBlocks(); }));
+    edit->addSeparator();
+    m_selectAllAction = addCommand(edit, tr("全选(&A)"), QStringLiteral("selectAll"),
+                                   QKeySequence::keyBindings(QKeySequence::SelectAll),
+                                   [this] { selectAll(); });
+    m_pasteAction->setEnabled(m_clipboard->canPaste());
+    connect(m_clipboard, &CDiagramClipboard::signalPasteAvailable, m_pasteAction,
+            &QAction::setEnabled);
+    updateSelectionActions();
 }
 
 void CMainWindow::createViewActions()
 {
-    QMenu *view = menuBar()->addMenu(tr("&View"));
-    QAction *zoomIn = view->addAction(tr("Zoom &In"), m_view, &CDiagramView::zoomIn);
-    zoomIn->setObjectName(QStringLiteral("zoomIn"));
+    QMenu *view = menuBar()->addMenu(tr("视图(&V)"));
     // Ctrl+= is where Ctrl++ is without Shift on most keyboards.
-    zoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL + Qt::Key_Equal)});
-    QAction *zoomOut = view->addAction(tr("Zoom &Out"), m_view, &CDiagramView::zoomOut,
-                                       QKeySequence::ZoomOut);
-    zoomOut->setObjectName(QStringLiteral("zoomOut"));
-    QAction *fit = view->addAction(tr("&Fit Diagram"), m_view, &CDiagramView::fitDiagram,
-                                   QKeySequence(Qt::CTRL + Qt::Key_0));
-    fit->setObjectName(QStringLiteral("fit"));
+    addCommand(view, tr("放大(&I)"), QStringLiteral("zoomIn"),
+               keysFor(QKeySequence::ZoomIn, {QKeySequence(Qt::CTRL + Qt::Key_Equal)}),
+               [this] { m_view->zoomIn(); });
+    addCommand(view, tr("缩小(&O)"), QStringLiteral("zoomOut"),
+               QKeySequence::keyBindings(QKeySequence::ZoomOut), [this] { m_view->zoomOut(); });
+    m_viewActions.append(addCommand(view, tr("显示全图(&F)"), QStringLiteral("fit"),
+                                    {QKeySequence(Qt::CTRL + Qt::Key_0)},
+                                    [this] { m_view->fitDiagram(); }));
     view->addSeparator();
-    QAction *grid = view->addAction(tr("Snap to &Grid"), m_view, &CDiagramView::setGridShown,
-                                    QKeySequence(Qt::CTRL + Qt::Key_Apostrophe));
-    grid->setObjectName(QStringLiteral("grid"));
+    QAction *grid = addCommand(view, tr("对齐网格(&G)"), QStringLiteral("grid"),
+                               {QKeySequence(Qt::CTRL + Qt::Key_Apostrophe)}, [] {});
     grid->setCheckable(true);
+    connect(grid, &QAction::toggled, m_view, &CDiagramView::setGridShown);
+    m_viewActions.append(grid);
+}
+
+void CMainWindow::showContextMenu(const QPoint &viewportPosition)
+{
+    QGraphicsItem *hit = m_view->itemAt(viewportPosition);
+    auto *block = hit ? qgraphicsitem_cast<CBlockItem *>(hit->topLevelItem()) : nullptr;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("contextMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (block) {
+        // A block clicked outside the selection becomes the selection, as on a left click.
+        if (!block->isSelected()) {
+            m_scene->clearSelection();
+            block->setSelected(true);
+        }
+        menu->addActions(m_selectionActions);
+    } else {
+        const QPointF position = m_view->mapToScene(viewportPosition);
+        QAction *paste = menu->addAction(tr("粘贴到此处(&P)"), this,
+                                         [this, position] { m_clipboard->pasteAt(position); });
+        paste->setObjectName(QStringLiteral("pasteHere"));
+        paste->setEnabled(m_clipboard->canPaste());
+        menu->addAction(m_selectAllAction);
+        menu->addSeparator();
+        menu->addActions(m_viewActions);
+    }
+    menu->popup(m_view->viewport()->mapToGlobal(viewportPosition));
+}
+
+void CMainWindow::updateSelectionActions()
+{
+    const bool selected = !m_scene->selectedItems().isEmpty();
+    for (QAction *action : m_selectionActions)
+        action->setEnabled(selected);
+}
+
+void CMainWindow::selectAll()
+{
+    for (CBlockItem *item : m_scene->getBlockItems())
+        item->setSelected(true);
+}
+
+void CMainWindow::newDiagram()
+{
+    if (!confirmDiscard())
+        return;
+    clearDiagram();
+    m_fileName.clear();
+    m_losses.clear();
+    m_view->resetView();
+    updateTitle();
+}
+
+void CMainWindow::openRecent(const QString &fileName)
+{
+    if (!confirmDiscard())
+        return;
+    QStringList problems;
+    if (openDiagram(fileName, &problems))
+        m_recentFiles->addFile(fileName);
+    else
+        m_recentFiles->removeFile(fileName);
 }
 
 void CMainWindow::fitDocks()
@@ -410,11 +569,11 @@ void CMainWindow::showOpenProblems(const QString &fileName, const QStringList &p
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
     if (problems.isEmpty()) {
-        showMessage(tr("Opened %1").arg(shownName));
+        showMessage(tr("已打开 %1").arg(shownName));
         return;
     }
-    showMessage(tr("Opened %1 with %n problem(s)", nullptr, problems.size()).arg(shownName));
-    showReport(tr("Opened with problems"), tr("Some of %1 could not be opened:").arg(shownName),
+    showMessage(tr("已打开 %1，有 %n 个问题", nullptr, problems.size()).arg(shownName));
+    showReport(tr("打开时有问题"), tr("%1 中有部分内容无法打开：").arg(shownName),
                problems.join(QLatin1Char('\n')));
 }
 
@@ -424,6 +583,7 @@ void CMainWindow::showReport(const QString &title, const QString &text, const QS
     auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("openReport"));
     box->setInformativeText(details);
+    nameButtons(box);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);
     box->show();
@@ -443,20 +603,23 @@ bool CMainWindow::confirmDiscard()
 {
     if (!isModified())
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-            this, tr("Unsaved changes"), tr("The diagram has changes that are not saved."),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QMessageBox box(QMessageBox::Question, tr("未保存的更改"), tr("图中有尚未保存的更改。"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("confirmDiscard"));
+    nameButtons(&box);
+    const int answer = box.exec();
     return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save());
 }
 
 bool CMainWindow::confirmLosses()
 {
-    QMessageBox box(QMessageBox::Warning, tr("Save and drop"),
-                    tr("The file held things that the blocks did not take. Saving drops them:"),
+    QMessageBox box(QMessageBox::Warning, tr("保存并丢弃"),
+                    tr("文件中有功能块没有接受的内容，保存时将丢弃："),
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("confirmLosses"));
     box.setInformativeText(m_losses.join(QLatin1Char('\n')));
     box.setDefaultButton(QMessageBox::Cancel);
+    nameButtons(&box);
     return box.exec() == QMessageBox::Save;
 }
 
@@ -465,30 +628,41 @@ void CMainWindow::openFromDialog()
     if (!confirmDiscard())
         return;
     const QString fileName = QFileDialog::getOpenFileName(
-            this, tr("Open diagram"), QFileInfo(m_fileName).path(), diagramFilter());
+            this, tr("打开图"), QFileInfo(m_fileName).path(), diagramFilter());
     QStringList problems;
-    if (!fileName.isEmpty())
-        openDiagram(fileName, &problems);
+    if (!fileName.isEmpty() && openDiagram(fileName, &problems))
+        m_recentFiles->addFile(fileName);
 }
 
+// Files the user opens and saves through the menus are the recent ones; those named on the
+// command line or by a caller are not.
 bool CMainWindow::save()
 {
-    return m_fileName.isEmpty() ? saveAs() : saveDiagram(m_fileName);
+    if (m_fileName.isEmpty())
+        return saveAs();
+    const bool saved = saveDiagram(m_fileName);
+    if (saved)
+        m_recentFiles->addFile(m_fileName);
+    return saved;
 }
 
 bool CMainWindow::saveAs()
 {
     // The dialog adds the suffix before it asks whether to replace a file of that name.
-    QFileDialog dialog(this, tr("Save diagram"), m_fileName, diagramFilter());
+    QFileDialog dialog(this, tr("保存图"), m_fileName, diagramFilter());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("json"));
-    return dialog.exec() == QDialog::Accepted && saveDiagram(dialog.selectedFiles().value(0));
+    const bool saved
+            = dialog.exec() == QDialog::Accepted && saveDiagram(dialog.selectedFiles().value(0));
+    if (saved)
+        m_recentFiles->addFile(m_fileName);
+    return saved;
 }
 
 void CMainWindow::updateTitle()
 {
-    const QString name = m_fileName.isEmpty() ? tr("untitled") : QFileInfo(m_fileName).fileName();
+    const QString name = m_fileName.isEmpty() ? tr("未命名") : QFileInfo(m_fileName).fileName();
     setWindowTitle(QStringLiteral("%1[*] - fbd-editor").arg(name));
     setWindowModified(isModified());
 }

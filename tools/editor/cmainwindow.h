@@ -3,15 +3,21 @@
 
 #include <QtWidgets/QMainWindow>
 
+#include <functional>
+
 class CBlock;
 class CBlockItem;
 class CBlockPalette;
+class CDiagramClipboard;
 class CDiagramScene;
 class CDiagramView;
 class CPluginCatalog;
 class CPropertyPanel;
+class CRecentFiles;
+class QAction;
 class QDockWidget;
 class QLabel;
+class QMenu;
 class QUndoStack;
 
 // The editor: the palette of block types found, the canvas, the property panel of the
@@ -40,7 +46,10 @@ public:
     // Replaces the diagram by what can be read of the file; *problems gets what did not open
     // as written. The window shows the problems too, without waiting for the user. When any
     // of them would be lost in a save, the diagram counts as modified.
+    // An open that takes longer than the progress delay shows its progress and can be
+    // cancelled, which leaves the diagram as it was.
     bool openDiagram(const QString &fileName, QStringList *problems);
+    void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
     bool isModified() const;
 
 protected:
@@ -54,6 +63,15 @@ private:
     QDockWidget *addDock(const QString &title, const QString &name, QWidget *contents,
                          Qt::DockWidgetArea area);
     void createActions();
+    QAction *addCommand(QMenu *menu, const QString &text, const QString &name,
+                        const QList<QKeySequence> &keys, const std::function<void()> &slot);
+    void createFileActions();
+    void createEditActions();
+    void showContextMenu(const QPoint &viewportPosition);
+    void updateSelectionActions();
+    void selectAll();
+    void newDiagram();
+    void openRecent(const QString &fileName);
     void createViewActions();
     void fitDocks();
     void keepDockWidths();
@@ -79,6 +97,13 @@ private:
     CBlockPalette *m_palette;
     CPropertyPanel *m_panel;
     QLabel *m_zoomLabel;
+    CDiagramClipboard *m_clipboard;
+    CRecentFiles *m_recentFiles;
+    // Enabled while something is selected.
+    QList<QAction *> m_selectionActions;
+    QAction *m_pasteAction;
+    QAction *m_selectAllAction;
+    QList<QAction *> m_viewActions;
     QList<QDockWidget *> m_docks;
     // The widths the user gave the docks; they get them back whenever the window is wide enough.
     QList<int> m_dockWidths;
@@ -86,6 +111,7 @@ private:
     QString m_fileName;
     // What the open diagram's file held that saving it would drop.
     QStringList m_losses;
+    int m_progressDelay = 500;
 };
 
 #endif // CMAINWINDOW_H

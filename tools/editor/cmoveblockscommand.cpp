@@ -12,7 +12,7 @@ const int moveCommandId = 1;
 
 CMoveBlocksCommand::CMoveBlocksCommand(const QHash<CBlockItem *, QPointF> &oldPositions, EKind kind,
                                        QUndoCommand *parent)
-    : QUndoCommand(QCoreApplication::translate("CMoveBlocksCommand", "Move"), parent)
+    : QUndoCommand(QCoreApplication::translate("CMoveBlocksCommand", "移动"), parent)
     , m_oldPositions(oldPositions)
     , m_kind(kind)
 {

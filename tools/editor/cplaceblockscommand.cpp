@@ -16,8 +16,8 @@ CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, CDiagramScene *scene,
 {
     const QString title = items.size() == 1 ? items.first()->getTitle() : QString();
     setText(action == ActionPlace
-                    ? QCoreApplication::translate("CPlaceBlocksCommand", "Place %1").arg(title)
-                    : QCoreApplication::translate("CPlaceBlocksCommand", "Delete %1").arg(title));
+                    ? QCoreApplication::translate("CPlaceBlocksCommand", "放置 %1").arg(title)
+                    : QCoreApplication::translate("CPlaceBlocksCommand", "删除 %1").arg(title));
 }
 
 CPlaceBlocksCommand::~CPlaceBlocksCommand()

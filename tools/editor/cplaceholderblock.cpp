@@ -13,10 +13,10 @@ QString CPlaceholderBlock::getBlockType()
 QString CPlaceholderBlock::getBlockShowName()
 {
     const QString type = getBlockType();
-    return type.isEmpty() ? tr("(no block type)") : type;
+    return type.isEmpty() ? tr("（无功能块类型）") : type;
 }
 
 QString CPlaceholderBlock::getErrorInfo()
 {
-    return tr("%1. The block is kept as it was read.").arg(m_reason);
+    return tr("%1。功能块按读取时的原样保留。").arg(m_reason);
 }

@@ -12,10 +12,10 @@ struct SPortTypeStyle
 };
 
 const SPortTypeStyle portTypeStyles[] = {
-        {PortDataId, qRgb(0x1f, 0x6f, 0xc5), QT_TRANSLATE_NOOP("CPortStyle", "identifier")},
-        {PortDataEnable, qRgb(0x2e, 0x9e, 0x3e), QT_TRANSLATE_NOOP("CPortStyle", "enable")},
-        {PortDataText, qRgb(0xe6, 0x80, 0x10), QT_TRANSLATE_NOOP("CPortStyle", "text")},
-        {PortDataAlarm, qRgb(0xd0, 0x30, 0x30), QT_TRANSLATE_NOOP("CPortStyle", "alarm")},
+        {PortDataId, qRgb(0x1f, 0x6f, 0xc5), QT_TRANSLATE_NOOP("CPortStyle", "标识")},
+        {PortDataEnable, qRgb(0x2e, 0x9e, 0x3e), QT_TRANSLATE_NOOP("CPortStyle", "使能")},
+        {PortDataText, qRgb(0xe6, 0x80, 0x10), QT_TRANSLATE_NOOP("CPortStyle", "文本")},
+        {PortDataAlarm, qRgb(0xd0, 0x30, 0x30), QT_TRANSLATE_NOOP("CPortStyle", "告警")},
 };
 
 const SPortTypeStyle *findStyle(EPortDataType dataType)
@@ -39,7 +39,7 @@ QString CPortStyle::getDescription(EPortDataType dataType)
 {
     const SPortTypeStyle *style = findStyle(dataType);
     return style ? QCoreApplication::translate("CPortStyle", style->description)
-                 : QCoreApplication::translate("CPortStyle", "type %1").arg(int(dataType));
+                 : QCoreApplication::translate("CPortStyle", "类型 %1").arg(int(dataType));
 }
 
 QVector<EPortDataType> CPortStyle::getKnownTypes()

@@ -8,6 +8,8 @@
 #include <cedit.h>
 #include <cpropertypanelmodel.h>
 
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
@@ -84,8 +86,8 @@ CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
     m_title->setObjectName(QStringLiteral("title"));
     m_check->setObjectName(QStringLiteral("check"));
     m_message->setObjectName(QStringLiteral("message"));
-    m_check->setToolTip(tr("The block's configuration check"));
-    m_message->setToolTip(tr("The block refused the last edit"));
+    m_check->setToolTip(tr("功能块的配置检查"));
+    m_message->setToolTip(tr("功能块拒绝了上一次编辑"));
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
     m_title->setFont(titleFont);
@@ -118,6 +120,23 @@ void CPropertyPanel::setBlocks(const QList<CBlockWatcher *> &watchers)
 CBlock *CPropertyPanel::getBlock() const
 {
     return m_watcher ? m_watcher->getBlock() : nullptr;
+}
+
+void CPropertyPanel::setHistoryActions(const QList<QAction *> &actions)
+{
+    m_historyActions = actions;
+}
+
+bool CPropertyPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // A text editor claims undo and redo for its own text even when it has nothing left to
+    // undo; refusing its claim lets the window's shortcut have the key.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *editor = qobject_cast<QWidget *>(watched);
+        if (isHistoryKey(static_cast<QKeyEvent *>(event)) && isCommitted(editor))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CPropertyPanel::connectBlock()
@@ -158,9 +177,9 @@ void CPropertyPanel::rebuild(const QVector<CPanelProperty> &properties)
     if (block)
         m_title->setText(CBlockItem::getBlockTitle(block));
     else if (m_selectedCount > 1)
-        m_title->setText(tr("%n blocks selected", nullptr, m_selectedCount));
+        m_title->setText(tr("已选择 %n 个功能块", nullptr, m_selectedCount));
     else
-        m_title->setText(tr("No block selected"));
+        m_title->setText(tr("未选择功能块"));
     for (const CPanelProperty &property : properties) {
         QWidget *editor = takeEditor(&unused, property);
         setEditorValue(editor, property);
@@ -223,6 +242,7 @@ QWidget *CPropertyPanel::createEditor(const CPanelProperty &property)
     }
     editor->setObjectName(name);
     editor->setProperty(editTypeKey, property.getEditType());
+    editor->installEventFilter(this);
     return editor;
 }
 
@@ -264,6 +284,29 @@ void CPropertyPanel::clearMessage()
 {
     if (!m_writing)
         setNote(m_message, QString());
+}
+
+bool CPropertyPanel::isHistoryKey(const QKeyEvent *event) const
+{
+    const QKeySequence pressed(event->key() | event->modifiers());
+    for (const QAction *action : m_historyActions) {
+        if (action->shortcuts().contains(pressed))
+            return true;
+    }
+    return false;
+}
+
+bool CPropertyPanel::isCommitted(const QWidget *editor) const
+{
+    CBlock *block = getBlock();
+    if (!block || !editor)
+        return true;
+    const QVariant value = block->property(editor->objectName().toUtf8().constData());
+    if (const auto *spinBox = qobject_cast<const QSpinBox *>(editor))
+        return spinBox->cleanText() == QString::number(value.toInt());
+    if (const auto *lineEdit = qobject_cast<const QLineEdit *>(editor))
+        return lineEdit->text() == value.toString();
+    return true;
 }
 
 void CPropertyPanel::clearRows()

@@ -11,6 +11,8 @@
 class CBlockWatcher;
 class CPanelProperty;
 class QFormLayout;
+class QKeyEvent;
+class QAction;
 class QLabel;
 class QUndoStack;
 
@@ -28,6 +30,12 @@ public:
     // so.
     void setBlocks(const QList<CBlockWatcher *> &watchers);
     CBlock *getBlock() const;
+    // The keys of these actions pass an editor whose own change is committed, so that undo
+    // and redo reach the diagram from the panel too.
+    void setHistoryActions(const QList<QAction *> &actions);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectBlock();
@@ -41,6 +49,8 @@ private:
     void writeValue(const QString &name, const QVariant &value);
     void showMessage(const QString &message);
     void clearRows();
+    bool isHistoryKey(const QKeyEvent *event) const;
+    bool isCommitted(const QWidget *editor) const;
     void clearMessage();
 
     QUndoStack *m_undoStack;
@@ -50,6 +60,7 @@ private:
     QLabel *m_check;
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
+    QList<QAction *> m_historyActions;
     int m_selectedCount;
     bool m_writing;
 };

@@ -62,7 +62,7 @@ CWire withCurrentUuids(CWire wire)
 QString describeMismatch(const QString &output, EPortDataType outputType, const QString &input,
                          EPortDataType inputType)
 {
-    return CWireModel::tr("%1 carries %2 and %3 carries %4: a wire joins ports of one data type")
+    return CWireModel::tr("%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口")
             .arg(output, CPortStyle::getDescription(outputType), input,
                  CPortStyle::getDescription(inputType));
 }
@@ -140,8 +140,8 @@ bool CWireModel::checkWire(const CPortItem *start, const CPortItem *end, CWire *
 {
     if (start->getSide() == end->getSide()) {
         *reason = start->getSide() == CPortItem::SideOutput
-                ? tr("%1 and %2 are both outputs: a wire runs from an output to an input")
-                : tr("%1 and %2 are both inputs: a wire runs from an output to an input");
+                ? tr("%1 和 %2 都是输出：连线从输出连到输入")
+                : tr("%1 和 %2 都是输入：连线从输出连到输入");
         *reason = reason->arg(describePort(start), describePort(end));
         return false;
     }
@@ -156,12 +156,17 @@ bool CWireModel::checkWire(const CPortItem *start, const CPortItem *end, CWire *
     for (const CWireItem *item : m_items) {
         const CWire::SEnd taken = item->getWire().getTo();
         if (taken.block == to.block && taken.port == to.port) {
-            *reason = tr("%1 has a wire already: an input takes one").arg(describePort(input));
+            *reason = getOccupiedReason(describePort(input));
             return false;
         }
     }
     *wire = CWire(endOf(output), to);
     return true;
+}
+
+QString CWireModel::getOccupiedReason(const QString &input)
+{
+    return tr("%1 已有连线：一个输入只接一条连线").arg(input);
 }
 
 bool CWireModel::checkPorts(const CWire &wire, QString *reason)
@@ -175,8 +180,8 @@ bool CWireModel::checkPorts(const CWire &wire, QString *reason)
     const bool hasInput
             = isPlaceholder(to.block) || findPort(to.block, CPortItem::SideInput, to.port, &input);
     if (!hasOutput || !hasInput) {
-        *reason = !hasOutput ? tr("%1 has no output %2").arg(from.block->getTitle(), from.port)
-                             : tr("%1 has no input %2").arg(to.block->getTitle(), to.port);
+        *reason = !hasOutput ? tr("%1 没有输出 %2").arg(from.block->getTitle(), from.port)
+                             : tr("%1 没有输入 %2").arg(to.block->getTitle(), to.port);
         return false;
     }
     if (!isPlaceholder(from.block) && !isPlaceholder(to.block)

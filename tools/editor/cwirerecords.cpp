@@ -53,25 +53,23 @@ QVector<CWire> CWireRecords::read(const QJsonValue &records, const QVector<CBloc
 {
     QVector<CWire> wires;
     if (!records.isArray() && !records.isUndefined())
-        problems->append(tr("the \"wires\" are not a list and are left out"));
+        problems->append(tr("\"wires\" 不是列表，已略去"));
     const QJsonArray entries = records.toArray();
     for (int i = 0; i < entries.size(); ++i) {
-        const QString origin = tr("wire %1").arg(i + 1);
+        const QString origin = tr("连线 %1").arg(i + 1);
         const QJsonObject entry = entries.at(i).toObject();
         CWire::SEnd from;
         CWire::SEnd to;
         QString reason;
         if (!readEnd(entry.value(QLatin1String("from")), blocks, &from)
             || !readEnd(entry.value(QLatin1String("to")), blocks, &to)) {
-            problems->append(
-                    tr("%1: left out, it does not name a block and port of the diagram at both "
-                       "ends")
-                            .arg(origin));
+            problems->append(tr("%1：已略去，它的两端没有都指明图中的功能块和端口").arg(origin));
         } else if (!CWireModel::checkPorts(CWire(from, to), &reason)) {
-            problems->append(tr("%1: left out: %2").arg(origin, reason));
+            problems->append(tr("%1：已略去：%2").arg(origin, reason));
         } else if (feedsInput(wires, to)) {
-            problems->append(tr("%1: left out: %2.%3 has a wire already: an input takes one")
-                                     .arg(origin, to.block->getTitle(), to.port));
+            const QString input = QStringLiteral("%1.%2").arg(to.block->getTitle(), to.port);
+            problems->append(
+                    tr("%1：已略去：%2").arg(origin, CWireModel::getOccupiedReason(input)));
         } else {
             wires.append(CWire(from, to));
         }

@@ -11,10 +11,10 @@ CWiresCommand::CWiresCommand(EAction action, CWireModel *model, const QVector<CW
 {
     const QString subject = wires.size() == 1
             ? wires.first().getDescription()
-            : QCoreApplication::translate("CWiresCommand", "%n wire(s)", nullptr, wires.size());
+            : QCoreApplication::translate("CWiresCommand", "%n 条连线", nullptr, wires.size());
     setText(action == ActionAdd
-                    ? QCoreApplication::translate("CWiresCommand", "Wire %1").arg(subject)
-                    : QCoreApplication::translate("CWiresCommand", "Delete %1").arg(subject));
+                    ? QCoreApplication::translate("CWiresCommand", "连线 %1").arg(subject)
+                    : QCoreApplication::translate("CWiresCommand", "删除 %1").arg(subject));
 }
 
 void CWiresCommand::redo()

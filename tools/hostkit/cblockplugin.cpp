@@ -45,6 +45,11 @@ QString CBlockPlugin::getErrorString() const
     return m_loader.errorString();
 }
 
+QObject *CBlockPlugin::getInstance()
+{
+    return m_loader.instance();
+}
+
 bool CBlockPlugin::load(QString *error)
 {
     if (m_root)

@@ -24,6 +24,9 @@ public:
     // Qt's account of the last failure, such as metadata that could not be read.
     QString getErrorString() const;
 
+    // What the plug-in's instance entry point returns, asked afresh; null when it cannot be
+    // loaded. A host asks load() instead.
+    QObject *getInstance();
     bool load(QString *error);
     // The plug-in object: a block of its own, owned by the plug-in.
     CBlock *getRoot() const;

@@ -9,13 +9,23 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLibrary>
 
-CPluginCatalog::CPluginCatalog() = default;
+CPluginCatalog::CPluginCatalog(EFilter filter)
+    : m_filter(filter)
+{ }
 
 CPluginCatalog::~CPluginCatalog() = default;
 
 QString CPluginCatalog::getInterfaceId()
 {
     return QString::fromLatin1(qobject_interface_iid<CBlock *>());
+}
+
+QString CPluginCatalog::getRefusal(const CBlockPlugin &plugin)
+{
+    if (plugin.getIid() != getInterfaceId())
+        return QStringLiteral("IID \"%1\" is not \"%2\"").arg(plugin.getIid(), getInterfaceId());
+    // Qt's loader would refuse it too, but only once asked to load it, and in its own words.
+    return CPluginCompatibility().getRefusal(plugin.getQtVersion(), plugin.isDebug());
 }
 
 bool CPluginCatalog::addFile(const QString &fileName, QString *error)
@@ -28,19 +38,17 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
         *error = QStringLiteral("%1: %2").arg(shown, reason);
         return false;
     }
-    std::unique_ptr<CBlockPlugin> plugin(new CBlockPlugin(QFileInfo(fileName).absoluteFilePath()));
+    const QFileInfo file(fileName);
+    for (const auto &plugin : m_plugins) {
+        if (QFileInfo(plugin->getFileName()) == file)
+            return true;
+    }
+    std::unique_ptr<CBlockPlugin> plugin(new CBlockPlugin(file.absoluteFilePath()));
     if (plugin->getMetaData().isEmpty()) {
         *error = QStringLiteral("%1: not a Qt plug-in (%2)").arg(shown, plugin->getErrorString());
         return false;
     }
-    if (plugin->getIid() != getInterfaceId()) {
-        *error = QStringLiteral("%1: IID \"%2\" is not \"%3\"")
-                         .arg(shown, plugin->getIid(), getInterfaceId());
-        return false;
-    }
-    // Qt's loader would refuse it too, but only once asked to load it, and in its own words.
-    const QString refusal
-            = CPluginCompatibility().getRefusal(plugin->getQtVersion(), plugin->isDebug());
+    const QString refusal = m_filter == FilterNone ? QString() : getRefusal(*plugin);
     if (!refusal.isEmpty()) {
         *error = QStringLiteral("%1: %2").arg(shown, refusal);
         return false;

@@ -11,11 +11,14 @@
 
 // The block plug-ins a host has found. A file is taken only when its metadata, read before
 // the file is loaded, names the block interface and a Qt and build that this host's Qt loads;
-// nothing of a refused file is ever run.
+// nothing of a refused file is ever run. A file found twice is taken once.
 class CPluginCatalog
 {
 public:
-    CPluginCatalog();
+    // FilterNone takes every Qt plug-in, for a check that reports what a host would refuse.
+    enum EFilter { FilterBlockInterface, FilterNone };
+
+    explicit CPluginCatalog(EFilter filter = FilterBlockInterface);
     ~CPluginCatalog();
     Q_DISABLE_COPY(CPluginCatalog)
 
@@ -29,6 +32,10 @@ public:
     QVector<CBlockPlugin *> getPlugins() const;
 
 private:
+    // Why a host refuses plugin unloaded, or an empty string.
+    static QString getRefusal(const CBlockPlugin &plugin);
+
+    EFilter m_filter;
     std::vector<std::unique_ptr<CBlockPlugin>> m_plugins;
 };
 

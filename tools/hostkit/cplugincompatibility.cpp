@@ -14,7 +14,7 @@ int getRunningQtVersion()
 }
 
 // Unix hosts load debug and release plug-ins alike; Qt on Windows refuses to mix them.
-bool isMixRefused()
+bool platformRefusesMix()
 {
 #ifdef Q_OS_WIN
     return true;
@@ -31,7 +31,8 @@ QString getBuildName(bool debug)
 } // namespace
 
 CPluginCompatibility::CPluginCompatibility()
-    : CPluginCompatibility(getRunningQtVersion(), QLibraryInfo::isDebugBuild(), isMixRefused())
+    : CPluginCompatibility(getRunningQtVersion(), QLibraryInfo::isDebugBuild(),
+                           platformRefusesMix())
 { }
 
 CPluginCompatibility::CPluginCompatibility(int qtVersion, bool debug, bool mixRefused)
@@ -41,6 +42,12 @@ CPluginCompatibility::CPluginCompatibility(int qtVersion, bool debug, bool mixRe
 { }
 
 QString CPluginCompatibility::getRefusal(int pluginQtVersion, bool pluginDebug) const
+{
+    const QString refusal = getVersionRefusal(pluginQtVersion);
+    return refusal.isEmpty() ? getBuildRefusal(pluginDebug) : refusal;
+}
+
+QString CPluginCompatibility::getVersionRefusal(int pluginQtVersion) const
 {
     const QString host = getVersionName(m_qtVersion);
     const bool sameMajor = (pluginQtVersion >> 16) == (m_qtVersion >> 16);
@@ -57,12 +64,27 @@ QString CPluginCompatibility::getRefusal(int pluginQtVersion, bool pluginDebug) 
                      sameMajor ? QStringLiteral("older")
                                : QStringLiteral("an older Qt %1").arg(m_qtVersion >> 16));
     }
+    return QString();
+}
+
+QString CPluginCompatibility::getBuildRefusal(bool pluginDebug) const
+{
     if (m_mixRefused && pluginDebug != m_debug) {
         return QStringLiteral("a %1 build, but this host runs a %2 build of Qt %3, which loads "
                               "no %1 plug-in: build it in %2")
-                .arg(getBuildName(pluginDebug), getBuildName(m_debug), host);
+                .arg(getBuildName(pluginDebug), getBuildName(m_debug), getVersionName(m_qtVersion));
     }
     return QString();
+}
+
+int CPluginCompatibility::getQtVersion() const
+{
+    return m_qtVersion;
+}
+
+bool CPluginCompatibility::isMixRefused() const
+{
+    return m_mixRefused;
 }
 
 QString CPluginCompatibility::getVersionName(int version)

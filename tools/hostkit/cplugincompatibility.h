@@ -19,6 +19,12 @@ public:
     // Empty when the loader takes a plug-in built against Qt pluginQtVersion, in debug if
     // pluginDebug; otherwise why not, and what to do.
     QString getRefusal(int pluginQtVersion, bool pluginDebug) const;
+    // The two halves of that: the Qt version alone, and the build alone.
+    QString getVersionRefusal(int pluginQtVersion) const;
+    QString getBuildRefusal(bool pluginDebug) const;
+
+    int getQtVersion() const;
+    bool isMixRefused() const;
 
     // "5.9.2" for 0x050902.
     static QString getVersionName(int version);

@@ -166,7 +166,60 @@ QString notifications(const QJsonArray &notifications)
     return lines;
 }
 
+QString statusCounts(const QJsonArray &rules)
+{
+    const char *const statuses[] = {"passed", "failed", "not applicable", "skipped"};
+    QStringList counts;
+    for (const char *status : statuses) {
+        int count = 0;
+        for (const QJsonValue &rule : rules)
+            count += text(rule.toObject(), "status") == QLatin1String(status) ? 1 : 0;
+        if (count > 0 || qstrcmp(status, "failed") == 0)
+            counts.append(QStringLiteral("%1 %2").arg(count).arg(QLatin1String(status)));
+    }
+    return counts.join(QLatin1String(", "));
+}
+
+QString verdict(const QJsonObject &plugin)
+{
+    const QJsonArray rules = at(plugin, "rules").toArray();
+    const int ruleWidth = widest(rules, "rule");
+    const QString indent(2 + 14 + 2 + ruleWidth + 2, QLatin1Char(' '));
+    QString lines = text(plugin, "file") + QLatin1Char('\n');
+    for (const QJsonValue &value : rules) {
+        const QJsonObject rule = value.toObject();
+        lines += QStringLiteral("  %1  %2  %3\n")
+                         .arg(text(rule, "status").leftJustified(14),
+                              text(rule, "rule").leftJustified(ruleWidth), text(rule, "detail"));
+    }
+    const QStringList sequence = texts(at(plugin, "monkeySequence"));
+    if (!sequence.isEmpty()) {
+        lines += indent
+                + QStringLiteral("shortest failing sequence, %1 edits:\n").arg(sequence.size());
+        for (const QString &edit : sequence)
+            lines += indent + QLatin1String("  ") + edit + QLatin1Char('\n');
+    }
+    return lines + QLatin1String("  ") + statusCounts(rules) + QLatin1String("\n\n");
+}
+
 } // namespace
+
+QString CTextReport::renderCheck(const QJsonObject &report)
+{
+    const QJsonArray plugins = at(report, "plugins").toArray();
+    QString lines;
+    int passed = 0;
+    for (const QJsonValue &value : plugins) {
+        lines += verdict(value.toObject());
+        passed += at(value.toObject(), "passed").toBool() ? 1 : 0;
+    }
+    return lines
+            + QStringLiteral("%1 checked: %2 passed, %3 failed\n")
+                      .arg(plugins.size() == 1 ? QStringLiteral("1 plug-in")
+                                               : QStringLiteral("%1 plug-ins").arg(plugins.size()))
+                      .arg(passed)
+                      .arg(plugins.size() - passed);
+}
 
 QString CTextReport::renderPlugins(const QJsonArray &plugins)
 {

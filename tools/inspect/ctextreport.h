@@ -11,6 +11,7 @@ class CTextReport
 public:
     static QString renderPlugins(const QJsonArray &plugins);
     static QString renderInspection(const QJsonObject &report);
+    static QString renderCheck(const QJsonObject &report);
 };
 
 #endif // CTEXTREPORT_H

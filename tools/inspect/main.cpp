@@ -1,6 +1,7 @@
 // fbd-inspect: loads block plug-ins as the host does, edits a block as the host's property
 // panel does, and prints what the block hands to the host.
 
+#include "ccheckcommand.h"
 #include "cinspectreport.h"
 #include "ctextreport.h"
 
@@ -29,6 +30,7 @@ struct Options
     bool list = false;
     bool root = false;
     bool json = false;
+    CCheckCommand check;
     CEditScript script;
 };
 
@@ -41,12 +43,14 @@ void print(FILE *stream, const QString &text)
 
 void addOptions(QCommandLineParser *parser)
 {
-    parser->setApplicationDescription(QStringLiteral(
-            "Loads a block plug-in as the host does, makes a block through the plug-in class's "
-            "constructor, applies the edits in order as the host's property panel writes "
-            "them, and prints the block. Edits from --edits files come before those given "
-            "as arguments.\n\nExit status: 0 when every edit was applied, 1 when the block "
-            "refused one, 2 for bad arguments or a plug-in that cannot be loaded."));
+    parser->setApplicationDescription(
+            QStringLiteral("Loads a block plug-in as the host does, makes a block through the "
+                           "plug-in class's constructor, applies the edits in order as the "
+                           "host's property panel writes them, and prints the block. Edits from "
+                           "--edits files come before those given as arguments.\n\nExit "
+                           "status: 0 when every edit was applied, 1 when the block refused "
+                           "one, 2 for bad arguments or a plug-in that cannot be loaded.\n\n")
+            + CCheckCommand::getDescription());
     CHostStartup::addOptions(parser);
     parser->addOptions(
             {{QStringLiteral("block"),
@@ -57,6 +61,7 @@ void addOptions(QCommandLineParser *parser)
              {QStringLiteral("json"), QStringLiteral("Print one JSON document.")},
              {QStringLiteral("edits"), QStringLiteral("A UTF-8 file of edits, one per line."),
               QStringLiteral("file")}});
+    CCheckCommand::addOptions(parser);
     parser->addPositionalArgument(QStringLiteral("edits"),
                                   QStringLiteral("Property edits, applied in order."),
                                   QStringLiteral("[NAME=VALUE...]"));
@@ -91,7 +96,10 @@ bool parseOptions(QCommandLineParser *parser, Options *options, QString *error)
         *error = QStringLiteral("--list takes neither edits nor --root nor --block");
         return false;
     }
-    return true;
+    return options->check.parse(*parser,
+                                options->list || options->root || !options->script.isEmpty()
+                                        || !options->blockType.isEmpty(),
+                                error);
 }
 
 void printJson(const QJsonDocument &document)
@@ -184,9 +192,11 @@ int main(int argc, char *argv[])
     QString error;
     if (!parseOptions(&parser, &options, &error))
         return startup.fail(error);
-    CPluginCatalog catalog;
+    CPluginCatalog catalog(options.check.getCatalogFilter());
     if (!startup.start(parser, &catalog, &error))
         return startup.fail(error);
+    if (options.check.isEnabled())
+        return options.check.run(catalog, options.json);
     return options.list ? listPlugins(startup, catalog, options.json)
                         : inspect(startup, options, catalog);
 }

@@ -16,6 +16,7 @@
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -168,6 +169,23 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
     return editAndSave(startup, parser, scene);
 }
 
+// Opens the diagram, if one was given, then applies the script; false when the diagram
+// cannot be opened.
+bool openAndEdit(const CHostStartup &startup, const QCommandLineParser &parser, CMainWindow *window,
+                 int *status)
+{
+    const QString diagram = parser.positionalArguments().value(0);
+    QStringList problems;
+    const bool opened = diagram.isEmpty() || window->openDiagram(diagram, &problems);
+    for (const QString &problem : problems)
+        startup.printMessage(problem);
+    if (!opened)
+        return false;
+    *status = parser.isSet(scriptOption) ? runScript(startup, parser, window)
+                                         : int(CHostStartup::ExitOk);
+    return true;
+}
+
 bool saveScreenshot(const CHostStartup &startup, CMainWindow *window, const QString &fileName)
 {
     window->resize(1100, 680);
@@ -193,6 +211,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(startup.getArgumentCount(), startup.getArguments());
     QApplication::setApplicationName(QStringLiteral("fbd-editor"));
+    QApplication::setOrganizationName(QStringLiteral("fbd"));
 
     QCommandLineParser parser;
     QString error;
@@ -204,17 +223,19 @@ int main(int argc, char *argv[])
         return runBatch(startup, parser, catalog);
 
     CMainWindow window(catalog);
-    const QString diagram = parser.positionalArguments().value(0);
     const QString screenshot = parser.value(screenshotOption);
-    QStringList problems;
-    if (!diagram.isEmpty() && !window.openDiagram(diagram, &problems) && !screenshot.isEmpty())
-        return startup.fail(problems.join(QLatin1Char('\n')));
-    for (const QString &problem : problems)
-        startup.printMessage(problem);
-    const int status = parser.isSet(scriptOption) ? runScript(startup, parser, &window)
-                                                  : CHostStartup::ExitOk;
-    if (!screenshot.isEmpty())
-        return saveScreenshot(startup, &window, screenshot) ? status : CHostStartup::ExitFailed;
+    if (!screenshot.isEmpty()) {
+        int status = CHostStartup::ExitFailed;
+        if (openAndEdit(startup, parser, &window, &status)
+            && !saveScreenshot(startup, &window, screenshot))
+            status = CHostStartup::ExitFailed;
+        return status;
+    }
+    // The window shows first; a long open then shows its progress in it.
     window.show();
+    QTimer::singleShot(0, &window, [&] {
+        int status = CHostStartup::ExitOk;
+        openAndEdit(startup, parser, &window, &status);
+    });
     return app.exec();
 }

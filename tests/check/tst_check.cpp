@@ -1,0 +1,262 @@
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+class tst_Check : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void rules_data();
+    void rules();
+    void duplicateTypes();
+    void monkeyShrinks();
+    void pluginFolder();
+    void text();
+    void arguments_data();
+    void arguments();
+
+private:
+    struct Result
+    {
+        int exitCode;
+        QString out;
+        QString err;
+    };
+    Result run(const QStringList &arguments) const;
+    QJsonObject runJson(const QStringList &arguments, int *exitCode) const;
+
+    QTemporaryDir m_dir;
+};
+
+namespace {
+
+QString fixture(const char *fault)
+{
+    QDir dir(QStringLiteral(BROKEN_PLUGIN_DIR));
+    const QStringList files = dir.entryList(
+            {QStringLiteral("*broken-%1.*").arg(QLatin1String(fault))}, QDir::Files);
+    return files.isEmpty() ? QString() : dir.filePath(files.first());
+}
+
+QJsonArray plugins(const QJsonObject &report)
+{
+    return report.value(QLatin1String("plugins")).toArray();
+}
+
+// The rules a plug-in failed, and every other rule's status besides "passed".
+QStringList failedRules(const QJsonObject &plugin)
+{
+    QStringList failed;
+    for (const QJsonValue &value : plugin.value(QLatin1String("rules")).toArray()) {
+        const QJsonObject rule = value.toObject();
+        if (rule.value(QLatin1String("status")).toString() == QLatin1String("failed"))
+            failed.append(rule.value(QLatin1String("rule")).toString());
+    }
+    return failed;
+}
+
+} // namespace
+
+void tst_Check::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(!fixture("sound").isEmpty());
+}
+
+tst_Check::Result tst_Check::run(const QStringList &arguments) const
+{
+    QProcess process;
+    process.start(QStringLiteral(FBD_INSPECT_PATH), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, QString(), process.errorString()};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QJsonObject tst_Check::runJson(const QStringList &arguments, int *exitCode) const
+{
+    const Result result
+            = run(QStringList{QStringLiteral("--check"), QStringLiteral("--json")} + arguments);
+    *exitCode = result.exitCode;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("exit %d, %s: %s", result.exitCode, qPrintable(error.errorString()),
+                 qPrintable(result.err));
+    return document.object();
+}
+
+void tst_Check::rules_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<int>("monkeyEdits");
+    QTest::addColumn<QStringList>("failed");
+
+    QTest::newRow("module") << QStringLiteral(ALARMSPLIT_PLUGIN_PATH) << 10000 << QStringList();
+    QTest::newRow("sound fixture") << fixture("sound") << 1000 << QStringList();
+    const char *const faults[]
+            = {"record-keys", "record-iid",   "record-version",  "instance", "constructor",
+               "type-name",   "display-name", "error-info",      "icon",     "port-names",
+               "edit-types",  "choice-items", "property-labels", "monkey"};
+    for (const char *fault : faults)
+        QTest::newRow(fault) << fixture(fault) << 300 << QStringList{QLatin1String(fault)};
+#ifdef Q_OF_ELF
+    // Exports are read from ELF files only.
+    QTest::newRow("record-exports")
+            << fixture("record-exports") << 300 << QStringList{QStringLiteral("record-exports")};
+#else
+    QTest::newRow("record-exports") << fixture("record-exports") << 300 << QStringList();
+#endif
+#ifdef Q_OS_WIN
+    // Qt compares the debug flag only where it comes in separate debug and release builds.
+    QTest::newRow("record-debug") << fixture("record-debug") << 300
+                                  << QStringList{QStringLiteral("record-debug")};
+#else
+    QTest::newRow("record-debug") << fixture("record-debug") << 300 << QStringList();
+#endif
+}
+
+// Each fixture fails exactly the rule it breaks, whatever the seed.
+void tst_Check::rules()
+{
+    QFETCH(QString, plugin);
+    QFETCH(int, monkeyEdits);
+    QFETCH(QStringList, failed);
+
+    QVERIFY(QFile::exists(plugin));
+    int exitCode = -1;
+    const QJsonObject report = runJson({QStringLiteral("--plugin"), plugin,
+                                        QStringLiteral("--monkey"), QString::number(monkeyEdits)},
+                                       &exitCode);
+    QCOMPARE(plugins(report).size(), 1);
+    QCOMPARE(failedRules(plugins(report).at(0).toObject()), failed);
+    QCOMPARE(exitCode, failed.isEmpty() ? 0 : 1);
+    QCOMPARE(report.value(QLatin1String("passed")).toBool(), failed.isEmpty());
+}
+
+// Two plug-ins of one type name, checked together, both fail only that rule; one file named
+// twice is checked once.
+void tst_Check::duplicateTypes()
+{
+    const QString sound = fixture("sound");
+    int exitCode = -1;
+    const QString sameFile = QStringLiteral(BROKEN_PLUGIN_DIR "/../%1/%2")
+                                     .arg(QFileInfo(QStringLiteral(BROKEN_PLUGIN_DIR)).fileName(),
+                                          QFileInfo(sound).fileName());
+    const QJsonObject once = runJson(
+            {QStringLiteral("--plugin"), sound, QStringLiteral("--plugin"), sameFile}, &exitCode);
+    QCOMPARE(plugins(once).size(), 1);
+    QCOMPARE(exitCode, 0);
+
+    const QString copy = m_dir.filePath(QStringLiteral("copy-") + QFileInfo(sound).fileName());
+    QVERIFY(QFile::copy(sound, copy));
+    const QJsonObject report = runJson(
+            {QStringLiteral("--plugin"), sound, QStringLiteral("--plugin"), copy}, &exitCode);
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(plugins(report).size(), 2);
+    for (const QJsonValue &plugin : plugins(report))
+        QCOMPARE(failedRules(plugin.toObject()), QStringList{QStringLiteral("type-name")});
+}
+
+// The fixture's fault needs a negative Count while Mode is "c": the monkey finds it among
+// other edits and keeps just those two, which replay through fbd-inspect's own edits.
+void tst_Check::monkeyShrinks()
+{
+    const QStringList arguments{QStringLiteral("--plugin"), fixture("monkey"),
+                                QStringLiteral("--monkey"), QStringLiteral("500"),
+                                QStringLiteral("--seed"),   QStringLiteral("3")};
+    int exitCode = -1;
+    const QJsonObject report = runJson(arguments, &exitCode);
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(runJson(arguments, &exitCode), report);
+
+    const QJsonObject plugin = plugins(report).at(0).toObject();
+    QStringList sequence;
+    for (const QJsonValue &edit : plugin.value(QLatin1String("monkeySequence")).toArray())
+        sequence.append(edit.toString());
+    QCOMPARE(sequence.size(), 2);
+    QVERIFY2(sequence.contains(QStringLiteral("Mode=c")),
+             qPrintable(sequence.join(QLatin1Char(' '))));
+    const QStringList count = sequence.filter(QStringLiteral("Count=-"));
+    QCOMPARE(count.size(), 1);
+    QVERIFY(count.first().mid(6).toLongLong() < 0);
+    const QJsonObject monkey = plugin.value(QLatin1String("rules")).toArray().last().toObject();
+    QVERIFY(monkey.value(QLatin1String("detail")).toString().contains(QLatin1String("seed 3")));
+
+    const Result replay
+            = run(QStringList{QStringLiteral("--plugin"), fixture("monkey")} + sequence);
+    QCOMPARE(replay.exitCode, 0);
+    QCOMPARE(replay.out.count(QRegularExpression(QStringLiteral("\\bO1\\b"))), 2);
+}
+
+// The build's plug-in folder, the default, holds only real plug-ins, and they all pass.
+void tst_Check::pluginFolder()
+{
+    int exitCode = -1;
+    const QJsonObject report
+            = runJson({QStringLiteral("--monkey"), QStringLiteral("1000")}, &exitCode);
+    QVERIFY(!plugins(report).isEmpty());
+    for (const QJsonValue &value : plugins(report)) {
+        const QJsonObject plugin = value.toObject();
+        const QString file = plugin.value(QLatin1String("file")).toString();
+        QVERIFY2(QDir::fromNativeSeparators(file).startsWith(QLatin1String(FBD_PLUGIN_DIR)),
+                 qPrintable(file));
+        QVERIFY2(failedRules(plugin).isEmpty(), qPrintable(file));
+    }
+    QCOMPARE(exitCode, 0);
+}
+
+void tst_Check::text()
+{
+    const Result result
+            = run({QStringLiteral("--check"), QStringLiteral("--plugin"), fixture("icon")});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.out.contains(QStringLiteral(
+                     "  failed          icon             getBlockIcon() is a null icon\n")),
+             qPrintable(result.out));
+    QVERIFY(result.out.contains(
+            QStringLiteral("  skipped         monkey           no edits asked for\n")));
+    QVERIFY(result.out.endsWith(
+            QStringLiteral("  13 passed, 1 failed, 1 not applicable, 1 skipped\n\n"
+                           "1 plug-in checked: 0 passed, 1 failed\n")));
+}
+
+void tst_Check::arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("negative count")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("--monkey=-1")}
+            << QStringLiteral("--monkey takes a count of edits, not \"-1\"");
+    QTest::newRow("seed not a number")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("--seed=x")}
+            << QStringLiteral("--seed takes a number from 0 to 4294967295, not \"x\"");
+    QTest::newRow("monkey without check") << QStringList{QStringLiteral("--monkey=5")}
+                                          << QStringLiteral("--monkey and --seed need --check");
+    QTest::newRow("check with edits")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("OutputNum=1")}
+            << QStringLiteral("--check takes no edits and none of --list, --root and --block");
+}
+
+void tst_Check::arguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, err);
+
+    const Result result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(QStringLiteral("fbd-inspect: ") + err), qPrintable(result.err));
+    QVERIFY(result.out.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_Check)
+#include "tst_check.moc"

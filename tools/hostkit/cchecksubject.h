@@ -1,0 +1,26 @@
+#ifndef CCHECKSUBJECT_H
+#define CCHECKSUBJECT_H
+
+#include <QtCore/QHash>
+#include <QtCore/QMultiHash>
+#include <QtCore/QString>
+
+class CBlock;
+class CBlockPlugin;
+
+// What the conformance rules look at: one plug-in, one of its blocks, and what the rules need
+// to know beyond them.
+struct CCheckSubject
+{
+    CBlockPlugin *plugin = nullptr;
+    // A block made by the plug-in class's constructor, or the plug-in object when the class
+    // has none; null before the plug-in is loaded.
+    CBlock *block = nullptr;
+    // The type name of every plug-in checked together, with its file.
+    QMultiHash<QString, QString> typeFiles;
+    // The texts written into properties by the monkey. A block may keep a value it was
+    // given even where its own list of choices lacks it; it must not make one up.
+    QHash<QString, QString> writtenValues;
+};
+
+#endif // CCHECKSUBJECT_H

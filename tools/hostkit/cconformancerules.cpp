@@ -1,0 +1,348 @@
+#include "cconformancerules.h"
+
+#include "cblockplugin.h"
+#include "celfexports.h"
+#include "cplugincatalog.h"
+#include "cplugincompatibility.h"
+#include "cpropertypanelmodel.h"
+
+#include <cblock.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QMetaMethod>
+#include <QtCore/QSet>
+
+#include <algorithm>
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString counted(int count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+QString joined(QStringList names)
+{
+    names.sort();
+    return names.join(QLatin1String(", "));
+}
+
+CRuleResult checkRecordKeys(CCheckSubject &subject)
+{
+    const QStringList expected{QStringLiteral("IID"), QStringLiteral("MetaData"),
+                               QStringLiteral("className"), QStringLiteral("debug"),
+                               QStringLiteral("version")};
+    const QStringList keys = subject.plugin->getMetaData().keys();
+    QStringList missing, unexpected;
+    for (const QString &key : expected) {
+        if (!keys.contains(key))
+            missing.append(key);
+    }
+    for (const QString &key : keys) {
+        if (!expected.contains(key))
+            unexpected.append(key);
+    }
+    if (missing.isEmpty() && unexpected.isEmpty())
+        return CRuleResult::passed(joined(keys));
+    QStringList problems;
+    if (!missing.isEmpty())
+        problems.append(QStringLiteral("missing %1").arg(joined(missing)));
+    if (!unexpected.isEmpty())
+        problems.append(QStringLiteral("unexpected %1").arg(joined(unexpected)));
+    return CRuleResult::failed(problems.join(QLatin1String("; ")));
+}
+
+CRuleResult checkRecordIid(CCheckSubject &subject)
+{
+    const QString iid = subject.plugin->getIid();
+    if (iid == CPluginCatalog::getInterfaceId())
+        return CRuleResult::passed(quoted(iid));
+    return CRuleResult::failed(QStringLiteral("%1 is not %2")
+                                       .arg(quoted(iid), quoted(CPluginCatalog::getInterfaceId())));
+}
+
+CRuleResult checkRecordVersion(CCheckSubject &subject)
+{
+    const CPluginCompatibility host;
+    const int version = subject.plugin->getQtVersion();
+    const QString refusal = host.getVersionRefusal(version);
+    if (!refusal.isEmpty())
+        return CRuleResult::failed(refusal);
+    return CRuleResult::passed(
+            QStringLiteral("Qt %1, this host runs Qt %2")
+                    .arg(CPluginCompatibility::getVersionName(version),
+                         CPluginCompatibility::getVersionName(host.getQtVersion())));
+}
+
+CRuleResult checkRecordDebug(CCheckSubject &subject)
+{
+    const CPluginCompatibility host;
+    if (!host.isMixRefused())
+        return CRuleResult::notApplicable(
+                QStringLiteral("Qt does not compare it on this platform"));
+    const QString refusal = host.getBuildRefusal(subject.plugin->isDebug());
+    if (!refusal.isEmpty())
+        return CRuleResult::failed(refusal);
+    return CRuleResult::passed(subject.plugin->isDebug() ? QStringLiteral("debug")
+                                                         : QStringLiteral("release"));
+}
+
+CRuleResult checkRecordExports(CCheckSubject &subject)
+{
+    QStringList exports;
+    QString error;
+    switch (CElfExports::read(subject.plugin->getFileName(), &exports, &error)) {
+    case CElfExports::ResultNotElf:
+        return CRuleResult::notApplicable(QStringLiteral("exports are read from ELF files only"));
+    case CElfExports::ResultUnreadable:
+        return CRuleResult::failed(error);
+    case CElfExports::ResultRead:
+        break;
+    }
+    const QStringList entryPoints{QStringLiteral("qt_plugin_instance"),
+                                  QStringLiteral("qt_plugin_query_metadata")};
+    std::sort(exports.begin(), exports.end());
+    if (exports == entryPoints)
+        return CRuleResult::passed(joined(exports));
+    return CRuleResult::failed(QStringLiteral("exports %1 symbols, not the two entry points: %2")
+                                       .arg(exports.size())
+                                       .arg(joined(exports)));
+}
+
+CRuleResult checkInstance(CCheckSubject &subject)
+{
+    QObject *first = subject.plugin->getInstance();
+    if (!first)
+        return CRuleResult::failed(subject.plugin->getErrorString());
+    const QString className = QString::fromUtf8(first->metaObject()->className());
+    if (subject.plugin->getInstance() != first)
+        return CRuleResult::failed(QStringLiteral("instance() gave two different objects"));
+    if (!qobject_cast<CBlock *>(first))
+        return CRuleResult::failed(
+                QStringLiteral("the plug-in object, a %1, does not cast to CBlock").arg(className));
+    return CRuleResult::passed(QStringLiteral("%1, the same object twice").arg(className));
+}
+
+bool hasDefaultConstructor(const QMetaObject *metaObject)
+{
+    for (int i = 0; i < metaObject->constructorCount(); ++i) {
+        if (metaObject->constructor(i).parameterCount() == 0)
+            return true;
+    }
+    return false;
+}
+
+CRuleResult checkConstructor(CCheckSubject &subject)
+{
+    CBlock *root = subject.plugin->getRoot();
+    const QString className = QString::fromUtf8(root->metaObject()->className());
+    if (!hasDefaultConstructor(root->metaObject()))
+        return CRuleResult::failed(
+                QStringLiteral("%1 has no invokable constructor without arguments").arg(className));
+    QString error;
+    CBlock *first = subject.plugin->createBlock(&error);
+    CBlock *second = subject.plugin->createBlock(&error);
+    const bool fresh = first && second && first != second && first != root && second != root;
+    QSet<CBlock *> made{first, second};
+    made.remove(nullptr);
+    made.remove(root);
+    qDeleteAll(made);
+    if (!fresh)
+        return CRuleResult::failed(
+                QStringLiteral("two calls of the constructor did not make two new blocks"));
+    return CRuleResult::passed(QStringLiteral("%1(), a new block each time").arg(className));
+}
+
+CRuleResult checkTypeName(CCheckSubject &subject)
+{
+    const QString type = subject.block->getBlockType();
+    if (type.isEmpty())
+        return CRuleResult::failed(QStringLiteral("getBlockType() is empty"));
+    QStringList others = subject.typeFiles.values(type);
+    others.removeOne(subject.plugin->getFileName());
+    if (!others.isEmpty())
+        return CRuleResult::failed(
+                QStringLiteral("%1 is also the type of %2")
+                        .arg(quoted(type), QDir::toNativeSeparators(joined(others))));
+    return CRuleResult::passed(quoted(type));
+}
+
+CRuleResult checkDisplayName(CCheckSubject &subject)
+{
+    const QString name = subject.block->getBlockShowName();
+    if (name.isEmpty())
+        return CRuleResult::failed(QStringLiteral("getBlockShowName() is empty"));
+    const QVariant showName = subject.block->property("_ShowName");
+    if (showName.isValid() && showName.toString().isEmpty())
+        return CRuleResult::failed(QStringLiteral("_ShowName is set but empty"));
+    return CRuleResult::passed(quoted(name));
+}
+
+CRuleResult checkErrorInfo(CCheckSubject &subject)
+{
+    const QString info = subject.block->getErrorInfo();
+    if (info.isNull())
+        return CRuleResult::failed(QStringLiteral(
+                "getErrorInfo() is a null string; a block without errors gives \"\""));
+    return CRuleResult::passed(quoted(info));
+}
+
+CRuleResult checkIcon(CCheckSubject &subject)
+{
+    const QIcon icon = subject.block->getBlockIcon();
+    if (icon.isNull())
+        return CRuleResult::failed(QStringLiteral("getBlockIcon() is a null icon"));
+    QStringList sizes;
+    for (const QSize &size : icon.availableSizes())
+        sizes.append(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    return CRuleResult::passed(
+            sizes.isEmpty() ? QStringLiteral("no sizes listed")
+                            : QStringLiteral("sizes %1").arg(sizes.join(QLatin1String(", "))));
+}
+
+QString findDuplicate(const QStringList &names)
+{
+    QSet<QString> seen;
+    for (const QString &name : names) {
+        if (seen.contains(name))
+            return name;
+        seen.insert(name);
+    }
+    return QString();
+}
+
+QStringList portNames(const CBlock *block, int (CBlock::*size)() const,
+                      QString (CBlock::*name)(int) const)
+{
+    QStringList names;
+    for (int i = 0; i < (block->*size)(); ++i)
+        names.append((block->*name)(i));
+    return names;
+}
+
+CRuleResult checkPortNames(CCheckSubject &subject)
+{
+    const QStringList inputs
+            = portNames(subject.block, &CBlock::getInPortSize, &CBlock::getInPortName);
+    const QStringList outputs
+            = portNames(subject.block, &CBlock::getOutPortSize, &CBlock::getOutPortName);
+    const QString input = findDuplicate(inputs), output = findDuplicate(outputs);
+    if (!input.isNull())
+        return CRuleResult::failed(
+                QStringLiteral("two input ports are named %1").arg(quoted(input)));
+    if (!output.isNull())
+        return CRuleResult::failed(
+                QStringLiteral("two output ports are named %1").arg(quoted(output)));
+    return CRuleResult::passed(counted(inputs.size(), "input", "inputs") + QLatin1String(", ")
+                               + counted(outputs.size(), "output", "outputs"));
+}
+
+bool hasProperty(const QObject *object, const QByteArray &name)
+{
+    return object->metaObject()->indexOfProperty(name.constData()) >= 0
+            || object->dynamicPropertyNames().contains(name);
+}
+
+CRuleResult checkEditTypes(CCheckSubject &subject)
+{
+    const QByteArray prefix = CPropertyPanelModel::getEditTypeKey(QString());
+    const QSet<int> knownKinds{ValueEditText, ValueEditInteger, ValueEditChoice};
+    int count = 0;
+    for (const QByteArray &key : subject.block->dynamicPropertyNames()) {
+        if (!key.startsWith(prefix))
+            continue;
+        ++count;
+        const QByteArray name = key.mid(prefix.size());
+        if (!hasProperty(subject.block, name))
+            return CRuleResult::failed(
+                    QStringLiteral("%1 names no property").arg(QString::fromUtf8(key)));
+        bool isInt = false;
+        const int kind = subject.block->property(key.constData()).toInt(&isInt);
+        if (!isInt || !knownKinds.contains(kind))
+            return CRuleResult::failed(
+                    QStringLiteral("%1 is %2, an editor kind the host does not know")
+                            .arg(QString::fromUtf8(key),
+                                 subject.block->property(key.constData()).toString()));
+    }
+    return CRuleResult::passed(counted(count, "hint", "hints"));
+}
+
+CRuleResult checkChoiceItems(CCheckSubject &subject)
+{
+    int count = 0;
+    for (const CPanelProperty &property : CPropertyPanelModel(subject.block).getProperties()) {
+        if (property.getEditType() != ValueEditChoice)
+            continue;
+        ++count;
+        const QString name = property.getName();
+        const QByteArray itemsKey = CPropertyPanelModel::getItemsKey(name);
+        if (subject.block->property(itemsKey.constData()).userType() != QMetaType::QStringList)
+            return CRuleResult::failed(QStringLiteral("choice %1 has no list %2")
+                                               .arg(name, QString::fromUtf8(itemsKey)));
+        const QString value = property.getValue().toString();
+        const auto written = subject.writtenValues.constFind(name);
+        const bool kept = written != subject.writtenValues.constEnd() && written.value() == value;
+        if (!property.getItems().contains(value) && !kept)
+            return CRuleResult::failed(QStringLiteral("choice %1 holds %2, which its list lacks")
+                                               .arg(name, quoted(value)));
+    }
+    return CRuleResult::passed(counted(count, "choice", "choices"));
+}
+
+CRuleResult checkPropertyLabels(CCheckSubject &subject)
+{
+    const QVector<CPanelProperty> properties = CPropertyPanelModel(subject.block).getProperties();
+    for (const CPanelProperty &property : properties) {
+        if (property.getLabel().isEmpty())
+            return CRuleResult::failed(QStringLiteral("getPropertyShowName(%1) is empty")
+                                               .arg(quoted(property.getName())));
+    }
+    return CRuleResult::passed(counted(properties.size(), "property", "properties"));
+}
+
+} // namespace
+
+QVector<CConformanceRules::Rule> CConformanceRules::getRules()
+{
+    static const QVector<Rule> rules{
+            {"record-keys", StageRecord, false, false, checkRecordKeys},
+            {"record-iid", StageRecord, true, false, checkRecordIid},
+            {"record-version", StageRecord, true, false, checkRecordVersion},
+            {"record-debug", StageRecord, true, false, checkRecordDebug},
+            {"record-exports", StageRecord, false, false, checkRecordExports},
+            {"instance", StageLoading, false, false, checkInstance},
+            {"constructor", StageRoot, false, false, checkConstructor},
+            {"type-name", StageBlock, false, false, checkTypeName},
+            {"display-name", StageBlock, false, false, checkDisplayName},
+            {"error-info", StageBlock, false, false, checkErrorInfo},
+            {"icon", StageBlock, false, false, checkIcon},
+            {"port-names", StageBlock, false, true, checkPortNames},
+            {"edit-types", StageBlock, false, true, checkEditTypes},
+            {"choice-items", StageBlock, false, true, checkChoiceItems},
+            {"property-labels", StageBlock, false, true, checkPropertyLabels}};
+    return rules;
+}
+
+CRuleResult CConformanceRules::apply(const Rule &rule, CCheckSubject &subject)
+{
+    CRuleResult result = rule.check(subject);
+    result.setRule(QLatin1String(rule.name));
+    return result;
+}
+
+CRuleResult CConformanceRules::checkStructure(CCheckSubject &subject)
+{
+    for (const Rule &rule : getRules()) {
+        if (!rule.structural)
+            continue;
+        const CRuleResult result = apply(rule, subject);
+        if (result.isFailed())
+            return result;
+    }
+    return CRuleResult::passed(QString());
+}

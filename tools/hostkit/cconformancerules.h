@@ -1,0 +1,35 @@
+#ifndef CCONFORMANCERULES_H
+#define CCONFORMANCERULES_H
+
+#include "cchecksubject.h"
+#include "cruleresult.h"
+
+#include <QtCore/QVector>
+
+// The conventions every block plug-in meets, as a table of small named checks, run stage by
+// stage: the record alone, before anything is loaded; the loading; the plug-in object once it
+// is loaded as a block; a block made as a host makes a placed one. Structural rules hold after
+// every edit too, and the monkey checks them again after each.
+class CConformanceRules
+{
+public:
+    enum EStage { StageRecord, StageLoading, StageRoot, StageBlock };
+    using Check = CRuleResult (*)(CCheckSubject &subject);
+
+    struct Rule
+    {
+        const char *name;
+        EStage stage;
+        // A host refuses a plug-in that fails it before anything of the plug-in is loaded.
+        bool gatesLoading;
+        bool structural;
+        Check check;
+    };
+
+    static QVector<Rule> getRules();
+    static CRuleResult apply(const Rule &rule, CCheckSubject &subject);
+    // The first structural rule that fails, or a passed result.
+    static CRuleResult checkStructure(CCheckSubject &subject);
+};
+
+#endif // CCONFORMANCERULES_H

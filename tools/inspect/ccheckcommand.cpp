@@ -1,0 +1,96 @@
+#include "ccheckcommand.h"
+
+#include "ccheckreport.h"
+#include "ctextreport.h"
+
+#include <cconformancecheck.h>
+#include <choststartup.h>
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QTextStream>
+
+#include <random>
+
+CCheckCommand::CCheckCommand()
+    : m_enabled(false)
+    , m_editCount(0)
+    , m_seed(0)
+{ }
+
+QString CCheckCommand::getDescription()
+{
+    return QStringLiteral("--check instead checks every plug-in found against the conventions "
+                          "of block plug-ins: exit status 0 when all pass, 1 when a rule fails.");
+}
+
+void CCheckCommand::addOptions(QCommandLineParser *parser)
+{
+    parser->addOptions(
+            {{QStringLiteral("check"), QStringLiteral("Check the plug-ins against every rule.")},
+             {QStringLiteral("monkey"),
+              QStringLiteral("With --check: n random panel edits per plug-in (default 0)."),
+              QStringLiteral("n")},
+             {QStringLiteral("seed"),
+              QStringLiteral("With --check: the monkey's seed (default: a random one)."),
+              QStringLiteral("s")}});
+}
+
+bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QString *error)
+{
+    m_enabled = parser.isSet(QStringLiteral("check"));
+    const QString monkey = parser.value(QStringLiteral("monkey"));
+    const QString seed = parser.value(QStringLiteral("seed"));
+    if (!m_enabled
+        && (parser.isSet(QStringLiteral("monkey")) || parser.isSet(QStringLiteral("seed")))) {
+        *error = QStringLiteral("--monkey and --seed need --check");
+        return false;
+    }
+    if (m_enabled && otherMode) {
+        *error = QStringLiteral("--check takes no edits and none of --list, --root and --block");
+        return false;
+    }
+    bool ok = true;
+    m_editCount = monkey.isNull() ? 0 : monkey.toInt(&ok);
+    if (!ok || m_editCount < 0) {
+        *error = QStringLiteral("--monkey takes a count of edits, not \"%1\"").arg(monkey);
+        return false;
+    }
+    m_seed = seed.isNull() ? std::random_device()() : seed.toUInt(&ok);
+    if (!ok) {
+        *error = QStringLiteral("--seed takes a number from 0 to 4294967295, not \"%1\"").arg(seed);
+        return false;
+    }
+    return true;
+}
+
+bool CCheckCommand::isEnabled() const
+{
+    return m_enabled;
+}
+
+CPluginCatalog::EFilter CCheckCommand::getCatalogFilter() const
+{
+    return m_enabled ? CPluginCatalog::FilterNone : CPluginCatalog::FilterBlockInterface;
+}
+
+int CCheckCommand::run(const CPluginCatalog &catalog, bool json) const
+{
+    // First, so that a block that crashes the monkey can still be replayed.
+    if (m_editCount > 0) {
+        QTextStream err(stderr);
+        err << "fbd-inspect: monkey seed " << m_seed << '\n';
+    }
+    CConformanceCheck check;
+    check.setMonkey(m_editCount, m_seed);
+    const QJsonObject report
+            = CCheckReport::toJson(check.run(catalog.getPlugins()), m_editCount, m_seed);
+    QTextStream out(stdout);
+    out.setCodec("UTF-8");
+    if (json)
+        out << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented));
+    else
+        out << CTextReport::renderCheck(report);
+    return report.value(QLatin1String("passed")).toBool() ? CHostStartup::ExitOk
+                                                          : CHostStartup::ExitRefused;
+}
