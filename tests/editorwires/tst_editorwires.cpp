@@ -18,7 +18,6 @@ namespace {
 
 // The blocks every test starts from, in the canvas's order: an alarm source, an alarm split
 // block with two outputs, and two alarm notices.
-const int sourceBlock = 0;
 const int splitBlock = 1;
 
 // "1.O2>2.I2": the output's block by its place on the canvas and port, then the input's.

@@ -33,19 +33,18 @@ bool CWireTool::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_scene)
         return false;
-    auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
     switch (event->type()) {
     case QEvent::GraphicsSceneMousePress:
-        return press(mouse);
+        return press(static_cast<QGraphicsSceneMouseEvent *>(event));
     case QEvent::GraphicsSceneMouseMove:
         if (!m_preview)
             return false;
-        move(mouse->scenePos());
+        move(static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos());
         return true;
     case QEvent::GraphicsSceneMouseRelease:
         if (!m_preview)
             return false;
-        release(mouse->scenePos());
+        release(static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos());
         return true;
     default:
         return false;
