@@ -4,6 +4,8 @@
 #include <QtCore/QVariant>
 #include <QtGui/QPixmap>
 
+#include <cstdlib>
+
 namespace {
 
 bool isFault(const char *rule)
@@ -35,12 +37,16 @@ int CBrokenBlock::getCount() const
     return m_count;
 }
 
-// The monkey's fault lies two edits deep: a negative count while Mode is "c".
+// The monkey's faults lie two edits deep: a negative count while Mode is "c".
 void CBrokenBlock::setCount(int count)
 {
     m_count = count;
-    if (isFault("monkey") && count < 0 && property("Mode").toString() == QLatin1String("c"))
+    if (count >= 0 || property("Mode").toString() != QLatin1String("c"))
+        return;
+    if (isFault("monkey"))
         addOutPort(CPort(this, QStringLiteral("O1"), PortDataEnable));
+    if (isFault("crash"))
+        std::abort();
 }
 
 QString CBrokenBlock::getBlockType()

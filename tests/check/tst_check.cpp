@@ -17,6 +17,7 @@ private slots:
     void rules_data();
     void rules();
     void duplicateTypes();
+    void monkeyShrinks_data();
     void monkeyShrinks();
     void pluginFolder();
     void text();
@@ -108,6 +109,7 @@ void tst_Check::rules_data()
                "edit-types",  "choice-items", "property-labels", "monkey"};
     for (const char *fault : faults)
         QTest::newRow(fault) << fixture(fault) << 300 << QStringList{QLatin1String(fault)};
+    QTest::newRow("crash") << fixture("crash") << 300 << QStringList{QStringLiteral("monkey")};
 #ifdef Q_OF_ELF
     // Exports are read from ELF files only.
     QTest::newRow("record-exports")
@@ -166,11 +168,24 @@ void tst_Check::duplicateTypes()
         QCOMPARE(failedRules(plugin.toObject()), QStringList{QStringLiteral("type-name")});
 }
 
-// The fixture's fault needs a negative Count while Mode is "c": the monkey finds it among
-// other edits and keeps just those two, which replay through fbd-inspect's own edits.
+void tst_Check::monkeyShrinks_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<bool>("crashes");
+
+    QTest::newRow("structure") << fixture("monkey") << false;
+    QTest::newRow("crash") << fixture("crash") << true;
+}
+
+// The fixtures' faults need a negative Count while Mode is "c": the monkey finds them among
+// other edits and keeps just those two, which replay through fbd-inspect's own edits. The
+// crash ends only a child process, not the check.
 void tst_Check::monkeyShrinks()
 {
-    const QStringList arguments{QStringLiteral("--plugin"), fixture("monkey"),
+    QFETCH(QString, plugin);
+    QFETCH(bool, crashes);
+
+    const QStringList arguments{QStringLiteral("--plugin"), plugin,
                                 QStringLiteral("--monkey"), QStringLiteral("500"),
                                 QStringLiteral("--seed"),   QStringLiteral("3")};
     int exitCode = -1;
@@ -178,9 +193,9 @@ void tst_Check::monkeyShrinks()
     QCOMPARE(exitCode, 1);
     QCOMPARE(runJson(arguments, &exitCode), report);
 
-    const QJsonObject plugin = plugins(report).at(0).toObject();
+    const QJsonObject verdict = plugins(report).at(0).toObject();
     QStringList sequence;
-    for (const QJsonValue &edit : plugin.value(QLatin1String("monkeySequence")).toArray())
+    for (const QJsonValue &edit : verdict.value(QLatin1String("monkeySequence")).toArray())
         sequence.append(edit.toString());
     QCOMPARE(sequence.size(), 2);
     QVERIFY2(sequence.contains(QStringLiteral("Mode=c")),
@@ -188,13 +203,22 @@ void tst_Check::monkeyShrinks()
     const QStringList count = sequence.filter(QStringLiteral("Count=-"));
     QCOMPARE(count.size(), 1);
     QVERIFY(count.first().mid(6).toLongLong() < 0);
-    const QJsonObject monkey = plugin.value(QLatin1String("rules")).toArray().last().toObject();
-    QVERIFY(monkey.value(QLatin1String("detail")).toString().contains(QLatin1String("seed 3")));
+    const QString detail = verdict.value(QLatin1String("rules"))
+                                   .toArray()
+                                   .last()
+                                   .toObject()
+                                   .value(QLatin1String("detail"))
+                                   .toString();
+    QVERIFY2(detail.contains(QLatin1String("seed 3")), qPrintable(detail));
+    QCOMPARE(detail.contains(QLatin1String("crashed")), crashes);
 
-    const Result replay
-            = run(QStringList{QStringLiteral("--plugin"), fixture("monkey")} + sequence);
-    QCOMPARE(replay.exitCode, 0);
-    QCOMPARE(replay.out.count(QRegularExpression(QStringLiteral("\\bO1\\b"))), 2);
+    const Result replay = run(QStringList{QStringLiteral("--plugin"), plugin} + sequence);
+    if (crashes) {
+        QCOMPARE(replay.exitCode, -1);
+    } else {
+        QCOMPARE(replay.exitCode, 0);
+        QCOMPARE(replay.out.count(QRegularExpression(QStringLiteral("\\bO1\\b"))), 2);
+    }
 }
 
 // The build's plug-in folder, the default, holds only real plug-ins, and they all pass.

@@ -100,8 +100,8 @@ void tst_EditorPaint::noTrailsAfterMove()
     QVERIFY(item);
     if (wired) {
         CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 380));
-        driver.drag(item->findPortItem(QStringLiteral("OL"))->scenePos(),
-                    other->findPortItem(QStringLiteral("IL"))->scenePos());
+        driver.drag(EditorDriver::getPortPosition(item, QStringLiteral("OL")),
+                    EditorDriver::getPortPosition(other, QStringLiteral("IL")));
     }
     QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
 

@@ -76,7 +76,8 @@ private slots:
 
 private:
     CBlockItem *block(int index) const;
-    CPortItem *port(const QString &end) const;
+    const CPortItem *port(const QString &end) const;
+    QPointF at(const QString &end) const;
     void drawWire(const QString &wire);
     QStringList highlightedPorts() const;
 
@@ -127,11 +128,17 @@ CBlockItem *tst_EditorWires::block(int index) const
 }
 
 // "1.O2": the port O2 of the canvas's second block.
-CPortItem *tst_EditorWires::port(const QString &end) const
+const CPortItem *tst_EditorWires::port(const QString &end) const
 {
     const QStringList parts = end.split(QLatin1Char('.'));
     CBlockItem *item = block(parts.value(0).toInt());
     return item ? item->findPortItem(parts.value(1)) : nullptr;
+}
+
+QPointF tst_EditorWires::at(const QString &end) const
+{
+    const QStringList parts = end.split(QLatin1Char('.'));
+    return EditorDriver::getPortPosition(block(parts.value(0).toInt()), parts.value(1));
 }
 
 // "1.O2>2.I2", dragged from the first port to the second.
@@ -139,7 +146,7 @@ void tst_EditorWires::drawWire(const QString &wire)
 {
     const QStringList ends = wire.split(QLatin1Char('>'));
     QVERIFY2(port(ends.value(0)) && port(ends.value(1)), qPrintable(wire));
-    m_driver->drag(port(ends.value(0))->scenePos(), port(ends.value(1))->scenePos());
+    m_driver->drag(at(ends.value(0)), at(ends.value(1)));
 }
 
 QStringList tst_EditorWires::highlightedPorts() const
@@ -148,7 +155,7 @@ QStringList tst_EditorWires::highlightedPorts() const
     const QList<CBlockItem *> blocks = m_window->getScene()->getBlockItems();
     for (int i = 0; i < blocks.size(); ++i) {
         for (const CPortItem *port : blocks.at(i)->getPortItems()) {
-            if (port->isHighlighted())
+            if (blocks.at(i)->isPortHighlighted(port->getName()))
                 ports.append(QStringLiteral("%1.%2").arg(i).arg(port->getName()));
         }
     }
@@ -198,10 +205,10 @@ void tst_EditorWires::wireRules()
     const int commands = m_window->getUndoStack()->count();
 
     const QStringList ends = wire.split(QLatin1Char('>'));
-    m_driver->press(port(ends.first())->scenePos());
-    m_driver->moveTo(port(ends.first())->scenePos() + QPointF(60, 90));
+    m_driver->press(at(ends.first()));
+    m_driver->moveTo(at(ends.first()) + QPointF(60, 90));
     QCOMPARE(highlightedPorts(), highlighted);
-    m_driver->moveTo(port(ends.last())->scenePos());
+    m_driver->moveTo(at(ends.last()));
     m_driver->release();
     QCOMPARE(highlightedPorts(), QStringList());
     // Nothing moved: the press on a port started a wire, not a drag of its block.
@@ -288,7 +295,7 @@ void tst_EditorWires::smallerCountKeepsOtherWires()
                          ->getWireModel()
                          ->findWireItem(m_window->getScene()->getWireModel()->getWires().last())
                          ->boundingRect()
-                         .contains(port(QStringLiteral("1.OL"))->scenePos()),
+                         .contains(at(QStringLiteral("1.OL"))),
                  true);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cblocktranslations.h>
 #include <ceditscript.h>
+#include <ceditshrinker.h>
 #include <chostpaths.h>
 #include <cinputfile.h>
 #include <cnotificationrecorder.h>
@@ -52,6 +53,8 @@ private slots:
     void translation();
     void translationRefused_data();
     void translationRefused();
+    void shrink_data();
+    void shrink();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
@@ -616,6 +619,46 @@ void tst_HostKit::translationRefused()
     QVERIFY(!CBlockTranslations::install(QStringLiteral(FBD_TRANSLATION_DIR), language, &message));
     QCOMPARE(message, error);
     QVERIFY(QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+}
+
+void tst_HostKit::shrink_data()
+{
+    QTest::addColumn<QVector<int>>("needed");
+
+    QTest::newRow("two far apart") << QVector<int>{17, 63};
+    QTest::newRow("the first") << QVector<int>{0};
+    QTest::newRow("the last") << QVector<int>{99};
+    QTest::newRow("a run") << QVector<int>{40, 41, 42};
+}
+
+// Edits 0 to 99 fail once the needed ones have all been made, in order, and only then: the
+// shrinker keeps exactly those, since every edit left must be needed.
+void tst_HostKit::shrink()
+{
+    QFETCH(QVector<int>, needed);
+
+    QVector<CEdit> edits;
+    for (int i = 0; i < 100; ++i)
+        edits.append(CEdit(QStringLiteral("E"), QString::number(i), QString()));
+    int replays = 0;
+    const QVector<CEdit> shrunk
+            = CEditShrinker::shrink(edits, [&needed, &replays](const QVector<CEdit> &candidate) {
+                  ++replays;
+                  int found = 0;
+                  for (int i = 0; i < candidate.size(); ++i) {
+                      if (found < needed.size()
+                          && candidate.at(i).getText().toInt() == needed.at(found)
+                          && ++found == needed.size())
+                          return i;
+                  }
+                  return -1;
+              });
+    QVector<int> kept;
+    for (const CEdit &edit : shrunk)
+        kept.append(edit.getText().toInt());
+    QCOMPARE(kept, needed);
+    // Halving first, and dropping what follows a failure, takes fewer replays than edits.
+    QVERIFY2(replays < edits.size(), qPrintable(QString::number(replays)));
 }
 
 QTEST_GUILESS_MAIN(tst_HostKit)

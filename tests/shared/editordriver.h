@@ -20,6 +20,13 @@ public:
         : m_window(window)
     { }
 
+    // Where the port's marker is on the canvas.
+    static QPointF getPortPosition(const CBlockItem *block, const QString &name)
+    {
+        const CPortItem *port = block->findPortItem(name);
+        return port ? block->mapToScene(port->getPosition()) : QPointF();
+    }
+
     void select(CBlockItem *item)
     {
         item->scene()->clearSelection();

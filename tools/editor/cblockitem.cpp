@@ -6,9 +6,11 @@
 #include <cblock.h>
 #include <cportinfo.h>
 
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QGraphicsPixmapItem>
+#include <QtWidgets/QGraphicsSceneHoverEvent>
 #include <QtWidgets/QGraphicsSimpleTextItem>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
@@ -34,6 +36,7 @@ CBlockItem::CBlockItem(CBlock *block)
 {
     block->setParent(this);
     setFlags(ItemIsMovable | ItemIsSelectable);
+    setAcceptHoverEvents(true);
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
     m_title->setFont(titleFont);
@@ -62,11 +65,28 @@ QString CBlockItem::getTitle() const
     return m_title->text();
 }
 
-CPortItem *CBlockItem::findPortItem(const QString &name) const
+QVector<const CPortItem *> CBlockItem::getPortItems() const
 {
-    for (CPortItem *port : m_ports) {
-        if (port->getName() == name)
-            return port;
+    QVector<const CPortItem *> ports;
+    for (const CPortItem &port : m_ports)
+        ports.append(&port);
+    return ports;
+}
+
+const CPortItem *CBlockItem::findPortItem(const QString &name) const
+{
+    for (const CPortItem &port : m_ports) {
+        if (port.getName() == name)
+            return &port;
+    }
+    return nullptr;
+}
+
+const CPortItem *CBlockItem::findPortAt(const QPointF &point) const
+{
+    for (const CPortItem &port : m_ports) {
+        if (port.getBoundingRect().contains(point))
+            return &port;
     }
     return nullptr;
 }
@@ -92,6 +112,28 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
                              : QPen(QColor(0x60, 0x60, 0x60), 1));
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(body);
+    painter->setFont(QFont());
+    for (const CPortItem &port : m_ports) {
+        port.paint(painter);
+        if (isPortHighlighted(port.getName()))
+            port.paintRing(painter);
+    }
+}
+
+void CBlockItem::setHighlightedPorts(const QStringList &names)
+{
+    if (names == m_highlightedPorts)
+        return;
+    m_highlightedPorts = names;
+    update();
+}
+
+void CBlockItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+{
+    // One tooltip for the block, read again for the port under the pointer.
+    const CPortItem *port = findPortAt(event->pos());
+    setToolTip(port ? port->getToolTip() : getBlockToolTip(m_block));
+    QGraphicsObject::hoverMoveEvent(event);
 }
 
 void CBlockItem::refresh(const CBlockChange &change)
@@ -105,7 +147,6 @@ void CBlockItem::refresh(const CBlockChange &change)
 void CBlockItem::rebuildPorts()
 {
     prepareGeometryChange();
-    qDeleteAll(m_ports);
     m_ports.clear();
     addPortItems(CPortItem::SideInput, CPortInfo::getInPorts(m_block));
     addPortItems(CPortItem::SideOutput, CPortInfo::getOutPorts(m_block));
@@ -114,10 +155,11 @@ void CBlockItem::rebuildPorts()
 
 void CBlockItem::addPortItems(CPortItem::ESide side, const QVector<CPortInfo> &ports)
 {
+    const QFontMetricsF metrics((QFont()));
     for (const CPortInfo &port : ports) {
         const CPortItem::SPort data
                 = {port.getName(), port.getUuid(), port.getShowName(), port.getDataType()};
-        m_ports.append(new CPortItem(side, data, this));
+        m_ports.emplace_back(side, data, metrics);
     }
 }
 
@@ -134,10 +176,11 @@ void CBlockItem::layoutItems()
     const qreal width = std::max({minimumWidth, headerWidth, portsWidth});
 
     int rows[2] = {0, 0};
-    for (CPortItem *port : m_ports) {
-        const bool input = port->getSide() == CPortItem::SideInput;
+    for (CPortItem &port : m_ports) {
+        const bool input = port.getSide() == CPortItem::SideInput;
         const int row = rows[input ? 0 : 1]++;
-        port->setPos(input ? 0 : width, m_headerHeight + rowHeight * (row + 0.5) + padding / 2);
+        port.setPosition(
+                QPointF(input ? 0 : width, m_headerHeight + rowHeight * (row + 0.5) + padding / 2));
     }
     const int rowCount = std::max({1, rows[0], rows[1]});
     m_size = QSizeF(width, m_headerHeight + rowHeight * rowCount + padding);
@@ -145,7 +188,9 @@ void CBlockItem::layoutItems()
     // While the canvas listens to QGraphicsScene::changed, Qt repaints the place a block
     // leaves by the block's own bounding rectangle only; the port markers on its edges and
     // the badge on its corner reach beyond the body, so the rectangle takes them in.
-    m_bounds = QRectF(QPointF(0, 0), m_size).adjusted(-1, -1, 1, 1) | childrenBoundingRect();
+    const qreal extent = CPortItem::getMarkerExtent();
+    m_bounds = QRectF(QPointF(0, 0), m_size).adjusted(-extent, -1, extent, 1)
+            | childrenBoundingRect();
     update();
     emit signalPortsLaidOut();
 }
@@ -153,9 +198,9 @@ void CBlockItem::layoutItems()
 qreal CBlockItem::getLabelWidth(CPortItem::ESide side) const
 {
     qreal width = 0;
-    for (CPortItem *port : m_ports) {
-        if (port->getSide() == side)
-            width = std::max(width, port->getLabelWidth());
+    for (const CPortItem &port : m_ports) {
+        if (port.getSide() == side)
+            width = std::max(width, port.getLabelWidth());
     }
     return width;
 }

@@ -3,8 +3,11 @@
 
 #include "cportitem.h"
 
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <QtWidgets/QGraphicsObject>
+
+#include <vector>
 
 class CBlock;
 class CBlockChange;
@@ -34,9 +37,14 @@ public:
     CBlock *getBlock() const { return m_block; }
     CBlockWatcher *getWatcher() const { return m_watcher; }
     QString getTitle() const;
-    QVector<CPortItem *> getPortItems() const { return m_ports; }
-    CPortItem *findPortItem(const QString &name) const;
+    QVector<const CPortItem *> getPortItems() const;
+    const CPortItem *findPortItem(const QString &name) const;
+    // The port whose marker or label is at the point, in this item's coordinates.
+    const CPortItem *findPortAt(const QPointF &point) const;
     CWarningBadge *getBadge() const { return m_badge; }
+    // The ports, by name, that would take the wire being dragged.
+    void setHighlightedPorts(const QStringList &names);
+    bool isPortHighlighted(const QString &name) const { return m_highlightedPorts.contains(name); }
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
@@ -45,6 +53,9 @@ public:
 Q_SIGNALS:
     // The port markers have their places after a refresh; the wires go there.
     void signalPortsLaidOut();
+
+protected:
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
     void refresh(const CBlockChange &change);
@@ -59,7 +70,8 @@ private:
     QGraphicsPixmapItem *m_icon;
     QGraphicsSimpleTextItem *m_title;
     CWarningBadge *m_badge;
-    QVector<CPortItem *> m_ports;
+    std::vector<CPortItem> m_ports;
+    QStringList m_highlightedPorts;
     QSizeF m_size;
     QRectF m_bounds;
     qreal m_headerHeight;

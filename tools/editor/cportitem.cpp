@@ -3,8 +3,8 @@
 #include "cportstyle.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
-#include <QtWidgets/QGraphicsSimpleTextItem>
 
 namespace {
 
@@ -15,63 +15,61 @@ const qreal ringWidth = 2;
 
 } // namespace
 
-CPortItem::CPortItem(ESide side, const SPort &port, QGraphicsItem *parent)
-    : QGraphicsItem(parent)
-    , m_side(side)
+CPortItem::CPortItem(ESide side, const SPort &port, const QFontMetricsF &metrics)
+    : m_side(side)
     , m_port(port)
-    , m_label(new QGraphicsSimpleTextItem(port.showName, this))
-    , m_highlighted(false)
-{
-    const QRectF text = m_label->boundingRect();
-    const qreal inset = markerRadius + labelGap;
-    m_label->setPos(side == SideInput ? inset : -inset - text.width(), -text.height() / 2);
-    const QString toolTip
-            = QCoreApplication::translate("CPortItem", "%1 \u00b7 %2 \u00b7 %3 (%4)")
-                      .arg(port.name, port.showName, CPortStyle::getDescription(port.dataType))
-                      .arg(int(port.dataType));
-    setToolTip(toolTip);
-    m_label->setToolTip(toolTip);
-}
-
-QString CPortItem::getShowName() const
-{
-    return m_label->text();
-}
+    , m_labelSize(metrics.width(port.showName), metrics.height())
+{ }
 
 QColor CPortItem::getMarkerColor() const
 {
     return CPortStyle::getColor(m_port.dataType);
 }
 
+QString CPortItem::getToolTip() const
+{
+    return QCoreApplication::translate("CPortItem", "%1 \u00b7 %2 \u00b7 %3 (%4)")
+            .arg(m_port.name, m_port.showName, CPortStyle::getDescription(m_port.dataType))
+            .arg(int(m_port.dataType));
+}
+
 qreal CPortItem::getLabelWidth() const
 {
-    return m_label->boundingRect().width() + markerRadius + labelGap;
+    return m_labelSize.width() + markerRadius + labelGap;
 }
 
-void CPortItem::setHighlighted(bool highlighted)
+QRectF CPortItem::getBoundingRect() const
 {
-    if (m_highlighted == highlighted)
-        return;
-    m_highlighted = highlighted;
-    update();
+    const qreal extent = getMarkerExtent();
+    return getLabelRect().united(
+            QRectF(m_position - QPointF(extent, extent), QSizeF(2 * extent, 2 * extent)));
 }
 
-QRectF CPortItem::boundingRect() const
+qreal CPortItem::getMarkerExtent()
 {
     // The ring's place too, whether it shows or not, so that the block's rectangle covers it.
-    const qreal extent = ringRadius + ringWidth;
-    return QRectF(-extent, -extent, 2 * extent, 2 * extent);
+    return ringRadius + ringWidth / 2 + 1;
 }
 
-void CPortItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+void CPortItem::paint(QPainter *painter) const
 {
-    painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(getMarkerColor().darker(150), 1));
     painter->setBrush(getMarkerColor());
-    painter->drawEllipse(QPointF(0, 0), markerRadius, markerRadius);
-    if (m_highlighted) {
-        painter->setPen(QPen(getMarkerColor(), ringWidth));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawEllipse(QPointF(0, 0), ringRadius, ringRadius);
-    }
+    painter->drawEllipse(m_position, markerRadius, markerRadius);
+    painter->setPen(Qt::black);
+    painter->drawText(getLabelRect(), Qt::AlignLeft | Qt::AlignVCenter, m_port.showName);
+}
+
+void CPortItem::paintRing(QPainter *painter) const
+{
+    painter->setPen(QPen(getMarkerColor(), ringWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(m_position, ringRadius, ringRadius);
+}
+
+QRectF CPortItem::getLabelRect() const
+{
+    const qreal inset = markerRadius + labelGap;
+    const qreal left = m_side == SideInput ? inset : -inset - m_labelSize.width();
+    return QRectF(m_position + QPointF(left, -m_labelSize.height() / 2), m_labelSize);
 }

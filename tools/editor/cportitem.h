@@ -3,16 +3,20 @@
 
 #include <cport.h>
 
-#include <QtWidgets/QGraphicsItem>
+#include <QtCore/QPointF>
+#include <QtCore/QRectF>
+#include <QtCore/QString>
+#include <QtGui/QColor>
 
-class QGraphicsSimpleTextItem;
+class QFontMetricsF;
+class QPainter;
 
 // One port of a placed block: a marker on the block's edge in its data type's colour and its
-// show name inside the block. Wires are dragged from and to the marker.
-class CPortItem : public QGraphicsItem
+// show name inside the block; wires are dragged from and to the marker. The block's item draws its
+// ports itself, so that a diagram of thousands of ports holds no graphics item for each.
+class CPortItem
 {
 public:
-    enum { Type = UserType + 2 };
     enum ESide { SideInput, SideOutput };
 
     struct SPort
@@ -23,28 +27,36 @@ public:
         EPortDataType dataType;
     };
 
-    CPortItem(ESide side, const SPort &port, QGraphicsItem *parent);
+    CPortItem(ESide side, const SPort &port, const QFontMetricsF &metrics);
 
     ESide getSide() const { return m_side; }
     QString getName() const { return m_port.name; }
     QString getUuid() const { return m_port.uuid; }
-    QString getShowName() const;
+    QString getShowName() const { return m_port.showName; }
     EPortDataType getDataType() const { return m_port.dataType; }
     QColor getMarkerColor() const;
+    QString getToolTip() const;
+    // The marker and the label's room beside it.
     qreal getLabelWidth() const;
-    // A ring around the marker: the port would take the wire being dragged.
-    void setHighlighted(bool highlighted);
-    bool isHighlighted() const { return m_highlighted; }
 
-    int type() const override { return Type; }
-    QRectF boundingRect() const override;
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    // The marker's centre, in the block item's coordinates.
+    QPointF getPosition() const { return m_position; }
+    void setPosition(const QPointF &position) { m_position = position; }
+    // The marker and the label, in the block item's coordinates.
+    QRectF getBoundingRect() const;
+    static qreal getMarkerExtent();
+
+    void paint(QPainter *painter) const;
+    // A ring around the marker, for a port that would take the wire being dragged.
+    void paintRing(QPainter *painter) const;
 
 private:
+    QRectF getLabelRect() const;
+
     ESide m_side;
     SPort m_port;
-    QGraphicsSimpleTextItem *m_label;
-    bool m_highlighted;
+    QPointF m_position;
+    QSizeF m_labelSize;
 };
 
 #endif // CPORTITEM_H

@@ -34,19 +34,18 @@ bool findPort(const CBlockItem *block, CPortItem::ESide side, const QString &nam
     return false;
 }
 
-CPortItem *findPortItem(const CBlockItem *block, CPortItem::ESide side, const QString &name)
+const CPortItem *findPortItem(const CBlockItem *block, CPortItem::ESide side, const QString &name)
 {
-    for (CPortItem *port : block->getPortItems()) {
+    for (const CPortItem *port : block->getPortItems()) {
         if (port->getSide() == side && port->getName() == name)
             return port;
     }
     return nullptr;
 }
 
-QString describePort(const CPortItem *port)
+QString describePort(const CWireModel::SPort &port)
 {
-    const auto *block = qgraphicsitem_cast<const CBlockItem *>(port->parentItem());
-    return QStringLiteral("%1.%2").arg(block->getTitle(), port->getName());
+    return QStringLiteral("%1.%2").arg(port.block->getTitle(), port.port->getName());
 }
 
 CWire withCurrentUuids(CWire wire)
@@ -67,9 +66,9 @@ QString describeMismatch(const QString &output, EPortDataType outputType, const 
                  CPortStyle::getDescription(inputType));
 }
 
-CWire::SEnd endOf(const CPortItem *port)
+CWire::SEnd endOf(const CWireModel::SPort &port)
 {
-    return {qgraphicsitem_cast<CBlockItem *>(port->parentItem()), port->getName(), port->getUuid()};
+    return {port.block, port.port->getName(), port.port->getUuid()};
 }
 
 // Where a wire meets a block: at the port's marker, or at the middle of the block's edge
@@ -77,7 +76,7 @@ CWire::SEnd endOf(const CPortItem *port)
 QPointF endPoint(const CWire::SEnd &end, CPortItem::ESide side)
 {
     if (const CPortItem *port = findPortItem(end.block, side, end.port))
-        return port->scenePos();
+        return end.block->mapToScene(port->getPosition());
     const QRectF rect = end.block->sceneBoundingRect();
     return QPointF(side == CPortItem::SideOutput ? rect.right() : rect.left(), rect.center().y());
 }
@@ -135,21 +134,21 @@ CWireItem *CWireModel::findWireItem(const CWire &wire) const
     return nullptr;
 }
 
-bool CWireModel::checkWire(const CPortItem *start, const CPortItem *end, CWire *wire,
-                           QString *reason) const
+bool CWireModel::checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const
 {
-    if (start->getSide() == end->getSide()) {
-        *reason = start->getSide() == CPortItem::SideOutput
+    if (start.port->getSide() == end.port->getSide()) {
+        *reason = start.port->getSide() == CPortItem::SideOutput
                 ? tr("%1 和 %2 都是输出：连线从输出连到输入")
                 : tr("%1 和 %2 都是输入：连线从输出连到输入");
         *reason = reason->arg(describePort(start), describePort(end));
         return false;
     }
-    const CPortItem *output = start->getSide() == CPortItem::SideOutput ? start : end;
-    const CPortItem *input = output == start ? end : start;
-    if (output->getDataType() != input->getDataType()) {
-        *reason = describeMismatch(describePort(output), output->getDataType(), describePort(input),
-                                   input->getDataType());
+    const bool startIsOutput = start.port->getSide() == CPortItem::SideOutput;
+    const SPort &output = startIsOutput ? start : end;
+    const SPort &input = startIsOutput ? end : start;
+    if (output.port->getDataType() != input.port->getDataType()) {
+        *reason = describeMismatch(describePort(output), output.port->getDataType(),
+                                   describePort(input), input.port->getDataType());
         return false;
     }
     const CWire::SEnd to = endOf(input);

@@ -25,6 +25,13 @@ class CWireModel : public QObject
     Q_OBJECT
 
 public:
+    // A port as the canvas shows it, valid until its block rebuilds its ports.
+    struct SPort
+    {
+        CBlockItem *block;
+        const CPortItem *port;
+    };
+
     // The canvas owns the wires' items.
     explicit CWireModel(QGraphicsScene *scene, QObject *parent = nullptr);
 
@@ -38,8 +45,7 @@ public:
 
     // The wire from the one port to the other, output first; false with *reason when the
     // ports may not be joined.
-    bool checkWire(const CPortItem *start, const CPortItem *end, CWire *wire,
-                   QString *reason) const;
+    bool checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const;
     // False with *reason when a port of the wire is missing or the ends differ in type.
     static bool checkPorts(const CWire &wire, QString *reason);
     // Why a wire into the input, named as "block.port", is refused while it has one.

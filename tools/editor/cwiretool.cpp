@@ -53,12 +53,13 @@ bool CWireTool::eventFilter(QObject *watched, QEvent *event)
 
 bool CWireTool::press(QGraphicsSceneMouseEvent *event)
 {
-    CPortItem *port = event->button() == Qt::LeftButton ? findPort(event->scenePos()) : nullptr;
-    if (!port || m_preview)
+    const CWireModel::SPort port = event->button() == Qt::LeftButton
+            ? findPort(event->scenePos())
+            : CWireModel::SPort{nullptr, nullptr};
+    if (!port.port || m_preview)
         return false;
-    m_start = {qgraphicsitem_cast<CBlockItem *>(port->parentItem()), port->getName(),
-               port->getUuid()};
-    m_startSide = port->getSide();
+    m_start = {port.block, port.port->getName(), port.port->getUuid()};
+    m_startSide = port.port->getSide();
     m_preview = new CWireItem;
     m_preview->setPreview(true);
     m_scene->addItem(m_preview);
@@ -71,14 +72,17 @@ bool CWireTool::press(QGraphicsSceneMouseEvent *event)
 
 void CWireTool::move(const QPointF &position)
 {
-    const CPortItem *start = findStart();
-    if (!start)
+    const CWireModel::SPort start = findStart();
+    if (!start.port)
         return;
-    const CPortItem *hovered = findPort(position);
-    const QPointF end = hovered && hovered->isHighlighted() ? hovered->scenePos() : position;
+    const CWireModel::SPort hovered = findPort(position);
+    const QPointF end = hovered.port && hovered.block->isPortHighlighted(hovered.port->getName())
+            ? getScenePosition(hovered)
+            : position;
+    const QPointF origin = getScenePosition(start);
     const bool fromStart = m_startSide == CPortItem::SideOutput;
-    m_preview->setEnds(fromStart ? start->scenePos() : end, fromStart ? end : start->scenePos(),
-                       start->getMarkerColor());
+    m_preview->setEnds(fromStart ? origin : end, fromStart ? end : origin,
+                       start.port->getMarkerColor());
 }
 
 void CWireTool::release(const QPointF &position)
@@ -86,9 +90,9 @@ void CWireTool::release(const QPointF &position)
     showAcceptingPorts(false);
     delete m_preview;
     m_preview = nullptr;
-    const CPortItem *start = findStart();
-    const CPortItem *end = findPort(position);
-    if (!start || !end || end == start)
+    const CWireModel::SPort start = findStart();
+    const CWireModel::SPort end = findPort(position);
+    if (!start.port || !end.port || end.port == start.port)
         return;
     CWire wire;
     QString reason;
@@ -98,45 +102,47 @@ void CWireTool::release(const QPointF &position)
         emit signalWireRefused(reason);
 }
 
-CPortItem *CWireTool::findPort(const QPointF &position) const
+QPointF CWireTool::getScenePosition(const CWireModel::SPort &port)
 {
-    const QRectF area(position - QPointF(hitRadius, hitRadius),
-                      QSizeF(2 * hitRadius, 2 * hitRadius));
-    for (QGraphicsItem *item : m_scene->items(area)) {
-        auto *port = qgraphicsitem_cast<CPortItem *>(item);
-        if (port && QLineF(port->scenePos(), position).length() <= hitRadius)
-            return port;
-    }
-    return nullptr;
+    return port.block->mapToScene(port.port->getPosition());
 }
 
-CPortItem *CWireTool::findStart() const
+CWireModel::SPort CWireTool::findPort(const QPointF &position) const
 {
-    for (CPortItem *port : getPorts()) {
-        if (port->parentItem() == m_start.block && port->getSide() == m_startSide
-            && port->getName() == m_start.port)
-            return port;
-    }
-    return nullptr;
-}
-
-QList<CPortItem *> CWireTool::getPorts() const
-{
-    QList<CPortItem *> ports;
     for (CBlockItem *block : m_scene->getBlockItems()) {
-        for (CPortItem *port : block->getPortItems())
-            ports.append(port);
+        for (const CPortItem *port : block->getPortItems()) {
+            const CWireModel::SPort candidate{block, port};
+            if (QLineF(getScenePosition(candidate), position).length() <= hitRadius)
+                return candidate;
+        }
     }
-    return ports;
+    return {nullptr, nullptr};
+}
+
+CWireModel::SPort CWireTool::findStart() const
+{
+    for (CBlockItem *block : m_scene->getBlockItems()) {
+        for (const CPortItem *port : block->getPortItems()) {
+            if (block == m_start.block && port->getSide() == m_startSide
+                && port->getName() == m_start.port)
+                return {block, port};
+        }
+    }
+    return {nullptr, nullptr};
 }
 
 void CWireTool::showAcceptingPorts(bool show)
 {
-    const CPortItem *start = findStart();
-    for (CPortItem *port : getPorts()) {
-        CWire wire;
-        QString reason;
-        port->setHighlighted(show && start && port != start
-                             && m_scene->getWireModel()->checkWire(start, port, &wire, &reason));
+    const CWireModel::SPort start = findStart();
+    for (CBlockItem *block : m_scene->getBlockItems()) {
+        QStringList accepting;
+        for (const CPortItem *port : block->getPortItems()) {
+            CWire wire;
+            QString reason;
+            if (show && start.port && port != start.port
+                && m_scene->getWireModel()->checkWire(start, {block, port}, &wire, &reason))
+                accepting.append(port->getName());
+        }
+        block->setHighlightedPorts(accepting);
     }
 }

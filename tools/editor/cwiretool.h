@@ -3,6 +3,7 @@
 
 #include "cportitem.h"
 #include "cwire.h"
+#include "cwiremodel.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
@@ -33,13 +34,14 @@ private:
     bool press(QGraphicsSceneMouseEvent *event);
     void move(const QPointF &position);
     void release(const QPointF &position);
-    CPortItem *findPort(const QPointF &position) const;
-    CPortItem *findStart() const;
-    QList<CPortItem *> getPorts() const;
+    static QPointF getScenePosition(const CWireModel::SPort &port);
+    // The port whose marker is under the point of the canvas.
+    CWireModel::SPort findPort(const QPointF &position) const;
+    CWireModel::SPort findStart() const;
     void showAcceptingPorts(bool show);
 
     CDiagramScene *m_scene;
-    // The port the drag started at, by block and name: the block may rebuild its port items.
+    // The port the drag started at, by block and name: the block may rebuild its ports.
     CWire::SEnd m_start;
     CPortItem::ESide m_startSide;
     CWireItem *m_preview;

@@ -66,7 +66,8 @@ void load(Trial *trial)
     trial->subject.block = trial->created ? trial->created.get() : plugin->getRoot();
 }
 
-CRuleResult runMonkey(Trial *trial, int editCount, quint32 seed)
+CRuleResult monkeyResult(Trial *trial, int editCount, quint32 seed,
+                         const CConformanceCheck::MonkeyRunner &runner)
 {
     if (editCount == 0)
         return CRuleResult::skipped(QStringLiteral("no edits asked for"));
@@ -76,9 +77,9 @@ CRuleResult runMonkey(Trial *trial, int editCount, quint32 seed)
         return CRuleResult::skipped(QStringLiteral("needs the class's invokable constructor"));
     if (trial->structureFailed)
         return CRuleResult::skipped(QStringLiteral("a structural rule fails before any edit"));
-    CMonkey monkey(trial->subject.plugin, seed);
-    const CRuleResult result = monkey.run(editCount);
-    trial->verdict.setMonkeySequence(monkey.getSequence());
+    QVector<CEdit> sequence;
+    const CRuleResult result = runner(trial->subject.plugin, editCount, seed, &sequence);
+    trial->verdict.setMonkeySequence(sequence);
     return result;
 }
 
@@ -87,12 +88,20 @@ CRuleResult runMonkey(Trial *trial, int editCount, quint32 seed)
 CConformanceCheck::CConformanceCheck()
     : m_editCount(0)
     , m_seed(0)
+    , m_runner([](CBlockPlugin *plugin, int editCount, quint32 seed, QVector<CEdit> *sequence) {
+        return CMonkey::check(plugin, editCount, seed, sequence);
+    })
 { }
 
 void CConformanceCheck::setMonkey(int editCount, quint32 seed)
 {
     m_editCount = editCount;
     m_seed = seed;
+}
+
+void CConformanceCheck::setMonkeyRunner(const MonkeyRunner &runner)
+{
+    m_runner = runner;
 }
 
 QVector<CPluginVerdict> CConformanceCheck::run(const QVector<CBlockPlugin *> &plugins) const
@@ -113,7 +122,8 @@ QVector<CPluginVerdict> CConformanceCheck::run(const QVector<CBlockPlugin *> &pl
     for (const auto &trial : trials) {
         trial->subject.typeFiles = typeFiles;
         runStage(trial.get(), CConformanceRules::StageBlock);
-        trial->verdict.addResult(named(runMonkey(trial.get(), m_editCount, m_seed), monkeyRule));
+        trial->verdict.addResult(
+                named(monkeyResult(trial.get(), m_editCount, m_seed, m_runner), monkeyRule));
         verdicts.append(trial->verdict);
     }
     return verdicts;

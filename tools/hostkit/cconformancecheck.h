@@ -5,6 +5,8 @@
 
 #include <QtCore/QVector>
 
+#include <functional>
+
 class CBlockPlugin;
 
 // Checks block plug-ins against every conformance rule, together, since a type name must be
@@ -13,15 +15,22 @@ class CBlockPlugin;
 class CConformanceCheck
 {
 public:
+    // Runs the monkey on a plug-in; *sequence gets the shrunk edits of a failure.
+    using MonkeyRunner = std::function<CRuleResult(CBlockPlugin *plugin, int editCount,
+                                                   quint32 seed, QVector<CEdit> *sequence)>;
+
     CConformanceCheck();
 
     // editCount random edits per plug-in drawn from seed; 0, the default, runs no monkey.
     void setMonkey(int editCount, quint32 seed);
+    // By default the monkey runs in this process, through CMonkey.
+    void setMonkeyRunner(const MonkeyRunner &runner);
     QVector<CPluginVerdict> run(const QVector<CBlockPlugin *> &plugins) const;
 
 private:
     int m_editCount;
     quint32 m_seed;
+    MonkeyRunner m_runner;
 };
 
 #endif // CCONFORMANCECHECK_H

@@ -3,6 +3,8 @@
 #include "cblockplugin.h"
 #include "cchecksubject.h"
 #include "cconformancerules.h"
+#include "ceditjournal.h"
+#include "ceditshrinker.h"
 #include "cpropertypanelmodel.h"
 #include "cpropertywriter.h"
 #include "crandomedits.h"
@@ -14,7 +16,23 @@
 CMonkey::CMonkey(CBlockPlugin *plugin, quint32 seed)
     : m_plugin(plugin)
     , m_seed(seed)
+    , m_journal(nullptr)
 { }
+
+CRuleResult CMonkey::check(CBlockPlugin *plugin, int editCount, quint32 seed,
+                           QVector<CEdit> *sequence, QIODevice *journal)
+{
+    CMonkey monkey(plugin, seed);
+    monkey.setJournal(journal);
+    const CRuleResult result = monkey.run(editCount);
+    *sequence = monkey.getSequence();
+    return result;
+}
+
+void CMonkey::setJournal(QIODevice *journal)
+{
+    m_journal = journal;
+}
 
 CRuleResult CMonkey::run(int editCount)
 {
@@ -33,12 +51,18 @@ CRuleResult CMonkey::run(int editCount)
         if (properties.isEmpty())
             return CRuleResult::passed(QStringLiteral("no property to edit"));
         const CEdit edit = random.draw(properties);
+        if (m_journal)
+            CEditJournal::append(m_journal, edit);
         if (!write(block.get(), edit, &subject))
             continue;
         written.append(edit);
         const CRuleResult failure = CConformanceRules::checkStructure(subject);
         if (failure.isFailed()) {
-            m_sequence = shrink(written, failure.getRule());
+            const QString rule = failure.getRule();
+            m_sequence = CEditShrinker::shrink(written, [this, rule](const QVector<CEdit> &edits) {
+                int failedAt = -1;
+                return replay(edits, &failedAt).getRule() == rule ? failedAt : -1;
+            });
             return CRuleResult::failed(QStringLiteral("edit %1 of %2, seed %3: %4: %5")
                                                .arg(i + 1)
                                                .arg(editCount)
@@ -66,44 +90,23 @@ bool CMonkey::write(CBlock *block, const CEdit &edit, CCheckSubject *subject)
     return true;
 }
 
-int CMonkey::replay(const QVector<CEdit> &edits, const QString &rule) const
+CRuleResult CMonkey::replay(const QVector<CEdit> &edits, int *failedAt) const
 {
+    *failedAt = -1;
     QString error;
     std::unique_ptr<CBlock> block(m_plugin->createBlock(&error));
+    if (!block)
+        return CRuleResult::failed(error);
     CCheckSubject subject;
     subject.plugin = m_plugin;
     subject.block = block.get();
-    for (int i = 0; block && i < edits.size(); ++i) {
+    for (int i = 0; i < edits.size(); ++i) {
         write(block.get(), edits.at(i), &subject);
         const CRuleResult failure = CConformanceRules::checkStructure(subject);
-        if (failure.isFailed())
-            return failure.getRule() == rule ? i : -1;
-    }
-    return -1;
-}
-
-QVector<CEdit> CMonkey::shrink(QVector<CEdit> edits, const QString &rule) const
-{
-    // Deletes ever smaller runs of edits; the final pass of single deletions repeats until no
-    // edit can go, so every edit left is needed.
-    int chunk = qMax(1, edits.size() / 2);
-    for (bool changed = true; chunk > 1 || changed;) {
-        changed = false;
-        for (int start = 0; start < edits.size();) {
-            QVector<CEdit> candidate = edits;
-            candidate.remove(start, qMin(chunk, edits.size() - start));
-            const int failedAt = replay(candidate, rule);
-            if (failedAt >= 0) {
-                edits = candidate.mid(0, failedAt + 1);
-                changed = true;
-            } else {
-                start += chunk;
-            }
-        }
-        if (chunk > 1) {
-            chunk /= 2;
-            changed = true;
+        if (failure.isFailed()) {
+            *failedAt = i;
+            return failure;
         }
     }
-    return edits;
+    return CRuleResult::passed(QString());
 }

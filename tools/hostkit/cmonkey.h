@@ -8,6 +8,7 @@
 
 class CBlock;
 class CBlockPlugin;
+class QIODevice;
 struct CCheckSubject;
 
 // Random panel edits on a new block of a plug-in, with the structural rules checked after
@@ -18,20 +19,29 @@ class CMonkey
 public:
     CMonkey(CBlockPlugin *plugin, quint32 seed);
 
+    // One run of editCount edits from seed, which journals its edits if journal is given;
+    // *sequence gets the shrunk edits of a failure.
+    static CRuleResult check(CBlockPlugin *plugin, int editCount, quint32 seed,
+                             QVector<CEdit> *sequence, QIODevice *journal = nullptr);
+
+    // Each edit of run() goes to journal (see CEditJournal) before it is made, so that the
+    // edits up to a crash are known.
+    void setJournal(QIODevice *journal);
     CRuleResult run(int editCount);
     // The shrunk sequence of the last failed run.
     QVector<CEdit> getSequence() const;
 
+    // Replays edits on a new block, checking the structure after each: the first structural
+    // failure, its edit's index in *failedAt, or a passed result and -1.
+    CRuleResult replay(const QVector<CEdit> &edits, int *failedAt) const;
+
 private:
     // Writes edit as the panel would, if its value converts; false when nothing was written.
     static bool write(CBlock *block, const CEdit &edit, CCheckSubject *subject);
-    // Replays edits on a new block: the index of the edit after which the structure first
-    // fails, if it fails by rule, or -1.
-    int replay(const QVector<CEdit> &edits, const QString &rule) const;
-    QVector<CEdit> shrink(QVector<CEdit> edits, const QString &rule) const;
 
     CBlockPlugin *m_plugin;
     quint32 m_seed;
+    QIODevice *m_journal;
     QVector<CEdit> m_sequence;
 };
 

@@ -1,12 +1,17 @@
 #include "ccheckcommand.h"
 
 #include "ccheckreport.h"
+#include "cmonkeyprocess.h"
 #include "ctextreport.h"
 
+#include <cblockplugin.h>
 #include <cconformancecheck.h>
+#include <ceditjournal.h>
 #include <choststartup.h>
+#include <cmonkey.h>
 
 #include <QtCore/QCommandLineParser>
+#include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTextStream>
 
@@ -34,6 +39,11 @@ void CCheckCommand::addOptions(QCommandLineParser *parser)
              {QStringLiteral("seed"),
               QStringLiteral("With --check: the monkey's seed (default: a random one)."),
               QStringLiteral("s")}});
+    for (const char *name : {"journal", "replay"}) {
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("file"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser->addOption(option);
+    }
 }
 
 bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QString *error)
@@ -61,6 +71,9 @@ bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QStr
         *error = QStringLiteral("--seed takes a number from 0 to 4294967295, not \"%1\"").arg(seed);
         return false;
     }
+    m_language = parser.value(QStringLiteral("lang"));
+    m_journal = parser.value(QStringLiteral("journal"));
+    m_replay = parser.value(QStringLiteral("replay"));
     return true;
 }
 
@@ -76,13 +89,14 @@ CPluginCatalog::EFilter CCheckCommand::getCatalogFilter() const
 
 int CCheckCommand::run(const CPluginCatalog &catalog, bool json) const
 {
-    // First, so that a block that crashes the monkey can still be replayed.
-    if (m_editCount > 0) {
-        QTextStream err(stderr);
-        err << "fbd-inspect: monkey seed " << m_seed << '\n';
-    }
+    if (!m_replay.isEmpty())
+        return replay(catalog);
     CConformanceCheck check;
     check.setMonkey(m_editCount, m_seed);
+    QFile journal(m_journal);
+    if (!m_journal.isEmpty() && !journal.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return CHostStartup::ExitFailed;
+    check.setMonkeyRunner(getMonkeyRunner(m_journal.isEmpty() ? nullptr : &journal));
     const QJsonObject report
             = CCheckReport::toJson(check.run(catalog.getPlugins()), m_editCount, m_seed);
     QTextStream out(stdout);
@@ -93,4 +107,33 @@ int CCheckCommand::run(const CPluginCatalog &catalog, bool json) const
         out << CTextReport::renderCheck(report);
     return report.value(QLatin1String("passed")).toBool() ? CHostStartup::ExitOk
                                                           : CHostStartup::ExitRefused;
+}
+
+CConformanceCheck::MonkeyRunner CCheckCommand::getMonkeyRunner(QFile *journal) const
+{
+    if (journal) {
+        return [journal](CBlockPlugin *plugin, int editCount, quint32 seed,
+                         QVector<CEdit> *sequence) {
+            return CMonkey::check(plugin, editCount, seed, sequence, journal);
+        };
+    }
+    const CMonkeyProcess process(m_language.isEmpty()
+                                         ? QStringList()
+                                         : QStringList{QStringLiteral("--lang"), m_language});
+    return [process](CBlockPlugin *plugin, int editCount, quint32 seed, QVector<CEdit> *sequence) {
+        return process.run(plugin, editCount, seed, sequence);
+    };
+}
+
+int CCheckCommand::replay(const CPluginCatalog &catalog) const
+{
+    QVector<CEdit> edits;
+    QString error;
+    CBlockPlugin *plugin = catalog.getPlugins().first();
+    if (!CEditJournal::read(m_replay, &edits, &error) || !plugin->load(&error))
+        return CHostStartup::ExitFailed;
+    int failedAt = -1;
+    const bool failed = CMonkey(plugin, 0).replay(edits, &failedAt).isFailed();
+    QTextStream(stdout) << CMonkeyProcess::getReplayedMark();
+    return failed ? CHostStartup::ExitRefused : CHostStartup::ExitOk;
 }
