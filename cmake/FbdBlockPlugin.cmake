@@ -23,8 +23,14 @@ function(fbd_add_block_plugin_entry target)
         list(APPEND overrides --set "${key_value}")
     endforeach()
     # In the host's own build the generator is built alongside; elsewhere the installed
-    # package provides it.
-    if(TARGET fbd-pluginmeta)
+    # package provides it. A cross build cannot run either and is handed one that runs here.
+    if(FBD_PLUGINMETA_EXECUTABLE)
+        set(generator "${FBD_PLUGINMETA_EXECUTABLE}")
+    elseif(CMAKE_CROSSCOMPILING)
+        message(FATAL_ERROR "fbd_add_block_plugin_entry: a cross build needs "
+            "FBD_PLUGINMETA_EXECUTABLE, an fbd-pluginmeta built for this machine against the "
+            "same Qt release")
+    elseif(TARGET fbd-pluginmeta)
         set(generator fbd-pluginmeta)
     else()
         set(generator Fbd::fbd-pluginmeta)

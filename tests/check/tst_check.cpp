@@ -75,7 +75,9 @@ void tst_Check::initTestCase()
 tst_Check::Result tst_Check::run(const QStringList &arguments) const
 {
     QProcess process;
-    process.start(QStringLiteral(FBD_INSPECT_PATH), arguments);
+    // Text mode reads the platform's line ends as '\n'.
+    process.start(QStringLiteral(FBD_INSPECT_PATH), arguments,
+                  QIODevice::ReadWrite | QIODevice::Text);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return {-1, QString(), process.errorString()};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -214,7 +216,12 @@ void tst_Check::monkeyShrinks()
 
     const Result replay = run(QStringList{QStringLiteral("--plugin"), plugin} + sequence);
     if (crashes) {
+        // abort() ends the process by a signal on Unix, and with exit status 3 on Windows.
+#ifdef Q_OS_WIN
+        QCOMPARE(replay.exitCode, 3);
+#else
         QCOMPARE(replay.exitCode, -1);
+#endif
     } else {
         QCOMPARE(replay.exitCode, 0);
         QCOMPARE(replay.out.count(QRegularExpression(QStringLiteral("\\bO1\\b"))), 2);
@@ -231,7 +238,9 @@ void tst_Check::pluginFolder()
     for (const QJsonValue &value : plugins(report)) {
         const QJsonObject plugin = value.toObject();
         const QString file = plugin.value(QLatin1String("file")).toString();
-        QVERIFY2(QDir::fromNativeSeparators(file).startsWith(QLatin1String(FBD_PLUGIN_DIR)),
+        // Absolute, the folder as the tool shows it: with its drive on Windows.
+        QVERIFY2(QDir::fromNativeSeparators(file).startsWith(
+                         QFileInfo(QStringLiteral(FBD_PLUGIN_DIR)).absoluteFilePath()),
                  qPrintable(file));
         QVERIFY2(failedRules(plugin).isEmpty(), qPrintable(file));
     }

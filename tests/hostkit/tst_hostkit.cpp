@@ -63,6 +63,7 @@ private:
     BlockFactory m_factory;
     QScopedPointer<CBlock> m_block;
     QTemporaryDir m_dir;
+    QString m_startDirectory = QDir::currentPath();
 };
 
 namespace {
@@ -94,6 +95,8 @@ void tst_HostKit::init()
 
 void tst_HostKit::cleanup()
 {
+    // Paths built in without a drive letter, as in a cross build, name the current drive.
+    QVERIFY(QDir::setCurrent(m_startDirectory));
     m_block.reset();
     // A QTranslator removes itself from the application when it is deleted.
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
@@ -115,14 +118,16 @@ void tst_HostKit::catalogFile_data()
     QTest::newRow("block plug-in") << QStringLiteral(ALARMSPLIT_PLUGIN_PATH) << QStringList();
     QTest::newRow("other interface")
             << QStringLiteral(OTHER_IID_PLUGIN_PATH)
-            << QStringList{QStringLiteral(OTHER_IID_PLUGIN_PATH), QStringLiteral("\"Other/1.0\"")};
+            << QStringList{QDir::toNativeSeparators(QStringLiteral(OTHER_IID_PLUGIN_PATH)),
+                           QStringLiteral("\"Other/1.0\"")};
     QTest::newRow("missing") << QStringLiteral("/no/such/libblock.so")
                              << QStringList{QStringLiteral("no such file")};
     QTest::newRow("folder") << QStringLiteral(FBD_TRANSLATION_DIR)
                             << QStringList{QStringLiteral("a folder, not a file")};
     QTest::newRow("not a library")
             << QStringLiteral(__FILE__)
-            << QStringList{QStringLiteral(__FILE__), QStringLiteral("not a Qt plug-in")};
+            << QStringList{QDir::toNativeSeparators(QStringLiteral(__FILE__)),
+                           QStringLiteral("not a Qt plug-in")};
     const QString newer = CPluginCompatibility::getVersionName(newerQtVersion);
     QTest::newRow("built against a newer Qt")
             << newerQtPluginPath()
@@ -206,11 +211,11 @@ void tst_HostKit::compatibility()
 void tst_HostKit::catalogDirectory()
 {
     QVERIFY(QFile::copy(QStringLiteral(OTHER_IID_PLUGIN_PATH),
-                        m_dir.filePath(QStringLiteral("libother.so"))));
-    writeFile(QStringLiteral("libbroken.so"), "not a library");
+                        m_dir.filePath(libraryFileName("other"))));
+    writeFile(libraryFileName("broken"), "not a library");
     writeFile(QStringLiteral("notes.txt"), "not a library either, and not named like one");
     QVERIFY(QFile::copy(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
-                        m_dir.filePath(QStringLiteral("libsplit.so"))));
+                        m_dir.filePath(libraryFileName("split"))));
 
     CPluginCatalog catalog;
     QStringList refusals;
@@ -218,10 +223,10 @@ void tst_HostKit::catalogDirectory()
     QVERIFY(catalog.addDirectory(m_dir.path(), &refusals, &error));
     QCOMPARE(catalog.getPlugins().size(), 1);
     QCOMPARE(QFileInfo(catalog.getPlugins().first()->getFileName()).fileName(),
-             QStringLiteral("libsplit.so"));
+             libraryFileName("split"));
     QCOMPARE(refusals.size(), 2);
-    QVERIFY2(refusals.at(0).contains(QLatin1String("libbroken.so")), qPrintable(refusals.at(0)));
-    QVERIFY2(refusals.at(1).contains(QLatin1String("libother.so"))
+    QVERIFY2(refusals.at(0).contains(libraryFileName("broken")), qPrintable(refusals.at(0)));
+    QVERIFY2(refusals.at(1).contains(libraryFileName("other"))
                      && refusals.at(1).contains(QLatin1String("Other/1.0")),
              qPrintable(refusals.at(1)));
 

@@ -2,10 +2,13 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QLibraryInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -27,6 +30,7 @@ private:
         QString out;
         QString err;
     };
+    QString expand(QString text) const;
     Result run(const QStringList &arguments) const;
     QJsonObject runJson(const QStringList &arguments) const;
 
@@ -57,7 +61,8 @@ void tst_Inspect::initTestCase()
     QVERIFY(edits.open(QIODevice::WriteOnly));
     edits.write("# the typical road\nOutputNum=2\n\nOutputData2=4-优先级ID\n");
     edits.close();
-    QFile nul(m_dir.filePath(QStringLiteral("nul.edits")));
+    // Not "nul.edits": Windows reserves the name NUL, whatever its extension.
+    QFile nul(m_dir.filePath(QStringLiteral("withnul.edits")));
     QVERIFY(nul.open(QIODevice::WriteOnly));
     nul.write(QByteArray("# a NUL cuts a name short\nOutputNum\0junk=5\n", 43));
     nul.close();
@@ -69,22 +74,46 @@ void tst_Inspect::initTestCase()
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("empty")));
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("mixed")));
     QVERIFY(QFile::copy(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
-                        m_dir.filePath(QStringLiteral("mixed/libalarmsplit.so"))));
+                        expand(QStringLiteral("@tmp/mixed/libalarmsplit.so"))));
     QVERIFY(QFile::copy(QStringLiteral(OTHER_IID_PLUGIN_PATH),
-                        m_dir.filePath(QStringLiteral("mixed/libother.so"))));
+                        expand(QStringLiteral("@tmp/mixed/libother.so"))));
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("otherbuild")));
     QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
-                                 m_dir.filePath(QStringLiteral("newer/libalarmsplit.so")),
+                                 expand(QStringLiteral("@tmp/otherbuild/libalarmsplit.so")),
+                                 {{QStringLiteral("debug"), !QLibraryInfo::isDebugBuild()}}));
+    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                                 expand(QStringLiteral("@tmp/newer/libalarmsplit.so")),
                                  {{QStringLiteral("version"), QT_VERSION + 0x100}}));
+}
+
+// The rows name files as on Linux, under "@tmp" for the test's folder; this gives them the
+// platform's library suffix and separators, as the tool shows them.
+QString tst_Inspect::expand(QString text) const
+{
+    text.replace(QLatin1String(".so"),
+                 QLatin1Char('.') + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).suffix());
+    static const QRegularExpression path(QStringLiteral("@tmp[^\\s:\"()]*"));
+    int from = 0;
+    for (QRegularExpressionMatch match = path.match(text); match.hasMatch();
+         match = path.match(text, from)) {
+        const QString native
+                = QDir::toNativeSeparators(match.captured().replace(0, 4, m_dir.path()));
+        text.replace(match.capturedStart(), match.capturedLength(), native);
+        from = match.capturedStart() + native.size();
+    }
+    return text;
 }
 
 tst_Inspect::Result tst_Inspect::run(const QStringList &arguments) const
 {
     QStringList expanded;
-    for (QString argument : arguments)
-        expanded.append(argument.replace(QLatin1String("@tmp"), m_dir.path()));
+    for (const QString &argument : arguments)
+        expanded.append(expand(argument));
     QProcess process;
-    process.start(QStringLiteral(FBD_INSPECT_PATH), expanded);
+    // Text mode reads the platform's line ends as '\n'.
+    process.start(QStringLiteral(FBD_INSPECT_PATH), expanded,
+                  QIODevice::ReadWrite | QIODevice::Text);
     if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit)
         return {-1, QString(), process.errorString()};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -189,10 +218,11 @@ void tst_Inspect::paths_data()
                                   "type of property OutputNum\n")
                            .arg(QLatin1String(count));
     QTest::newRow("NUL in an edits file")
-            << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/nul.edits")} << 2
+            << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/withnul.edits")} << 2
             << QStringList()
-            << QStringLiteral("fbd-inspect: @tmp/nul.edits:2: \"OutputNum\\0junk=5\" holds a NUL "
-                              "character (shown as \\0)\n");
+            << QStringLiteral(
+                       "fbd-inspect: @tmp/withnul.edits:2: \"OutputNum\\0junk=5\" holds a NUL "
+                       "character (shown as \\0)\n");
     QTest::newRow("edits file of more than 16 MiB")
             << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/large.edits")} << 2
             << QStringList()
@@ -200,9 +230,11 @@ void tst_Inspect::paths_data()
     QTest::newRow("edits file that is a folder")
             << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/empty")} << 2
             << QStringList() << QStringLiteral("fbd-inspect: @tmp/empty: a folder, not a file\n");
+#ifdef Q_OS_UNIX
     QTest::newRow("edits file that is a device")
             << QStringList{QStringLiteral("--edits"), QStringLiteral("/dev/zero")} << 2
             << QStringList() << QStringLiteral("fbd-inspect: /dev/zero: not a regular file\n");
+#endif
     QTest::newRow("--edits without a value")
             << QStringList{QStringLiteral("--edits=")} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: --edits needs a value\n");
@@ -271,6 +303,24 @@ void tst_Inspect::paths_data()
                        .arg(QT_VERSION_MINOR + 1)
                        .arg(QT_VERSION_PATCH)
                        .arg(QString::fromLatin1(qVersion()));
+    const QStringList otherBuild{QStringLiteral("--plugin"),
+                                 QStringLiteral("@tmp/otherbuild/libalarmsplit.so")};
+#ifdef Q_OS_WIN
+    const QString pluginBuild
+            = QLibraryInfo::isDebugBuild() ? QStringLiteral("release") : QStringLiteral("debug");
+    const QString qtBuild
+            = QLibraryInfo::isDebugBuild() ? QStringLiteral("debug") : QStringLiteral("release");
+    QTest::newRow("plug-in of the other build, which Qt on Windows refuses")
+            << otherBuild << 2 << QStringList()
+            << QStringLiteral("fbd-inspect: @tmp/otherbuild/libalarmsplit.so: a %1 build, but "
+                              "this host runs a %2 build of Qt %3, which loads no %1 plug-in: "
+                              "build it in %2\n")
+                       .arg(pluginBuild, qtBuild, QString::fromLatin1(qVersion()));
+#else
+    QTest::newRow("plug-in of the other build, which Qt here loads")
+            << otherBuild << 0 << QStringList{QStringLiteral("type          alarmsplit\n")}
+            << QString();
+#endif
     QTest::newRow("unknown plug-in file")
             << QStringList{QStringLiteral("--plugin"), QStringLiteral("@tmp/libnone.so")} << 2
             << QStringList() << QStringLiteral("fbd-inspect: @tmp/libnone.so: no such file\n");
@@ -309,14 +359,12 @@ void tst_Inspect::paths()
 
     const Result result = run(arguments);
     QCOMPARE(result.exitCode, exitCode);
-    for (QString part : out) {
-        part.replace(QLatin1String("@tmp"), QDir::toNativeSeparators(m_dir.path()));
-        QVERIFY2(result.out.contains(part), qPrintable(result.out));
-    }
+    for (const QString &part : out)
+        QVERIFY2(result.out.contains(expand(part)), qPrintable(result.out));
     if (out.isEmpty())
         QCOMPARE(result.out, QString());
     // Qt may warn about the environment; the tool's own messages are what counts.
-    err.replace(QLatin1String("@tmp"), QDir::toNativeSeparators(m_dir.path()));
+    err = expand(err);
     if (err.isEmpty())
         QVERIFY2(!result.err.contains(QLatin1String("fbd-inspect:")), qPrintable(result.err));
     else

@@ -7,6 +7,8 @@ function(run_step output_variable)
         string(REPLACE ";" " " command "${ARGN}")
         message(FATAL_ERROR "${command}\nexited with ${result}:\n${output}${errors}")
     endif()
+    # Windows programs end their lines with CRLF.
+    string(REPLACE "\r\n" "\n" output "${output}")
     set(${output_variable} "${output}" PARENT_SCOPE)
 endfunction()
 
@@ -22,9 +24,20 @@ set(prefix "${WORK_DIR}/prefix")
 run_step(ignored "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
          --config "${CONFIG}")
 
+# A cross build is given its toolchain and a generator that runs here, and finds packages
+# only under the folders of CMAKE_PREFIX_PATH: the installed package's and the Qt's. That list
+# cannot pass through run_step's arguments; an initial cache takes it.
+set(package_options "-DCMAKE_PREFIX_PATH=${prefix}")
+if(TOOLCHAIN)
+    get_filename_component(qt_prefix "${QT5_DIR}/../../.." ABSOLUTE)
+    file(WRITE "${WORK_DIR}/cross.cmake"
+         "set(CMAKE_PREFIX_PATH \"${prefix};${qt_prefix}\" CACHE PATH \"\")\n")
+    set(package_options -C "${WORK_DIR}/cross.cmake" "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}"
+        "-DFBD_PLUGINMETA_EXECUTABLE=${PLUGINMETA}")
+endif()
 run_step(ignored "${CMAKE_COMMAND}" -S "${EXAMPLES_DIR}" -B "${WORK_DIR}/examples"
          -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
-         "-DCMAKE_PREFIX_PATH=${prefix}" "-DQt5_DIR=${QT5_DIR}")
+         ${package_options} "-DQt5_DIR=${QT5_DIR}")
 run_step(ignored "${CMAKE_COMMAND}" --build "${WORK_DIR}/examples" --config "${CONFIG}")
 file(GLOB_RECURSE source_plugin
      "${WORK_DIR}/examples/${MODULE_PREFIX}alarmsourceplugin${MODULE_SUFFIX}")
@@ -36,21 +49,24 @@ endif()
 # The installed program finds the installed plug-ins and translations by itself: the module
 # and the examples installed with it.
 set(inspect "${prefix}/bin/fbd-inspect${EXECUTABLE_SUFFIX}")
-run_step(listed "${inspect}" --list)
+run_step(listed ${EMULATOR} "${inspect}" --list)
 expect("${listed}" "lib")
 expect("${listed}" "fbd")
 foreach(block_type IN ITEMS alarmsplit alarmsource alarmnotice)
     expect("${listed}" "  block type    ${block_type}\n")
 endforeach()
-string(FIND "${listed}" "${prefix}" at)
+# A Windows program shows the path with its drive and backslashes.
+string(REPLACE "\\" "/" listed_path "${listed}")
+string(REGEX REPLACE "^[A-Za-z]:" "" listed_path "${listed_path}")
+string(FIND "${listed_path}" "${prefix}" at)
 if(NOT at EQUAL 0)
     message(FATAL_ERROR "expected the installed plug-in folder under ${prefix}:\n${listed}")
 endif()
-run_step(english "${inspect}" --lang en --block alarmsplit OutputNum=1)
+run_step(english ${EMULATOR} "${inspect}" --lang en --block alarmsplit OutputNum=1)
 expect("${english}" "  display name  Alarm Split\n")
 expect("${english}" "O1  3 PortDataText    Time\n")
-run_step(notice "${inspect}" --lang en --block alarmnotice)
+run_step(notice ${EMULATOR} "${inspect}" --lang en --block alarmnotice)
 expect("${notice}" "  display name  Alarm Notice\n")
 expect("${notice}" "I2  3 PortDataText    Text\n")
-run_step(built "${inspect}" --plugin "${source_plugin}")
+run_step(built ${EMULATOR} "${inspect}" --plugin "${source_plugin}")
 expect("${built}" "  type          alarmsource\n")

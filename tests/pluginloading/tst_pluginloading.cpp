@@ -90,7 +90,7 @@ void tst_PluginLoading::qtPluginInfo()
 void tst_PluginLoading::exports()
 {
 #ifndef Q_OF_ELF
-    QSKIP("the export list is checked on ELF platforms");
+    QSKIP("this checks the exports of ELF; the test moduleexports those of a DLL");
 #else
     QProcess nm;
     nm.start(QStringLiteral("nm"),

@@ -3,6 +3,7 @@
 
 #include <cblock.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QPluginLoader>
 #include <QtCore/QStringList>
 #include <QtTest/QTest>
@@ -62,6 +63,15 @@ public:
 private:
     QStringList m_entries;
 };
+
+// A library file name of the platform's kind, as the build names the module: "lib<stem>.so"
+// on Linux, "lib<stem>.dll" on Windows.
+inline QString libraryFileName(const char *stem)
+{
+    return QStringLiteral("lib%1.%2")
+            .arg(QString::fromLatin1(stem),
+                 QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).suffix());
+}
 
 inline QStringList outPortNames(const CBlock *block)
 {

@@ -15,9 +15,3 @@ void CBlockChange::setPortsChanged()
 {
     m_portsChanged = true;
 }
-
-void CBlockChange::addChangedProperty(const QString &name)
-{
-    if (!m_changedProperties.contains(name))
-        m_changedProperties.append(name);
-}

@@ -3,7 +3,8 @@
 
 #include <QtCore/QStringList>
 
-// What one edit of a block changed, gathered from the notifications the block sent during it.
+// What one edit of a block changed, gathered from the notifications the block sent during it;
+// an edit of values alone changes none of this.
 class CBlockChange
 {
 public:
@@ -14,21 +15,17 @@ public:
     void setPortCountChanged();
     // signalPortChanged: a port's type or label changed.
     void setPortsChanged();
-    // signalDynamicPropertyChanged: the value of a dynamic property changed.
-    void addChangedProperty(const QString &name);
 
     QStringList getRemovedPortUuids() const { return m_removedPortUuids; }
     QStringList getRemovedPortNames() const { return m_removedPortNames; }
     bool isPortCountChanged() const { return m_portCountChanged; }
     bool arePortsChanged() const { return m_portsChanged; }
-    QStringList getChangedProperties() const { return m_changedProperties; }
 
 private:
     QStringList m_removedPortUuids;
     QStringList m_removedPortNames;
     bool m_portCountChanged = false;
     bool m_portsChanged = false;
-    QStringList m_changedProperties;
 };
 
 #endif // CBLOCKCHANGE_H

@@ -22,10 +22,7 @@ CBlockWatcher::CBlockWatcher(CBlock *block, QObject *parent)
         m_change.setPortsChanged();
         schedule();
     });
-    connect(block, &CBlock::signalDynamicPropertyChanged, this, [this](const QString &name) {
-        m_change.addChangedProperty(name);
-        schedule();
-    });
+    connect(block, &CBlock::signalDynamicPropertyChanged, this, &CBlockWatcher::schedule);
 }
 
 bool CBlockWatcher::flush()

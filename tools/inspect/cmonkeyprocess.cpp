@@ -86,8 +86,10 @@ QByteArray CMonkeyProcess::runChild(const QStringList &arguments, bool quiet) co
         process.setStandardErrorFile(QProcess::nullDevice());
     else
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Text mode reads the child's line ends, CRLF on Windows, as '\n'.
     process.start(QCoreApplication::applicationFilePath(),
-                  m_arguments + QStringList{QStringLiteral("--check")} + arguments);
+                  m_arguments + QStringList{QStringLiteral("--check")} + arguments,
+                  QIODevice::ReadOnly | QIODevice::Text);
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
         return QByteArray();
     return process.readAllStandardOutput();
