@@ -119,74 +119,74 @@
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="200"/>
+        <location filename="../cmainwindow.cpp" line="201"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="207"/>
+        <location filename="../cmainwindow.cpp" line="208"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="216"/>
+        <location filename="../cmainwindow.cpp" line="217"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="74"/>
-        <location filename="../cmainwindow.cpp" line="216"/>
+        <location filename="../cmainwindow.cpp" line="217"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="232"/>
+        <location filename="../cmainwindow.cpp" line="233"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="283"/>
+        <location filename="../cmainwindow.cpp" line="284"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="285"/>
+        <location filename="../cmainwindow.cpp" line="286"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="290"/>
+        <location filename="../cmainwindow.cpp" line="291"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="298"/>
+        <location filename="../cmainwindow.cpp" line="299"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="332"/>
+        <location filename="../cmainwindow.cpp" line="333"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="333"/>
+        <location filename="../cmainwindow.cpp" line="334"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="335"/>
+        <location filename="../cmainwindow.cpp" line="336"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="337"/>
+        <location filename="../cmainwindow.cpp" line="338"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="72"/>
-        <location filename="../cmainwindow.cpp" line="341"/>
+        <location filename="../cmainwindow.cpp" line="342"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
@@ -201,87 +201,87 @@
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="343"/>
+        <location filename="../cmainwindow.cpp" line="344"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="347"/>
+        <location filename="../cmainwindow.cpp" line="348"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="354"/>
+        <location filename="../cmainwindow.cpp" line="355"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="355"/>
+        <location filename="../cmainwindow.cpp" line="356"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="358"/>
+        <location filename="../cmainwindow.cpp" line="359"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="369"/>
+        <location filename="../cmainwindow.cpp" line="370"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="372"/>
+        <location filename="../cmainwindow.cpp" line="373"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="375"/>
+        <location filename="../cmainwindow.cpp" line="376"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="378"/>
+        <location filename="../cmainwindow.cpp" line="379"/>
         <source>创建副本(&amp;U)</source>
         <translation>D&amp;uplicate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="381"/>
+        <location filename="../cmainwindow.cpp" line="382"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="385"/>
+        <location filename="../cmainwindow.cpp" line="386"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="396"/>
+        <location filename="../cmainwindow.cpp" line="397"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="398"/>
+        <location filename="../cmainwindow.cpp" line="399"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="401"/>
+        <location filename="../cmainwindow.cpp" line="402"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="403"/>
+        <location filename="../cmainwindow.cpp" line="404"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="407"/>
+        <location filename="../cmainwindow.cpp" line="408"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="430"/>
+        <location filename="../cmainwindow.cpp" line="431"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
@@ -381,7 +381,7 @@
 <context>
     <name>CPortItem</name>
     <message>
-        <location filename="../cportitem.cpp" line="26"/>
+        <location filename="../cportitem.cpp" line="29"/>
         <source>%1 · %2 · %3 (%4)</source>
         <translation>%1 · %2 · %3 (%4)</translation>
     </message>
