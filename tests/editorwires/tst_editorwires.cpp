@@ -42,14 +42,15 @@ QStringList describeWires(const CMainWindow &window, QList<CBlockItem *> blocks 
     return wires;
 }
 
-QByteArray diagramWith(const QByteArray &wires)
+QByteArray diagramWith(const QByteArray &wires,
+                       const QByteArray &lastType = QByteArrayLiteral("alarmnotice"))
 {
     return R"({"format": "fbd-diagram", "version": 1, "blocks": [
         {"type": "alarmsource", "x": 20, "y": 40},
         {"type": "alarmsplit", "x": 200, "y": 40, "properties": {"OutputNum": 2}},
         {"type": "alarmnotice", "x": 420, "y": 20},
-        {"type": "alarmnotice", "x": 420, "y": 180}], "wires": [)"
-            + wires + "]}";
+        {"type": ")"
+            + lastType + R"(", "x": 420, "y": 180}], "wires": [)" + wires + "]}";
 }
 
 } // namespace
@@ -356,48 +357,62 @@ void tst_EditorWires::saveAndOpen()
 void tst_EditorWires::wiresOnOpen_data()
 {
     QTest::addColumn<QByteArray>("wires");
+    QTest::addColumn<QByteArray>("lastType");
     QTest::addColumn<QStringList>("kept");
     QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("modified");
+    const QByteArray notice("alarmnotice");
 
     const QByteArray good
             = R"({"from": {"block": 1, "port": "O1"}, "to": {"block": 2, "port": "I2"}})";
     const QStringList kept{QStringLiteral("1.O1>2.I2")};
     QTest::newRow("port that is missing")
             << good + R"(, {"from": {"block": 1, "port": "O5"}, "to": {"block": 3, "port": "I2"}})"
-            << kept << QStringLiteral("连线 2：已略去：告警拆分 没有输出 O5");
+            << notice << kept << QStringLiteral("连线 2：已略去：告警拆分 没有输出 O5") << true;
     QTest::newRow("input named as output")
             << good + R"(, {"from": {"block": 2, "port": "I1"}, "to": {"block": 3, "port": "I1"}})"
-            << kept << QStringLiteral("连线 2：已略去：告警通知 没有输出 I1");
+            << notice << kept << QStringLiteral("连线 2：已略去：告警通知 没有输出 I1") << true;
     QTest::newRow("ports of two types")
             << good + R"(, {"from": {"block": 1, "port": "OL"}, "to": {"block": 3, "port": "I2"}})"
-            << kept
+            << notice << kept
             << QStringLiteral("连线 2：已略去：告警拆分.OL 的数据类型为使能，告警通知.I2 "
-                              "的为文本：连线只连接同一数据类型的端口");
+                              "的为文本：连线只连接同一数据类型的端口")
+            << true;
     QTest::newRow("second wire into an input")
             << good + R"(, {"from": {"block": 1, "port": "O2"}, "to": {"block": 2, "port": "I2"}})"
-            << kept << QStringLiteral("连线 2：已略去：告警通知.I2 已有连线：一个输入只接一条连线");
+            << notice << kept
+            << QStringLiteral("连线 2：已略去：告警通知.I2 已有连线：一个输入只接一条连线") << true;
     QTest::newRow("block that is not there")
             << good + R"(, {"from": {"block": 7, "port": "O1"}, "to": {"block": 2, "port": "I1"}})"
-            << kept << QStringLiteral("连线 2：已略去，它的两端没有都指明图中的功能块和端口");
+            << notice << kept
+            << QStringLiteral("连线 2：已略去，它的两端没有都指明图中的功能块和端口") << true;
+    QTest::newRow("block of a type no plug-in offers")
+            << good + R"(, {"from": {"block": 1, "port": "O2"}, "to": {"block": 3, "port": "I9"}})"
+            << QByteArray("nosuchblock")
+            << QStringList({QStringLiteral("1.O1>2.I2"), QStringLiteral("1.O2>3.I9")})
+            << QStringLiteral("功能块 4：没有插件提供功能块类型“nosuchblock”；按读取时的原样保留")
+            << false;
 }
 
 void tst_EditorWires::wiresOnOpen()
 {
     QFETCH(QByteArray, wires);
+    QFETCH(QByteArray, lastType);
     QFETCH(QStringList, kept);
     QFETCH(QString, problem);
+    QFETCH(bool, modified);
     const QString fileName = m_dir.filePath(QStringLiteral("wires.json"));
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagramWith(wires));
+    file.write(diagramWith(wires, lastType));
     file.close();
 
     QStringList problems;
     QVERIFY(m_window->openDiagram(fileName, &problems));
     QCOMPARE(problems, QStringList{problem});
     QCOMPARE(describeWires(*m_window), kept);
-    // Saving would drop the wire, so the diagram counts as modified.
-    QVERIFY(m_window->isModified());
+    // Saving would drop a wire left out, so the diagram counts as modified then.
+    QCOMPARE(m_window->isModified(), modified);
 }
 
 QTEST_MAIN(tst_EditorWires)

@@ -5,6 +5,7 @@
 #include <cblockpalette.h>
 #include <cdiagramfile.h>
 #include <cdiagramscene.h>
+#include <cdiagramview.h>
 #include <cmainwindow.h>
 #include <cwire.h>
 #include <cwiremodel.h>
@@ -192,6 +193,9 @@ bool saveScreenshot(const CHostStartup &startup, CMainWindow *window, const QStr
     window->show();
     // Deferred panel rebuilds and the layout requests they post each need a turn of the
     // event loop; this returns once nothing is left to do.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5000);
+    // The whole diagram, once the canvas has its final size.
+    window->getView()->fitDiagram();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5000);
     if (!window->grab().save(fileName, "PNG")) {
         startup.printMessage(
