@@ -623,7 +623,7 @@ void tst_Editor::failedSave()
         // gives it a name.
         CFillingSaveFile file(fileName, room);
         QString error;
-        QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), &error));
+        QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), {}, &error));
         QVERIFY2(error.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(fileName)),
                  qPrintable(error));
     }

@@ -1,3 +1,5 @@
+#include "editordriver.h"
+
 #include "cblockitem.h"
 #include "cmainwindow.h"
 
@@ -27,7 +29,6 @@ private slots:
 private:
     QImage getShownCanvas() const;
     QImage getRenderedCanvas() const;
-    void drag(const QPoint &from, const QPoint &to);
 
     CPluginCatalog m_catalog;
     QScopedPointer<CMainWindow> m_window;
@@ -75,30 +76,16 @@ QImage tst_EditorPaint::getRenderedCanvas() const
     return m_view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Pressed, moved in steps and released, as a hand drags.
-void tst_EditorPaint::drag(const QPoint &from, const QPoint &to)
-{
-    QWidget *viewport = m_view->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
-    const int steps = 8;
-    for (int i = 1; i <= steps; ++i) {
-        const QPoint at = from + (to - from) * i / steps;
-        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(viewport, &move);
-        QCoreApplication::processEvents();
-    }
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
-}
-
 void tst_EditorPaint::noTrailsAfterMove_data()
 {
     QTest::addColumn<QPointF>("place");
     QTest::addColumn<QPoint>("offset");
     QTest::addColumn<bool>("undo");
-    QTest::newRow("right and down") << QPointF(60, 60) << QPoint(170, 90) << false;
-    QTest::newRow("left and up") << QPointF(360, 300) << QPoint(-200, -140) << false;
-    QTest::newRow("back by undo") << QPointF(60, 60) << QPoint(170, 90) << true;
+    QTest::addColumn<bool>("wired");
+    QTest::newRow("right and down") << QPointF(60, 60) << QPoint(170, 90) << false << false;
+    QTest::newRow("left and up") << QPointF(360, 300) << QPoint(-200, -140) << false << false;
+    QTest::newRow("back by undo") << QPointF(60, 60) << QPoint(170, 90) << true << false;
+    QTest::newRow("with a wire") << QPointF(60, 60) << QPoint(170, 90) << false << true;
 }
 
 void tst_EditorPaint::noTrailsAfterMove()
@@ -106,13 +93,20 @@ void tst_EditorPaint::noTrailsAfterMove()
     QFETCH(QPointF, place);
     QFETCH(QPoint, offset);
     QFETCH(bool, undo);
+    QFETCH(bool, wired);
+    EditorDriver driver(m_window.data());
     // A new block has ports on both edges and its warning badge on a corner.
     CBlockItem *item = m_window->placeBlock(QStringLiteral("alarmsplit"), place);
     QVERIFY(item);
+    if (wired) {
+        CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 380));
+        driver.drag(EditorDriver::getPortPosition(item, QStringLiteral("OL")),
+                    EditorDriver::getPortPosition(other, QStringLiteral("IL")));
+    }
     QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
 
-    const QPoint header = m_view->mapFromScene(item->mapToScene(QPointF(50, 8)));
-    drag(header, header + offset);
+    const QPointF header = item->mapToScene(QPointF(50, 8));
+    driver.drag(header, header + offset);
     QCOMPARE(item->pos(), place + QPointF(offset));
     if (undo) {
         m_window->findChild<QAction *>(QStringLiteral("undo"))->trigger();

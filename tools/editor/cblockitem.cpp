@@ -113,8 +113,19 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(body);
     painter->setFont(QFont());
-    for (const CPortItem &port : m_ports)
+    for (const CPortItem &port : m_ports) {
         port.paint(painter);
+        if (isPortHighlighted(port.getName()))
+            port.paintRing(painter);
+    }
+}
+
+void CBlockItem::setHighlightedPorts(const QStringList &names)
+{
+    if (names == m_highlightedPorts)
+        return;
+    m_highlightedPorts = names;
+    update();
 }
 
 void CBlockItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
@@ -181,6 +192,7 @@ void CBlockItem::layoutItems()
     m_bounds = QRectF(QPointF(0, 0), m_size).adjusted(-extent, -1, extent, 1)
             | childrenBoundingRect();
     update();
+    emit signalPortsLaidOut();
 }
 
 qreal CBlockItem::getLabelWidth(CPortItem::ESide side) const

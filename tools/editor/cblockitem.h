@@ -3,6 +3,7 @@
 
 #include "cportitem.h"
 
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <QtWidgets/QGraphicsObject>
 
@@ -41,10 +42,17 @@ public:
     // The port whose marker or label is at the point, in this item's coordinates.
     const CPortItem *findPortAt(const QPointF &point) const;
     CWarningBadge *getBadge() const { return m_badge; }
+    // The ports, by name, that would take the wire being dragged.
+    void setHighlightedPorts(const QStringList &names);
+    bool isPortHighlighted(const QString &name) const { return m_highlightedPorts.contains(name); }
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+Q_SIGNALS:
+    // The port markers have their places after a refresh; the wires go there.
+    void signalPortsLaidOut();
 
 protected:
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
@@ -63,6 +71,7 @@ private:
     QGraphicsSimpleTextItem *m_title;
     CWarningBadge *m_badge;
     std::vector<CPortItem> m_ports;
+    QStringList m_highlightedPorts;
     QSizeF m_size;
     QRectF m_bounds;
     qreal m_headerHeight;

@@ -3,6 +3,7 @@
 #include "cblockitem.h"
 #include "cblockstate.h"
 #include "cplaceholderblock.h"
+#include "cwirerecords.h"
 
 #include <cblock.h>
 #include <cedit.h>
@@ -111,10 +112,11 @@ CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catal
     };
 }
 
-bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items, QString *error)
+bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items,
+                        const QVector<CWire> &wires, QString *error)
 {
     QSaveFile file(fileName);
-    return save(&file, items, error);
+    return save(&file, items, wires, error);
 }
 
 QString CDiagramFile::getMimeType()
@@ -122,14 +124,15 @@ QString CDiagramFile::getMimeType()
     return QStringLiteral("application/x-fbd-diagram");
 }
 
-QByteArray CDiagramFile::toJson(const QList<CBlockItem *> &items)
+QByteArray CDiagramFile::toJson(const QList<CBlockItem *> &items, const QVector<CWire> &wires)
 {
     QJsonArray blocks;
     for (CBlockItem *item : items)
         blocks.append(blockObject(item));
     const QJsonObject document{{QStringLiteral("format"), formatName()},
                                {QStringLiteral("version"), formatVersion},
-                               {QStringLiteral("blocks"), blocks}};
+                               {QStringLiteral("blocks"), blocks},
+                               {QStringLiteral("wires"), CWireRecords::write(wires, items)}};
     return QJsonDocument(document).toJson();
 }
 
@@ -143,13 +146,14 @@ QList<CBlockItem *> CDiagramFile::fromJson(const QByteArray &bytes, const FBlock
     if (!parseDocument(bytes, tr("复制的功能块"), &document, &error))
         problems->append(error);
     else
-        createItems(document, factory, &items, problems, &losses, FProgress());
+        createItems(document, factory, &items, nullptr, problems, &losses, FProgress());
     return items;
 }
 
-bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error)
+bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
+                        const QVector<CWire> &wires, QString *error)
 {
-    const QByteArray bytes = toJson(items);
+    const QByteArray bytes = toJson(items, wires);
     // A full disk shows as a short write or only in the flush; commit() alone can miss both.
     qint64 written = -1;
     if (file->open(QIODevice::WriteOnly)) {
@@ -167,13 +171,13 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items, QStri
 }
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
-                        QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
-                        QString *error, const FProgress &progress)
+                        QList<CBlockItem *> *items, QVector<CWire> *wires, QStringList *problems,
+                        QStringList *losses, QString *error, const FProgress &progress)
 {
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
         return false;
-    if (!createItems(document, factory, items, problems, losses, progress)) {
+    if (!createItems(document, factory, items, wires, problems, losses, progress)) {
         *error = tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName));
         return false;
     }
@@ -181,10 +185,13 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
 }
 
 bool CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory &factory,
-                               QList<CBlockItem *> *items, QStringList *problems,
-                               QStringList *losses, const FProgress &progress)
+                               QList<CBlockItem *> *items, QVector<CWire> *wires,
+                               QStringList *problems, QStringList *losses,
+                               const FProgress &progress)
 {
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
+    // By place in the file, which is how wires name their blocks.
+    QVector<CBlockItem *> placed;
     for (int i = 0; i < blocks.size(); ++i) {
         if (progress && !progress(i, blocks.size())) {
             qDeleteAll(*items);
@@ -192,8 +199,16 @@ bool CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory 
             return false;
         }
         const QString origin = tr("功能块 %1").arg(i + 1);
-        if (CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses))
+        CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses);
+        placed.append(item);
+        if (item)
             items->append(item);
+    }
+    if (wires) {
+        QStringList dropped;
+        *wires = CWireRecords::read(document.value(QLatin1String("wires")), placed, &dropped);
+        problems->append(dropped);
+        losses->append(dropped);
     }
     return true;
 }

@@ -1,10 +1,13 @@
 #ifndef CDIAGRAMFILE_H
 #define CDIAGRAMFILE_H
 
+#include "cwire.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
 
 #include <functional>
 
@@ -32,34 +35,39 @@ public:
 
     // Blocks on the clipboard are a diagram of their own, of this type.
     static QString getMimeType();
-    static QByteArray toJson(const QList<CBlockItem *> &items);
+    static QByteArray toJson(const QList<CBlockItem *> &items,
+                             const QVector<CWire> &wires = QVector<CWire>());
     // The blocks that can be made of a diagram held in memory; *problems gets the rest.
     static QList<CBlockItem *> fromJson(const QByteArray &bytes, const FBlockFactory &factory,
                                         QStringList *problems);
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was.
-    static bool save(const QString &fileName, const QList<CBlockItem *> &items, QString *error);
+    static bool save(const QString &fileName, const QList<CBlockItem *> &items,
+                     const QVector<CWire> &wires, QString *error);
     // The same through a file the caller made; it is committed or discarded.
-    static bool save(QSaveFile *file, const QList<CBlockItem *> &items, QString *error);
+    static bool save(QSaveFile *file, const QList<CBlockItem *> &items, const QVector<CWire> &wires,
+                     QString *error);
 
     // Opens what it can: false with *error when the file is no diagram at all; otherwise its
     // blocks, a block of a type that cannot be made held by a placeholder that keeps its
     // record, and a line in *problems for everything that did not open as written. Of those,
     // *losses gets the ones that saving would drop: values the block does not take, entries
-    // that are no block. A cancelled open is false too, with nothing made.
+    // that are no block, wires whose ports are missing. A cancelled open is false too, with
+    // nothing made.
     static bool open(const QString &fileName, const FBlockFactory &factory,
-                     QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
-                     QString *error, const FProgress &progress = FProgress());
+                     QList<CBlockItem *> *items, QVector<CWire> *wires, QStringList *problems,
+                     QStringList *losses, QString *error, const FProgress &progress = FProgress());
 
 private:
     static bool readDocument(const QString &fileName, QJsonObject *document, QString *error);
     static bool parseDocument(const QByteArray &bytes, const QString &shownName,
                               QJsonObject *document, QString *error);
     // False when progress cancels; the items made so far are gone then.
+    // The wires go to *wires when it is given.
     static bool createItems(const QJsonObject &document, const FBlockFactory &factory,
-                            QList<CBlockItem *> *items, QStringList *problems, QStringList *losses,
-                            const FProgress &progress);
+                            QList<CBlockItem *> *items, QVector<CWire> *wires,
+                            QStringList *problems, QStringList *losses, const FProgress &progress);
     static CBlockItem *createItem(const QJsonValue &entry, const QString &origin,
                                   const FBlockFactory &factory, QStringList *problems,
                                   QStringList *losses);

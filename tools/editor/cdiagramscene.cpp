@@ -1,6 +1,7 @@
 #include "cdiagramscene.h"
 
 #include "cblockitem.h"
+#include "cwiremodel.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QtMath>
@@ -29,6 +30,7 @@ QList<CBlockItem *> blockItems(const QList<QGraphicsItem *> &items)
 
 CDiagramScene::CDiagramScene(QObject *parent)
     : QGraphicsScene(minimumRect, parent)
+    , m_wires(new CWireModel(this, this))
 {
     connect(this, &QGraphicsScene::changed, this, &CDiagramScene::growToItems);
 }

@@ -5,9 +5,10 @@
 #include <QtWidgets/QGraphicsScene>
 
 class CBlockItem;
+class CWireModel;
 
-// The canvas. It takes block types dropped from the palette and reports blocks the user moved;
-// what happens then is up to the window, which keeps the undo history.
+// The canvas with the diagram's wires. It takes block types dropped from the palette and reports
+// blocks the user moved; what happens then is up to the window, which keeps the undo history.
 class CDiagramScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
     explicit CDiagramScene(QObject *parent = nullptr);
 
     static QString getBlockTypeMimeType();
+
+    CWireModel *getWireModel() const { return m_wires; }
 
     QList<CBlockItem *> getBlockItems() const;
     QList<CBlockItem *> getSelectedBlockItems() const;
@@ -38,6 +41,7 @@ private:
     void growToItems();
     bool acceptBlockType(QGraphicsSceneDragDropEvent *event) const;
 
+    CWireModel *m_wires;
     QHash<CBlockItem *, QPointF> m_pressPositions;
 };
 

@@ -12,6 +12,9 @@
 #include "cportstyle.h"
 #include "cpropertypanel.h"
 #include "crecentfiles.h"
+#include "cwiremodel.h"
+#include "cwirescommand.h"
+#include "cwiretool.h"
 
 #include <cblock.h>
 #include <cplugincatalog.h>
@@ -140,6 +143,12 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
         m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(zoom * 100)));
     });
     connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
+    auto *wireTool = new CWireTool(m_scene, this);
+    connect(wireTool, &CWireTool::signalWireRequested, this, [this](const CWire &wire) {
+        m_undoStack->push(
+                new CWiresCommand(CWiresCommand::ActionAdd, m_scene->getWireModel(), {wire}));
+    });
+    connect(wireTool, &CWireTool::signalWireRefused, this, &CMainWindow::showMessage);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &CMainWindow::updateTitle);
     // An undo or redo is over once the stack moves: the blocks it edited show it at once.
     connect(m_undoStack, &QUndoStack::indexChanged, this, [this] {
@@ -186,9 +195,21 @@ CBlockItem *CMainWindow::placeBlockInView(const QString &blockType)
 void CMainWindow::removeSelectedBlocks()
 {
     const QList<CBlockItem *> items = m_scene->getSelectedBlockItems();
+    // The wires of the blocks go with the blocks.
+    QVector<CWire> wires;
+    for (const CWire &wire : m_scene->getWireModel()->getSelectedWires()) {
+        if (!items.contains(wire.getFrom().block) && !items.contains(wire.getTo().block))
+            wires.append(wire);
+    }
+    if (items.isEmpty() && wires.isEmpty())
+        return;
+    auto *command = new QUndoCommand;
+    if (!wires.isEmpty())
+        new CWiresCommand(CWiresCommand::ActionRemove, m_scene->getWireModel(), wires, command);
     if (!items.isEmpty())
-        m_undoStack->push(
-                new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionRemove, m_scene, items));
+        new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionRemove, m_scene, items, command);
+    command->setText(command->child(command->childCount() - 1)->text());
+    m_undoStack->push(command);
 }
 
 bool CMainWindow::saveDiagram(const QString &fileName)
@@ -196,7 +217,8 @@ bool CMainWindow::saveDiagram(const QString &fileName)
     if (!m_losses.isEmpty() && !confirmLosses())
         return false;
     QString error;
-    if (!CDiagramFile::save(fileName, m_scene->getBlockItems(), &error)) {
+    if (!CDiagramFile::save(fileName, m_scene->getBlockItems(), m_scene->getWireModel()->getWires(),
+                            &error)) {
         showMessage(error);
         showReport(tr("未保存"), error, QString());
         return false;
@@ -212,6 +234,7 @@ bool CMainWindow::saveDiagram(const QString &fileName)
 bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
 {
     QList<CBlockItem *> items;
+    QVector<CWire> wires;
     QStringList losses;
     QString error;
     QProgressDialog progress(tr("正在打开 %1").arg(QDir::toNativeSeparators(fileName)), tr("取消"),
@@ -224,7 +247,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         progress.setValue(done);
         return !progress.wasCanceled();
     };
-    if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, problems,
+    if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, &wires, problems,
                             &losses, &error, report)) {
         problems->append(error);
         showMessage(error);
@@ -239,6 +262,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         adoptItem(item);
         m_scene->addItem(item);
     }
+    m_scene->getWireModel()->addWires(wires);
     m_fileName = fileName;
     m_losses = losses;
     updateTitle();
@@ -528,6 +552,7 @@ void CMainWindow::clearDiagram()
 {
     // Commands own the blocks that are off the canvas; the canvas owns the rest.
     m_undoStack->clear();
+    m_scene->getWireModel()->clear();
     for (CBlockItem *item : m_scene->getBlockItems())
         delete item;
 }

@@ -1,11 +1,12 @@
 #include "cplaceblockscommand.h"
 
 #include "cblockitem.h"
+#include "cdiagramscene.h"
+#include "cwiremodel.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QGraphicsScene>
 
-CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, QGraphicsScene *scene,
+CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, CDiagramScene *scene,
                                          const QList<CBlockItem *> &items, QUndoCommand *parent)
     : QUndoCommand(parent)
     , m_action(action)
@@ -37,11 +38,19 @@ void CPlaceBlocksCommand::undo()
 
 void CPlaceBlocksCommand::setPlaced(bool placed)
 {
+    // The wires come off before their blocks and go back on after them.
+    CWireModel *wires = m_scene->getWireModel();
+    if (!placed) {
+        m_wires = wires->getWiresOf(m_items);
+        wires->removeWires(m_wires);
+    }
     for (CBlockItem *item : m_items) {
         if (placed)
             m_scene->addItem(item);
         else
             m_scene->removeItem(item);
     }
+    if (placed)
+        wires->addWires(m_wires);
     m_placed = placed;
 }

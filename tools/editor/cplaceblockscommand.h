@@ -1,20 +1,24 @@
 #ifndef CPLACEBLOCKSCOMMAND_H
 #define CPLACEBLOCKSCOMMAND_H
 
+#include "cwire.h"
+
 #include <QtCore/QList>
+#include <QtCore/QVector>
 #include <QtWidgets/QUndoCommand>
 
 class CBlockItem;
-class QGraphicsScene;
+class CDiagramScene;
 
 // Puts blocks on the canvas or takes them off it. While the blocks are off the canvas the
-// command owns them, so a deletion can be undone with each block as it was.
+// command owns them, so a deletion can be undone with each block as it was; their wires go
+// with them and come back with them.
 class CPlaceBlocksCommand : public QUndoCommand
 {
 public:
     enum EAction { ActionPlace, ActionRemove };
 
-    CPlaceBlocksCommand(EAction action, QGraphicsScene *scene, const QList<CBlockItem *> &items,
+    CPlaceBlocksCommand(EAction action, CDiagramScene *scene, const QList<CBlockItem *> &items,
                         QUndoCommand *parent = nullptr);
     ~CPlaceBlocksCommand() override;
 
@@ -25,8 +29,9 @@ private:
     void setPlaced(bool placed);
 
     EAction m_action;
-    QGraphicsScene *m_scene;
+    CDiagramScene *m_scene;
     QList<CBlockItem *> m_items;
+    QVector<CWire> m_wires;
     bool m_placed;
 };
 

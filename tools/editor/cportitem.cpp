@@ -10,6 +10,8 @@ namespace {
 
 const qreal markerRadius = 5;
 const qreal labelGap = 4;
+const qreal ringRadius = markerRadius + 3;
+const qreal ringWidth = 2;
 
 } // namespace
 
@@ -45,7 +47,8 @@ QRectF CPortItem::getBoundingRect() const
 
 qreal CPortItem::getMarkerExtent()
 {
-    return markerRadius + 1;
+    // The ring's place too, whether it shows or not, so that the block's rectangle covers it.
+    return ringRadius + ringWidth / 2 + 1;
 }
 
 void CPortItem::paint(QPainter *painter) const
@@ -55,6 +58,13 @@ void CPortItem::paint(QPainter *painter) const
     painter->drawEllipse(m_position, markerRadius, markerRadius);
     painter->setPen(Qt::black);
     painter->drawText(getLabelRect(), Qt::AlignLeft | Qt::AlignVCenter, m_port.showName);
+}
+
+void CPortItem::paintRing(QPainter *painter) const
+{
+    painter->setPen(QPen(getMarkerColor(), ringWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(m_position, ringRadius, ringRadius);
 }
 
 QRectF CPortItem::getLabelRect() const

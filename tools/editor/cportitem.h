@@ -12,8 +12,8 @@ class QFontMetricsF;
 class QPainter;
 
 // One port of a placed block: a marker on the block's edge in its data type's colour and its
-// show name inside the block. The block's item draws its ports itself, so that a diagram of
-// thousands of ports holds no graphics item for each.
+// show name inside the block; wires are dragged from and to the marker. The block's item draws its
+// ports itself, so that a diagram of thousands of ports holds no graphics item for each.
 class CPortItem
 {
 public:
@@ -47,6 +47,8 @@ public:
     static qreal getMarkerExtent();
 
     void paint(QPainter *painter) const;
+    // A ring around the marker, for a port that would take the wire being dragged.
+    void paintRing(QPainter *painter) const;
 
 private:
     QRectF getLabelRect() const;

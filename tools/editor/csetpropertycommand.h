@@ -2,14 +2,18 @@
 #define CSETPROPERTYCOMMAND_H
 
 #include "cblockstate.h"
+#include "cwire.h"
 
+#include <QtCore/QVector>
 #include <QtWidgets/QUndoCommand>
 
 class CBlock;
+class CWireModel;
 
 // One edit in the property panel. Undo puts back everything the edit changed, also what the
-// block itself dropped (the fields of outputs that a smaller count removed). An edit that
-// changed nothing, a refused one, marks itself obsolete and so never enters the history.
+// block itself dropped (the fields of outputs that a smaller count removed) and the wires its
+// notifications removed, which come back once the value has. An edit that changed nothing, a
+// refused one, marks itself obsolete and so never enters the history.
 class CSetPropertyCommand : public QUndoCommand
 {
 public:
@@ -25,6 +29,8 @@ private:
     QVariant m_value;
     CBlockState m_before;
     CBlockState m_after;
+    CWireModel *m_wires;
+    QVector<CWire> m_droppedWires;
     bool m_done;
 };
 

@@ -5,7 +5,10 @@
 #include <cblockpalette.h>
 #include <cdiagramfile.h>
 #include <cdiagramscene.h>
+#include <cdiagramview.h>
 #include <cmainwindow.h>
+#include <cwire.h>
+#include <cwiremodel.h>
 
 #include <ceditscript.h>
 #include <choststartup.h>
@@ -127,8 +130,9 @@ int runScript(const CHostStartup &startup, const QCommandLineParser &parser, CMa
 
 // Saves only when every edit was applied, so that a refused script leaves no half-edited copy.
 int editAndSave(const CHostStartup &startup, const QCommandLineParser &parser,
-                const QList<CBlockItem *> &items)
+                const CDiagramScene &scene)
 {
+    const QList<CBlockItem *> items = scene.getBlockItems();
     QString error;
     if (parser.isSet(scriptOption)) {
         CBlockItem *item = findIndexedBlock(parser, items, &error);
@@ -137,7 +141,8 @@ int editAndSave(const CHostStartup &startup, const QCommandLineParser &parser,
         if (status != CHostStartup::ExitOk)
             return status;
     }
-    if (!CDiagramFile::save(parser.value(saveOption), items, &error)) {
+    if (!CDiagramFile::save(parser.value(saveOption), items, scene.getWireModel()->getWires(),
+                            &error)) {
         startup.printMessage(error);
         return CHostStartup::ExitNotSaved;
     }
@@ -148,18 +153,21 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
              const CPluginCatalog &catalog)
 {
     QList<CBlockItem *> items;
+    QVector<CWire> wires;
     QStringList problems;
     QStringList losses;
     QString error;
     if (!CDiagramFile::open(parser.positionalArguments().first(), CDiagramFile::getFactory(catalog),
-                            &items, &problems, &losses, &error))
+                            &items, &wires, &problems, &losses, &error))
         return startup.fail(error);
     for (const QString &problem : problems)
         startup.printMessage(problem);
-    const int status = editAndSave(startup, parser, items);
-    // Without a scene the items are this function's own.
-    qDeleteAll(items);
-    return status;
+    // A canvas without a window: the edits of the script drop wires as they do on screen.
+    CDiagramScene scene;
+    for (CBlockItem *item : items)
+        scene.addItem(item);
+    scene.getWireModel()->addWires(wires);
+    return editAndSave(startup, parser, scene);
 }
 
 // Opens the diagram, if one was given, then applies the script; false when the diagram
@@ -185,6 +193,9 @@ bool saveScreenshot(const CHostStartup &startup, CMainWindow *window, const QStr
     window->show();
     // Deferred panel rebuilds and the layout requests they post each need a turn of the
     // event loop; this returns once nothing is left to do.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5000);
+    // The whole diagram, once the canvas has its final size.
+    window->getView()->fitDiagram();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5000);
     if (!window->grab().save(fileName, "PNG")) {
         startup.printMessage(

@@ -31,82 +31,82 @@
 <context>
     <name>CDiagramFile</name>
     <message>
-        <location filename="../cdiagramfile.cpp" line="109"/>
+        <location filename="../cdiagramfile.cpp" line="110"/>
         <source>没有插件提供功能块类型“%1”</source>
         <translation>No plug-in offers the block type &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="143"/>
+        <location filename="../cdiagramfile.cpp" line="146"/>
         <source>复制的功能块</source>
         <translation>the copied blocks</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="163"/>
+        <location filename="../cdiagramfile.cpp" line="167"/>
         <source>%2 字节中只写入了 %1 字节</source>
         <translation>only %1 of %2 bytes were written</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="165"/>
+        <location filename="../cdiagramfile.cpp" line="169"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="177"/>
+        <location filename="../cdiagramfile.cpp" line="181"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="194"/>
+        <location filename="../cdiagramfile.cpp" line="201"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="207"/>
+        <location filename="../cdiagramfile.cpp" line="222"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="219"/>
+        <location filename="../cdiagramfile.cpp" line="234"/>
         <source>%1 不是有效的 JSON：%2（偏移 %3）</source>
         <translation>%1 is not valid JSON: %2 at offset %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="227"/>
+        <location filename="../cdiagramfile.cpp" line="242"/>
         <source>%1 不是图：需要 &quot;format&quot;: &quot;%2&quot; 和 &quot;blocks&quot; 列表</source>
         <translation>%1 is not a diagram: it needs &quot;format&quot;: &quot;%2&quot; and a &quot;blocks&quot; list</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="233"/>
+        <location filename="../cdiagramfile.cpp" line="248"/>
         <source>%1 没有给出图格式版本；本编辑器读取版本 %2</source>
         <translation>%1 gives no diagram format version; this editor reads version %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="240"/>
+        <location filename="../cdiagramfile.cpp" line="255"/>
         <source>%1 的图格式版本为 %2；本编辑器读取版本 %3</source>
         <translation>%1 has diagram format version %2; this editor reads version %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="253"/>
+        <location filename="../cdiagramfile.cpp" line="268"/>
         <source>%1：已略去，它不是功能块</source>
         <translation>%1: left out, it is no block</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="262"/>
+        <location filename="../cdiagramfile.cpp" line="277"/>
         <source>%1：%2；按读取时的原样保留</source>
         <translation>%1: %2; it is kept as it was read</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="277"/>
+        <location filename="../cdiagramfile.cpp" line="292"/>
         <source>%1：没有位置，放在左上角</source>
         <translation>%1: has no position and is placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="287"/>
+        <location filename="../cdiagramfile.cpp" line="302"/>
         <source>%1：其 &quot;properties&quot; 不是对象</source>
         <translation>%1: its &quot;properties&quot; are not an object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="296"/>
+        <location filename="../cdiagramfile.cpp" line="311"/>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
     </message>
@@ -114,184 +114,184 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="47"/>
+        <location filename="../cmainwindow.cpp" line="50"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="200"/>
+        <location filename="../cmainwindow.cpp" line="223"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="207"/>
+        <location filename="../cmainwindow.cpp" line="230"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="216"/>
+        <location filename="../cmainwindow.cpp" line="240"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="74"/>
-        <location filename="../cmainwindow.cpp" line="216"/>
+        <location filename="../cmainwindow.cpp" line="77"/>
+        <location filename="../cmainwindow.cpp" line="240"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="232"/>
+        <location filename="../cmainwindow.cpp" line="256"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="283"/>
+        <location filename="../cmainwindow.cpp" line="308"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="285"/>
+        <location filename="../cmainwindow.cpp" line="310"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="290"/>
+        <location filename="../cmainwindow.cpp" line="315"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="298"/>
+        <location filename="../cmainwindow.cpp" line="323"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="332"/>
+        <location filename="../cmainwindow.cpp" line="357"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="333"/>
+        <location filename="../cmainwindow.cpp" line="358"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="335"/>
+        <location filename="../cmainwindow.cpp" line="360"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="337"/>
+        <location filename="../cmainwindow.cpp" line="362"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="72"/>
-        <location filename="../cmainwindow.cpp" line="341"/>
+        <location filename="../cmainwindow.cpp" line="75"/>
+        <location filename="../cmainwindow.cpp" line="366"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="71"/>
+        <location filename="../cmainwindow.cpp" line="74"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="73"/>
+        <location filename="../cmainwindow.cpp" line="76"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="343"/>
+        <location filename="../cmainwindow.cpp" line="368"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="347"/>
+        <location filename="../cmainwindow.cpp" line="372"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="354"/>
+        <location filename="../cmainwindow.cpp" line="379"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="355"/>
+        <location filename="../cmainwindow.cpp" line="380"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="358"/>
+        <location filename="../cmainwindow.cpp" line="383"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="369"/>
+        <location filename="../cmainwindow.cpp" line="394"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="372"/>
+        <location filename="../cmainwindow.cpp" line="397"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="375"/>
+        <location filename="../cmainwindow.cpp" line="400"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="378"/>
+        <location filename="../cmainwindow.cpp" line="403"/>
         <source>创建副本(&amp;U)</source>
         <translation>D&amp;uplicate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="381"/>
+        <location filename="../cmainwindow.cpp" line="406"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="385"/>
+        <location filename="../cmainwindow.cpp" line="410"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="396"/>
+        <location filename="../cmainwindow.cpp" line="421"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="398"/>
+        <location filename="../cmainwindow.cpp" line="423"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="401"/>
+        <location filename="../cmainwindow.cpp" line="426"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="403"/>
+        <location filename="../cmainwindow.cpp" line="428"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="407"/>
+        <location filename="../cmainwindow.cpp" line="432"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="430"/>
+        <location filename="../cmainwindow.cpp" line="455"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="547"/>
+        <location filename="../cmainwindow.cpp" line="572"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="550"/>
+        <location filename="../cmainwindow.cpp" line="575"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -299,47 +299,47 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="551"/>
+        <location filename="../cmainwindow.cpp" line="576"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="551"/>
+        <location filename="../cmainwindow.cpp" line="576"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="581"/>
+        <location filename="../cmainwindow.cpp" line="606"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="581"/>
+        <location filename="../cmainwindow.cpp" line="606"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="591"/>
+        <location filename="../cmainwindow.cpp" line="616"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="592"/>
+        <location filename="../cmainwindow.cpp" line="617"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="606"/>
+        <location filename="../cmainwindow.cpp" line="631"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="627"/>
+        <location filename="../cmainwindow.cpp" line="652"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="640"/>
+        <location filename="../cmainwindow.cpp" line="665"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
@@ -355,12 +355,12 @@
 <context>
     <name>CPlaceBlocksCommand</name>
     <message>
-        <location filename="../cplaceblockscommand.cpp" line="18"/>
+        <location filename="../cplaceblockscommand.cpp" line="19"/>
         <source>放置 %1</source>
         <translation>Place %1</translation>
     </message>
     <message>
-        <location filename="../cplaceblockscommand.cpp" line="19"/>
+        <location filename="../cplaceblockscommand.cpp" line="20"/>
         <source>删除 %1</source>
         <translation>Delete %1</translation>
     </message>
@@ -381,7 +381,7 @@
 <context>
     <name>CPortItem</name>
     <message>
-        <location filename="../cportitem.cpp" line="26"/>
+        <location filename="../cportitem.cpp" line="31"/>
         <source>%1 · %2 · %3 (%4)</source>
         <translation>%1 · %2 · %3 (%4)</translation>
     </message>
@@ -438,6 +438,84 @@
         <location filename="../cpropertypanel.cpp" line="182"/>
         <source>未选择功能块</source>
         <translation>No block selected</translation>
+    </message>
+</context>
+<context>
+    <name>CWireModel</name>
+    <message>
+        <location filename="../cwiremodel.cpp" line="64"/>
+        <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
+        <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
+    </message>
+    <message>
+        <location filename="../cwiremodel.cpp" line="141"/>
+        <source>%1 和 %2 都是输出：连线从输出连到输入</source>
+        <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
+    </message>
+    <message>
+        <location filename="../cwiremodel.cpp" line="142"/>
+        <source>%1 和 %2 都是输入：连线从输出连到输入</source>
+        <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
+    </message>
+    <message>
+        <location filename="../cwiremodel.cpp" line="168"/>
+        <source>%1 已有连线：一个输入只接一条连线</source>
+        <translation>%1 has a wire already: an input takes one</translation>
+    </message>
+    <message>
+        <location filename="../cwiremodel.cpp" line="182"/>
+        <source>%1 没有输出 %2</source>
+        <translation>%1 has no output %2</translation>
+    </message>
+    <message>
+        <location filename="../cwiremodel.cpp" line="183"/>
+        <source>%1 没有输入 %2</source>
+        <translation>%1 has no input %2</translation>
+    </message>
+</context>
+<context>
+    <name>CWireRecords</name>
+    <message>
+        <location filename="../cwirerecords.cpp" line="56"/>
+        <source>&quot;wires&quot; 不是列表，已略去</source>
+        <translation>the &quot;wires&quot; are not a list and are left out</translation>
+    </message>
+    <message>
+        <location filename="../cwirerecords.cpp" line="59"/>
+        <source>连线 %1</source>
+        <translation>wire %1</translation>
+    </message>
+    <message>
+        <location filename="../cwirerecords.cpp" line="66"/>
+        <source>%1：已略去，它的两端没有都指明图中的功能块和端口</source>
+        <translation>%1: left out, it does not name a block and port of the diagram at both ends</translation>
+    </message>
+    <message>
+        <location filename="../cwirerecords.cpp" line="68"/>
+        <location filename="../cwirerecords.cpp" line="72"/>
+        <source>%1：已略去：%2</source>
+        <translation>%1: left out: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CWiresCommand</name>
+    <message numerus="yes">
+        <location filename="../cwirescommand.cpp" line="14"/>
+        <source>%n 条连线</source>
+        <translation>
+            <numerusform>%n wire</numerusform>
+            <numerusform>%n wires</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../cwirescommand.cpp" line="16"/>
+        <source>连线 %1</source>
+        <translation>Wire %1</translation>
+    </message>
+    <message>
+        <location filename="../cwirescommand.cpp" line="17"/>
+        <source>删除 %1</source>
+        <translation>Delete %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,419 @@
+#include "editordriver.h"
+
+#include "cblockitem.h"
+#include "cdiagramscene.h"
+#include "cmainwindow.h"
+#include "cportitem.h"
+#include "cwireitem.h"
+#include "cwiremodel.h"
+
+#include <cplugincatalog.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QUndoStack>
+
+namespace {
+
+// The blocks every test starts from, in the canvas's order: an alarm source, an alarm split
+// block with two outputs, and two alarm notices.
+const int splitBlock = 1;
+
+// "1.O2>2.I2": the output's block by its place on the canvas and port, then the input's.
+QString describeWire(const CWire &wire, const QList<CBlockItem *> &blocks)
+{
+    return QStringLiteral("%1.%2>%3.%4")
+            .arg(blocks.indexOf(wire.getFrom().block))
+            .arg(wire.getFrom().port)
+            .arg(blocks.indexOf(wire.getTo().block))
+            .arg(wire.getTo().port);
+}
+
+// By the blocks' places in blocks, by default the canvas's present order.
+QStringList describeWires(const CMainWindow &window, QList<CBlockItem *> blocks = {})
+{
+    if (blocks.isEmpty())
+        blocks = window.getScene()->getBlockItems();
+    QStringList wires;
+    for (const CWire &wire : window.getScene()->getWireModel()->getWires())
+        wires.append(describeWire(wire, blocks));
+    wires.sort();
+    return wires;
+}
+
+QByteArray diagramWith(const QByteArray &wires,
+                       const QByteArray &lastType = QByteArrayLiteral("alarmnotice"))
+{
+    return R"({"format": "fbd-diagram", "version": 1, "blocks": [
+        {"type": "alarmsource", "x": 20, "y": 40},
+        {"type": "alarmsplit", "x": 200, "y": 40, "properties": {"OutputNum": 2}},
+        {"type": "alarmnotice", "x": 420, "y": 20},
+        {"type": ")"
+            + lastType + R"(", "x": 420, "y": 180}], "wires": [)" + wires + "]}";
+}
+
+} // namespace
+
+class tst_EditorWires : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wireRules_data();
+    void wireRules();
+    void fieldChoiceDropsItsWire_data();
+    void fieldChoiceDropsItsWire();
+    void smallerCountKeepsOtherWires();
+    void deleteAndUndo_data();
+    void deleteAndUndo();
+    void saveAndOpen();
+    void wiresOnOpen_data();
+    void wiresOnOpen();
+
+private:
+    CBlockItem *block(int index) const;
+    const CPortItem *port(const QString &end) const;
+    QPointF at(const QString &end) const;
+    void drawWire(const QString &wire);
+    QStringList highlightedPorts() const;
+
+    CPluginCatalog m_catalog;
+    QScopedPointer<CMainWindow> m_window;
+    QScopedPointer<EditorDriver> m_driver;
+    QTemporaryDir m_dir;
+};
+
+void tst_EditorWires::initTestCase()
+{
+    QString error;
+    for (const char *file :
+         {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH}) {
+        QVERIFY2(m_catalog.addFile(QString::fromUtf8(file), &error), qPrintable(error));
+        QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
+    }
+    QVERIFY(m_dir.isValid());
+}
+
+void tst_EditorWires::init()
+{
+    m_window.reset(new CMainWindow(m_catalog));
+    m_window->resize(1400, 800);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    m_driver.reset(new EditorDriver(m_window.data()));
+    const QString fileName = m_dir.filePath(QStringLiteral("start.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagramWith(QByteArray()));
+    file.close();
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    QCOMPARE(problems, QStringList());
+    QTRY_VERIFY(block(splitBlock)->findPortItem(QStringLiteral("O2")));
+}
+
+void tst_EditorWires::cleanup()
+{
+    m_driver.reset();
+    m_window.reset();
+}
+
+CBlockItem *tst_EditorWires::block(int index) const
+{
+    return m_window->getScene()->getBlockItems().value(index);
+}
+
+// "1.O2": the port O2 of the canvas's second block.
+const CPortItem *tst_EditorWires::port(const QString &end) const
+{
+    const QStringList parts = end.split(QLatin1Char('.'));
+    CBlockItem *item = block(parts.value(0).toInt());
+    return item ? item->findPortItem(parts.value(1)) : nullptr;
+}
+
+QPointF tst_EditorWires::at(const QString &end) const
+{
+    const QStringList parts = end.split(QLatin1Char('.'));
+    return EditorDriver::getPortPosition(block(parts.value(0).toInt()), parts.value(1));
+}
+
+// "1.O2>2.I2", dragged from the first port to the second.
+void tst_EditorWires::drawWire(const QString &wire)
+{
+    const QStringList ends = wire.split(QLatin1Char('>'));
+    QVERIFY2(port(ends.value(0)) && port(ends.value(1)), qPrintable(wire));
+    m_driver->drag(at(ends.value(0)), at(ends.value(1)));
+}
+
+QStringList tst_EditorWires::highlightedPorts() const
+{
+    QStringList ports;
+    const QList<CBlockItem *> blocks = m_window->getScene()->getBlockItems();
+    for (int i = 0; i < blocks.size(); ++i) {
+        for (const CPortItem *port : blocks.at(i)->getPortItems()) {
+            if (blocks.at(i)->isPortHighlighted(port->getName()))
+                ports.append(QStringLiteral("%1.%2").arg(i).arg(port->getName()));
+        }
+    }
+    return ports;
+}
+
+void tst_EditorWires::wireRules_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("wire");
+    QTest::addColumn<QStringList>("highlighted");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("same type") << QStringList() << QStringLiteral("1.O1>2.I2")
+                               << QStringList({QStringLiteral("2.I2"), QStringLiteral("3.I2")})
+                               << QString();
+    QTest::newRow("from the input")
+            << QStringList() << QStringLiteral("2.I2>1.O1")
+            << QStringList({QStringLiteral("1.O1"), QStringLiteral("1.O2")}) << QString();
+    QTest::newRow("alarm") << QStringList() << QStringLiteral("0.O1>1.I1")
+                           << QStringList{QStringLiteral("1.I1")} << QString();
+    QTest::newRow("another type") << QStringList() << QStringLiteral("1.OL>2.I2")
+                                  << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"),
+                                                  QStringLiteral("3.IL")})
+                                  << QStringLiteral("告警拆分.OL 的数据类型为使能，告警通知.I2 "
+                                                    "的为文本：连线只连接同一数据类型的端口");
+    QTest::newRow("occupied input")
+            << QStringList{QStringLiteral("1.O2>2.I2")} << QStringLiteral("1.O1>2.I2")
+            << QStringList{QStringLiteral("3.I2")}
+            << QStringLiteral("告警通知.I2 已有连线：一个输入只接一条连线");
+    QTest::newRow("output to output")
+            << QStringList() << QStringLiteral("1.OL>0.OL")
+            << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"), QStringLiteral("3.IL")})
+            << QStringLiteral("告警拆分.OL 和 告警源.OL 都是输出：连线从输出连到输入");
+}
+
+void tst_EditorWires::wireRules()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, wire);
+    QFETCH(QStringList, highlighted);
+    QFETCH(QString, refusal);
+    for (const QString &existing : before)
+        drawWire(existing);
+    QStringList wires = describeWires(*m_window);
+    QCOMPARE(wires, before);
+    const int commands = m_window->getUndoStack()->count();
+
+    const QStringList ends = wire.split(QLatin1Char('>'));
+    m_driver->press(at(ends.first()));
+    m_driver->moveTo(at(ends.first()) + QPointF(60, 90));
+    QCOMPARE(highlightedPorts(), highlighted);
+    m_driver->moveTo(at(ends.last()));
+    m_driver->release();
+    QCOMPARE(highlightedPorts(), QStringList());
+    // Nothing moved: the press on a port started a wire, not a drag of its block.
+    QCOMPARE(block(splitBlock)->pos(), QPointF(200, 40));
+
+    if (refusal.isEmpty()) {
+        const QString outputFirst = port(ends.first())->getSide() == CPortItem::SideOutput
+                ? wire
+                : ends.last() + QLatin1Char('>') + ends.first();
+        wires.append(outputFirst);
+        wires.sort();
+        QCOMPARE(m_window->getUndoStack()->count(), commands + 1);
+    } else {
+        QCOMPARE(m_window->statusBar()->currentMessage(), refusal);
+        QCOMPARE(m_window->getUndoStack()->count(), commands);
+    }
+    QCOMPARE(describeWires(*m_window), wires);
+    if (refusal.isEmpty()) {
+        m_driver->trigger("undo");
+        QCOMPARE(describeWires(*m_window), before);
+    }
+}
+
+void tst_EditorWires::fieldChoiceDropsItsWire_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<QString>("newWire");
+    // The block announces the port as removed before it retypes it, whatever the new type.
+    QTest::newRow("another type") << QStringLiteral("4-优先级ID") << int(PortDataId)
+                                  << QStringLiteral("1.O2>3.I1");
+    QTest::newRow("the same type")
+            << QStringLiteral("5-内容") << int(PortDataText) << QStringLiteral("1.O2>3.I2");
+}
+
+void tst_EditorWires::fieldChoiceDropsItsWire()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, dataType);
+    QFETCH(QString, newWire);
+    for (const char *wire : {"0.O1>1.I1", "1.O2>2.I2", "1.OL>2.IL"})
+        drawWire(QString::fromLatin1(wire));
+    const QStringList all = describeWires(*m_window);
+    const QStringList withoutO2{QStringLiteral("0.O1>1.I1"), QStringLiteral("1.OL>2.IL")};
+    m_driver->select(block(splitBlock));
+
+    m_driver->choose(2, choice);
+    QCOMPARE(describeWires(*m_window), withoutO2);
+    CBlock *split = block(splitBlock)->getBlock();
+    QCOMPARE(int(split->getOutPortDataType(1)), dataType);
+
+    m_driver->trigger("undo");
+    QCOMPARE(split->property("OutputData2").toString(), QStringLiteral("0-时间"));
+    QCOMPARE(describeWires(*m_window), all);
+    m_driver->trigger("redo");
+    QCOMPARE(split->property("OutputData2").toString(), choice);
+    QCOMPARE(describeWires(*m_window), withoutO2);
+    // The retyped output takes a wire of its new type.
+    QTRY_COMPARE(int(port(QStringLiteral("1.O2"))->getDataType()), dataType);
+    drawWire(newWire);
+    QCOMPARE(describeWires(*m_window).size(), 3);
+}
+
+void tst_EditorWires::smallerCountKeepsOtherWires()
+{
+    m_driver->select(block(splitBlock));
+    m_driver->typeCount(3);
+    QTRY_VERIFY(port(QStringLiteral("1.O3")));
+    for (const char *wire : {"1.O1>2.I2", "1.O3>3.I2", "1.OL>2.IL"})
+        drawWire(QString::fromLatin1(wire));
+    const QStringList all = describeWires(*m_window);
+    const QStringList kept{QStringLiteral("1.O1>2.I2"), QStringLiteral("1.OL>2.IL")};
+
+    m_driver->typeCount(2);
+    QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 2);
+    QCOMPARE(describeWires(*m_window), kept);
+    m_driver->trigger("undo");
+    QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 3);
+    QCOMPARE(describeWires(*m_window), all);
+    m_driver->trigger("redo");
+    QCOMPARE(describeWires(*m_window), kept);
+    // The wires follow their ports: OL moved up a row with the count.
+    QTRY_COMPARE(m_window->getScene()
+                         ->getWireModel()
+                         ->findWireItem(m_window->getScene()->getWireModel()->getWires().last())
+                         ->boundingRect()
+                         .contains(at(QStringLiteral("1.OL"))),
+                 true);
+}
+
+void tst_EditorWires::deleteAndUndo_data()
+{
+    QTest::addColumn<bool>("deleteBlock");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("a block with its wires") << true << QStringList{QStringLiteral("0.OL>2.IL")};
+    QTest::newRow("one wire") << false
+                              << QStringList({QStringLiteral("0.OL>2.IL"),
+                                              QStringLiteral("1.O1>2.I2")});
+}
+
+void tst_EditorWires::deleteAndUndo()
+{
+    QFETCH(bool, deleteBlock);
+    QFETCH(QStringList, left);
+    for (const char *wire : {"0.O1>1.I1", "1.O1>2.I2", "0.OL>2.IL"})
+        drawWire(QString::fromLatin1(wire));
+    // Undo puts the block back on top of the others: the places are the ones at the start.
+    const QList<CBlockItem *> blocks = m_window->getScene()->getBlockItems();
+    const QStringList all = describeWires(*m_window);
+    CBlockItem *split = block(splitBlock);
+    CWireModel *wires = m_window->getScene()->getWireModel();
+    m_window->getScene()->clearSelection();
+    if (deleteBlock)
+        split->setSelected(true);
+    else
+        wires->findWireItem(wires->getWires().first())->setSelected(true);
+
+    m_driver->trigger("delete");
+    QCOMPARE(m_window->getScene()->getBlockItems().contains(split), !deleteBlock);
+    QCOMPARE(describeWires(*m_window, blocks), left);
+    m_driver->trigger("undo");
+    QVERIFY(m_window->getScene()->getBlockItems().contains(split));
+    QCOMPARE(describeWires(*m_window, blocks), all);
+    m_driver->trigger("redo");
+    QCOMPARE(describeWires(*m_window, blocks), left);
+}
+
+void tst_EditorWires::saveAndOpen()
+{
+    for (const char *wire : {"0.O1>1.I1", "0.OL>1.IL", "1.O1>2.I2", "1.O2>3.I2"})
+        drawWire(QString::fromLatin1(wire));
+    m_driver->select(block(splitBlock));
+    m_driver->choose(2, QStringLiteral("5-内容"));
+    const QString fileName = m_dir.filePath(QStringLiteral("wired.json"));
+    QVERIFY(m_window->saveDiagram(fileName));
+
+    CMainWindow reopened(m_catalog);
+    QStringList problems;
+    QVERIFY(reopened.openDiagram(fileName, &problems));
+    QCOMPARE(problems, QStringList());
+    QCOMPARE(describeWires(reopened), describeWires(*m_window));
+    QVERIFY(!reopened.isModified());
+}
+
+void tst_EditorWires::wiresOnOpen_data()
+{
+    QTest::addColumn<QByteArray>("wires");
+    QTest::addColumn<QByteArray>("lastType");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("modified");
+    const QByteArray notice("alarmnotice");
+
+    const QByteArray good
+            = R"({"from": {"block": 1, "port": "O1"}, "to": {"block": 2, "port": "I2"}})";
+    const QStringList kept{QStringLiteral("1.O1>2.I2")};
+    QTest::newRow("port that is missing")
+            << good + R"(, {"from": {"block": 1, "port": "O5"}, "to": {"block": 3, "port": "I2"}})"
+            << notice << kept << QStringLiteral("连线 2：已略去：告警拆分 没有输出 O5") << true;
+    QTest::newRow("input named as output")
+            << good + R"(, {"from": {"block": 2, "port": "I1"}, "to": {"block": 3, "port": "I1"}})"
+            << notice << kept << QStringLiteral("连线 2：已略去：告警通知 没有输出 I1") << true;
+    QTest::newRow("ports of two types")
+            << good + R"(, {"from": {"block": 1, "port": "OL"}, "to": {"block": 3, "port": "I2"}})"
+            << notice << kept
+            << QStringLiteral("连线 2：已略去：告警拆分.OL 的数据类型为使能，告警通知.I2 "
+                              "的为文本：连线只连接同一数据类型的端口")
+            << true;
+    QTest::newRow("second wire into an input")
+            << good + R"(, {"from": {"block": 1, "port": "O2"}, "to": {"block": 2, "port": "I2"}})"
+            << notice << kept
+            << QStringLiteral("连线 2：已略去：告警通知.I2 已有连线：一个输入只接一条连线") << true;
+    QTest::newRow("block that is not there")
+            << good + R"(, {"from": {"block": 7, "port": "O1"}, "to": {"block": 2, "port": "I1"}})"
+            << notice << kept
+            << QStringLiteral("连线 2：已略去，它的两端没有都指明图中的功能块和端口") << true;
+    QTest::newRow("block of a type no plug-in offers")
+            << good + R"(, {"from": {"block": 1, "port": "O2"}, "to": {"block": 3, "port": "I9"}})"
+            << QByteArray("nosuchblock")
+            << QStringList({QStringLiteral("1.O1>2.I2"), QStringLiteral("1.O2>3.I9")})
+            << QStringLiteral("功能块 4：没有插件提供功能块类型“nosuchblock”；按读取时的原样保留")
+            << false;
+}
+
+void tst_EditorWires::wiresOnOpen()
+{
+    QFETCH(QByteArray, wires);
+    QFETCH(QByteArray, lastType);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, problem);
+    QFETCH(bool, modified);
+    const QString fileName = m_dir.filePath(QStringLiteral("wires.json"));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(diagramWith(wires, lastType));
+    file.close();
+
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    QCOMPARE(problems, QStringList{problem});
+    QCOMPARE(describeWires(*m_window), kept);
+    // Saving would drop a wire left out, so the diagram counts as modified then.
+    QCOMPARE(m_window->isModified(), modified);
+}
+
+QTEST_MAIN(tst_EditorWires)
+#include "tst_editorwires.moc"

@@ -1,0 +1,73 @@
+#include "cwireitem.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPathStroker>
+#include <QtWidgets/QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const qreal lineWidth = 2;
+const qreal selectedWidth = 4;
+// Wide enough to be hit with a mouse, and wider than anything the item paints.
+const qreal bandWidth = 10;
+
+} // namespace
+
+CWireItem::CWireItem(const CWire &wire)
+    : m_wire(wire)
+    , m_color(Qt::gray)
+    , m_preview(false)
+{
+    setFlag(ItemIsSelectable);
+    // Under the blocks, so that a wire ends beneath its ports' markers.
+    setZValue(-1);
+}
+
+void CWireItem::setEnds(const QPointF &from, const QPointF &to, const QColor &color)
+{
+    prepareGeometryChange();
+    // Leaves the output to the right and enters the input from the left, also when the input
+    // lies left of the output.
+    const qreal reach = std::max(40.0, std::abs(to.x() - from.x()) / 2);
+    QPainterPath path(from);
+    path.cubicTo(from + QPointF(reach, 0), to - QPointF(reach, 0), to);
+    m_path = path;
+    QPainterPathStroker stroker;
+    stroker.setWidth(bandWidth);
+    m_shape = stroker.createStroke(path);
+    m_color = color;
+    update();
+}
+
+void CWireItem::setPreview(bool preview)
+{
+    m_preview = preview;
+    setFlag(ItemIsSelectable, !preview);
+    update();
+}
+
+QRectF CWireItem::boundingRect() const
+{
+    return m_shape.boundingRect();
+}
+
+QPainterPath CWireItem::shape() const
+{
+    return m_shape;
+}
+
+void CWireItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    const bool selected = option->state & QStyle::State_Selected;
+    QPen pen(m_color, selected ? selectedWidth : lineWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    if (m_preview)
+        pen.setStyle(Qt::DashLine);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(m_path);
+}

@@ -1,0 +1,39 @@
+#ifndef CWIREITEM_H
+#define CWIREITEM_H
+
+#include "cwire.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QGraphicsItem>
+
+// A wire drawn on the canvas, as a curve from its output to its input in its data type's
+// colour. It is selectable along a band wider than the line; while a wire is being dragged
+// out, a dashed one follows the mouse.
+class CWireItem : public QGraphicsItem
+{
+public:
+    enum { Type = UserType + 4 };
+
+    explicit CWireItem(const CWire &wire = CWire());
+
+    CWire getWire() const { return m_wire; }
+    void setWire(const CWire &wire) { m_wire = wire; }
+    void setEnds(const QPointF &from, const QPointF &to, const QColor &color);
+    QColor getColor() const { return m_color; }
+    void setPreview(bool preview);
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+private:
+    CWire m_wire;
+    QPainterPath m_path;
+    QPainterPath m_shape;
+    QColor m_color;
+    bool m_preview;
+};
+
+#endif // CWIREITEM_H

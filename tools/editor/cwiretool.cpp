@@ -1,0 +1,148 @@
+#include "cwiretool.h"
+
+#include "cblockitem.h"
+#include "cdiagramscene.h"
+#include "cwireitem.h"
+#include "cwiremodel.h"
+
+#include <QtWidgets/QGraphicsSceneMouseEvent>
+
+namespace {
+
+// How near the marker's centre a press counts as on the port.
+const qreal hitRadius = 8;
+
+} // namespace
+
+CWireTool::CWireTool(CDiagramScene *scene, QObject *parent)
+    : QObject(parent)
+    , m_scene(scene)
+    , m_start{nullptr, QString(), QString()}
+    , m_startSide(CPortItem::SideOutput)
+    , m_preview(nullptr)
+{
+    scene->installEventFilter(this);
+}
+
+CWireTool::~CWireTool()
+{
+    delete m_preview;
+}
+
+bool CWireTool::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_scene)
+        return false;
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        return press(static_cast<QGraphicsSceneMouseEvent *>(event));
+    case QEvent::GraphicsSceneMouseMove:
+        if (!m_preview)
+            return false;
+        move(static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos());
+        return true;
+    case QEvent::GraphicsSceneMouseRelease:
+        if (!m_preview)
+            return false;
+        release(static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CWireTool::press(QGraphicsSceneMouseEvent *event)
+{
+    const CWireModel::SPort port = event->button() == Qt::LeftButton
+            ? findPort(event->scenePos())
+            : CWireModel::SPort{nullptr, nullptr};
+    if (!port.port || m_preview)
+        return false;
+    m_start = {port.block, port.port->getName(), port.port->getUuid()};
+    m_startSide = port.port->getSide();
+    m_preview = new CWireItem;
+    m_preview->setPreview(true);
+    m_scene->addItem(m_preview);
+    showAcceptingPorts(true);
+    move(event->scenePos());
+    // Accepted, so that the view starts no rubber band.
+    event->accept();
+    return true;
+}
+
+void CWireTool::move(const QPointF &position)
+{
+    const CWireModel::SPort start = findStart();
+    if (!start.port)
+        return;
+    const CWireModel::SPort hovered = findPort(position);
+    const QPointF end = hovered.port && hovered.block->isPortHighlighted(hovered.port->getName())
+            ? getScenePosition(hovered)
+            : position;
+    const QPointF origin = getScenePosition(start);
+    const bool fromStart = m_startSide == CPortItem::SideOutput;
+    m_preview->setEnds(fromStart ? origin : end, fromStart ? end : origin,
+                       start.port->getMarkerColor());
+}
+
+void CWireTool::release(const QPointF &position)
+{
+    showAcceptingPorts(false);
+    delete m_preview;
+    m_preview = nullptr;
+    const CWireModel::SPort start = findStart();
+    const CWireModel::SPort end = findPort(position);
+    if (!start.port || !end.port || end.port == start.port)
+        return;
+    CWire wire;
+    QString reason;
+    if (m_scene->getWireModel()->checkWire(start, end, &wire, &reason))
+        emit signalWireRequested(wire);
+    else
+        emit signalWireRefused(reason);
+}
+
+QPointF CWireTool::getScenePosition(const CWireModel::SPort &port)
+{
+    return port.block->mapToScene(port.port->getPosition());
+}
+
+CWireModel::SPort CWireTool::findPort(const QPointF &position) const
+{
+    for (CBlockItem *block : m_scene->getBlockItems()) {
+        for (const CPortItem *port : block->getPortItems()) {
+            const CWireModel::SPort candidate{block, port};
+            if (QLineF(getScenePosition(candidate), position).length() <= hitRadius)
+                return candidate;
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+CWireModel::SPort CWireTool::findStart() const
+{
+    for (CBlockItem *block : m_scene->getBlockItems()) {
+        for (const CPortItem *port : block->getPortItems()) {
+            if (block == m_start.block && port->getSide() == m_startSide
+                && port->getName() == m_start.port)
+                return {block, port};
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+void CWireTool::showAcceptingPorts(bool show)
+{
+    const CWireModel::SPort start = findStart();
+    for (CBlockItem *block : m_scene->getBlockItems()) {
+        QStringList accepting;
+        for (const CPortItem *port : block->getPortItems()) {
+            CWire wire;
+            QString reason;
+            if (show && start.port && port != start.port
+                && m_scene->getWireModel()->checkWire(start, {block, port}, &wire, &reason))
+                accepting.append(port->getName());
+        }
+        block->setHighlightedPorts(accepting);
+    }
+}
