@@ -1,5 +1,4 @@
 #include "blocktestsupport.h"
-#include "pluginrecordcopy.h"
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
@@ -267,16 +266,12 @@ void tst_Editor::initTestCase()
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                        m_dir.filePath(QStringLiteral("settings")));
-    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
-    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), newerQtPluginPath(),
-                                 {{QStringLiteral("version"), QT_VERSION + 0x100}}));
 }
 
-// The module, as a build against the next minor release of Qt would record it.
+// A plug-in whose record names the next minor release of Qt.
 QString tst_Editor::newerQtPluginPath() const
 {
-    return m_dir.filePath(QLatin1String("newer/")
-                          + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName());
+    return QStringLiteral(NEWER_QT_PLUGIN_PATH);
 }
 
 void tst_Editor::init()

@@ -1,5 +1,4 @@
 #include "blocktestsupport.h"
-#include "pluginrecordcopy.h"
 
 #include <cblocktranslations.h>
 #include <ceditscript.h>
@@ -58,7 +57,6 @@ private slots:
 
 private:
     QString writeFile(const QString &name, const QByteArray &content);
-    QString newerQtPluginPath() const;
 
     BlockFactory m_factory;
     QScopedPointer<CBlock> m_block;
@@ -68,7 +66,7 @@ private:
 
 namespace {
 
-// A later minor release than the Qt this test runs on.
+// The later minor release of Qt that NEWER_QT_PLUGIN_PATH records.
 const int newerQtVersion = QT_VERSION + 0x100;
 
 } // namespace
@@ -76,15 +74,6 @@ const int newerQtVersion = QT_VERSION + 0x100;
 void tst_HostKit::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
-    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), newerQtPluginPath(),
-                                 {{QStringLiteral("version"), newerQtVersion}}));
-}
-
-QString tst_HostKit::newerQtPluginPath() const
-{
-    return m_dir.filePath(QLatin1String("newer/")
-                          + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName());
 }
 
 void tst_HostKit::init()
@@ -130,8 +119,8 @@ void tst_HostKit::catalogFile_data()
                            QStringLiteral("not a Qt plug-in")};
     const QString newer = CPluginCompatibility::getVersionName(newerQtVersion);
     QTest::newRow("built against a newer Qt")
-            << newerQtPluginPath()
-            << QStringList{QDir::toNativeSeparators(newerQtPluginPath()),
+            << QStringLiteral(NEWER_QT_PLUGIN_PATH)
+            << QStringList{QDir::toNativeSeparators(QStringLiteral(NEWER_QT_PLUGIN_PATH)),
                            QStringLiteral(": built against Qt %1, but this host runs Qt %2: "
                                           "build it against Qt %2 or older")
                                    .arg(newer, QString::fromLatin1(qVersion()))};

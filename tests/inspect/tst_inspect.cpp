@@ -1,5 +1,3 @@
-#include "pluginrecordcopy.h"
-
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -77,14 +75,6 @@ void tst_Inspect::initTestCase()
                         expand(QStringLiteral("@tmp/mixed/libalarmsplit.so"))));
     QVERIFY(QFile::copy(QStringLiteral(OTHER_IID_PLUGIN_PATH),
                         expand(QStringLiteral("@tmp/mixed/libother.so"))));
-    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("newer")));
-    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("otherbuild")));
-    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
-                                 expand(QStringLiteral("@tmp/otherbuild/libalarmsplit.so")),
-                                 {{QStringLiteral("debug"), !QLibraryInfo::isDebugBuild()}}));
-    QVERIFY(copyPluginWithRecord(QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
-                                 expand(QStringLiteral("@tmp/newer/libalarmsplit.so")),
-                                 {{QStringLiteral("version"), QT_VERSION + 0x100}}));
 }
 
 // The rows name files as on Linux, under "@tmp" for the test's folder; this gives them the
@@ -292,19 +282,19 @@ void tst_Inspect::paths_data()
             << QStringList{QStringLiteral("--plugin"), other} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: %1: IID \"Other/1.0\" is not \"FBD Interface/1.0\"\n")
                        .arg(other);
+    const QString newer = QDir::toNativeSeparators(QStringLiteral(NEWER_QT_PLUGIN_PATH));
     QTest::newRow("plug-in built against a newer Qt")
-            << QStringList{QStringLiteral("--plugin"),
-                           QStringLiteral("@tmp/newer/libalarmsplit.so")}
-            << 2 << QStringList()
-            << QStringLiteral(
-                       "fbd-inspect: @tmp/newer/libalarmsplit.so: built against Qt %1.%2.%3, "
-                       "but this host runs Qt %4: build it against Qt %4 or older\n")
+            << QStringList{QStringLiteral("--plugin"), newer} << 2 << QStringList()
+            << QStringLiteral("fbd-inspect: %1: built against Qt %2.%3.%4, but this host runs Qt "
+                              "%5: build it against Qt %5 or older\n")
+                       .arg(newer)
                        .arg(QT_VERSION_MAJOR)
                        .arg(QT_VERSION_MINOR + 1)
                        .arg(QT_VERSION_PATCH)
                        .arg(QString::fromLatin1(qVersion()));
-    const QStringList otherBuild{QStringLiteral("--plugin"),
-                                 QStringLiteral("@tmp/otherbuild/libalarmsplit.so")};
+    const QString otherBuildPlugin
+            = QDir::toNativeSeparators(QStringLiteral(OTHER_BUILD_PLUGIN_PATH));
+    const QStringList otherBuild{QStringLiteral("--plugin"), otherBuildPlugin};
 #ifdef Q_OS_WIN
     const QString pluginBuild
             = QLibraryInfo::isDebugBuild() ? QStringLiteral("release") : QStringLiteral("debug");
@@ -312,14 +302,14 @@ void tst_Inspect::paths_data()
             = QLibraryInfo::isDebugBuild() ? QStringLiteral("debug") : QStringLiteral("release");
     QTest::newRow("plug-in of the other build, which Qt on Windows refuses")
             << otherBuild << 2 << QStringList()
-            << QStringLiteral("fbd-inspect: @tmp/otherbuild/libalarmsplit.so: a %1 build, but "
-                              "this host runs a %2 build of Qt %3, which loads no %1 plug-in: "
-                              "build it in %2\n")
-                       .arg(pluginBuild, qtBuild, QString::fromLatin1(qVersion()));
+            << QStringLiteral("fbd-inspect: %1: a %2 build, but this host runs a %3 build of Qt "
+                              "%4, which loads no %2 plug-in: build it in %3\n")
+                       .arg(otherBuildPlugin, pluginBuild, qtBuild,
+                            QString::fromLatin1(qVersion()));
 #else
     QTest::newRow("plug-in of the other build, which Qt here loads")
-            << otherBuild << 0 << QStringList{QStringLiteral("type          alarmsplit\n")}
-            << QString();
+            << otherBuild << 0
+            << QStringList{QStringLiteral("type          fixture-record-debug\n")} << QString();
 #endif
     QTest::newRow("unknown plug-in file")
             << QStringList{QStringLiteral("--plugin"), QStringLiteral("@tmp/libnone.so")} << 2
