@@ -38,12 +38,10 @@ CRuleResult CMonkey::run(int editCount)
 {
     m_sequence.clear();
     QString error;
-    std::unique_ptr<CBlock> block(m_plugin->createBlock(&error));
+    CCheckSubject subject;
+    const std::unique_ptr<CBlock> block = createSubject(&subject, &error);
     if (!block)
         return CRuleResult::failed(error);
-    CCheckSubject subject;
-    subject.plugin = m_plugin;
-    subject.block = block.get();
     CRandomEdits random(m_seed);
     QVector<CEdit> written;
     for (int i = 0; i < editCount; ++i) {
@@ -78,6 +76,14 @@ QVector<CEdit> CMonkey::getSequence() const
     return m_sequence;
 }
 
+std::unique_ptr<CBlock> CMonkey::createSubject(CCheckSubject *subject, QString *error) const
+{
+    std::unique_ptr<CBlock> block(m_plugin->createBlock(error));
+    subject->plugin = m_plugin;
+    subject->block = block.get();
+    return block;
+}
+
 bool CMonkey::write(CBlock *block, const CEdit &edit, CCheckSubject *subject)
 {
     QVariant value;
@@ -94,12 +100,10 @@ CRuleResult CMonkey::replay(const QVector<CEdit> &edits, int *failedAt) const
 {
     *failedAt = -1;
     QString error;
-    std::unique_ptr<CBlock> block(m_plugin->createBlock(&error));
+    CCheckSubject subject;
+    const std::unique_ptr<CBlock> block = createSubject(&subject, &error);
     if (!block)
         return CRuleResult::failed(error);
-    CCheckSubject subject;
-    subject.plugin = m_plugin;
-    subject.block = block.get();
     for (int i = 0; i < edits.size(); ++i) {
         write(block.get(), edits.at(i), &subject);
         const CRuleResult failure = CConformanceRules::checkStructure(subject);

@@ -6,6 +6,8 @@
 
 #include <QtCore/QVector>
 
+#include <memory>
+
 class CBlock;
 class CBlockPlugin;
 class QIODevice;
@@ -36,6 +38,9 @@ public:
     CRuleResult replay(const QVector<CEdit> &edits, int *failedAt) const;
 
 private:
+    // A new block of the plug-in, made *subject's block; null, with *error, when the plug-in
+    // makes none.
+    std::unique_ptr<CBlock> createSubject(CCheckSubject *subject, QString *error) const;
     // Writes edit as the panel would, if its value converts; false when nothing was written.
     static bool write(CBlock *block, const CEdit &edit, CCheckSubject *subject);
 
