@@ -13,6 +13,8 @@
 #include "cportstyle.h"
 #include "cpropertypanel.h"
 #include "cwarningbadge.h"
+#include "cwireitem.h"
+#include "cwiremodel.h"
 
 #include <cplugincatalog.h>
 
@@ -213,6 +215,8 @@ private slots:
     void smallWindow();
     void clipboard_data();
     void clipboard();
+    void clipboardWires_data();
+    void clipboardWires();
     void contextMenu_data();
     void contextMenu();
     void keysInThePanel_data();
@@ -244,6 +248,9 @@ private:
     QString panelMessage() const;
     void trigger(const char *action);
     CDiagramView *view() const { return m_window->getView(); }
+    CWireItem *joinEnables(CBlockItem *from, CBlockItem *to);
+    // By the blocks' places in blocks, by default the canvas's present order.
+    QStringList describeWires(QList<CBlockItem *> blocks = {}) const;
     QString zoomShown() const
     {
         return m_window->statusBar()->findChild<QLabel *>(QStringLiteral("zoom"))->text();
@@ -350,6 +357,31 @@ QString tst_Editor::panelMessage() const
     const auto *label
             = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("message"));
     return label->isVisibleTo(m_window.data()) ? label->text() : QString();
+}
+
+// A wire from the enable output of one block to the enable input of the other.
+CWireItem *tst_Editor::joinEnables(CBlockItem *from, CBlockItem *to)
+{
+    const CWire wire(
+            {from, QStringLiteral("OL"), from->findPortItem(QStringLiteral("OL"))->getUuid()},
+            {to, QStringLiteral("IL"), to->findPortItem(QStringLiteral("IL"))->getUuid()});
+    CWireModel *model = m_window->getScene()->getWireModel();
+    model->addWires({wire});
+    return model->findWireItem(wire);
+}
+
+// "0>1": each wire by its blocks' places, sorted.
+QStringList tst_Editor::describeWires(QList<CBlockItem *> blocks) const
+{
+    if (blocks.isEmpty())
+        blocks = m_window->getScene()->getBlockItems();
+    QStringList wires;
+    for (const CWire &wire : m_window->getScene()->getWireModel()->getWires())
+        wires << QStringLiteral("%1>%2")
+                         .arg(blocks.indexOf(wire.getFrom().block))
+                         .arg(blocks.indexOf(wire.getTo().block));
+    wires.sort();
+    return wires;
 }
 
 void tst_Editor::trigger(const char *action)
@@ -1188,28 +1220,87 @@ void tst_Editor::clipboard()
     QCOMPARE(m_window->getScene()->getBlockItems(), originals);
 }
 
+void tst_Editor::clipboardWires_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("wires");
+    // Of the three blocks joined in a row, the first two are copied: the wire between them
+    // comes along, the one to the third does not.
+    const QStringList kept{QStringLiteral("0>1"), QStringLiteral("1>2"), QStringLiteral("3>4")};
+    QTest::newRow("copy, paste") << QStringList{QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V")}
+                                 << kept;
+    QTest::newRow("duplicate") << QStringList{QStringLiteral("Ctrl+D")} << kept;
+    QTest::newRow("cut, paste") << QStringList{QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+V")}
+                                << QStringList{QStringLiteral("1>2")};
+}
+
+void tst_Editor::clipboardWires()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, wires);
+    QList<CBlockItem *> blocks;
+    for (int i = 0; i < 3; ++i)
+        blocks << m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40 + 260 * i, 40));
+    joinEnables(blocks.at(0), blocks.at(1));
+    joinEnables(blocks.at(1), blocks.at(2));
+    const QStringList before = describeWires();
+    const int steps = m_window->getUndoStack()->count();
+    blocks.at(0)->setSelected(true);
+    blocks.at(1)->setSelected(true);
+    blocks.at(2)->setSelected(false);
+
+    view()->setFocus();
+    for (const QString &key : keys)
+        pressKeys(view(), QKeySequence::fromString(key));
+    QCOMPARE(describeWires(), wires);
+    m_window->getUndoStack()->setIndex(steps);
+    QList<CBlockItem *> restored = m_window->getScene()->getBlockItems();
+    std::sort(restored.begin(), restored.end());
+    QList<CBlockItem *> placed = blocks;
+    std::sort(placed.begin(), placed.end());
+    QCOMPARE(restored, placed);
+    QCOMPARE(describeWires(blocks), before);
+}
+
 void tst_Editor::contextMenu_data()
 {
-    QTest::addColumn<bool>("onBlock");
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("actions");
-    QTest::newRow("on a block") << true
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("wires");
+    // The first action is triggered: cut, delete, paste here.
+    QTest::newRow("on a block") << QStringLiteral("block")
                                 << QStringList{QStringLiteral("cut"), QStringLiteral("copy"),
                                                QStringLiteral("duplicate"),
-                                               QStringLiteral("delete")};
+                                               QStringLiteral("delete")}
+                                << 1 << 0;
+    QTest::newRow("on a wire") << QStringLiteral("wire") << QStringList{QStringLiteral("delete")}
+                               << 2 << 0;
     QTest::newRow("on the canvas")
-            << false
+            << QStringLiteral("canvas")
             << QStringList{QStringLiteral("pasteHere"), QStringLiteral("selectAll"),
-                           QStringLiteral("fit"), QStringLiteral("grid")};
+                           QStringLiteral("fit"), QStringLiteral("grid")}
+            << 3 << 1;
 }
 
 void tst_Editor::contextMenu()
 {
-    QFETCH(bool, onBlock);
+    QFETCH(QString, target);
     QFETCH(QStringList, actions);
+    QFETCH(int, blocks);
+    QFETCH(int, wires);
     CBlockItem *item = placeBlock();
     trigger("copy");
     CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
-    const QPointF at = onBlock ? item->sceneBoundingRect().center() : QPointF(300, 380);
+    CWireItem *wire = joinEnables(item, other);
+    QVERIFY(wire);
+    const QPointF middle
+            = (item->mapToScene(item->findPortItem(QStringLiteral("OL"))->getPosition())
+               + other->mapToScene(other->findPortItem(QStringLiteral("IL"))->getPosition()))
+            / 2;
+    const QPointF at = target == QLatin1String("block") ? item->sceneBoundingRect().center()
+            : target == QLatin1String("wire")           ? middle
+                                                        : QPointF(300, 480);
     const QPoint point = view()->mapFromScene(at);
 
     QContextMenuEvent event(QContextMenuEvent::Mouse, point,
@@ -1225,17 +1316,18 @@ void tst_Editor::contextMenu()
         }
     }
     QCOMPARE(shown, actions);
-    // The block clicked becomes the selection; on the canvas the copy goes where clicked.
-    if (onBlock) {
-        QCOMPARE(m_window->getScene()->getSelectedBlockItems(), QList<CBlockItem *>{item});
-        QVERIFY(!other->isSelected());
-        menu->close();
-    } else {
-        menu->actions().first()->trigger();
-        menu->close();
-        QCOMPARE(m_window->getScene()->getBlockItems().size(), 3);
+    // What was clicked becomes the selection.
+    if (target == QLatin1String("block"))
+        QCOMPARE(m_window->getScene()->selectedItems(), QList<QGraphicsItem *>{item});
+    else if (target == QLatin1String("wire"))
+        QCOMPARE(m_window->getScene()->selectedItems(), QList<QGraphicsItem *>{wire});
+    menu->actions().first()->trigger();
+    menu->close();
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), blocks);
+    QCOMPARE(m_window->getScene()->getWireModel()->getWires().size(), wires);
+    // On the canvas the copy goes where it was clicked.
+    if (target == QLatin1String("canvas"))
         QCOMPARE(m_window->getScene()->getBlockItems().last()->pos(), at);
-    }
 }
 
 void tst_Editor::keysInThePanel_data()

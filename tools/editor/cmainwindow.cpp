@@ -12,6 +12,7 @@
 #include "cportstyle.h"
 #include "cpropertypanel.h"
 #include "crecentfiles.h"
+#include "cwireitem.h"
 #include "cwiremodel.h"
 #include "cwirescommand.h"
 #include "cwiretool.h"
@@ -107,6 +108,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
               new CDiagramClipboard(m_view, m_undoStack, CDiagramFile::getFactory(catalog), this))
     , m_recentFiles(nullptr)
     , m_pasteAction(nullptr)
+    , m_deleteAction(nullptr)
     , m_selectAllAction(nullptr)
     , m_dockWidths({paletteWidth, panelWidth})
     , m_movingSeparator(false)
@@ -403,9 +405,10 @@ void CMainWindow::createEditActions()
     m_selectionActions.append(addCommand(edit, tr("创建副本(&U)"), QStringLiteral("duplicate"),
                                          {QKeySequence(Qt::CTRL + Qt::Key_D)},
                                          [this] { m_clipboard->duplicate(); }));
-    m_selectionActions.append(addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
-                                         QKeySequence::keyBindings(QKeySequence::Delete),
-                                         [this] { removeSelectedBlocks(); }));
+    m_deleteAction = addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
+                                QKeySequence::keyBindings(QKeySequence::Delete),
+                                [this] { removeSelectedBlocks(); });
+    m_selectionActions.append(m_deleteAction);
     edit->addSeparator();
     m_selectAllAction = addCommand(edit, tr("全选(&A)"), QStringLiteral("selectAll"),
                                    QKeySequence::keyBindings(QKeySequence::SelectAll),
@@ -439,17 +442,22 @@ void CMainWindow::createViewActions()
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)
 {
     QGraphicsItem *hit = m_view->itemAt(viewportPosition);
-    auto *block = hit ? qgraphicsitem_cast<CBlockItem *>(hit->topLevelItem()) : nullptr;
+    QGraphicsItem *target = hit ? hit->topLevelItem() : nullptr;
+    const bool onBlock = target && target->type() == CBlockItem::Type;
+    const bool onWire = target && target->type() == CWireItem::Type;
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("contextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (block) {
-        // A block clicked outside the selection becomes the selection, as on a left click.
-        if (!block->isSelected()) {
+    if (onBlock || onWire) {
+        // What is clicked outside the selection becomes the selection, as on a left click.
+        if (!target->isSelected()) {
             m_scene->clearSelection();
-            block->setSelected(true);
+            target->setSelected(true);
         }
-        menu->addActions(m_selectionActions);
+        if (onBlock)
+            menu->addActions(m_selectionActions);
+        else
+            menu->addAction(m_deleteAction);
     } else {
         const QPointF position = m_view->mapToScene(viewportPosition);
         QAction *paste = menu->addAction(tr("粘贴到此处(&P)"), this,
