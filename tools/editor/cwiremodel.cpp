@@ -201,6 +201,7 @@ void CWireModel::addWires(const QVector<CWire> &wires)
         if (findWireItem(wire) || !checkPorts(wire, &reason))
             continue;
         auto *item = new CWireItem(withCurrentUuids(wire));
+        item->setToolTip(wire.getDescription());
         m_items.append(item);
         m_scene->addItem(item);
         watch(wire.getFrom().block);
