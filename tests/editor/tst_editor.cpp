@@ -394,13 +394,22 @@ void tst_Editor::trigger(const char *action)
 void tst_Editor::placeFromPalette_data()
 {
     QTest::addColumn<bool>("drop");
-    QTest::newRow("double-click") << false;
-    QTest::newRow("drop") << true;
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<QPointF>("dropAt");
+    QTest::addColumn<QPointF>("placedAt");
+    QTest::newRow("double-click") << false << false << QPointF() << QPointF();
+    QTest::newRow("drop") << true << false << QPointF(243, 207) << QPointF(243, 207);
+    QTest::newRow("drop on the grid") << true << true << QPointF(243, 207) << QPointF(240, 200);
 }
 
 void tst_Editor::placeFromPalette()
 {
     QFETCH(bool, drop);
+    QFETCH(bool, grid);
+    QFETCH(QPointF, dropAt);
+    QFETCH(QPointF, placedAt);
+    if (grid)
+        trigger("grid");
     CBlockPalette *palette = m_window->getPalette();
     QCOMPARE(palette->count(), 1);
     QListWidgetItem *entry = palette->item(0);
@@ -411,7 +420,7 @@ void tst_Editor::placeFromPalette()
         // Through the canvas widget, as a drag from the palette arrives.
         QScopedPointer<QMimeData> data(palette->model()->mimeData({palette->model()->index(0, 0)}));
         auto *view = m_window->findChild<QGraphicsView *>();
-        const QPoint at = view->mapFromScene(QPointF(240, 200));
+        const QPoint at = view->mapFromScene(dropAt);
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
                               Qt::NoModifier);
         QCoreApplication::sendEvent(view->viewport(), &enter);
@@ -432,7 +441,7 @@ void tst_Editor::placeFromPalette()
     QCOMPARE(items.size(), 1);
     CBlockItem *item = items.first();
     if (drop)
-        QCOMPARE(item->pos(), QPointF(240, 200));
+        QCOMPARE(item->pos(), placedAt);
     const QGraphicsView *view = m_window->findChild<QGraphicsView *>();
     QVERIFY(view->mapToScene(view->viewport()->rect())
                     .boundingRect()

@@ -129,7 +129,10 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
                     adoptItem(item);
             });
     connect(m_clipboard, &CDiagramClipboard::signalProblem, this, &CMainWindow::showMessage);
-    connect(m_scene, &CDiagramScene::signalBlockDropped, this, &CMainWindow::placeBlock);
+    connect(m_scene, &CDiagramScene::signalBlockDropped, this,
+            [this](const QString &blockType, const QPointF &position) {
+                placeBlock(blockType, m_view->snapToGrid(position));
+            });
     connect(m_scene, &CDiagramScene::signalBlocksMoved, this,
             [this](const QHash<CBlockItem *, QPointF> &oldPositions) {
                 m_undoStack->push(new CMoveBlocksCommand(oldPositions));
