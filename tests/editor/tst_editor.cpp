@@ -1159,10 +1159,11 @@ void tst_Editor::smallWindow()
     CBlockPalette *palette = m_window->getPalette();
     auto *panelArea = m_window->findChild<QScrollArea *>();
 
-    m_window->resize(640, 420);
-    QTRY_COMPARE(m_window->width(), 640);
-    QTRY_VERIFY2(view()->width() >= 640 / 3, qPrintable(QString::number(view()->width())));
+    m_window->resize(480, 360);
+    QTRY_COMPARE(m_window->width(), 480);
+    QTRY_VERIFY2(view()->width() >= 480 / 3, qPrintable(QString::number(view()->width())));
     QVERIFY(paletteDock->width() < 200 && panelDock->width() < 360);
+    QVERIFY(palette->viewport()->width() >= palette->sizeHintForColumn(0));
 
     // Back at its size, nothing is left clipped.
     m_window->resize(1000, 700);

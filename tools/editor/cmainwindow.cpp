@@ -513,14 +513,24 @@ void CMainWindow::fitDocks()
 {
     // The window would take all it loses from the canvas and give all it gains to it; the
     // docks are narrowed with the window instead, and widened again up to the user's widths.
+    // A dock held at its minimum leaves the others to give up what it cannot.
     int wanted = 0;
     for (int dockWidth : m_dockWidths)
         wanted += dockWidth;
-    const qreal scale = std::min(qreal(1), docksShare * width() / std::max(wanted, 1));
+    const int budget = qRound(docksShare * width());
+    const qreal scale = std::min(qreal(1), qreal(budget) / std::max(wanted, 1));
     QList<int> widths;
+    QList<int> minimums;
+    int total = 0;
     for (int i = 0; i < m_docks.size(); ++i) {
-        const int minimum = m_docks.at(i)->minimumSizeHint().width();
-        widths.append(std::max(minimum, qRound(m_dockWidths.at(i) * scale)));
+        minimums.append(m_docks.at(i)->minimumSizeHint().width());
+        widths.append(std::max(minimums.at(i), qRound(m_dockWidths.at(i) * scale)));
+        total += widths.at(i);
+    }
+    for (int i = 0; i < widths.size() && total > budget; ++i) {
+        const int cut = std::min(widths.at(i) - minimums.at(i), total - budget);
+        widths[i] -= cut;
+        total -= cut;
     }
     resizeDocks(m_docks, widths, Qt::Horizontal);
 }
