@@ -32,6 +32,7 @@
 #include <QtCore/QtMath>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -224,6 +225,8 @@ private slots:
     void newDiagram_data();
     void newDiagram();
     void recentFiles();
+    void standardKeys_data();
+    void standardKeys();
     void languages_data();
     void languages();
     void cancelOpen();
@@ -1460,6 +1463,46 @@ void tst_Editor::recentFiles()
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(),
              QStringList{files.at(0)});
+}
+
+void tst_Editor::standardKeys_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("keys");
+    // Besides the platform's own: each key must reach its action, bound to no other.
+    QTest::newRow("Save As") << QStringLiteral("saveAs") << QStringLiteral("Ctrl+Shift+S");
+    QTest::newRow("Redo, Ctrl+Y") << QStringLiteral("redo") << QStringLiteral("Ctrl+Y");
+    QTest::newRow("Redo, Ctrl+Shift+Z") << QStringLiteral("redo") << QStringLiteral("Ctrl+Shift+Z");
+    QTest::newRow("Zoom In, Ctrl+=") << QStringLiteral("zoomIn") << QStringLiteral("Ctrl+=");
+    QTest::newRow("Fit") << QStringLiteral("fit") << QStringLiteral("Ctrl+0");
+    QTest::newRow("Duplicate") << QStringLiteral("duplicate") << QStringLiteral("Ctrl+D");
+    QTest::newRow("Select All") << QStringLiteral("selectAll") << QStringLiteral("Ctrl+A");
+    QTest::newRow("Delete") << QStringLiteral("delete") << QStringLiteral("Del");
+    QTest::newRow("New") << QStringLiteral("new") << QStringLiteral("Ctrl+N");
+    QTest::newRow("Quit") << QStringLiteral("quit") << QStringLiteral("Ctrl+Q");
+}
+
+void tst_Editor::standardKeys()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, keys);
+    CBlockItem *item = placeBlock();
+    m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
+    trigger("undo");
+    item->setSelected(true);
+    QAction *found = m_window->findChild<QAction *>(action);
+    QVERIFY(found && found->isEnabled());
+    QSignalSpy triggered(found, &QAction::triggered);
+    // Whatever the action asks, the answer is no.
+    QTimer::singleShot(0, this, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+
+    // From the palette, where the canvas's keys used to be out of reach.
+    m_window->getPalette()->setFocus();
+    pressKeys(m_window->getPalette(), QKeySequence::fromString(keys));
+    QCOMPARE(triggered.count(), 1);
 }
 
 void tst_Editor::languages_data()
