@@ -12,6 +12,8 @@
 #include "cportstyle.h"
 #include "cpropertypanel.h"
 #include "cwarningbadge.h"
+#include "cwireitem.h"
+#include "cwiremodel.h"
 
 #include <cplugincatalog.h>
 
@@ -29,6 +31,7 @@
 #include <QtCore/QtMath>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QImage>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -212,6 +215,8 @@ private slots:
     void smallWindow();
     void clipboard_data();
     void clipboard();
+    void clipboardWires_data();
+    void clipboardWires();
     void contextMenu_data();
     void contextMenu();
     void keysInThePanel_data();
@@ -219,6 +224,8 @@ private slots:
     void newDiagram_data();
     void newDiagram();
     void recentFiles();
+    void standardKeys_data();
+    void standardKeys();
     void languages_data();
     void languages();
     void cancelOpen();
@@ -243,6 +250,9 @@ private:
     QString panelMessage() const;
     void trigger(const char *action);
     CDiagramView *view() const { return m_window->getView(); }
+    CWireItem *joinEnables(CBlockItem *from, CBlockItem *to);
+    // By the blocks' places in blocks, by default the canvas's present order.
+    QStringList describeWires(QList<CBlockItem *> blocks = {}) const;
     QString zoomShown() const
     {
         return m_window->statusBar()->findChild<QLabel *>(QStringLiteral("zoom"))->text();
@@ -347,6 +357,31 @@ QString tst_Editor::panelMessage() const
     return label->isVisibleTo(m_window.data()) ? label->text() : QString();
 }
 
+// A wire from the enable output of one block to the enable input of the other.
+CWireItem *tst_Editor::joinEnables(CBlockItem *from, CBlockItem *to)
+{
+    const CWire wire(
+            {from, QStringLiteral("OL"), from->findPortItem(QStringLiteral("OL"))->getUuid()},
+            {to, QStringLiteral("IL"), to->findPortItem(QStringLiteral("IL"))->getUuid()});
+    CWireModel *model = m_window->getScene()->getWireModel();
+    model->addWires({wire});
+    return model->findWireItem(wire);
+}
+
+// "0>1": each wire by its blocks' places, sorted.
+QStringList tst_Editor::describeWires(QList<CBlockItem *> blocks) const
+{
+    if (blocks.isEmpty())
+        blocks = m_window->getScene()->getBlockItems();
+    QStringList wires;
+    for (const CWire &wire : m_window->getScene()->getWireModel()->getWires())
+        wires << QStringLiteral("%1>%2")
+                         .arg(blocks.indexOf(wire.getFrom().block))
+                         .arg(blocks.indexOf(wire.getTo().block));
+    wires.sort();
+    return wires;
+}
+
 void tst_Editor::trigger(const char *action)
 {
     QAction *found = m_window->findChild<QAction *>(QString::fromLatin1(action));
@@ -357,13 +392,22 @@ void tst_Editor::trigger(const char *action)
 void tst_Editor::placeFromPalette_data()
 {
     QTest::addColumn<bool>("drop");
-    QTest::newRow("double-click") << false;
-    QTest::newRow("drop") << true;
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<QPointF>("dropAt");
+    QTest::addColumn<QPointF>("placedAt");
+    QTest::newRow("double-click") << false << false << QPointF() << QPointF();
+    QTest::newRow("drop") << true << false << QPointF(243, 207) << QPointF(243, 207);
+    QTest::newRow("drop on the grid") << true << true << QPointF(243, 207) << QPointF(240, 200);
 }
 
 void tst_Editor::placeFromPalette()
 {
     QFETCH(bool, drop);
+    QFETCH(bool, grid);
+    QFETCH(QPointF, dropAt);
+    QFETCH(QPointF, placedAt);
+    if (grid)
+        trigger("grid");
     CBlockPalette *palette = m_window->getPalette();
     QCOMPARE(palette->count(), 1);
     QListWidgetItem *entry = palette->item(0);
@@ -374,7 +418,7 @@ void tst_Editor::placeFromPalette()
         // Through the canvas widget, as a drag from the palette arrives.
         QScopedPointer<QMimeData> data(palette->model()->mimeData({palette->model()->index(0, 0)}));
         auto *view = m_window->findChild<QGraphicsView *>();
-        const QPoint at = view->mapFromScene(QPointF(240, 200));
+        const QPoint at = view->mapFromScene(dropAt);
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
                               Qt::NoModifier);
         QCoreApplication::sendEvent(view->viewport(), &enter);
@@ -395,7 +439,7 @@ void tst_Editor::placeFromPalette()
     QCOMPARE(items.size(), 1);
     CBlockItem *item = items.first();
     if (drop)
-        QCOMPARE(item->pos(), QPointF(240, 200));
+        QCOMPARE(item->pos(), placedAt);
     const QGraphicsView *view = m_window->findChild<QGraphicsView *>();
     QVERIFY(view->mapToScene(view->viewport()->rect())
                     .boundingRect()
@@ -1113,10 +1157,11 @@ void tst_Editor::smallWindow()
     CBlockPalette *palette = m_window->getPalette();
     auto *panelArea = m_window->findChild<QScrollArea *>();
 
-    m_window->resize(640, 420);
-    QTRY_COMPARE(m_window->width(), 640);
-    QTRY_VERIFY2(view()->width() >= 640 / 3, qPrintable(QString::number(view()->width())));
+    m_window->resize(480, 360);
+    QTRY_COMPARE(m_window->width(), 480);
+    QTRY_VERIFY2(view()->width() >= 480 / 3, qPrintable(QString::number(view()->width())));
     QVERIFY(paletteDock->width() < 200 && panelDock->width() < 360);
+    QVERIFY(palette->viewport()->width() >= palette->sizeHintForColumn(0));
 
     // Back at its size, nothing is left clipped.
     m_window->resize(1000, 700);
@@ -1183,28 +1228,87 @@ void tst_Editor::clipboard()
     QCOMPARE(m_window->getScene()->getBlockItems(), originals);
 }
 
+void tst_Editor::clipboardWires_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("wires");
+    // Of the three blocks joined in a row, the first two are copied: the wire between them
+    // comes along, the one to the third does not.
+    const QStringList kept{QStringLiteral("0>1"), QStringLiteral("1>2"), QStringLiteral("3>4")};
+    QTest::newRow("copy, paste") << QStringList{QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V")}
+                                 << kept;
+    QTest::newRow("duplicate") << QStringList{QStringLiteral("Ctrl+D")} << kept;
+    QTest::newRow("cut, paste") << QStringList{QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+V")}
+                                << QStringList{QStringLiteral("1>2")};
+}
+
+void tst_Editor::clipboardWires()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, wires);
+    QList<CBlockItem *> blocks;
+    for (int i = 0; i < 3; ++i)
+        blocks << m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40 + 260 * i, 40));
+    joinEnables(blocks.at(0), blocks.at(1));
+    joinEnables(blocks.at(1), blocks.at(2));
+    const QStringList before = describeWires();
+    const int steps = m_window->getUndoStack()->count();
+    blocks.at(0)->setSelected(true);
+    blocks.at(1)->setSelected(true);
+    blocks.at(2)->setSelected(false);
+
+    view()->setFocus();
+    for (const QString &key : keys)
+        pressKeys(view(), QKeySequence::fromString(key));
+    QCOMPARE(describeWires(), wires);
+    m_window->getUndoStack()->setIndex(steps);
+    QList<CBlockItem *> restored = m_window->getScene()->getBlockItems();
+    std::sort(restored.begin(), restored.end());
+    QList<CBlockItem *> placed = blocks;
+    std::sort(placed.begin(), placed.end());
+    QCOMPARE(restored, placed);
+    QCOMPARE(describeWires(blocks), before);
+}
+
 void tst_Editor::contextMenu_data()
 {
-    QTest::addColumn<bool>("onBlock");
+    QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("actions");
-    QTest::newRow("on a block") << true
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("wires");
+    // The first action is triggered: cut, delete, paste here.
+    QTest::newRow("on a block") << QStringLiteral("block")
                                 << QStringList{QStringLiteral("cut"), QStringLiteral("copy"),
                                                QStringLiteral("duplicate"),
-                                               QStringLiteral("delete")};
+                                               QStringLiteral("delete")}
+                                << 1 << 0;
+    QTest::newRow("on a wire") << QStringLiteral("wire") << QStringList{QStringLiteral("delete")}
+                               << 2 << 0;
     QTest::newRow("on the canvas")
-            << false
+            << QStringLiteral("canvas")
             << QStringList{QStringLiteral("pasteHere"), QStringLiteral("selectAll"),
-                           QStringLiteral("fit"), QStringLiteral("grid")};
+                           QStringLiteral("fit"), QStringLiteral("grid")}
+            << 3 << 1;
 }
 
 void tst_Editor::contextMenu()
 {
-    QFETCH(bool, onBlock);
+    QFETCH(QString, target);
     QFETCH(QStringList, actions);
+    QFETCH(int, blocks);
+    QFETCH(int, wires);
     CBlockItem *item = placeBlock();
     trigger("copy");
     CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
-    const QPointF at = onBlock ? item->sceneBoundingRect().center() : QPointF(300, 380);
+    CWireItem *wire = joinEnables(item, other);
+    QVERIFY(wire);
+    const QPointF middle
+            = (item->mapToScene(item->findPortItem(QStringLiteral("OL"))->getPosition())
+               + other->mapToScene(other->findPortItem(QStringLiteral("IL"))->getPosition()))
+            / 2;
+    const QPointF at = target == QLatin1String("block") ? item->sceneBoundingRect().center()
+            : target == QLatin1String("wire")           ? middle
+                                                        : QPointF(300, 480);
     const QPoint point = view()->mapFromScene(at);
 
     QContextMenuEvent event(QContextMenuEvent::Mouse, point,
@@ -1220,17 +1324,18 @@ void tst_Editor::contextMenu()
         }
     }
     QCOMPARE(shown, actions);
-    // The block clicked becomes the selection; on the canvas the copy goes where clicked.
-    if (onBlock) {
-        QCOMPARE(m_window->getScene()->getSelectedBlockItems(), QList<CBlockItem *>{item});
-        QVERIFY(!other->isSelected());
-        menu->close();
-    } else {
-        menu->actions().first()->trigger();
-        menu->close();
-        QCOMPARE(m_window->getScene()->getBlockItems().size(), 3);
+    // What was clicked becomes the selection.
+    if (target == QLatin1String("block"))
+        QCOMPARE(m_window->getScene()->selectedItems(), QList<QGraphicsItem *>{item});
+    else if (target == QLatin1String("wire"))
+        QCOMPARE(m_window->getScene()->selectedItems(), QList<QGraphicsItem *>{wire});
+    menu->actions().first()->trigger();
+    menu->close();
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), blocks);
+    QCOMPARE(m_window->getScene()->getWireModel()->getWires().size(), wires);
+    // On the canvas the copy goes where it was clicked.
+    if (target == QLatin1String("canvas"))
         QCOMPARE(m_window->getScene()->getBlockItems().last()->pos(), at);
-    }
 }
 
 void tst_Editor::keysInThePanel_data()
@@ -1353,6 +1458,46 @@ void tst_Editor::recentFiles()
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(),
              QStringList{files.at(0)});
+}
+
+void tst_Editor::standardKeys_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("keys");
+    // Besides the platform's own: each key must reach its action, bound to no other.
+    QTest::newRow("Save As") << QStringLiteral("saveAs") << QStringLiteral("Ctrl+Shift+S");
+    QTest::newRow("Redo, Ctrl+Y") << QStringLiteral("redo") << QStringLiteral("Ctrl+Y");
+    QTest::newRow("Redo, Ctrl+Shift+Z") << QStringLiteral("redo") << QStringLiteral("Ctrl+Shift+Z");
+    QTest::newRow("Zoom In, Ctrl+=") << QStringLiteral("zoomIn") << QStringLiteral("Ctrl+=");
+    QTest::newRow("Fit") << QStringLiteral("fit") << QStringLiteral("Ctrl+0");
+    QTest::newRow("Duplicate") << QStringLiteral("duplicate") << QStringLiteral("Ctrl+D");
+    QTest::newRow("Select All") << QStringLiteral("selectAll") << QStringLiteral("Ctrl+A");
+    QTest::newRow("Delete") << QStringLiteral("delete") << QStringLiteral("Del");
+    QTest::newRow("New") << QStringLiteral("new") << QStringLiteral("Ctrl+N");
+    QTest::newRow("Quit") << QStringLiteral("quit") << QStringLiteral("Ctrl+Q");
+}
+
+void tst_Editor::standardKeys()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, keys);
+    CBlockItem *item = placeBlock();
+    m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
+    trigger("undo");
+    item->setSelected(true);
+    QAction *found = m_window->findChild<QAction *>(action);
+    QVERIFY(found && found->isEnabled());
+    QSignalSpy triggered(found, &QAction::triggered);
+    // Whatever the action asks, the answer is no.
+    QTimer::singleShot(0, this, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+
+    // From the palette, where the canvas's keys used to be out of reach.
+    m_window->getPalette()->setFocus();
+    pressKeys(m_window->getPalette(), QKeySequence::fromString(keys));
+    QCOMPARE(triggered.count(), 1);
 }
 
 void tst_Editor::languages_data()

@@ -1,6 +1,7 @@
 #include "editordriver.h"
 
 #include "cblockitem.h"
+#include "cdiagramview.h"
 #include "cmainwindow.h"
 
 #include <cplugincatalog.h>
@@ -25,6 +26,8 @@ private slots:
 
     void noTrailsAfterMove_data();
     void noTrailsAfterMove();
+    void gridAfterNavigation_data();
+    void gridAfterNavigation();
 
 private:
     QImage getShownCanvas() const;
@@ -111,6 +114,51 @@ void tst_EditorPaint::noTrailsAfterMove()
     if (undo) {
         m_window->findChild<QAction *>(QStringLiteral("undo"))->trigger();
         QCOMPARE(item->pos(), place);
+    }
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+}
+
+void tst_EditorPaint::gridAfterNavigation_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("shown") << QString();
+    QTest::newRow("panned") << QStringLiteral("pan");
+    QTest::newRow("zoomed in") << QStringLiteral("zoomIn");
+    QTest::newRow("zoomed out") << QStringLiteral("zoomOut");
+    QTest::newRow("block nudged") << QStringLiteral("nudge");
+}
+
+// The grid is drawn behind the blocks in scene coordinates; a view that scrolls or scales what
+// it shows must still show the grid it would draw afresh.
+void tst_EditorPaint::gridAfterNavigation()
+{
+    QFETCH(QString, action);
+    EditorDriver driver(m_window.data());
+    auto *view = static_cast<CDiagramView *>(m_view);
+    CBlockItem *item = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(200, 140));
+    QVERIFY(item);
+    const QImage plain = getShownCanvas();
+    driver.trigger("grid");
+    QTRY_VERIFY(getShownCanvas() != plain);
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+
+    const QPoint middle = view->viewport()->rect().center();
+    if (action == QLatin1String("pan")) {
+        view->setFocus();
+        QTest::mousePress(view->viewport(), Qt::MiddleButton, Qt::NoModifier, middle);
+        QMouseEvent move(QEvent::MouseMove, middle - QPoint(37, 23), Qt::NoButton, Qt::MiddleButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &move);
+        QTest::mouseRelease(view->viewport(), Qt::MiddleButton, Qt::NoModifier,
+                            middle - QPoint(37, 23));
+    } else if (action == QLatin1String("zoomIn")) {
+        view->zoomAt(1.25, middle);
+    } else if (action == QLatin1String("zoomOut")) {
+        view->zoomAt(0.8, middle);
+    } else if (action == QLatin1String("nudge")) {
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(item->pos(), QPointF(220, 140));
     }
     QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
 }

@@ -6,6 +6,7 @@
 #include <cblock.h>
 
 #include <QtCore/QMimeData>
+#include <QtWidgets/QScrollBar>
 
 namespace {
 
@@ -35,6 +36,15 @@ void CBlockPalette::addBlockType(CBlock *block)
 QString CBlockPalette::getBlockType(const QListWidgetItem *item) const
 {
     return item->data(blockTypeRole).toString();
+}
+
+QSize CBlockPalette::minimumSizeHint() const
+{
+    // The vertical scroll bar counts as well: with more entries than rows it takes its width
+    // from the entries.
+    const int width
+            = sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return QSize(width, QListWidget::minimumSizeHint().height());
 }
 
 QStringList CBlockPalette::mimeTypes() const

@@ -17,6 +17,8 @@ public:
     // Offers the type of block, a plug-in's root block.
     void addBlockType(CBlock *block);
     QString getBlockType(const QListWidgetItem *item) const;
+    // Wide enough for every entry, so that a narrow window does not cut names short.
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void signalBlockRequested(const QString &blockType);

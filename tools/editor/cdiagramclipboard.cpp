@@ -4,6 +4,8 @@
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
 #include "cplaceblockscommand.h"
+#include "cwiremodel.h"
+#include "cwirescommand.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -22,6 +24,22 @@ QList<CBlockItem *> selectedInOrder(const CDiagramScene *scene)
                                [](const CBlockItem *item) { return !item->isSelected(); }),
                 items.end());
     return items;
+}
+
+// The wires that run between two of the blocks.
+QVector<CWire> wiresWithin(const CDiagramScene *scene, const QList<CBlockItem *> &items)
+{
+    QVector<CWire> wires;
+    for (const CWire &wire : scene->getWireModel()->getWiresOf(items)) {
+        if (items.contains(wire.getFrom().block) && items.contains(wire.getTo().block))
+            wires.append(wire);
+    }
+    return wires;
+}
+
+QByteArray diagramOf(const CDiagramScene *scene, const QList<CBlockItem *> &items)
+{
+    return CDiagramFile::toJson(items, wiresWithin(scene, items));
 }
 
 } // namespace
@@ -48,7 +66,7 @@ void CDiagramClipboard::copy()
     const QList<CBlockItem *> items = selectedInOrder(getScene());
     if (items.isEmpty())
         return;
-    m_lastPasted = CDiagramFile::toJson(items);
+    m_lastPasted = diagramOf(getScene(), items);
     m_pasteCount = 0;
     auto *data = new QMimeData;
     data->setData(CDiagramFile::getMimeType(), m_lastPasted);
@@ -94,7 +112,7 @@ void CDiagramClipboard::duplicate()
 {
     const QList<CBlockItem *> items = selectedInOrder(getScene());
     if (!items.isEmpty())
-        place(CDiagramFile::toJson(items), QPointF(getPasteStep(), getPasteStep()), nullptr,
+        place(diagramOf(getScene(), items), QPointF(getPasteStep(), getPasteStep()), nullptr,
               tr("创建副本"));
 }
 
@@ -113,7 +131,8 @@ void CDiagramClipboard::place(const QByteArray &data, const QPointF &offset,
                               const QPointF *position, const QString &text)
 {
     QStringList problems;
-    const QList<CBlockItem *> items = CDiagramFile::fromJson(data, m_factory, &problems);
+    QVector<CWire> wires;
+    const QList<CBlockItem *> items = CDiagramFile::fromJson(data, m_factory, &wires, &problems);
     if (!problems.isEmpty())
         emit signalProblem(problems.join(QLatin1Char('\n')));
     if (items.isEmpty())
@@ -128,8 +147,11 @@ void CDiagramClipboard::place(const QByteArray &data, const QPointF &offset,
         bounds |= item->mapRectToScene(item->boundingRect());
     }
     emit signalBlocksMade(items);
-    auto *command = new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, getScene(), items);
-    command->setText(text);
+    // One step: the wires are drawn once their blocks are on the canvas.
+    auto *command = new QUndoCommand(text);
+    new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, getScene(), items, command);
+    if (!wires.isEmpty())
+        new CWiresCommand(CWiresCommand::ActionAdd, getScene()->getWireModel(), wires, command);
     m_undoStack->push(command);
     getScene()->clearSelection();
     for (CBlockItem *item : items)

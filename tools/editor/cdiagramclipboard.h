@@ -11,9 +11,10 @@ class CDiagramScene;
 class CDiagramView;
 class QUndoStack;
 
-// Copy, cut, paste and duplicate of the selected blocks with their property values. The
-// clipboard holds them as a diagram; pasting makes new blocks of it through the undo history,
-// each paste of the same blocks a step further from where they were copied.
+// Copy, cut, paste and duplicate of the selected blocks with their property values and the
+// wires between them. The clipboard holds them as a diagram; pasting makes new blocks of it
+// through the undo history, each paste of the same blocks a step further from where they were
+// copied.
 class CDiagramClipboard : public QObject
 {
     Q_OBJECT

@@ -137,7 +137,7 @@ QByteArray CDiagramFile::toJson(const QList<CBlockItem *> &items, const QVector<
 }
 
 QList<CBlockItem *> CDiagramFile::fromJson(const QByteArray &bytes, const FBlockFactory &factory,
-                                           QStringList *problems)
+                                           QVector<CWire> *wires, QStringList *problems)
 {
     QJsonObject document;
     QString error;
@@ -146,7 +146,7 @@ QList<CBlockItem *> CDiagramFile::fromJson(const QByteArray &bytes, const FBlock
     if (!parseDocument(bytes, tr("复制的功能块"), &document, &error))
         problems->append(error);
     else
-        createItems(document, factory, &items, nullptr, problems, &losses, FProgress());
+        createItems(document, factory, &items, wires, problems, &losses, FProgress());
     return items;
 }
 

@@ -37,9 +37,10 @@ public:
     static QString getMimeType();
     static QByteArray toJson(const QList<CBlockItem *> &items,
                              const QVector<CWire> &wires = QVector<CWire>());
-    // The blocks that can be made of a diagram held in memory; *problems gets the rest.
+    // The blocks that can be made of a diagram held in memory and the wires between them;
+    // *problems gets the rest.
     static QList<CBlockItem *> fromJson(const QByteArray &bytes, const FBlockFactory &factory,
-                                        QStringList *problems);
+                                        QVector<CWire> *wires, QStringList *problems);
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was.

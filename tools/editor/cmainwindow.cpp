@@ -12,6 +12,7 @@
 #include "cportstyle.h"
 #include "cpropertypanel.h"
 #include "crecentfiles.h"
+#include "cwireitem.h"
 #include "cwiremodel.h"
 #include "cwirescommand.h"
 #include "cwiretool.h"
@@ -107,6 +108,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
               new CDiagramClipboard(m_view, m_undoStack, CDiagramFile::getFactory(catalog), this))
     , m_recentFiles(nullptr)
     , m_pasteAction(nullptr)
+    , m_deleteAction(nullptr)
     , m_selectAllAction(nullptr)
     , m_dockWidths({paletteWidth, panelWidth})
     , m_movingSeparator(false)
@@ -127,7 +129,10 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
                     adoptItem(item);
             });
     connect(m_clipboard, &CDiagramClipboard::signalProblem, this, &CMainWindow::showMessage);
-    connect(m_scene, &CDiagramScene::signalBlockDropped, this, &CMainWindow::placeBlock);
+    connect(m_scene, &CDiagramScene::signalBlockDropped, this,
+            [this](const QString &blockType, const QPointF &position) {
+                placeBlock(blockType, m_view->snapToGrid(position));
+            });
     connect(m_scene, &CDiagramScene::signalBlocksMoved, this,
             [this](const QHash<CBlockItem *, QPointF> &oldPositions) {
                 m_undoStack->push(new CMoveBlocksCommand(oldPositions));
@@ -403,9 +408,10 @@ void CMainWindow::createEditActions()
     m_selectionActions.append(addCommand(edit, tr("创建副本(&U)"), QStringLiteral("duplicate"),
                                          {QKeySequence(Qt::CTRL + Qt::Key_D)},
                                          [this] { m_clipboard->duplicate(); }));
-    m_selectionActions.append(addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
-                                         QKeySequence::keyBindings(QKeySequence::Delete),
-                                         [this] { removeSelectedBlocks(); }));
+    m_deleteAction = addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
+                                QKeySequence::keyBindings(QKeySequence::Delete),
+                                [this] { removeSelectedBlocks(); });
+    m_selectionActions.append(m_deleteAction);
     edit->addSeparator();
     m_selectAllAction = addCommand(edit, tr("全选(&A)"), QStringLiteral("selectAll"),
                                    QKeySequence::keyBindings(QKeySequence::SelectAll),
@@ -439,17 +445,22 @@ void CMainWindow::createViewActions()
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)
 {
     QGraphicsItem *hit = m_view->itemAt(viewportPosition);
-    auto *block = hit ? qgraphicsitem_cast<CBlockItem *>(hit->topLevelItem()) : nullptr;
+    QGraphicsItem *target = hit ? hit->topLevelItem() : nullptr;
+    const bool onBlock = target && target->type() == CBlockItem::Type;
+    const bool onWire = target && target->type() == CWireItem::Type;
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("contextMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (block) {
-        // A block clicked outside the selection becomes the selection, as on a left click.
-        if (!block->isSelected()) {
+    if (onBlock || onWire) {
+        // What is clicked outside the selection becomes the selection, as on a left click.
+        if (!target->isSelected()) {
             m_scene->clearSelection();
-            block->setSelected(true);
+            target->setSelected(true);
         }
-        menu->addActions(m_selectionActions);
+        if (onBlock)
+            menu->addActions(m_selectionActions);
+        else
+            menu->addAction(m_deleteAction);
     } else {
         const QPointF position = m_view->mapToScene(viewportPosition);
         QAction *paste = menu->addAction(tr("粘贴到此处(&P)"), this,
@@ -502,14 +513,24 @@ void CMainWindow::fitDocks()
 {
     // The window would take all it loses from the canvas and give all it gains to it; the
     // docks are narrowed with the window instead, and widened again up to the user's widths.
+    // A dock held at its minimum leaves the others to give up what it cannot.
     int wanted = 0;
     for (int dockWidth : m_dockWidths)
         wanted += dockWidth;
-    const qreal scale = std::min(qreal(1), docksShare * width() / std::max(wanted, 1));
+    const int budget = qRound(docksShare * width());
+    const qreal scale = std::min(qreal(1), qreal(budget) / std::max(wanted, 1));
     QList<int> widths;
+    QList<int> minimums;
+    int total = 0;
     for (int i = 0; i < m_docks.size(); ++i) {
-        const int minimum = m_docks.at(i)->minimumSizeHint().width();
-        widths.append(std::max(minimum, qRound(m_dockWidths.at(i) * scale)));
+        minimums.append(m_docks.at(i)->minimumSizeHint().width());
+        widths.append(std::max(minimums.at(i), qRound(m_dockWidths.at(i) * scale)));
+        total += widths.at(i);
+    }
+    for (int i = 0; i < widths.size() && total > budget; ++i) {
+        const int cut = std::min(widths.at(i) - minimums.at(i), total - budget);
+        widths[i] -= cut;
+        total -= cut;
     }
     resizeDocks(m_docks, widths, Qt::Horizontal);
 }

@@ -102,6 +102,7 @@ private:
     // Enabled while something is selected.
     QList<QAction *> m_selectionActions;
     QAction *m_pasteAction;
+    QAction *m_deleteAction;
     QAction *m_selectAllAction;
     QList<QAction *> m_viewActions;
     QList<QDockWidget *> m_docks;

@@ -12,18 +12,18 @@
 <context>
     <name>CDiagramClipboard</name>
     <message>
-        <location filename="../cdiagramclipboard.cpp" line="67"/>
+        <location filename="../cdiagramclipboard.cpp" line="85"/>
         <source>剪切</source>
         <translation>Cut</translation>
     </message>
     <message>
-        <location filename="../cdiagramclipboard.cpp" line="83"/>
-        <location filename="../cdiagramclipboard.cpp" line="90"/>
+        <location filename="../cdiagramclipboard.cpp" line="101"/>
+        <location filename="../cdiagramclipboard.cpp" line="108"/>
         <source>粘贴</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location filename="../cdiagramclipboard.cpp" line="98"/>
+        <location filename="../cdiagramclipboard.cpp" line="116"/>
         <source>创建副本</source>
         <translation>Duplicate</translation>
     </message>
@@ -114,184 +114,184 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="50"/>
+        <location filename="../cmainwindow.cpp" line="51"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="223"/>
+        <location filename="../cmainwindow.cpp" line="225"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="230"/>
+        <location filename="../cmainwindow.cpp" line="232"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="240"/>
+        <location filename="../cmainwindow.cpp" line="242"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="77"/>
-        <location filename="../cmainwindow.cpp" line="240"/>
+        <location filename="../cmainwindow.cpp" line="78"/>
+        <location filename="../cmainwindow.cpp" line="242"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="256"/>
+        <location filename="../cmainwindow.cpp" line="258"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="308"/>
+        <location filename="../cmainwindow.cpp" line="310"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="310"/>
+        <location filename="../cmainwindow.cpp" line="312"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="315"/>
+        <location filename="../cmainwindow.cpp" line="317"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="323"/>
+        <location filename="../cmainwindow.cpp" line="325"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="357"/>
+        <location filename="../cmainwindow.cpp" line="359"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="358"/>
+        <location filename="../cmainwindow.cpp" line="360"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="360"/>
+        <location filename="../cmainwindow.cpp" line="362"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="362"/>
+        <location filename="../cmainwindow.cpp" line="364"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="75"/>
-        <location filename="../cmainwindow.cpp" line="366"/>
+        <location filename="../cmainwindow.cpp" line="76"/>
+        <location filename="../cmainwindow.cpp" line="368"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="74"/>
+        <location filename="../cmainwindow.cpp" line="75"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="76"/>
+        <location filename="../cmainwindow.cpp" line="77"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="368"/>
+        <location filename="../cmainwindow.cpp" line="370"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="372"/>
+        <location filename="../cmainwindow.cpp" line="374"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="379"/>
+        <location filename="../cmainwindow.cpp" line="381"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="380"/>
+        <location filename="../cmainwindow.cpp" line="382"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="383"/>
+        <location filename="../cmainwindow.cpp" line="385"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="394"/>
+        <location filename="../cmainwindow.cpp" line="396"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="397"/>
+        <location filename="../cmainwindow.cpp" line="399"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="400"/>
+        <location filename="../cmainwindow.cpp" line="402"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="403"/>
+        <location filename="../cmainwindow.cpp" line="405"/>
         <source>创建副本(&amp;U)</source>
         <translation>D&amp;uplicate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="406"/>
+        <location filename="../cmainwindow.cpp" line="408"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="410"/>
+        <location filename="../cmainwindow.cpp" line="413"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="421"/>
+        <location filename="../cmainwindow.cpp" line="424"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="423"/>
+        <location filename="../cmainwindow.cpp" line="426"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="426"/>
+        <location filename="../cmainwindow.cpp" line="429"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="428"/>
+        <location filename="../cmainwindow.cpp" line="431"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="432"/>
+        <location filename="../cmainwindow.cpp" line="435"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="455"/>
+        <location filename="../cmainwindow.cpp" line="463"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="572"/>
+        <location filename="../cmainwindow.cpp" line="580"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="575"/>
+        <location filename="../cmainwindow.cpp" line="583"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -299,47 +299,47 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="576"/>
+        <location filename="../cmainwindow.cpp" line="584"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="576"/>
+        <location filename="../cmainwindow.cpp" line="584"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="606"/>
+        <location filename="../cmainwindow.cpp" line="614"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="606"/>
+        <location filename="../cmainwindow.cpp" line="614"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="616"/>
+        <location filename="../cmainwindow.cpp" line="624"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="617"/>
+        <location filename="../cmainwindow.cpp" line="625"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="631"/>
+        <location filename="../cmainwindow.cpp" line="639"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="652"/>
+        <location filename="../cmainwindow.cpp" line="660"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="665"/>
+        <location filename="../cmainwindow.cpp" line="673"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
