@@ -1,6 +1,7 @@
 #include "cbrokenblock.h"
 
 #include <QtCore/QStringList>
+#include <QtCore/QThread>
 #include <QtCore/QVariant>
 #include <QtGui/QPixmap>
 
@@ -47,6 +48,8 @@ void CBrokenBlock::setCount(int count)
         addOutPort(CPort(this, QStringLiteral("O1"), PortDataEnable));
     if (isFault("crash"))
         std::abort();
+    while (isFault("hang"))
+        QThread::sleep(1);
 }
 
 QString CBrokenBlock::getBlockType()

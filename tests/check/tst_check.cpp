@@ -19,6 +19,7 @@ private slots:
     void duplicateTypes();
     void monkeyShrinks_data();
     void monkeyShrinks();
+    void monkeyHangs();
     void pluginFolder();
     void text();
     void arguments_data();
@@ -228,6 +229,38 @@ void tst_Check::monkeyShrinks()
     }
 }
 
+// A block that never returns from an edit fails the monkey once the timeout has passed, with
+// the edits made up to it, and the check goes on to the next plug-in.
+void tst_Check::monkeyHangs()
+{
+    int exitCode = -1;
+    const QJsonObject report
+            = runJson({QStringLiteral("--plugin"), fixture("hang"), QStringLiteral("--plugin"),
+                       fixture("sound"), QStringLiteral("--monkey"), QStringLiteral("500"),
+                       QStringLiteral("--seed"), QStringLiteral("3"),
+                       QStringLiteral("--monkey-timeout"), QStringLiteral("1")},
+                      &exitCode);
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(plugins(report).size(), 2);
+    const QJsonObject hung = plugins(report).at(0).toObject();
+    QCOMPARE(failedRules(hung), QStringList{QStringLiteral("monkey")});
+    QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
+
+    QStringList sequence;
+    for (const QJsonValue &edit : hung.value(QLatin1String("monkeySequence")).toArray())
+        sequence.append(edit.toString());
+    QVERIFY(sequence.contains(QStringLiteral("Mode=c")));
+    QVERIFY2(sequence.last().startsWith(QLatin1String("Count=-")), qPrintable(sequence.last()));
+    QCOMPARE(hung.value(QLatin1String("rules"))
+                     .toArray()
+                     .last()
+                     .toObject()
+                     .value(QLatin1String("detail")),
+             QJsonValue(QStringLiteral("edit %1 of 500, seed 3: the block did not return "
+                                       "within 1 s")
+                                .arg(sequence.size())));
+}
+
 // The build's plug-in folder, the default, holds only real plug-ins, and they all pass.
 void tst_Check::pluginFolder()
 {
@@ -273,8 +306,13 @@ void tst_Check::arguments_data()
     QTest::newRow("seed not a number")
             << QStringList{QStringLiteral("--check"), QStringLiteral("--seed=x")}
             << QStringLiteral("--seed takes a number from 0 to 4294967295, not \"x\"");
-    QTest::newRow("monkey without check") << QStringList{QStringLiteral("--monkey=5")}
-                                          << QStringLiteral("--monkey and --seed need --check");
+    QTest::newRow("timeout of no second")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("--monkey-timeout=0")}
+            << QStringLiteral("--monkey-timeout takes a number of seconds from 1 to 86400, not "
+                              "\"0\"");
+    QTest::newRow("monkey without check")
+            << QStringList{QStringLiteral("--monkey=5")}
+            << QStringLiteral("--monkey, --seed and --monkey-timeout need --check");
     QTest::newRow("check with edits")
             << QStringList{QStringLiteral("--check"), QStringLiteral("OutputNum=1")}
             << QStringLiteral("--check takes no edits and none of --list, --root and --block");

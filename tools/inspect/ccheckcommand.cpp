@@ -17,10 +17,19 @@
 
 #include <random>
 
+namespace {
+
+const int defaultMonkeyTimeout = 60;
+// A day, and no overflow of QProcess's int of milliseconds.
+const int maximumMonkeyTimeout = 86400;
+
+} // namespace
+
 CCheckCommand::CCheckCommand()
     : m_enabled(false)
     , m_editCount(0)
     , m_seed(0)
+    , m_monkeyTimeout(defaultMonkeyTimeout)
 { }
 
 QString CCheckCommand::getDescription()
@@ -38,7 +47,12 @@ void CCheckCommand::addOptions(QCommandLineParser *parser)
               QStringLiteral("n")},
              {QStringLiteral("seed"),
               QStringLiteral("With --check: the monkey's seed (default: a random one)."),
-              QStringLiteral("s")}});
+              QStringLiteral("s")},
+             {QStringLiteral("monkey-timeout"),
+              QStringLiteral("With --check: seconds the monkey may take per plug-in before its "
+                             "block counts as hung (default %1).")
+                      .arg(defaultMonkeyTimeout),
+              QStringLiteral("t")}});
     for (const char *name : {"journal", "replay"}) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("file"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -51,9 +65,11 @@ bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QStr
     m_enabled = parser.isSet(QStringLiteral("check"));
     const QString monkey = parser.value(QStringLiteral("monkey"));
     const QString seed = parser.value(QStringLiteral("seed"));
+    const QString timeout = parser.value(QStringLiteral("monkey-timeout"));
     if (!m_enabled
-        && (parser.isSet(QStringLiteral("monkey")) || parser.isSet(QStringLiteral("seed")))) {
-        *error = QStringLiteral("--monkey and --seed need --check");
+        && (parser.isSet(QStringLiteral("monkey")) || parser.isSet(QStringLiteral("seed"))
+            || parser.isSet(QStringLiteral("monkey-timeout")))) {
+        *error = QStringLiteral("--monkey, --seed and --monkey-timeout need --check");
         return false;
     }
     if (m_enabled && otherMode) {
@@ -69,6 +85,14 @@ bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QStr
     m_seed = seed.isNull() ? std::random_device()() : seed.toUInt(&ok);
     if (!ok) {
         *error = QStringLiteral("--seed takes a number from 0 to 4294967295, not \"%1\"").arg(seed);
+        return false;
+    }
+    m_monkeyTimeout = timeout.isNull() ? defaultMonkeyTimeout : timeout.toInt(&ok);
+    if (!ok || m_monkeyTimeout < 1 || m_monkeyTimeout > maximumMonkeyTimeout) {
+        *error = QStringLiteral("--monkey-timeout takes a number of seconds from 1 to %1, not "
+                                "\"%2\"")
+                         .arg(maximumMonkeyTimeout)
+                         .arg(timeout);
         return false;
     }
     m_language = parser.value(QStringLiteral("lang"));
@@ -119,7 +143,8 @@ CConformanceCheck::MonkeyRunner CCheckCommand::getMonkeyRunner(QFile *journal) c
     }
     const CMonkeyProcess process(m_language.isEmpty()
                                          ? QStringList()
-                                         : QStringList{QStringLiteral("--lang"), m_language});
+                                         : QStringList{QStringLiteral("--lang"), m_language},
+                                 m_monkeyTimeout);
     return [process](CBlockPlugin *plugin, int editCount, quint32 seed, QVector<CEdit> *sequence) {
         return process.run(plugin, editCount, seed, sequence);
     };

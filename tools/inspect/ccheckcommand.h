@@ -7,9 +7,9 @@
 class QCommandLineParser;
 class QFile;
 
-// fbd-inspect --check [--monkey N] [--seed S]: checks every plug-in found against the
-// conformance rules and prints the verdicts. The monkey runs in a child fbd-inspect, which
-// takes two options of its own: --journal FILE, where it keeps its edits, and --replay FILE,
+// fbd-inspect --check [--monkey N] [--seed S] [--monkey-timeout T]: checks every plug-in found
+// against the conformance rules and prints the verdicts. The monkey runs in a child fbd-inspect,
+// which takes two options of its own: --journal FILE, where it keeps its edits, and --replay FILE,
 // which replays such edits on a new block (exit status 1 when the structure fails).
 class CCheckCommand
 {
@@ -36,6 +36,7 @@ private:
     bool m_enabled;
     int m_editCount;
     quint32 m_seed;
+    int m_monkeyTimeout;
     QString m_language;
     QString m_journal;
     QString m_replay;

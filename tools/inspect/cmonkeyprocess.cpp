@@ -42,8 +42,9 @@ bool readVerdict(const QByteArray &out, CRuleResult *result, QVector<CEdit> *seq
 
 } // namespace
 
-CMonkeyProcess::CMonkeyProcess(const QStringList &arguments)
+CMonkeyProcess::CMonkeyProcess(const QStringList &arguments, int timeout)
     : m_arguments(arguments)
+    , m_timeout(timeout)
 { }
 
 CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 seed,
@@ -54,18 +55,29 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
         return CRuleResult::failed(QStringLiteral("no temporary folder for the monkey's journal"));
     const QString journal = dir.filePath(QStringLiteral("journal"));
     const QString file = plugin->getFileName();
+    bool hung = false;
     const QByteArray out
             = runChild({QStringLiteral("--plugin"), file, QStringLiteral("--monkey"),
                         QString::number(editCount), QStringLiteral("--seed"), QString::number(seed),
                         QStringLiteral("--json"), QStringLiteral("--journal"), journal},
-                       false);
+                       false, &hung);
     CRuleResult result;
     if (readVerdict(out, &result, sequence))
         return result;
 
     QVector<CEdit> edits;
     QString error;
-    if (!CEditJournal::read(journal, &edits, &error))
+    const bool journaled = CEditJournal::read(journal, &edits, &error);
+    if (hung) {
+        *sequence = edits;
+        return CRuleResult::failed(
+                QStringLiteral("edit %1 of %2, seed %3: the block did not return within %4 s")
+                        .arg(edits.size())
+                        .arg(editCount)
+                        .arg(seed)
+                        .arg(m_timeout));
+    }
+    if (!journaled)
         return CRuleResult::failed(
                 QStringLiteral("the monkey's process ended early: %1").arg(error));
     const QString replayFile = dir.filePath(QStringLiteral("replay"));
@@ -79,7 +91,7 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
                     .arg(seed));
 }
 
-QByteArray CMonkeyProcess::runChild(const QStringList &arguments, bool quiet) const
+QByteArray CMonkeyProcess::runChild(const QStringList &arguments, bool quiet, bool *hung) const
 {
     QProcess process;
     if (quiet)
@@ -90,7 +102,14 @@ QByteArray CMonkeyProcess::runChild(const QStringList &arguments, bool quiet) co
     process.start(QCoreApplication::applicationFilePath(),
                   m_arguments + QStringList{QStringLiteral("--check")} + arguments,
                   QIODevice::ReadOnly | QIODevice::Text);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+    const bool finished = process.waitForFinished(m_timeout * 1000);
+    if (hung)
+        *hung = !finished && process.state() != QProcess::NotRunning;
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(-1);
+    }
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
         return QByteArray();
     return process.readAllStandardOutput();
 }

@@ -195,7 +195,7 @@ QString verdict(const QJsonObject &plugin)
     const QStringList sequence = texts(at(plugin, "monkeySequence"));
     if (!sequence.isEmpty()) {
         lines += indent
-                + QStringLiteral("shortest failing sequence, %1 edits:\n").arg(sequence.size());
+                + QStringLiteral("failing sequence, %1 edits:\n").arg(sequence.size());
         for (const QString &edit : sequence)
             lines += indent + QLatin1String("  ") + edit + QLatin1Char('\n');
     }
