@@ -94,6 +94,22 @@ QStringList describeDiagram(const CMainWindow &window)
     return blocks;
 }
 
+// The access keys that two entries of one menu share, as "编辑(&E): &U".
+QStringList sharedAccessKeys(const QMenuBar *bar)
+{
+    QStringList shared;
+    for (const QAction *menu : bar->actions()) {
+        QHash<QChar, int> uses;
+        for (const QAction *action : menu->menu()->actions()) {
+            const QString text = action->text();
+            const int at = text.indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < text.size() && ++uses[text.at(at + 1).toUpper()] == 2)
+                shared << QStringLiteral("%1: &%2").arg(menu->text(), text.at(at + 1).toUpper());
+        }
+    }
+    return shared;
+}
+
 void pressKeys(QWidget *widget, const QKeySequence &keys)
 {
     for (int i = 0; i < keys.count(); ++i)
@@ -1544,6 +1560,7 @@ void tst_Editor::languages()
     for (QAction *menu : m_window->menuBar()->actions())
         menus << menu->text();
     shown << menus.join(QLatin1Char(' '));
+    QCOMPARE(sharedAccessKeys(m_window->menuBar()), QStringList());
     for (const char *dock : {"palette", "properties"})
         shown << m_window->findChild<QDockWidget *>(QLatin1String(dock))->windowTitle();
     const auto *title = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("title"));
