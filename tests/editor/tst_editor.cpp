@@ -1479,6 +1479,15 @@ void tst_Editor::recentFiles()
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(),
              QStringList{files.at(0)});
+
+    // What another editor adds shows the next time the File menu opens.
+    QSettings().setValue(QStringLiteral("recentFiles"), QStringList{files.at(1), files.at(0)});
+    auto *fileMenu = qobject_cast<QMenu *>(menu->parentWidget());
+    QVERIFY(fileMenu);
+    fileMenu->popup(m_window->mapToGlobal(QPoint(10, 10)));
+    fileMenu->close();
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().first()->data().toString(), files.at(1));
 }
 
 void tst_Editor::standardKeys_data()
