@@ -93,6 +93,22 @@ QStringList describeDiagram(const CMainWindow &window)
     return blocks;
 }
 
+// The access keys that two entries of one menu share, as "编辑(&E): &U".
+QStringList sharedAccessKeys(const QMenuBar *bar)
+{
+    QStringList shared;
+    for (const QAction *menu : bar->actions()) {
+        QHash<QChar, int> uses;
+        for (const QAction *action : menu->menu()->actions()) {
+            const QString text = action->text();
+            const int at = text.indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < text.size() && ++uses[text.at(at + 1).toUpper()] == 2)
+                shared << QStringLiteral("%1: &%2").arg(menu->text(), text.at(at + 1).toUpper());
+        }
+    }
+    return shared;
+}
+
 void pressKeys(QWidget *widget, const QKeySequence &keys)
 {
     for (int i = 0; i < keys.count(); ++i)
@@ -1458,6 +1474,15 @@ void tst_Editor::recentFiles()
     QCOMPARE(menu->actions().size(), 1);
     QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(),
              QStringList{files.at(0)});
+
+    // What another editor adds shows the next time the File menu opens.
+    QSettings().setValue(QStringLiteral("recentFiles"), QStringList{files.at(1), files.at(0)});
+    auto *fileMenu = qobject_cast<QMenu *>(menu->parentWidget());
+    QVERIFY(fileMenu);
+    fileMenu->popup(m_window->mapToGlobal(QPoint(10, 10)));
+    fileMenu->close();
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().first()->data().toString(), files.at(1));
 }
 
 void tst_Editor::standardKeys_data()
@@ -1539,6 +1564,7 @@ void tst_Editor::languages()
     for (QAction *menu : m_window->menuBar()->actions())
         menus << menu->text();
     shown << menus.join(QLatin1Char(' '));
+    QCOMPARE(sharedAccessKeys(m_window->menuBar()), QStringList());
     for (const char *dock : {"palette", "properties"})
         shown << m_window->findChild<QDockWidget *>(QLatin1String(dock))->windowTitle();
     const auto *title = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("title"));

@@ -405,7 +405,7 @@ void CMainWindow::createEditActions()
     m_pasteAction = addCommand(edit, tr("粘贴(&P)"), QStringLiteral("paste"),
                                QKeySequence::keyBindings(QKeySequence::Paste),
                                [this] { m_clipboard->paste(); });
-    m_selectionActions.append(addCommand(edit, tr("创建副本(&U)"), QStringLiteral("duplicate"),
+    m_selectionActions.append(addCommand(edit, tr("创建副本(&L)"), QStringLiteral("duplicate"),
                                          {QKeySequence(Qt::CTRL + Qt::Key_D)},
                                          [this] { m_clipboard->duplicate(); }));
     m_deleteAction = addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),

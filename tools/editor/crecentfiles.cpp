@@ -18,8 +18,10 @@ CRecentFiles::CRecentFiles(QMenu *menu, QObject *parent)
     : QObject(parent)
     , m_menu(menu)
 {
-    // Read each time it opens: another window may have added to the list meanwhile.
-    connect(m_menu, &QMenu::aboutToShow, this, &CRecentFiles::fillMenu);
+    // Read again whenever the menu it sits in opens: another editor may have added to the
+    // list meanwhile, and an empty list disables the menu, which then never opens itself.
+    if (auto *outer = qobject_cast<QMenu *>(m_menu->parentWidget()))
+        connect(outer, &QMenu::aboutToShow, this, &CRecentFiles::fillMenu);
     fillMenu();
 }
 

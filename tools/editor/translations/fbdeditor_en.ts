@@ -119,74 +119,74 @@
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="225"/>
+        <location filename="../cmainwindow.cpp" line="228"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="232"/>
+        <location filename="../cmainwindow.cpp" line="235"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="242"/>
+        <location filename="../cmainwindow.cpp" line="245"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="78"/>
-        <location filename="../cmainwindow.cpp" line="242"/>
+        <location filename="../cmainwindow.cpp" line="245"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="258"/>
+        <location filename="../cmainwindow.cpp" line="261"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="310"/>
+        <location filename="../cmainwindow.cpp" line="313"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="312"/>
+        <location filename="../cmainwindow.cpp" line="315"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="317"/>
+        <location filename="../cmainwindow.cpp" line="320"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="325"/>
+        <location filename="../cmainwindow.cpp" line="328"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="359"/>
+        <location filename="../cmainwindow.cpp" line="362"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="360"/>
+        <location filename="../cmainwindow.cpp" line="363"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="362"/>
+        <location filename="../cmainwindow.cpp" line="365"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="364"/>
+        <location filename="../cmainwindow.cpp" line="367"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="76"/>
-        <location filename="../cmainwindow.cpp" line="368"/>
+        <location filename="../cmainwindow.cpp" line="371"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
@@ -201,97 +201,97 @@
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="370"/>
+        <location filename="../cmainwindow.cpp" line="373"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="374"/>
+        <location filename="../cmainwindow.cpp" line="377"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="381"/>
+        <location filename="../cmainwindow.cpp" line="384"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="382"/>
+        <location filename="../cmainwindow.cpp" line="385"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="385"/>
+        <location filename="../cmainwindow.cpp" line="388"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="396"/>
+        <location filename="../cmainwindow.cpp" line="399"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="399"/>
+        <location filename="../cmainwindow.cpp" line="402"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="402"/>
+        <location filename="../cmainwindow.cpp" line="405"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="405"/>
-        <source>创建副本(&amp;U)</source>
-        <translation>D&amp;uplicate</translation>
+        <location filename="../cmainwindow.cpp" line="408"/>
+        <source>创建副本(&amp;L)</source>
+        <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="408"/>
+        <location filename="../cmainwindow.cpp" line="411"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="413"/>
+        <location filename="../cmainwindow.cpp" line="416"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="424"/>
+        <location filename="../cmainwindow.cpp" line="427"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="426"/>
+        <location filename="../cmainwindow.cpp" line="429"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="429"/>
+        <location filename="../cmainwindow.cpp" line="432"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="431"/>
+        <location filename="../cmainwindow.cpp" line="434"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="435"/>
+        <location filename="../cmainwindow.cpp" line="438"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="463"/>
+        <location filename="../cmainwindow.cpp" line="466"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="580"/>
+        <location filename="../cmainwindow.cpp" line="593"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="583"/>
+        <location filename="../cmainwindow.cpp" line="596"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -299,47 +299,47 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="584"/>
+        <location filename="../cmainwindow.cpp" line="597"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="584"/>
+        <location filename="../cmainwindow.cpp" line="597"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="614"/>
+        <location filename="../cmainwindow.cpp" line="627"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="614"/>
+        <location filename="../cmainwindow.cpp" line="627"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="624"/>
+        <location filename="../cmainwindow.cpp" line="637"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="625"/>
+        <location filename="../cmainwindow.cpp" line="638"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="639"/>
+        <location filename="../cmainwindow.cpp" line="652"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="660"/>
+        <location filename="../cmainwindow.cpp" line="673"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="673"/>
+        <location filename="../cmainwindow.cpp" line="686"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
