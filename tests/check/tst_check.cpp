@@ -1,9 +1,9 @@
+#include "inspectrun.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -26,13 +26,6 @@ private slots:
     void arguments();
 
 private:
-    struct Result
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
-    Result run(const QStringList &arguments) const;
     QJsonObject runJson(const QStringList &arguments, int *exitCode) const;
 
     QTemporaryDir m_dir;
@@ -73,29 +66,12 @@ void tst_Check::initTestCase()
     QVERIFY(!fixture("sound").isEmpty());
 }
 
-tst_Check::Result tst_Check::run(const QStringList &arguments) const
-{
-    QProcess process;
-    // Text mode reads the platform's line ends as '\n'.
-    process.start(QStringLiteral(FBD_INSPECT_PATH), arguments,
-                  QIODevice::ReadWrite | QIODevice::Text);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, QString(), process.errorString()};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 QJsonObject tst_Check::runJson(const QStringList &arguments, int *exitCode) const
 {
-    const Result result
-            = run(QStringList{QStringLiteral("--check"), QStringLiteral("--json")} + arguments);
+    const CInspectResult result = runInspect(
+            QStringList{QStringLiteral("--check"), QStringLiteral("--json")} + arguments);
     *exitCode = result.exitCode;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        qWarning("exit %d, %s: %s", result.exitCode, qPrintable(error.errorString()),
-                 qPrintable(result.err));
-    return document.object();
+    return readJsonReport(result);
 }
 
 void tst_Check::rules_data()
@@ -215,7 +191,8 @@ void tst_Check::monkeyShrinks()
     QVERIFY2(detail.contains(QLatin1String("seed 3")), qPrintable(detail));
     QCOMPARE(detail.contains(QLatin1String("crashed")), crashes);
 
-    const Result replay = run(QStringList{QStringLiteral("--plugin"), plugin} + sequence);
+    const CInspectResult replay
+            = runInspect(QStringList{QStringLiteral("--plugin"), plugin} + sequence);
     if (crashes) {
         // abort() ends the process by a signal on Unix, and with exit status 3 on Windows.
 #ifdef Q_OS_WIN
@@ -282,8 +259,8 @@ void tst_Check::pluginFolder()
 
 void tst_Check::text()
 {
-    const Result result
-            = run({QStringLiteral("--check"), QStringLiteral("--plugin"), fixture("icon")});
+    const CInspectResult result
+            = runInspect({QStringLiteral("--check"), QStringLiteral("--plugin"), fixture("icon")});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.out.contains(QStringLiteral(
                      "  failed          icon             getBlockIcon() is a null icon\n")),
@@ -323,7 +300,7 @@ void tst_Check::arguments()
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
 
-    const Result result = run(arguments);
+    const CInspectResult result = runInspect(arguments);
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.contains(QStringLiteral("fbd-inspect: ") + err), qPrintable(result.err));
     QVERIFY(result.out.isEmpty());

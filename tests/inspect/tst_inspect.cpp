@@ -1,3 +1,5 @@
+#include "inspectrun.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -5,7 +7,6 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QLibraryInfo>
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -22,14 +23,8 @@ private slots:
     void english();
 
 private:
-    struct Result
-    {
-        int exitCode;
-        QString out;
-        QString err;
-    };
     QString expand(QString text) const;
-    Result run(const QStringList &arguments) const;
+    CInspectResult run(const QStringList &arguments) const;
     QJsonObject runJson(const QStringList &arguments) const;
 
     QTemporaryDir m_dir;
@@ -95,30 +90,17 @@ QString tst_Inspect::expand(QString text) const
     return text;
 }
 
-tst_Inspect::Result tst_Inspect::run(const QStringList &arguments) const
+CInspectResult tst_Inspect::run(const QStringList &arguments) const
 {
     QStringList expanded;
     for (const QString &argument : arguments)
         expanded.append(expand(argument));
-    QProcess process;
-    // Text mode reads the platform's line ends as '\n'.
-    process.start(QStringLiteral(FBD_INSPECT_PATH), expanded,
-                  QIODevice::ReadWrite | QIODevice::Text);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit)
-        return {-1, QString(), process.errorString()};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runInspect(expanded);
 }
 
 QJsonObject tst_Inspect::runJson(const QStringList &arguments) const
 {
-    const Result result = run(QStringList{QStringLiteral("--json")} + arguments);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &error);
-    if (result.exitCode != 0 || error.error != QJsonParseError::NoError)
-        qWarning("exit %d, %s: %s", result.exitCode, qPrintable(error.errorString()),
-                 qPrintable(result.err));
-    return document.object();
+    return readJsonReport(run(QStringList{QStringLiteral("--json")} + arguments));
 }
 
 void tst_Inspect::paths_data()
@@ -347,7 +329,7 @@ void tst_Inspect::paths()
     QFETCH(QStringList, out);
     QFETCH(QString, err);
 
-    const Result result = run(arguments);
+    const CInspectResult result = run(arguments);
     QCOMPARE(result.exitCode, exitCode);
     for (const QString &part : out)
         QVERIFY2(result.out.contains(expand(part)), qPrintable(result.out));
@@ -456,13 +438,13 @@ void tst_Inspect::english()
     QCOMPARE(panel.at(1).toObject().value(QLatin1String("value")).toString(),
              QStringLiteral("0-Time"));
 
-    const Result refused = run(splitBlock
-                               + QStringList{QStringLiteral("--lang"), QStringLiteral("en"),
-                                             QStringLiteral("OutputNum=-1")});
+    const CInspectResult refused = run(splitBlock
+                                       + QStringList{QStringLiteral("--lang"), QStringLiteral("en"),
+                                                     QStringLiteral("OutputNum=-1")});
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains(QLatin1String("refused: The value cannot be less than 0")),
              qPrintable(refused.err));
-    const Result listed
+    const CInspectResult listed
             = run({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--list")});
     for (const char *name : {"Alarm Split", "Alarm Source", "Alarm Notice"}) {
         QVERIFY2(listed.out.contains(
