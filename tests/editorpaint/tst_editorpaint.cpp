@@ -112,7 +112,7 @@ void tst_EditorPaint::noTrailsAfterMove()
     driver.drag(header, header + offset);
     QCOMPARE(item->pos(), place + QPointF(offset));
     if (undo) {
-        m_window->findChild<QAction *>(QStringLiteral("undo"))->trigger();
+        driver.trigger("undo");
         QCOMPARE(item->pos(), place);
     }
     QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
