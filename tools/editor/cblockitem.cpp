@@ -73,13 +73,19 @@ QVector<const CPortItem *> CBlockItem::getPortItems() const
     return ports;
 }
 
-const CPortItem *CBlockItem::findPortItem(const QString &name) const
+const CPortItem *CBlockItem::findPortItem(CPortItem::ESide side, const QString &name) const
 {
     for (const CPortItem &port : m_ports) {
-        if (port.getName() == name)
+        if (port.getSide() == side && port.getName() == name)
             return &port;
     }
     return nullptr;
+}
+
+const CPortItem *CBlockItem::findPortItem(const QString &name) const
+{
+    const CPortItem *input = findPortItem(CPortItem::SideInput, name);
+    return input ? input : findPortItem(CPortItem::SideOutput, name);
 }
 
 const CPortItem *CBlockItem::findPortAt(const QPointF &point) const

@@ -34,15 +34,6 @@ bool findPort(const CBlockItem *block, CPortItem::ESide side, const QString &nam
     return false;
 }
 
-const CPortItem *findPortItem(const CBlockItem *block, CPortItem::ESide side, const QString &name)
-{
-    for (const CPortItem *port : block->getPortItems()) {
-        if (port->getSide() == side && port->getName() == name)
-            return port;
-    }
-    return nullptr;
-}
-
 QString describePort(const CWireModel::SPort &port)
 {
     return QStringLiteral("%1.%2").arg(port.block->getTitle(), port.port->getName());
@@ -75,7 +66,7 @@ CWire::SEnd endOf(const CWireModel::SPort &port)
 // while the port has none, as on a block kept as it was read.
 QPointF endPoint(const CWire::SEnd &end, CPortItem::ESide side)
 {
-    if (const CPortItem *port = findPortItem(end.block, side, end.port))
+    if (const CPortItem *port = end.block->findPortItem(side, end.port))
         return end.block->mapToScene(port->getPosition());
     const QRectF rect = end.block->sceneBoundingRect();
     return QPointF(side == CPortItem::SideOutput ? rect.right() : rect.left(), rect.center().y());
@@ -309,7 +300,7 @@ void CWireModel::place(CWireItem *item) const
 {
     const CWire wire = item->getWire();
     const CPortItem *output
-            = findPortItem(wire.getFrom().block, CPortItem::SideOutput, wire.getFrom().port);
+            = wire.getFrom().block->findPortItem(CPortItem::SideOutput, wire.getFrom().port);
     item->setEnds(endPoint(wire.getFrom(), CPortItem::SideOutput),
                   endPoint(wire.getTo(), CPortItem::SideInput),
                   output ? output->getMarkerColor() : QColor(Qt::gray));

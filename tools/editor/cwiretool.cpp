@@ -121,14 +121,10 @@ CWireModel::SPort CWireTool::findPort(const QPointF &position) const
 
 CWireModel::SPort CWireTool::findStart() const
 {
-    for (CBlockItem *block : m_scene->getBlockItems()) {
-        for (const CPortItem *port : block->getPortItems()) {
-            if (block == m_start.block && port->getSide() == m_startSide
-                && port->getName() == m_start.port)
-                return {block, port};
-        }
-    }
-    return {nullptr, nullptr};
+    // A key pressed during the drag may have taken the block off the canvas.
+    if (!m_scene->getBlockItems().contains(m_start.block))
+        return {nullptr, nullptr};
+    return {m_start.block, m_start.block->findPortItem(m_startSide, m_start.port)};
 }
 
 void CWireTool::showAcceptingPorts(bool show)
