@@ -34,9 +34,14 @@ bool findPort(const CBlockItem *block, CPortItem::ESide side, const QString &nam
     return false;
 }
 
+CWire::SEnd endOf(const CWireModel::SPort &port)
+{
+    return {port.block, port.port->getName(), port.port->getUuid()};
+}
+
 QString describePort(const CWireModel::SPort &port)
 {
-    return QStringLiteral("%1.%2").arg(port.block->getTitle(), port.port->getName());
+    return CWire::describeEnd(endOf(port));
 }
 
 CWire withCurrentUuids(CWire wire)
@@ -55,11 +60,6 @@ QString describeMismatch(const QString &output, EPortDataType outputType, const 
     return CWireModel::tr("%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口")
             .arg(output, CPortStyle::getDescription(outputType), input,
                  CPortStyle::getDescription(inputType));
-}
-
-CWire::SEnd endOf(const CWireModel::SPort &port)
-{
-    return {port.block, port.port->getName(), port.port->getUuid()};
 }
 
 // Where a wire meets a block: at the port's marker, or at the middle of the block's edge
@@ -146,7 +146,7 @@ bool CWireModel::checkWire(const SPort &start, const SPort &end, CWire *wire, QS
     for (const CWireItem *item : m_items) {
         const CWire::SEnd taken = item->getWire().getTo();
         if (taken.block == to.block && taken.port == to.port) {
-            *reason = getOccupiedReason(describePort(input));
+            *reason = getOccupiedReason(to);
             return false;
         }
     }
@@ -154,9 +154,9 @@ bool CWireModel::checkWire(const SPort &start, const SPort &end, CWire *wire, QS
     return true;
 }
 
-QString CWireModel::getOccupiedReason(const QString &input)
+QString CWireModel::getOccupiedReason(const CWire::SEnd &input)
 {
-    return tr("%1 已有连线：一个输入只接一条连线").arg(input);
+    return tr("%1 已有连线：一个输入只接一条连线").arg(CWire::describeEnd(input));
 }
 
 bool CWireModel::checkPorts(const CWire &wire, QString *reason)
@@ -176,10 +176,8 @@ bool CWireModel::checkPorts(const CWire &wire, QString *reason)
     }
     if (!isPlaceholder(from.block) && !isPlaceholder(to.block)
         && output.getDataType() != input.getDataType()) {
-        *reason = describeMismatch(QStringLiteral("%1.%2").arg(from.block->getTitle(), from.port),
-                                   output.getDataType(),
-                                   QStringLiteral("%1.%2").arg(to.block->getTitle(), to.port),
-                                   input.getDataType());
+        *reason = describeMismatch(CWire::describeEnd(from), output.getDataType(),
+                                   CWire::describeEnd(to), input.getDataType());
         return false;
     }
     return true;
