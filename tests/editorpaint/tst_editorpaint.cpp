@@ -134,7 +134,7 @@ void tst_EditorPaint::gridAfterNavigation()
 {
     QFETCH(QString, action);
     EditorDriver driver(m_window.data());
-    auto *view = static_cast<CDiagramView *>(m_view);
+    CDiagramView *view = m_window->getView();
     CBlockItem *item = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(200, 140));
     QVERIFY(item);
     const QImage plain = getShownCanvas();
