@@ -1064,7 +1064,8 @@ void tst_Editor::nudge()
 
 void tst_Editor::newBlocksInSight()
 {
-    // Scrolled away from the top left, where blocks used to be placed.
+    // Scrolled away from the top left: new blocks go where the user looks, not where the canvas
+    // starts.
     m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40, 40));
     view()->centerOn(1000, 800);
     CBlockPalette *palette = m_window->getPalette();
@@ -1480,7 +1481,7 @@ void tst_Editor::standardKeys()
             dialog->reject();
     });
 
-    // From the palette, where the canvas's keys used to be out of reach.
+    // From the palette: the keys reach their actions wherever the focus is.
     m_window->getPalette()->setFocus();
     pressKeys(m_window->getPalette(), QKeySequence::fromString(keys));
     QCOMPARE(triggered.count(), 1);
