@@ -58,11 +58,11 @@ namespace {
 QStringList drawnPorts(const CBlockItem *item)
 {
     QStringList ports;
-    for (const CPortItem *port : item->getPortItems()) {
+    for (const CPortItem &port : item->getPortItems()) {
         ports << QStringLiteral("%1 %2 %3")
-                         .arg(port->getSide() == CPortItem::SideInput ? QStringLiteral("in")
-                                                                      : QStringLiteral("out"),
-                              port->getName(), port->getShowName());
+                         .arg(port.getSide() == CPortItem::SideInput ? QStringLiteral("in")
+                                                                     : QStringLiteral("out"),
+                              port.getName(), port.getShowName());
     }
     return ports;
 }

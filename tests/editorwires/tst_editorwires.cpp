@@ -155,9 +155,9 @@ QStringList tst_EditorWires::highlightedPorts() const
     QStringList ports;
     const QList<CBlockItem *> blocks = m_window->getScene()->getBlockItems();
     for (int i = 0; i < blocks.size(); ++i) {
-        for (const CPortItem *port : blocks.at(i)->getPortItems()) {
-            if (blocks.at(i)->isPortHighlighted(port->getName()))
-                ports.append(QStringLiteral("%1.%2").arg(i).arg(port->getName()));
+        for (const CPortItem &port : blocks.at(i)->getPortItems()) {
+            if (blocks.at(i)->isPortHighlighted(port.getName()))
+                ports.append(QStringLiteral("%1.%2").arg(i).arg(port.getName()));
         }
     }
     return ports;

@@ -65,14 +65,6 @@ QString CBlockItem::getTitle() const
     return m_title->text();
 }
 
-QVector<const CPortItem *> CBlockItem::getPortItems() const
-{
-    QVector<const CPortItem *> ports;
-    for (const CPortItem &port : m_ports)
-        ports.append(&port);
-    return ports;
-}
-
 const CPortItem *CBlockItem::findPortItem(CPortItem::ESide side, const QString &name) const
 {
     for (const CPortItem &port : m_ports) {

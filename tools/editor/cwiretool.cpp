@@ -110,8 +110,8 @@ QPointF CWireTool::getScenePosition(const CWireModel::SPort &port)
 CWireModel::SPort CWireTool::findPort(const QPointF &position) const
 {
     for (CBlockItem *block : m_scene->getBlockItems()) {
-        for (const CPortItem *port : block->getPortItems()) {
-            const CWireModel::SPort candidate{block, port};
+        for (const CPortItem &port : block->getPortItems()) {
+            const CWireModel::SPort candidate{block, &port};
             if (QLineF(getScenePosition(candidate), position).length() <= hitRadius)
                 return candidate;
         }
@@ -132,12 +132,12 @@ void CWireTool::showAcceptingPorts(bool show)
     const CWireModel::SPort start = findStart();
     for (CBlockItem *block : m_scene->getBlockItems()) {
         QStringList accepting;
-        for (const CPortItem *port : block->getPortItems()) {
+        for (const CPortItem &port : block->getPortItems()) {
             CWire wire;
             QString reason;
-            if (show && start.port && port != start.port
-                && m_scene->getWireModel()->checkWire(start, {block, port}, &wire, &reason))
-                accepting.append(port->getName());
+            if (show && start.port && &port != start.port
+                && m_scene->getWireModel()->checkWire(start, {block, &port}, &wire, &reason))
+                accepting.append(port.getName());
         }
         block->setHighlightedPorts(accepting);
     }
