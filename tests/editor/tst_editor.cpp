@@ -629,10 +629,7 @@ void tst_Editor::failedSave()
     QDir dir(m_dir.filePath(QStringLiteral("full")));
     QVERIFY(dir.mkpath(QStringLiteral(".")));
     const QString fileName = dir.filePath(QStringLiteral("kept.json"));
-    QFile old(fileName);
-    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    old.write(diagram(QByteArray()));
-    old.close();
+    QVERIFY(writeFile(fileName, diagram(QByteArray())));
 
     {
         // Qt 5.9 removes the temporary file when the QSaveFile goes; newer Qt on Linux never
@@ -643,6 +640,7 @@ void tst_Editor::failedSave()
         QVERIFY2(error.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(fileName)),
                  qPrintable(error));
     }
+    QFile old(fileName);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), diagram(QByteArray()));
     QCOMPARE(dir.entryList(QDir::Files), QStringList{QStringLiteral("kept.json")});
@@ -751,10 +749,7 @@ void tst_Editor::brokenFile()
     placeBlock();
     driver().typeCount(1);
     const QString fileName = m_dir.filePath(QStringLiteral("broken.json"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-    file.close();
+    QVERIFY(writeFile(fileName, content));
 
     QStringList reported;
     QCOMPARE(m_window->openDiagram(fileName, &reported), opened);
@@ -778,10 +773,7 @@ void tst_Editor::cancelOpen()
     for (int i = 0; i < 9; ++i)
         blocks += ", " + alarmSplit(R"("OutputNum": 3)");
     const QString fileName = m_dir.filePath(QStringLiteral("long.json"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagram(blocks));
-    file.close();
+    QVERIFY(writeFile(fileName, diagram(blocks)));
 
     m_window->setProgressDelay(0);
     bool shown = false;
@@ -808,10 +800,7 @@ void tst_Editor::unknownTypeKept()
             = R"({"type": "nosuch", "x": 5, "y": 6, "properties": {"A": [1, {"b": null}]},
                                   "wires": "its own", "z": 1e300})";
     const QString fileName = m_dir.filePath(QStringLiteral("unknown.json"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagram(record + ", " + alarmSplit(R"("OutputNum": 1)")));
-    file.close();
+    QVERIFY(writeFile(fileName, diagram(record + ", " + alarmSplit(R"("OutputNum": 1)"))));
     const QJsonObject read = QJsonDocument::fromJson(diagram(record))
                                      .object()
                                      .value(QLatin1String("blocks"))
@@ -851,10 +840,7 @@ void tst_Editor::unknownTypeKept()
 void tst_Editor::lossesAskBeforeSaving()
 {
     const QString fileName = m_dir.filePath(QStringLiteral("refused.json"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagram(alarmSplit(R"("OutputNum": 40)")));
-    file.close();
+    QVERIFY(writeFile(fileName, diagram(alarmSplit(R"("OutputNum": 40)"))));
     QStringList problems;
     QVERIFY(m_window->openDiagram(fileName, &problems));
     QVERIFY(m_window->isModified());
@@ -1572,10 +1558,7 @@ void tst_Editor::screenshot()
     const QString scriptName = m_dir.filePath(QStringLiteral("road.edits"));
     const QString imageName = m_dir.filePath(QStringLiteral("road.png"));
     QFile::remove(imageName);
-    QFile file(scriptName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(script);
-    file.close();
+    QVERIFY(writeFile(scriptName, script));
 
     QProcess editor;
     editor.start(QStringLiteral(FBD_EDITOR_PATH),
@@ -1694,14 +1677,8 @@ void tst_Editor::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, err);
-    QFile script(m_dir.filePath(QStringLiteral("road.edits")));
-    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    script.write("OutputNum=2\n");
-    script.close();
-    QFile wide(m_dir.filePath(QStringLiteral("wide.edits")));
-    QVERIFY(wide.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    wide.write("OutputNum=4294967298\n");
-    wide.close();
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("road.edits")), "OutputNum=2\n"));
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("wide.edits")), "OutputNum=4294967298\n"));
     // Sparse: one byte over the limit costs no disk.
     QFile large(m_dir.filePath(QStringLiteral("large.json")));
     QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -1762,15 +1739,10 @@ void tst_Editor::batch()
                 dir.filePath(QStringLiteral("plugins/")
                              + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName()));
     QFile::remove(dir.filePath(QStringLiteral("out.json")));
-    QFile file(dir.filePath(QStringLiteral("batch.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagram(alarmSplit(R"("OutputNum": 2, "OutputData2": "4-优先级ID")") + ", "
-                       + alarmSplit(R"("OutputNum": 1)")));
-    file.close();
-    QFile script(dir.filePath(QStringLiteral("batch.edits")));
-    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    script.write(edits);
-    script.close();
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("batch.json")),
+                      diagram(alarmSplit(R"("OutputNum": 2, "OutputData2": "4-优先级ID")") + ", "
+                              + alarmSplit(R"("OutputNum": 1)"))));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("batch.edits")), edits));
 
     QString err;
     const QStringList plugin = arguments.contains(QStringLiteral("--plugin-dir"))
@@ -1834,13 +1806,11 @@ void tst_Editor::choicesAcrossLanguages()
     QFETCH(QString, language);
     QFETCH(QString, saved);
     QFETCH(int, savedIndex);
-    QFile file(m_dir.filePath(QStringLiteral("language.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagram(block));
-    file.close();
+    const QString fileName = m_dir.filePath(QStringLiteral("language.json"));
+    QVERIFY(writeFile(fileName, diagram(block)));
     const QString out = m_dir.filePath(QStringLiteral("language-out.json"));
     QStringList arguments{QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
-                          file.fileName(), QStringLiteral("--save"), out};
+                          fileName, QStringLiteral("--save"), out};
     if (!language.isEmpty())
         arguments << QStringLiteral("--lang") << language;
 
