@@ -398,6 +398,10 @@ void tst_HostKit::scriptFile_data()
                             << QStringLiteral("edits.txt:2: \"OutputNum 2\" is not NAME=VALUE");
     QTest::newRow("no name") << QByteArray("=2") << QStringList()
                              << QStringLiteral("edits.txt:1: \"=2\" is not NAME=VALUE");
+    QTest::newRow("white space around a name")
+            << QByteArray("OutputData1 = 1-域ID") << QStringList()
+            << QStringLiteral("edits.txt:1: \"OutputData1 = 1-域ID\" has white space around its "
+                              "name");
     QTest::newRow("NUL in a name")
             << QByteArray("OutputNum\0junk=5", 16) << QStringList()
             << QStringLiteral("edits.txt:1: \"OutputNum\\0junk=5\" holds a NUL character (shown "

@@ -88,8 +88,7 @@ CRuleResult checkRecordDebug(CCheckSubject &subject)
     const QString refusal = host.getBuildRefusal(subject.plugin->isDebug());
     if (!refusal.isEmpty())
         return CRuleResult::failed(refusal);
-    return CRuleResult::passed(subject.plugin->isDebug() ? QStringLiteral("debug")
-                                                         : QStringLiteral("release"));
+    return CRuleResult::passed(CPluginCompatibility::getBuildName(subject.plugin->isDebug()));
 }
 
 CRuleResult checkRecordExports(CCheckSubject &subject)

@@ -29,7 +29,14 @@ bool CEdit::parse(const QString &text, const QString &origin, CEdit *edit, QStri
         *error = withOrigin(origin, QStringLiteral("\"%1\" is not NAME=VALUE").arg(text));
         return false;
     }
-    *edit = CEdit(text.left(equals), text.mid(equals + 1), origin);
+    const QString name = text.left(equals);
+    // "OutputData1 = 5" would otherwise write a new property "OutputData1 " and succeed.
+    if (name.trimmed() != name) {
+        *error = withOrigin(origin,
+                            QStringLiteral("\"%1\" has white space around its name").arg(text));
+        return false;
+    }
+    *edit = CEdit(name, text.mid(equals + 1), origin);
     return edit->checkCharacters(error);
 }
 

@@ -14,7 +14,7 @@ public:
     CEdit(const QString &name, const QString &text, const QString &origin);
 
     // Splits text at its first '='; origin (a file and line, or empty) prefixes messages.
-    // Refuses a name or value holding a NUL character.
+    // Refuses a name with white space around it, and a name or value holding a NUL character.
     static bool parse(const QString &text, const QString &origin, CEdit *edit, QString *error);
 
     QString getName() const;

@@ -28,6 +28,18 @@ QString CInputFile::check(const QString &fileName)
     return QString();
 }
 
+QString CInputFile::checkFolder(const QString &directory)
+{
+    const QFileInfo folder(directory);
+    if (!folder.exists())
+        return QStringLiteral("no such folder");
+    if (!folder.isDir())
+        return QStringLiteral("a file, not a folder");
+    if (!folder.isReadable())
+        return QStringLiteral("no permission to read the folder");
+    return QString();
+}
+
 bool CInputFile::read(const QString &fileName, QByteArray *bytes, QString *reason)
 {
     *reason = check(fileName);

@@ -59,11 +59,7 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
 
 bool CPluginCatalog::addDirectory(const QString &directory, QStringList *refusals, QString *error)
 {
-    const QFileInfo folder(directory);
-    const QString reason = !folder.exists() ? QStringLiteral("no such folder")
-            : !folder.isDir()               ? QStringLiteral("a file, not a folder")
-            : !folder.isReadable()          ? QStringLiteral("no permission to read the folder")
-                                            : QString();
+    const QString reason = CInputFile::checkFolder(directory);
     if (!reason.isEmpty()) {
         *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(directory), reason);
         return false;

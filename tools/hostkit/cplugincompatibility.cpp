@@ -23,11 +23,6 @@ bool platformRefusesMix()
 #endif
 }
 
-QString getBuildName(bool debug)
-{
-    return debug ? QStringLiteral("debug") : QStringLiteral("release");
-}
-
 } // namespace
 
 CPluginCompatibility::CPluginCompatibility()
@@ -85,6 +80,11 @@ int CPluginCompatibility::getQtVersion() const
 bool CPluginCompatibility::isMixRefused() const
 {
     return m_mixRefused;
+}
+
+QString CPluginCompatibility::getBuildName(bool debug)
+{
+    return debug ? QStringLiteral("debug") : QStringLiteral("release");
 }
 
 QString CPluginCompatibility::getVersionName(int version)

@@ -28,6 +28,8 @@ public:
 
     // "5.9.2" for 0x050902.
     static QString getVersionName(int version);
+    // "debug" or "release".
+    static QString getBuildName(bool debug);
 
 private:
     int m_qtVersion;

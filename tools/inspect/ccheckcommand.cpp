@@ -2,6 +2,7 @@
 
 #include "ccheckreport.h"
 #include "cmonkeyprocess.h"
+#include "cstandardoutput.h"
 #include "ctextreport.h"
 
 #include <cblockplugin.h>
@@ -123,12 +124,10 @@ int CCheckCommand::run(const CPluginCatalog &catalog, bool json) const
     check.setMonkeyRunner(getMonkeyRunner(m_journal.isEmpty() ? nullptr : &journal));
     const QJsonObject report
             = CCheckReport::toJson(check.run(catalog.getPlugins()), m_editCount, m_seed);
-    QTextStream out(stdout);
-    out.setCodec("UTF-8");
     if (json)
-        out << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented));
+        CStandardOutput::printJson(QJsonDocument(report));
     else
-        out << CTextReport::renderCheck(report);
+        CStandardOutput::print(CTextReport::renderCheck(report));
     return report.value(QLatin1String("passed")).toBool() ? CHostStartup::ExitOk
                                                           : CHostStartup::ExitRefused;
 }

@@ -3,6 +3,7 @@
 
 #include "ccheckcommand.h"
 #include "cinspectreport.h"
+#include "cstandardoutput.h"
 #include "ctextreport.h"
 
 #include <cblockplugin.h>
@@ -17,7 +18,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
-#include <QtCore/QTextStream>
 #include <QtGui/QGuiApplication>
 
 #include <memory>
@@ -33,13 +33,6 @@ struct Options
     CCheckCommand check;
     CEditScript script;
 };
-
-void print(FILE *stream, const QString &text)
-{
-    QTextStream out(stream);
-    out.setCodec("UTF-8");
-    out << text;
-}
 
 void addOptions(QCommandLineParser *parser)
 {
@@ -102,11 +95,6 @@ bool parseOptions(QCommandLineParser *parser, Options *options, QString *error)
                                 error);
 }
 
-void printJson(const QJsonDocument &document)
-{
-    print(stdout, QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
-}
-
 int listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog, bool json)
 {
     QString error;
@@ -116,9 +104,9 @@ int listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog, bool
     for (CBlockPlugin *plugin : catalog.getPlugins())
         plugins.append(CInspectReport::describePlugin(*plugin));
     if (json)
-        printJson(QJsonDocument(plugins));
+        CStandardOutput::printJson(QJsonDocument(plugins));
     else
-        print(stdout, CTextReport::renderPlugins(plugins));
+        CStandardOutput::print(CTextReport::renderPlugins(plugins));
     return CHostStartup::ExitOk;
 }
 
@@ -169,9 +157,9 @@ int inspect(const CHostStartup &startup, const Options &options, const CPluginCa
     report.setEdits(options.script.getEdits(), result, appliedCount);
     report.setNotifications(recorder.getNotifications());
     if (options.json)
-        printJson(QJsonDocument(report.toJson()));
+        CStandardOutput::printJson(QJsonDocument(report.toJson()));
     else
-        print(stdout, CTextReport::renderInspection(report.toJson()));
+        CStandardOutput::print(CTextReport::renderInspection(report.toJson()));
     if (result != CEditScript::ResultApplied)
         startup.printMessage(message);
     return CHostStartup::getExitStatus(result);
