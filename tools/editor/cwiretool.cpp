@@ -109,7 +109,14 @@ QPointF CWireTool::getScenePosition(const CWireModel::SPort &port)
 
 CWireModel::SPort CWireTool::findPort(const QPointF &position) const
 {
-    for (CBlockItem *block : m_scene->getBlockItems()) {
+    // Asked on every move of a drag: only the blocks under the point are searched, which a
+    // block's rectangle covers up to beyond its markers.
+    const QRectF around(position - QPointF(hitRadius, hitRadius),
+                        QSizeF(2 * hitRadius, 2 * hitRadius));
+    for (QGraphicsItem *item : m_scene->items(around)) {
+        auto *block = qgraphicsitem_cast<CBlockItem *>(item);
+        if (!block)
+            continue;
         for (const CPortItem &port : block->getPortItems()) {
             const CWireModel::SPort candidate{block, &port};
             if (QLineF(getScenePosition(candidate), position).length() <= hitRadius)
