@@ -44,16 +44,6 @@ QString describePort(const CWireModel::SPort &port)
     return CWire::describeEnd(endOf(port));
 }
 
-CWire withCurrentUuids(CWire wire)
-{
-    CPortInfo output;
-    CPortInfo input;
-    findPort(wire.getFrom().block, CPortItem::SideOutput, wire.getFrom().port, &output);
-    findPort(wire.getTo().block, CPortItem::SideInput, wire.getTo().port, &input);
-    wire.setUuids(output.getUuid(), input.getUuid());
-    return wire;
-}
-
 QString describeMismatch(const QString &output, EPortDataType outputType, const QString &input,
                          EPortDataType inputType)
 {
@@ -159,7 +149,7 @@ QString CWireModel::getOccupiedReason(const CWire::SEnd &input)
     return tr("%1 已有连线：一个输入只接一条连线").arg(CWire::describeEnd(input));
 }
 
-bool CWireModel::checkPorts(const CWire &wire, QString *reason)
+bool CWireModel::checkPorts(const CWire &wire, QString *reason, CWire *current)
 {
     const CWire::SEnd from = wire.getFrom();
     const CWire::SEnd to = wire.getTo();
@@ -180,6 +170,10 @@ bool CWireModel::checkPorts(const CWire &wire, QString *reason)
                                    CWire::describeEnd(to), input.getDataType());
         return false;
     }
+    if (current) {
+        *current = wire;
+        current->setUuids(output.getUuid(), input.getUuid());
+    }
     return true;
 }
 
@@ -187,9 +181,10 @@ void CWireModel::addWires(const QVector<CWire> &wires)
 {
     for (const CWire &wire : wires) {
         QString reason;
-        if (findWireItem(wire) || !checkPorts(wire, &reason))
+        CWire current;
+        if (findWireItem(wire) || !checkPorts(wire, &reason, &current))
             continue;
-        auto *item = new CWireItem(withCurrentUuids(wire));
+        auto *item = new CWireItem(current);
         item->setToolTip(wire.getDescription());
         m_items.append(item);
         m_scene->addItem(item);
@@ -267,8 +262,9 @@ void CWireModel::rereadPorts()
         QString reason;
         if (!wire.touches(block))
             continue;
-        if (checkPorts(wire, &reason))
-            item->setWire(withCurrentUuids(wire));
+        CWire current;
+        if (checkPorts(wire, &reason, &current))
+            item->setWire(current);
         else
             dropped.append(item);
     }

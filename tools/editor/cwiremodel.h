@@ -46,8 +46,9 @@ public:
     // The wire from the one port to the other, output first; false with *reason when the
     // ports may not be joined.
     bool checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const;
-    // False with *reason when a port of the wire is missing or the ends differ in type.
-    static bool checkPorts(const CWire &wire, QString *reason);
+    // False with *reason when a port of the wire is missing or the ends differ in type;
+    // otherwise *current, when given, gets the wire with its ports' identifiers as they are.
+    static bool checkPorts(const CWire &wire, QString *reason, CWire *current = nullptr);
     // Why a wire into the input is refused while it has one.
     static QString getOccupiedReason(const CWire::SEnd &input);
 
