@@ -1,0 +1,164 @@
+#include "cinspectcommand.h"
+
+#include "cinspectreport.h"
+#include "cstandardoutput.h"
+#include "ctextreport.h"
+
+#include <cblockplugin.h>
+#include <choststartup.h>
+#include <cnotificationrecorder.h>
+
+#include <cblock.h>
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QDir>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+
+#include <memory>
+
+CInspectCommand::CInspectCommand()
+    : m_list(false)
+    , m_root(false)
+    , m_json(false)
+{ }
+
+void CInspectCommand::addOptions(QCommandLineParser *parser)
+{
+    parser->setApplicationDescription(
+            QStringLiteral("Loads a block plug-in as the host does, makes a block through the "
+                           "plug-in class's constructor, applies the edits in order as the "
+                           "host's property panel writes them, and prints the block. Edits from "
+                           "--edits files come before those given as arguments.\n\nExit "
+                           "status: 0 when every edit was applied, 1 when the block refused "
+                           "one, 2 for bad arguments or a plug-in that cannot be loaded.\n\n")
+            + CCheckCommand::getDescription());
+    CHostStartup::addOptions(parser);
+    parser->addOptions(
+            {{QStringLiteral("block"),
+              QStringLiteral("The block type to inspect, when several plug-ins are found."),
+              QStringLiteral("type")},
+             {QStringLiteral("list"), QStringLiteral("List the plug-ins found.")},
+             {QStringLiteral("root"), QStringLiteral("Edit the plug-in object, not a new block.")},
+             {QStringLiteral("json"), QStringLiteral("Print one JSON document.")},
+             {QStringLiteral("edits"), QStringLiteral("A UTF-8 file of edits, one per line."),
+              QStringLiteral("file")}});
+    CCheckCommand::addOptions(parser);
+    parser->addPositionalArgument(QStringLiteral("edits"),
+                                  QStringLiteral("Property edits, applied in order."),
+                                  QStringLiteral("[NAME=VALUE...]"));
+}
+
+bool CInspectCommand::readEdits(const QCommandLineParser &parser, QString *error)
+{
+    for (const QString &file : parser.values(QStringLiteral("edits"))) {
+        if (!m_script.addFile(file, error))
+            return false;
+    }
+    for (const QString &argument : parser.positionalArguments()) {
+        if (!m_script.addArgument(argument, error))
+            return false;
+    }
+    return true;
+}
+
+bool CInspectCommand::parse(QCommandLineParser *parser, QString *error)
+{
+    addOptions(parser);
+    if (!CHostStartup::parse(parser, error))
+        return false;
+    m_blockType = parser->value(QStringLiteral("block"));
+    m_list = parser->isSet(QStringLiteral("list"));
+    m_root = parser->isSet(QStringLiteral("root"));
+    m_json = parser->isSet(QStringLiteral("json"));
+    if (!readEdits(*parser, error))
+        return false;
+    if (m_list && (m_root || !m_script.isEmpty() || !m_blockType.isEmpty())) {
+        *error = QStringLiteral("--list takes neither edits nor --root nor --block");
+        return false;
+    }
+    return m_check.parse(*parser, m_list || m_root || !m_script.isEmpty() || !m_blockType.isEmpty(),
+                         error);
+}
+
+CPluginCatalog::EFilter CInspectCommand::getCatalogFilter() const
+{
+    return m_check.getCatalogFilter();
+}
+
+int CInspectCommand::run(const CHostStartup &startup, const CPluginCatalog &catalog) const
+{
+    if (m_check.isEnabled())
+        return m_check.run(catalog, m_json);
+    return m_list ? listPlugins(startup, catalog) : inspect(startup, catalog);
+}
+
+int CInspectCommand::listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog) const
+{
+    QString error;
+    if (!CHostStartup::loadPlugins(catalog, &error))
+        return startup.fail(error);
+    QJsonArray plugins;
+    for (CBlockPlugin *plugin : catalog.getPlugins())
+        plugins.append(CInspectReport::describePlugin(*plugin));
+    if (m_json)
+        CStandardOutput::printJson(QJsonDocument(plugins));
+    else
+        CStandardOutput::print(CTextReport::renderPlugins(plugins));
+    return CHostStartup::ExitOk;
+}
+
+// The one plug-in found, or the one of the block type asked for.
+CBlockPlugin *CInspectCommand::choosePlugin(const CPluginCatalog &catalog, QString *error) const
+{
+    const QVector<CBlockPlugin *> plugins = catalog.getPlugins();
+    if (m_blockType.isEmpty() && plugins.size() == 1)
+        return plugins.first();
+    if (!CHostStartup::loadPlugins(catalog, error))
+        return nullptr;
+    QStringList offered;
+    for (CBlockPlugin *plugin : plugins) {
+        const QString blockType = plugin->getRoot()->getBlockType();
+        if (blockType == m_blockType)
+            return plugin;
+        offered.append(QStringLiteral("%1 (%2)").arg(
+                blockType, QDir::toNativeSeparators(plugin->getFileName())));
+    }
+    *error = m_blockType.isEmpty()
+            ? QStringLiteral("%1 block plug-ins found, choose one with --block: %2")
+                      .arg(plugins.size())
+                      .arg(offered.join(QLatin1String(", ")))
+            : QStringLiteral("no plug-in found offers the block type \"%1\": %2")
+                      .arg(m_blockType, offered.join(QLatin1String(", ")));
+    return nullptr;
+}
+
+int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &catalog) const
+{
+    QString error;
+    CBlockPlugin *plugin = choosePlugin(catalog, &error);
+    if (!plugin || !plugin->load(&error))
+        return startup.fail(error);
+    std::unique_ptr<CBlock> created(m_root ? nullptr : plugin->createBlock(&error));
+    CBlock *block = m_root ? plugin->getRoot() : created.get();
+    if (!block)
+        return startup.fail(error);
+
+    CNotificationRecorder recorder(block);
+    int appliedCount = 0;
+    QString message;
+    const CEditScript::EResult result = m_script.apply(block, &appliedCount, &message);
+
+    CInspectReport report;
+    report.setPlugin(*plugin);
+    report.setBlock(block, m_root);
+    report.setEdits(m_script.getEdits(), result, appliedCount);
+    report.setNotifications(recorder.getNotifications());
+    if (m_json)
+        CStandardOutput::printJson(QJsonDocument(report.toJson()));
+    else
+        CStandardOutput::print(CTextReport::renderInspection(report.toJson()));
+    if (result != CEditScript::ResultApplied)
+        startup.printMessage(message);
+    return CHostStartup::getExitStatus(result);
+}
