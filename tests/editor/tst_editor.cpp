@@ -1,4 +1,5 @@
 #include "blocktestsupport.h"
+#include "editordriver.h"
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
@@ -57,11 +58,11 @@ namespace {
 QStringList drawnPorts(const CBlockItem *item)
 {
     QStringList ports;
-    for (const CPortItem *port : item->getPortItems()) {
+    for (const CPortItem &port : item->getPortItems()) {
         ports << QStringLiteral("%1 %2 %3")
-                         .arg(port->getSide() == CPortItem::SideInput ? QStringLiteral("in")
-                                                                      : QStringLiteral("out"),
-                              port->getName(), port->getShowName());
+                         .arg(port.getSide() == CPortItem::SideInput ? QStringLiteral("in")
+                                                                     : QStringLiteral("out"),
+                              port.getName(), port.getShowName());
     }
     return ports;
 }
@@ -73,7 +74,6 @@ QStringList roadPorts(const QString &o2)
             QStringLiteral("out OL 使能")};
 }
 
-// Each block of a diagram as the user meets it: type, place, panel values and drawn ports.
 // A block as the user meets it: type, place (moved by shift), panel values and drawn ports.
 QStringList describeBlock(const CBlockItem *item, const QPointF &shift = QPointF())
 {
@@ -258,13 +258,9 @@ private slots:
 
 private:
     CBlockItem *placeBlock();
-    QSpinBox *countEditor() const;
-    QComboBox *choiceEditor(int k) const;
-    void typeCount(int count);
-    void choose(int k, const QString &label);
+    EditorDriver driver() const { return EditorDriver(m_window.data()); }
     QStringList panelRows() const;
     QString panelMessage() const;
-    void trigger(const char *action);
     CDiagramView *view() const { return m_window->getView(); }
     CWireItem *joinEnables(CBlockItem *from, CBlockItem *to);
     // By the blocks' places in blocks, by default the canvas's present order.
@@ -319,34 +315,6 @@ CBlockItem *tst_Editor::placeBlock()
     return m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40, 40));
 }
 
-QSpinBox *tst_Editor::countEditor() const
-{
-    return m_window->getPropertyPanel()->findChild<QSpinBox *>(QStringLiteral("OutputNum"));
-}
-
-QComboBox *tst_Editor::choiceEditor(int k) const
-{
-    return m_window->getPropertyPanel()->findChild<QComboBox *>(
-            QStringLiteral("OutputData%1").arg(k));
-}
-
-void tst_Editor::typeCount(int count)
-{
-    QSpinBox *editor = countEditor();
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, QString::number(count));
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
-void tst_Editor::choose(int k, const QString &label)
-{
-    QTRY_VERIFY(choiceEditor(k));
-    const int index = choiceEditor(k)->findText(label);
-    QVERIFY2(index >= 0, qPrintable(label));
-    choiceEditor(k)->setCurrentIndex(index);
-}
-
 // The panel's rows as shown: property name, label and the editor's value.
 QStringList tst_Editor::panelRows() const
 {
@@ -398,13 +366,6 @@ QStringList tst_Editor::describeWires(QList<CBlockItem *> blocks) const
     return wires;
 }
 
-void tst_Editor::trigger(const char *action)
-{
-    QAction *found = m_window->findChild<QAction *>(QString::fromLatin1(action));
-    QVERIFY2(found && found->isEnabled(), action);
-    found->trigger();
-}
-
 void tst_Editor::placeFromPalette_data()
 {
     QTest::addColumn<bool>("drop");
@@ -423,7 +384,7 @@ void tst_Editor::placeFromPalette()
     QFETCH(QPointF, dropAt);
     QFETCH(QPointF, placedAt);
     if (grid)
-        trigger("grid");
+        driver().trigger("grid");
     CBlockPalette *palette = m_window->getPalette();
     QCOMPARE(palette->count(), 1);
     QListWidgetItem *entry = palette->item(0);
@@ -475,7 +436,7 @@ void tst_Editor::typicalRoad()
     CBlockItem *item = placeBlock();
     CBlock *block = item->getBlock();
 
-    typeCount(2);
+    driver().typeCount(2);
     QCOMPARE(block->property("OutputNum").toInt(), 2);
     QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
     QTRY_VERIFY(!item->getBadge()->isVisible());
@@ -483,10 +444,10 @@ void tst_Editor::typicalRoad()
                  QStringList({QStringLiteral("OutputNum 输出个数 2"),
                               QStringLiteral("OutputData1 输出端口1数据 0-时间"),
                               QStringLiteral("OutputData2 输出端口2数据 0-时间")}));
-    QCOMPARE(choiceEditor(2)->count(), 12);
+    QCOMPARE(driver().getChoiceEditor(2)->count(), 12);
     const QColor timeColor = item->findPortItem(QStringLiteral("O2"))->getMarkerColor();
 
-    choose(2, QStringLiteral("4-优先级ID"));
+    driver().choose(2, QStringLiteral("4-优先级ID"));
     QCOMPARE(block->property("OutputData2").toString(), QStringLiteral("4-优先级ID"));
     QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
     const QColor idColor = item->findPortItem(QStringLiteral("O2"))->getMarkerColor();
@@ -508,14 +469,14 @@ void tst_Editor::oneChangePerEdit()
                                    .arg(change.arePortsChanged())
                                    .arg(change.getRemovedPortNames().join(QLatin1Char(',')));
             });
-    typeCount(2);
+    driver().typeCount(2);
     QCOMPARE(changes, QStringList{QStringLiteral("count 1 ports 0 removed ")});
     QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
-    choose(2, QStringLiteral("4-优先级ID"));
+    driver().choose(2, QStringLiteral("4-优先级ID"));
     // The port is named as it was when the block announced it, before the retype.
     QCOMPARE(changes.last(), QStringLiteral("count 0 ports 1 removed O2"));
     QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
-    trigger("undo");
+    driver().trigger("undo");
     QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
     QCoreApplication::processEvents();
     QCOMPARE(changes.size(), 3);
@@ -534,19 +495,19 @@ void tst_Editor::refusedCount()
     QFETCH(int, count);
     QFETCH(QString, message);
     CBlockItem *item = placeBlock();
-    typeCount(2);
-    QTRY_VERIFY(choiceEditor(2));
+    driver().typeCount(2);
+    QTRY_VERIFY(driver().getChoiceEditor(2));
     const int commands = m_window->getUndoStack()->count();
 
-    typeCount(count);
+    driver().typeCount(count);
     QCOMPARE(panelMessage(), message);
     QVERIFY(m_window->statusBar()->currentMessage().contains(message));
-    QCOMPARE(countEditor()->value(), 2);
+    QCOMPARE(driver().getCountEditor()->value(), 2);
     QCOMPARE(item->getBlock()->property("OutputNum").toInt(), 2);
     QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
     QCOMPARE(m_window->getUndoStack()->count(), commands);
 
-    typeCount(3);
+    driver().typeCount(3);
     QCOMPARE(panelMessage(), QString());
     QCOMPARE(item->getBlock()->property("OutputNum").toInt(), 3);
 }
@@ -554,27 +515,27 @@ void tst_Editor::refusedCount()
 void tst_Editor::undoRedo()
 {
     CBlockItem *item = placeBlock();
-    typeCount(2);
-    choose(2, QStringLiteral("4-优先级ID"));
+    driver().typeCount(2);
+    driver().choose(2, QStringLiteral("4-优先级ID"));
     QTRY_COMPARE(panelRows().size(), 3);
     QCOMPARE(m_window->getUndoStack()->count(), 3);
     const QStringList road = panelRows();
 
-    trigger("undo");
+    driver().trigger("undo");
     QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
-    QCOMPARE(choiceEditor(2)->currentText(), QStringLiteral("0-时间"));
-    trigger("undo");
+    QCOMPARE(driver().getChoiceEditor(2)->currentText(), QStringLiteral("0-时间"));
+    driver().trigger("undo");
     QCOMPARE(drawnPorts(item).size(), 3);
     QTRY_COMPARE(panelRows(), QStringList{QStringLiteral("OutputNum 输出个数 0")});
     QTRY_VERIFY(item->getBadge()->isVisible());
-    trigger("undo");
+    driver().trigger("undo");
     QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
     QVERIFY(panelRows().isEmpty());
 
-    trigger("redo");
+    driver().trigger("redo");
     QCOMPARE(m_window->getScene()->getBlockItems(), QList<CBlockItem *>{item});
-    trigger("redo");
-    trigger("redo");
+    driver().trigger("redo");
+    driver().trigger("redo");
     QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
     item->setSelected(true);
     QTRY_COMPARE(panelRows(), road);
@@ -584,21 +545,21 @@ void tst_Editor::undoRedo()
 void tst_Editor::undoRestoresDroppedFields()
 {
     CBlockItem *item = placeBlock();
-    typeCount(3);
-    choose(2, QStringLiteral("4-优先级ID"));
-    choose(3, QStringLiteral("10-测点标签"));
-    typeCount(1);
+    driver().typeCount(3);
+    driver().choose(2, QStringLiteral("4-优先级ID"));
+    driver().choose(3, QStringLiteral("10-测点标签"));
+    driver().typeCount(1);
     QCOMPARE(drawnPorts(item).size(), 4);
 
-    trigger("undo");
+    driver().trigger("undo");
     QCOMPARE(drawnPorts(item),
              QStringList({QStringLiteral("in I1 告警"), QStringLiteral("in IL 使能"),
                           QStringLiteral("out O1 时间"), QStringLiteral("out O2 优先级ID"),
                           QStringLiteral("out O3 测点标签"), QStringLiteral("out OL 使能")}));
     QTRY_COMPARE(panelRows().size(), 4);
-    QCOMPARE(choiceEditor(3)->currentText(), QStringLiteral("10-测点标签"));
+    QCOMPARE(driver().getChoiceEditor(3)->currentText(), QStringLiteral("10-测点标签"));
 
-    trigger("redo");
+    driver().trigger("redo");
     QCOMPARE(drawnPorts(item).size(), 4);
     QCOMPARE(item->getBlock()->property("OutputData2"), QVariant());
 }
@@ -606,30 +567,30 @@ void tst_Editor::undoRestoresDroppedFields()
 void tst_Editor::deleteAndUndo()
 {
     CBlockItem *item = placeBlock();
-    typeCount(2);
-    choose(2, QStringLiteral("4-优先级ID"));
+    driver().typeCount(2);
+    driver().choose(2, QStringLiteral("4-优先级ID"));
     const QStringList before = describeDiagram(*m_window);
 
-    trigger("delete");
+    driver().trigger("delete");
     QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
     QCOMPARE(m_window->getPropertyPanel()->getBlock(), static_cast<CBlock *>(nullptr));
 
-    trigger("undo");
+    driver().trigger("undo");
     QCOMPARE(m_window->getScene()->getBlockItems(), QList<CBlockItem *>{item});
     QCOMPARE(describeDiagram(*m_window), before);
-    trigger("redo");
+    driver().trigger("redo");
     QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
 }
 
 void tst_Editor::saveOpenRoundTrip()
 {
     placeBlock();
-    typeCount(2);
-    choose(2, QStringLiteral("4-优先级ID"));
+    driver().typeCount(2);
+    driver().choose(2, QStringLiteral("4-优先级ID"));
     m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
-    typeCount(3);
-    choose(1, QStringLiteral("10-测点标签"));
-    choose(3, QStringLiteral("7-专业ID"));
+    driver().typeCount(3);
+    driver().choose(1, QStringLiteral("10-测点标签"));
+    driver().choose(3, QStringLiteral("7-专业ID"));
     const QString fileName = m_dir.filePath(QStringLiteral("roundtrip.json"));
     QVERIFY(m_window->saveDiagram(fileName));
     QVERIFY(m_window->getUndoStack()->isClean());
@@ -664,14 +625,11 @@ void tst_Editor::failedSave()
 {
     QFETCH(qint64, room);
     placeBlock();
-    typeCount(2);
+    driver().typeCount(2);
     QDir dir(m_dir.filePath(QStringLiteral("full")));
     QVERIFY(dir.mkpath(QStringLiteral(".")));
     const QString fileName = dir.filePath(QStringLiteral("kept.json"));
-    QFile old(fileName);
-    QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    old.write(diagram(QByteArray()));
-    old.close();
+    QVERIFY(writeFile(fileName, diagram(QByteArray())));
 
     {
         // Qt 5.9 removes the temporary file when the QSaveFile goes; newer Qt on Linux never
@@ -682,6 +640,7 @@ void tst_Editor::failedSave()
         QVERIFY2(error.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(fileName)),
                  qPrintable(error));
     }
+    QFile old(fileName);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), diagram(QByteArray()));
     QCOMPARE(dir.entryList(QDir::Files), QStringList{QStringLiteral("kept.json")});
@@ -788,12 +747,9 @@ void tst_Editor::brokenFile()
     QFETCH(QStringList, problems);
     QFETCH(bool, modified);
     placeBlock();
-    typeCount(1);
+    driver().typeCount(1);
     const QString fileName = m_dir.filePath(QStringLiteral("broken.json"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-    file.close();
+    QVERIFY(writeFile(fileName, content));
 
     QStringList reported;
     QCOMPARE(m_window->openDiagram(fileName, &reported), opened);
@@ -811,16 +767,13 @@ void tst_Editor::brokenFile()
 void tst_Editor::cancelOpen()
 {
     placeBlock();
-    typeCount(1);
+    driver().typeCount(1);
     const QStringList before = describeDiagram(*m_window);
     QByteArray blocks = alarmSplit(R"("OutputNum": 3)");
     for (int i = 0; i < 9; ++i)
         blocks += ", " + alarmSplit(R"("OutputNum": 3)");
     const QString fileName = m_dir.filePath(QStringLiteral("long.json"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagram(blocks));
-    file.close();
+    QVERIFY(writeFile(fileName, diagram(blocks)));
 
     m_window->setProgressDelay(0);
     bool shown = false;
@@ -847,10 +800,7 @@ void tst_Editor::unknownTypeKept()
             = R"({"type": "nosuch", "x": 5, "y": 6, "properties": {"A": [1, {"b": null}]},
                                   "wires": "its own", "z": 1e300})";
     const QString fileName = m_dir.filePath(QStringLiteral("unknown.json"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagram(record + ", " + alarmSplit(R"("OutputNum": 1)")));
-    file.close();
+    QVERIFY(writeFile(fileName, diagram(record + ", " + alarmSplit(R"("OutputNum": 1)"))));
     const QJsonObject read = QJsonDocument::fromJson(diagram(record))
                                      .object()
                                      .value(QLatin1String("blocks"))
@@ -890,10 +840,7 @@ void tst_Editor::unknownTypeKept()
 void tst_Editor::lossesAskBeforeSaving()
 {
     const QString fileName = m_dir.filePath(QStringLiteral("refused.json"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagram(alarmSplit(R"("OutputNum": 40)")));
-    file.close();
+    QVERIFY(writeFile(fileName, diagram(alarmSplit(R"("OutputNum": 40)"))));
     QStringList problems;
     QVERIFY(m_window->openDiagram(fileName, &problems));
     QVERIFY(m_window->isModified());
@@ -937,7 +884,7 @@ void tst_Editor::saveAddsSuffix()
         QMetaObject::invokeMethod(dialog, "accept");
         answered = true;
     });
-    trigger("saveAs");
+    driver().trigger("saveAs");
     QVERIFY(answered);
     QVERIFY(QFileInfo::exists(m_dir.filePath(saved)));
     QVERIFY(m_window->windowTitle().startsWith(saved));
@@ -1046,14 +993,14 @@ void tst_Editor::dragSnapsToGrid()
     CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(305, 47));
     other->setSelected(true);
     item->setSelected(true);
-    trigger("grid");
+    driver().trigger("grid");
     const QPoint from = view()->mapFromScene(item->sceneBoundingRect().center());
 
     drag(view()->viewport(), Qt::LeftButton, from, from + QPoint(33, 52));
     QCOMPARE(item->pos(), QPointF(80, 100));
     // The other block keeps its distance to the one held.
     QCOMPARE(other->pos(), QPointF(345, 107));
-    trigger("undo");
+    driver().trigger("undo");
     QCOMPARE(item->pos(), QPointF(40, 40));
     QCOMPARE(other->pos(), QPointF(305, 47));
 }
@@ -1083,7 +1030,7 @@ void tst_Editor::nudge()
     CBlockItem *second = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
     first->setSelected(true);
     if (grid)
-        trigger("grid");
+        driver().trigger("grid");
     const int before = m_window->getUndoStack()->count();
 
     view()->setFocus();
@@ -1096,14 +1043,15 @@ void tst_Editor::nudge()
     QCOMPARE(second->pos(), QPointF(400 + distance, 300));
     QCOMPARE(m_window->getUndoStack()->count(), before + steps);
     for (int i = 0; i < steps; ++i)
-        trigger("undo");
+        driver().trigger("undo");
     QCOMPARE(first->pos(), QPointF(40, 40));
     QCOMPARE(second->pos(), QPointF(400, 300));
 }
 
 void tst_Editor::newBlocksInSight()
 {
-    // Scrolled away from the top left, where blocks used to be placed.
+    // Scrolled away from the top left: new blocks go where the user looks, not where the canvas
+    // starts.
     m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40, 40));
     view()->centerOn(1000, 800);
     CBlockPalette *palette = m_window->getPalette();
@@ -1147,14 +1095,14 @@ void tst_Editor::staleMessages()
 {
     QFETCH(bool, undo);
     CBlockItem *item = placeBlock();
-    typeCount(2);
-    typeCount(40);
+    driver().typeCount(2);
+    driver().typeCount(40);
     QVERIFY(!panelMessage().isEmpty());
     QVERIFY(m_window->saveDiagram(m_dir.filePath(QStringLiteral("stale.json"))));
     QVERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("已保存")));
 
     if (undo) {
-        trigger("undo");
+        driver().trigger("undo");
     } else {
         view()->setFocus();
         QTest::keyClick(view(), Qt::Key_Down);
@@ -1167,7 +1115,7 @@ void tst_Editor::staleMessages()
 void tst_Editor::smallWindow()
 {
     placeBlock();
-    typeCount(2);
+    driver().typeCount(2);
     auto *paletteDock = m_window->findChild<QDockWidget *>(QStringLiteral("palette"));
     auto *panelDock = m_window->findChild<QDockWidget *>(QStringLiteral("properties"));
     CBlockPalette *palette = m_window->getPalette();
@@ -1212,10 +1160,10 @@ void tst_Editor::clipboard()
     QFETCH(bool, kept);
     QFETCH(int, steps);
     placeBlock();
-    typeCount(2);
-    choose(2, QStringLiteral("4-优先级ID"));
+    driver().typeCount(2);
+    driver().choose(2, QStringLiteral("4-优先级ID"));
     m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
-    typeCount(1);
+    driver().typeCount(1);
     const QList<CBlockItem *> originals = m_window->getScene()->getBlockItems();
     QStringList expected;
     for (const QPointF &shift : shifts) {
@@ -1314,7 +1262,7 @@ void tst_Editor::contextMenu()
     QFETCH(int, blocks);
     QFETCH(int, wires);
     CBlockItem *item = placeBlock();
-    trigger("copy");
+    driver().trigger("copy");
     CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
     CWireItem *wire = joinEnables(item, other);
     QVERIFY(wire);
@@ -1386,16 +1334,16 @@ void tst_Editor::keysInThePanel()
     CBlockItem *item = placeBlock();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
-    typeCount(2);
-    countEditor()->setFocus();
-    QTRY_VERIFY(countEditor()->hasFocus());
+    driver().typeCount(2);
+    driver().getCountEditor()->setFocus();
+    QTRY_VERIFY(driver().getCountEditor()->hasFocus());
     if (!typed.isEmpty()) {
-        countEditor()->selectAll();
-        QTest::keyClicks(countEditor(), typed);
+        driver().getCountEditor()->selectAll();
+        QTest::keyClicks(driver().getCountEditor(), typed);
     }
 
     for (const QString &key : keys) {
-        pressKeys(countEditor(), QKeySequence::fromString(key));
+        pressKeys(driver().getCountEditor(), QKeySequence::fromString(key));
         // The panel catches up with the block between two keys, as it does for a person.
         QCoreApplication::processEvents();
     }
@@ -1449,7 +1397,7 @@ void tst_Editor::recentFiles()
     placeBlock();
     for (const QString &file : files) {
         QVERIFY(m_window->saveDiagram(file));
-        trigger("save");
+        driver().trigger("save");
     }
     QMenu *menu = m_window->findChild<QMenu *>(QStringLiteral("recentFiles"));
     QStringList shown;
@@ -1508,7 +1456,7 @@ void tst_Editor::standardKeys()
     QFETCH(QString, keys);
     CBlockItem *item = placeBlock();
     m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
-    trigger("undo");
+    driver().trigger("undo");
     item->setSelected(true);
     QAction *found = m_window->findChild<QAction *>(action);
     QVERIFY(found && found->isEnabled());
@@ -1519,7 +1467,7 @@ void tst_Editor::standardKeys()
             dialog->reject();
     });
 
-    // From the palette, where the canvas's keys used to be out of reach.
+    // From the palette: the keys reach their actions wherever the focus is.
     m_window->getPalette()->setFocus();
     pressKeys(m_window->getPalette(), QKeySequence::fromString(keys));
     QCOMPARE(triggered.count(), 1);
@@ -1587,7 +1535,7 @@ void tst_Editor::languages()
         shown << buttons.join(QLatin1Char(' '));
         box->button(QMessageBox::Cancel)->click();
     });
-    trigger("new");
+    driver().trigger("new");
     m_window.reset();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(shown, texts);
@@ -1610,10 +1558,7 @@ void tst_Editor::screenshot()
     const QString scriptName = m_dir.filePath(QStringLiteral("road.edits"));
     const QString imageName = m_dir.filePath(QStringLiteral("road.png"));
     QFile::remove(imageName);
-    QFile file(scriptName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(script);
-    file.close();
+    QVERIFY(writeFile(scriptName, script));
 
     QProcess editor;
     editor.start(QStringLiteral(FBD_EDITOR_PATH),
@@ -1732,14 +1677,8 @@ void tst_Editor::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, err);
-    QFile script(m_dir.filePath(QStringLiteral("road.edits")));
-    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    script.write("OutputNum=2\n");
-    script.close();
-    QFile wide(m_dir.filePath(QStringLiteral("wide.edits")));
-    QVERIFY(wide.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    wide.write("OutputNum=4294967298\n");
-    wide.close();
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("road.edits")), "OutputNum=2\n"));
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("wide.edits")), "OutputNum=4294967298\n"));
     // Sparse: one byte over the limit costs no disk.
     QFile large(m_dir.filePath(QStringLiteral("large.json")));
     QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -1800,15 +1739,10 @@ void tst_Editor::batch()
                 dir.filePath(QStringLiteral("plugins/")
                              + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName()));
     QFile::remove(dir.filePath(QStringLiteral("out.json")));
-    QFile file(dir.filePath(QStringLiteral("batch.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagram(alarmSplit(R"("OutputNum": 2, "OutputData2": "4-优先级ID")") + ", "
-                       + alarmSplit(R"("OutputNum": 1)")));
-    file.close();
-    QFile script(dir.filePath(QStringLiteral("batch.edits")));
-    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    script.write(edits);
-    script.close();
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("batch.json")),
+                      diagram(alarmSplit(R"("OutputNum": 2, "OutputData2": "4-优先级ID")") + ", "
+                              + alarmSplit(R"("OutputNum": 1)"))));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("batch.edits")), edits));
 
     QString err;
     const QStringList plugin = arguments.contains(QStringLiteral("--plugin-dir"))
@@ -1872,13 +1806,11 @@ void tst_Editor::choicesAcrossLanguages()
     QFETCH(QString, language);
     QFETCH(QString, saved);
     QFETCH(int, savedIndex);
-    QFile file(m_dir.filePath(QStringLiteral("language.json")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagram(block));
-    file.close();
+    const QString fileName = m_dir.filePath(QStringLiteral("language.json"));
+    QVERIFY(writeFile(fileName, diagram(block)));
     const QString out = m_dir.filePath(QStringLiteral("language-out.json"));
     QStringList arguments{QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
-                          file.fileName(), QStringLiteral("--save"), out};
+                          fileName, QStringLiteral("--save"), out};
     if (!language.isEmpty())
         arguments << QStringLiteral("--lang") << language;
 

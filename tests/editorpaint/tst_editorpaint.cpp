@@ -112,7 +112,7 @@ void tst_EditorPaint::noTrailsAfterMove()
     driver.drag(header, header + offset);
     QCOMPARE(item->pos(), place + QPointF(offset));
     if (undo) {
-        m_window->findChild<QAction *>(QStringLiteral("undo"))->trigger();
+        driver.trigger("undo");
         QCOMPARE(item->pos(), place);
     }
     QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
@@ -134,7 +134,7 @@ void tst_EditorPaint::gridAfterNavigation()
 {
     QFETCH(QString, action);
     EditorDriver driver(m_window.data());
-    auto *view = static_cast<CDiagramView *>(m_view);
+    CDiagramView *view = m_window->getView();
     CBlockItem *item = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(200, 140));
     QVERIFY(item);
     const QImage plain = getShownCanvas();

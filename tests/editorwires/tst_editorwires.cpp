@@ -1,3 +1,4 @@
+#include "blocktestsupport.h"
 #include "editordriver.h"
 
 #include "cblockitem.h"
@@ -107,10 +108,7 @@ void tst_EditorWires::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
     m_driver.reset(new EditorDriver(m_window.data()));
     const QString fileName = m_dir.filePath(QStringLiteral("start.json"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagramWith(QByteArray()));
-    file.close();
+    QVERIFY(writeFile(fileName, diagramWith(QByteArray())));
     QStringList problems;
     QVERIFY(m_window->openDiagram(fileName, &problems));
     QCOMPARE(problems, QStringList());
@@ -155,9 +153,9 @@ QStringList tst_EditorWires::highlightedPorts() const
     QStringList ports;
     const QList<CBlockItem *> blocks = m_window->getScene()->getBlockItems();
     for (int i = 0; i < blocks.size(); ++i) {
-        for (const CPortItem *port : blocks.at(i)->getPortItems()) {
-            if (blocks.at(i)->isPortHighlighted(port->getName()))
-                ports.append(QStringLiteral("%1.%2").arg(i).arg(port->getName()));
+        for (const CPortItem &port : blocks.at(i)->getPortItems()) {
+            if (blocks.at(i)->isPortHighlighted(port.getName()))
+                ports.append(QStringLiteral("%1.%2").arg(i).arg(port.getName()));
         }
     }
     return ports;
@@ -402,10 +400,7 @@ void tst_EditorWires::wiresOnOpen()
     QFETCH(QString, problem);
     QFETCH(bool, modified);
     const QString fileName = m_dir.filePath(QStringLiteral("wires.json"));
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(diagramWith(wires, lastType));
-    file.close();
+    QVERIFY(writeFile(fileName, diagramWith(wires, lastType)));
 
     QStringList problems;
     QVERIFY(m_window->openDiagram(fileName, &problems));

@@ -3,6 +3,7 @@
 
 #include <cblock.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPluginLoader>
 #include <QtCore/QStringList>
@@ -71,6 +72,14 @@ inline QString libraryFileName(const char *stem)
     return QStringLiteral("lib%1.%2")
             .arg(QString::fromLatin1(stem),
                  QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).suffix());
+}
+
+// Writes the file anew with the content; false when it cannot be written whole.
+inline bool writeFile(const QString &fileName, const QByteArray &content)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(content) == content.size();
 }
 
 inline QStringList outPortNames(const CBlock *block)

@@ -33,10 +33,22 @@ public:
         item->setSelected(true);
     }
 
+    // The panel's editors of the selected block: its count and the field choice of output k.
+    QSpinBox *getCountEditor() const
+    {
+        return m_window->getPropertyPanel()->findChild<QSpinBox *>(QStringLiteral("OutputNum"));
+    }
+
+    QComboBox *getChoiceEditor(int k) const
+    {
+        return m_window->getPropertyPanel()->findChild<QComboBox *>(
+                QStringLiteral("OutputData%1").arg(k));
+    }
+
     void typeCount(int count)
     {
         QSpinBox *editor = nullptr;
-        QTRY_VERIFY((editor = panelEditor<QSpinBox>(QStringLiteral("OutputNum"))));
+        QTRY_VERIFY((editor = getCountEditor()));
         editor->selectAll();
         QTest::keyClicks(editor, QString::number(count));
         QTest::keyClick(editor, Qt::Key_Return);
@@ -45,7 +57,7 @@ public:
     void choose(int k, const QString &label)
     {
         QComboBox *editor = nullptr;
-        QTRY_VERIFY((editor = panelEditor<QComboBox>(QStringLiteral("OutputData%1").arg(k))));
+        QTRY_VERIFY((editor = getChoiceEditor(k)));
         const int index = editor->findText(label);
         QVERIFY2(index >= 0, qPrintable(label));
         editor->setCurrentIndex(index);
@@ -90,12 +102,6 @@ public:
     }
 
 private:
-    template<typename T>
-    T *panelEditor(const QString &name) const
-    {
-        return m_window->getPropertyPanel()->findChild<T *>(name);
-    }
-
     QWidget *viewport() const { return m_window->getView()->viewport(); }
     QPoint toViewport(const QPointF &scenePosition) const
     {

@@ -65,21 +65,19 @@ QString CBlockItem::getTitle() const
     return m_title->text();
 }
 
-QVector<const CPortItem *> CBlockItem::getPortItems() const
+const CPortItem *CBlockItem::findPortItem(CPortItem::ESide side, const QString &name) const
 {
-    QVector<const CPortItem *> ports;
-    for (const CPortItem &port : m_ports)
-        ports.append(&port);
-    return ports;
+    for (const CPortItem &port : m_ports) {
+        if (port.getSide() == side && port.getName() == name)
+            return &port;
+    }
+    return nullptr;
 }
 
 const CPortItem *CBlockItem::findPortItem(const QString &name) const
 {
-    for (const CPortItem &port : m_ports) {
-        if (port.getName() == name)
-            return &port;
-    }
-    return nullptr;
+    const CPortItem *input = findPortItem(CPortItem::SideInput, name);
+    return input ? input : findPortItem(CPortItem::SideOutput, name);
 }
 
 const CPortItem *CBlockItem::findPortAt(const QPointF &point) const

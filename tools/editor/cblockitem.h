@@ -37,7 +37,10 @@ public:
     CBlock *getBlock() const { return m_block; }
     CBlockWatcher *getWatcher() const { return m_watcher; }
     QString getTitle() const;
-    QVector<const CPortItem *> getPortItems() const;
+    // Valid until the ports are rebuilt.
+    const std::vector<CPortItem> &getPortItems() const { return m_ports; }
+    const CPortItem *findPortItem(CPortItem::ESide side, const QString &name) const;
+    // The port of that name on either side, inputs first.
     const CPortItem *findPortItem(const QString &name) const;
     // The port whose marker or label is at the point, in this item's coordinates.
     const CPortItem *findPortAt(const QPointF &point) const;

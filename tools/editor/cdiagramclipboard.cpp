@@ -63,10 +63,10 @@ bool CDiagramClipboard::canPaste() const
 
 void CDiagramClipboard::copy()
 {
-    const QList<CBlockItem *> items = selectedInOrder(getScene());
+    const QList<CBlockItem *> items = selectedInOrder(m_view->getScene());
     if (items.isEmpty())
         return;
-    m_lastPasted = diagramOf(getScene(), items);
+    m_lastPasted = diagramOf(m_view->getScene(), items);
     m_pasteCount = 0;
     auto *data = new QMimeData;
     data->setData(CDiagramFile::getMimeType(), m_lastPasted);
@@ -75,13 +75,14 @@ void CDiagramClipboard::copy()
 
 void CDiagramClipboard::cut()
 {
-    const QList<CBlockItem *> items = selectedInOrder(getScene());
+    const QList<CBlockItem *> items = selectedInOrder(m_view->getScene());
     if (items.isEmpty())
         return;
     copy();
     // What was cut comes back where it was at the first paste.
     m_pasteCount = -1;
-    auto *command = new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionRemove, getScene(), items);
+    auto *command
+            = new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionRemove, m_view->getScene(), items);
     command->setText(tr("剪切"));
     m_undoStack->push(command);
 }
@@ -110,15 +111,10 @@ void CDiagramClipboard::pasteAt(const QPointF &position)
 
 void CDiagramClipboard::duplicate()
 {
-    const QList<CBlockItem *> items = selectedInOrder(getScene());
+    const QList<CBlockItem *> items = selectedInOrder(m_view->getScene());
     if (!items.isEmpty())
-        place(diagramOf(getScene(), items), QPointF(getPasteStep(), getPasteStep()), nullptr,
-              tr("创建副本"));
-}
-
-CDiagramScene *CDiagramClipboard::getScene() const
-{
-    return static_cast<CDiagramScene *>(m_view->scene());
+        place(diagramOf(m_view->getScene(), items), QPointF(getPasteStep(), getPasteStep()),
+              nullptr, tr("创建副本"));
 }
 
 QByteArray CDiagramClipboard::getClipboardData() const
@@ -149,11 +145,12 @@ void CDiagramClipboard::place(const QByteArray &data, const QPointF &offset,
     emit signalBlocksMade(items);
     // One step: the wires are drawn once their blocks are on the canvas.
     auto *command = new QUndoCommand(text);
-    new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, getScene(), items, command);
+    new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, m_view->getScene(), items, command);
     if (!wires.isEmpty())
-        new CWiresCommand(CWiresCommand::ActionAdd, getScene()->getWireModel(), wires, command);
+        new CWiresCommand(CWiresCommand::ActionAdd, m_view->getScene()->getWireModel(), wires,
+                          command);
     m_undoStack->push(command);
-    getScene()->clearSelection();
+    m_view->getScene()->clearSelection();
     for (CBlockItem *item : items)
         item->setSelected(true);
     m_view->ensureVisible(bounds, 0, 0);

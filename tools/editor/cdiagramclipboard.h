@@ -7,7 +7,6 @@
 #include <QtCore/QPointF>
 
 class CBlockItem;
-class CDiagramScene;
 class CDiagramView;
 class QUndoStack;
 
@@ -40,7 +39,6 @@ Q_SIGNALS:
     void signalPasteAvailable(bool available);
 
 private:
-    CDiagramScene *getScene() const;
     QByteArray getClipboardData() const;
     void place(const QByteArray &data, const QPointF &offset, const QPointF *position,
                const QString &text);

@@ -204,12 +204,10 @@ bool CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory 
         if (item)
             items->append(item);
     }
-    if (wires) {
-        QStringList dropped;
-        *wires = CWireRecords::read(document.value(QLatin1String("wires")), placed, &dropped);
-        problems->append(dropped);
-        losses->append(dropped);
-    }
+    QStringList dropped;
+    *wires = CWireRecords::read(document.value(QLatin1String("wires")), placed, &dropped);
+    problems->append(dropped);
+    losses->append(dropped);
     return true;
 }
 

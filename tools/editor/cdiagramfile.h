@@ -35,8 +35,7 @@ public:
 
     // Blocks on the clipboard are a diagram of their own, of this type.
     static QString getMimeType();
-    static QByteArray toJson(const QList<CBlockItem *> &items,
-                             const QVector<CWire> &wires = QVector<CWire>());
+    static QByteArray toJson(const QList<CBlockItem *> &items, const QVector<CWire> &wires);
     // The blocks that can be made of a diagram held in memory and the wires between them;
     // *problems gets the rest.
     static QList<CBlockItem *> fromJson(const QByteArray &bytes, const FBlockFactory &factory,
@@ -65,7 +64,6 @@ private:
     static bool parseDocument(const QByteArray &bytes, const QString &shownName,
                               QJsonObject *document, QString *error);
     // False when progress cancels; the items made so far are gone then.
-    // The wires go to *wires when it is given.
     static bool createItems(const QJsonObject &document, const FBlockFactory &factory,
                             QList<CBlockItem *> *items, QVector<CWire> *wires,
                             QStringList *problems, QStringList *losses, const FProgress &progress);

@@ -1,6 +1,7 @@
 #include "cdiagramview.h"
 
 #include "cblockitem.h"
+#include "cdiagramscene.h"
 
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QtMath>
@@ -50,20 +51,11 @@ QPoint wheelPosition(const QWheelEvent *event)
 #endif
 }
 
-QList<CBlockItem *> selectedBlocks(const QGraphicsScene *scene)
-{
-    QList<CBlockItem *> blocks;
-    for (QGraphicsItem *item : scene->selectedItems()) {
-        if (CBlockItem *block = qgraphicsitem_cast<CBlockItem *>(item))
-            blocks.append(block);
-    }
-    return blocks;
-}
-
 } // namespace
 
-CDiagramView::CDiagramView(QGraphicsScene *scene, QWidget *parent)
+CDiagramView::CDiagramView(CDiagramScene *scene, QWidget *parent)
     : QGraphicsView(scene, parent)
+    , m_scene(scene)
     , m_gridShown(false)
     , m_spaceHeld(false)
     , m_panning(false)
@@ -250,7 +242,7 @@ void CDiagramView::focusOutEvent(QFocusEvent *event)
 bool CDiagramView::nudgeSelection(QKeyEvent *event)
 {
     const QPointF direction = arrowDirection(event->key());
-    const QList<CBlockItem *> blocks = selectedBlocks(scene());
+    const QList<CBlockItem *> blocks = m_scene->getSelectedBlockItems();
     if (direction.isNull() || blocks.isEmpty()
         || (event->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier)
         || scene()->mouseGrabberItem())
@@ -279,7 +271,7 @@ void CDiagramView::snapDraggedBlocks()
     const QPointF offset = snapToGrid(held->pos()) - held->pos();
     if (offset.isNull())
         return;
-    for (CBlockItem *block : selectedBlocks(scene()))
+    for (CBlockItem *block : m_scene->getSelectedBlockItems())
         block->setPos(block->pos() + offset);
 }
 

@@ -6,6 +6,7 @@
 #include <QtWidgets/QGraphicsView>
 
 class CBlockItem;
+class CDiagramScene;
 
 // The canvas as the user looks at it: zoomed with Ctrl+wheel around the cursor, panned by
 // dragging with the middle button or with Space held, with an optional grid that blocks snap
@@ -16,7 +17,9 @@ class CDiagramView : public QGraphicsView
     Q_OBJECT
 
 public:
-    explicit CDiagramView(QGraphicsScene *scene, QWidget *parent = nullptr);
+    explicit CDiagramView(CDiagramScene *scene, QWidget *parent = nullptr);
+
+    CDiagramScene *getScene() const { return m_scene; }
 
     static qreal getGridSize() { return 20; }
 
@@ -60,6 +63,7 @@ private:
     void updateCursor();
     QPoint getZoomCentre() const;
 
+    CDiagramScene *m_scene;
     bool m_gridShown;
     bool m_spaceHeld;
     bool m_panning;

@@ -155,11 +155,6 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     });
     connect(wireTool, &CWireTool::signalWireRefused, this, &CMainWindow::showMessage);
     connect(m_undoStack, &QUndoStack::cleanChanged, this, &CMainWindow::updateTitle);
-    // An undo or redo is over once the stack moves: the blocks it edited show it at once.
-    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] {
-        for (CBlockItem *item : m_scene->getBlockItems())
-            item->getWatcher()->flush();
-    });
     // What a message said, "Saved" for one, is stale once the diagram changes.
     connect(m_undoStack, &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
     m_zoomLabel->setObjectName(QStringLiteral("zoom"));

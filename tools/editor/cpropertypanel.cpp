@@ -266,7 +266,7 @@ void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
     setNote(m_message, QString());
     // A refused edit reports while it is pushed; the note is for the user to read.
     m_writing = true;
-    m_undoStack->push(new CSetPropertyCommand(block, name, value));
+    m_undoStack->push(new CSetPropertyCommand(m_watcher, name, value));
     m_writing = false;
     // The edit is over, so its change shows now. A refusal changes nothing, and the editor
     // would go on showing what the user typed.

@@ -1,19 +1,21 @@
 #include "csetpropertycommand.h"
 
+#include "cblockwatcher.h"
 #include "cwiremodel.h"
 
 #include <cblock.h>
 
-CSetPropertyCommand::CSetPropertyCommand(CBlock *block, const QString &name, const QVariant &value,
-                                         QUndoCommand *parent)
+CSetPropertyCommand::CSetPropertyCommand(CBlockWatcher *watcher, const QString &name,
+                                         const QVariant &value, QUndoCommand *parent)
     : QUndoCommand(parent)
-    , m_block(block)
+    , m_watcher(watcher)
+    , m_block(watcher->getBlock())
     , m_name(name)
     , m_value(value)
     , m_wires(nullptr)
     , m_done(false)
 {
-    setText(QStringLiteral("%1 = %2").arg(block->getPropertyShowName(name), value.toString()));
+    setText(QStringLiteral("%1 = %2").arg(m_block->getPropertyShowName(name), value.toString()));
 }
 
 void CSetPropertyCommand::redo()
@@ -24,6 +26,7 @@ void CSetPropertyCommand::redo()
         // edit removed stay removed.
         if (m_wires)
             m_wires->removeWires(m_droppedWires);
+        m_watcher->flush();
         return;
     }
     m_done = true;
@@ -43,4 +46,5 @@ void CSetPropertyCommand::undo()
     m_before.apply(m_block);
     if (m_wires)
         m_wires->addWires(m_droppedWires);
+    m_watcher->flush();
 }

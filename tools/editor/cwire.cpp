@@ -25,8 +25,12 @@ bool CWire::touches(const CBlockItem *block) const
 
 QString CWire::getDescription() const
 {
-    return QStringLiteral("%1.%2 \u2192 %3.%4")
-            .arg(m_from.block->getTitle(), m_from.port, m_to.block->getTitle(), m_to.port);
+    return QStringLiteral("%1 \u2192 %2").arg(describeEnd(m_from), describeEnd(m_to));
+}
+
+QString CWire::describeEnd(const SEnd &end)
+{
+    return QStringLiteral("%1.%2").arg(end.block->getTitle(), end.port);
 }
 
 bool CWire::operator==(const CWire &other) const

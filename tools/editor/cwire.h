@@ -28,6 +28,8 @@ public:
     bool touches(const CBlockItem *block) const;
     // "告警拆分.O2 → 告警通知.I1"
     QString getDescription() const;
+    // "告警拆分.O2"
+    static QString describeEnd(const SEnd &end);
 
     // The same ports; the identifiers seen last do not count.
     bool operator==(const CWire &other) const;

@@ -34,18 +34,14 @@ bool findPort(const CBlockItem *block, CPortItem::ESide side, const QString &nam
     return false;
 }
 
-const CPortItem *findPortItem(const CBlockItem *block, CPortItem::ESide side, const QString &name)
+CWire::SEnd endOf(const CWireModel::SPort &port)
 {
-    for (const CPortItem *port : block->getPortItems()) {
-        if (port->getSide() == side && port->getName() == name)
-            return port;
-    }
-    return nullptr;
+    return {port.block, port.port->getName(), port.port->getUuid()};
 }
 
 QString describePort(const CWireModel::SPort &port)
 {
-    return QStringLiteral("%1.%2").arg(port.block->getTitle(), port.port->getName());
+    return CWire::describeEnd(endOf(port));
 }
 
 CWire withCurrentUuids(CWire wire)
@@ -66,16 +62,11 @@ QString describeMismatch(const QString &output, EPortDataType outputType, const 
                  CPortStyle::getDescription(inputType));
 }
 
-CWire::SEnd endOf(const CWireModel::SPort &port)
-{
-    return {port.block, port.port->getName(), port.port->getUuid()};
-}
-
 // Where a wire meets a block: at the port's marker, or at the middle of the block's edge
 // while the port has none, as on a block kept as it was read.
 QPointF endPoint(const CWire::SEnd &end, CPortItem::ESide side)
 {
-    if (const CPortItem *port = findPortItem(end.block, side, end.port))
+    if (const CPortItem *port = end.block->findPortItem(side, end.port))
         return end.block->mapToScene(port->getPosition());
     const QRectF rect = end.block->sceneBoundingRect();
     return QPointF(side == CPortItem::SideOutput ? rect.right() : rect.left(), rect.center().y());
@@ -155,7 +146,7 @@ bool CWireModel::checkWire(const SPort &start, const SPort &end, CWire *wire, QS
     for (const CWireItem *item : m_items) {
         const CWire::SEnd taken = item->getWire().getTo();
         if (taken.block == to.block && taken.port == to.port) {
-            *reason = getOccupiedReason(describePort(input));
+            *reason = getOccupiedReason(to);
             return false;
         }
     }
@@ -163,9 +154,9 @@ bool CWireModel::checkWire(const SPort &start, const SPort &end, CWire *wire, QS
     return true;
 }
 
-QString CWireModel::getOccupiedReason(const QString &input)
+QString CWireModel::getOccupiedReason(const CWire::SEnd &input)
 {
-    return tr("%1 已有连线：一个输入只接一条连线").arg(input);
+    return tr("%1 已有连线：一个输入只接一条连线").arg(CWire::describeEnd(input));
 }
 
 bool CWireModel::checkPorts(const CWire &wire, QString *reason)
@@ -185,10 +176,8 @@ bool CWireModel::checkPorts(const CWire &wire, QString *reason)
     }
     if (!isPlaceholder(from.block) && !isPlaceholder(to.block)
         && output.getDataType() != input.getDataType()) {
-        *reason = describeMismatch(QStringLiteral("%1.%2").arg(from.block->getTitle(), from.port),
-                                   output.getDataType(),
-                                   QStringLiteral("%1.%2").arg(to.block->getTitle(), to.port),
-                                   input.getDataType());
+        *reason = describeMismatch(CWire::describeEnd(from), output.getDataType(),
+                                   CWire::describeEnd(to), input.getDataType());
         return false;
     }
     return true;
@@ -309,7 +298,7 @@ void CWireModel::place(CWireItem *item) const
 {
     const CWire wire = item->getWire();
     const CPortItem *output
-            = findPortItem(wire.getFrom().block, CPortItem::SideOutput, wire.getFrom().port);
+            = wire.getFrom().block->findPortItem(CPortItem::SideOutput, wire.getFrom().port);
     item->setEnds(endPoint(wire.getFrom(), CPortItem::SideOutput),
                   endPoint(wire.getTo(), CPortItem::SideInput),
                   output ? output->getMarkerColor() : QColor(Qt::gray));

@@ -48,8 +48,8 @@ public:
     bool checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const;
     // False with *reason when a port of the wire is missing or the ends differ in type.
     static bool checkPorts(const CWire &wire, QString *reason);
-    // Why a wire into the input, named as "block.port", is refused while it has one.
-    static QString getOccupiedReason(const QString &input);
+    // Why a wire into the input is refused while it has one.
+    static QString getOccupiedReason(const CWire::SEnd &input);
 
     // Wires whose ports are missing are left out.
     void addWires(const QVector<CWire> &wires);

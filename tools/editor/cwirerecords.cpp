@@ -67,9 +67,7 @@ QVector<CWire> CWireRecords::read(const QJsonValue &records, const QVector<CBloc
         } else if (!CWireModel::checkPorts(CWire(from, to), &reason)) {
             problems->append(tr("%1：已略去：%2").arg(origin, reason));
         } else if (feedsInput(wires, to)) {
-            const QString input = QStringLiteral("%1.%2").arg(to.block->getTitle(), to.port);
-            problems->append(
-                    tr("%1：已略去：%2").arg(origin, CWireModel::getOccupiedReason(input)));
+            problems->append(tr("%1：已略去：%2").arg(origin, CWireModel::getOccupiedReason(to)));
         } else {
             wires.append(CWire(from, to));
         }

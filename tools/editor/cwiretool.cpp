@@ -110,8 +110,8 @@ QPointF CWireTool::getScenePosition(const CWireModel::SPort &port)
 CWireModel::SPort CWireTool::findPort(const QPointF &position) const
 {
     for (CBlockItem *block : m_scene->getBlockItems()) {
-        for (const CPortItem *port : block->getPortItems()) {
-            const CWireModel::SPort candidate{block, port};
+        for (const CPortItem &port : block->getPortItems()) {
+            const CWireModel::SPort candidate{block, &port};
             if (QLineF(getScenePosition(candidate), position).length() <= hitRadius)
                 return candidate;
         }
@@ -121,14 +121,10 @@ CWireModel::SPort CWireTool::findPort(const QPointF &position) const
 
 CWireModel::SPort CWireTool::findStart() const
 {
-    for (CBlockItem *block : m_scene->getBlockItems()) {
-        for (const CPortItem *port : block->getPortItems()) {
-            if (block == m_start.block && port->getSide() == m_startSide
-                && port->getName() == m_start.port)
-                return {block, port};
-        }
-    }
-    return {nullptr, nullptr};
+    // A key pressed during the drag may have taken the block off the canvas.
+    if (!m_scene->getBlockItems().contains(m_start.block))
+        return {nullptr, nullptr};
+    return {m_start.block, m_start.block->findPortItem(m_startSide, m_start.port)};
 }
 
 void CWireTool::showAcceptingPorts(bool show)
@@ -136,12 +132,12 @@ void CWireTool::showAcceptingPorts(bool show)
     const CWireModel::SPort start = findStart();
     for (CBlockItem *block : m_scene->getBlockItems()) {
         QStringList accepting;
-        for (const CPortItem *port : block->getPortItems()) {
+        for (const CPortItem &port : block->getPortItems()) {
             CWire wire;
             QString reason;
-            if (show && start.port && port != start.port
-                && m_scene->getWireModel()->checkWire(start, {block, port}, &wire, &reason))
-                accepting.append(port->getName());
+            if (show && start.port && &port != start.port
+                && m_scene->getWireModel()->checkWire(start, {block, &port}, &wire, &reason))
+                accepting.append(port.getName());
         }
         block->setHighlightedPorts(accepting);
     }
