@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
 cmake --build build --parallel "$(nproc 2>/dev/null || echo 2)"
-inspect=build/tools/inspect/fbd-inspect
+inspect=build/tools/inspect/app/fbd-inspect
 echo
 echo "===== before: a new block ====="
 "$inspect" --block alarmsplit

@@ -195,7 +195,10 @@ QString verdict(const QJsonObject &plugin)
     const QStringList sequence = texts(at(plugin, "monkeySequence"));
     if (!sequence.isEmpty()) {
         lines += indent
-                + QStringLiteral("failing sequence, %1 edits:\n").arg(sequence.size());
+                + QStringLiteral("failing sequence, %1 %2:\n")
+                          .arg(sequence.size())
+                          .arg(sequence.size() == 1 ? QLatin1String("edit")
+                                                    : QLatin1String("edits"));
         for (const QString &edit : sequence)
             lines += indent + QLatin1String("  ") + edit + QLatin1Char('\n');
     }

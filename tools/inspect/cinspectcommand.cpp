@@ -1,16 +1,12 @@
-// fbd-inspect: loads block plug-ins as the host does, edits a block as the host's property
-// panel does, and prints what the block hands to the host.
+#include "cinspectcommand.h"
 
-#include "ccheckcommand.h"
 #include "cinspectreport.h"
 #include "cstandardoutput.h"
 #include "ctextreport.h"
 
 #include <cblockplugin.h>
-#include <ceditscript.h>
 #include <choststartup.h>
 #include <cnotificationrecorder.h>
-#include <cplugincatalog.h>
 
 #include <cblock.h>
 
@@ -18,23 +14,16 @@
 #include <QtCore/QDir>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
-#include <QtGui/QGuiApplication>
 
 #include <memory>
 
-namespace {
+CInspectCommand::CInspectCommand()
+    : m_list(false)
+    , m_root(false)
+    , m_json(false)
+{ }
 
-struct Options
-{
-    QString blockType;
-    bool list = false;
-    bool root = false;
-    bool json = false;
-    CCheckCommand check;
-    CEditScript script;
-};
-
-void addOptions(QCommandLineParser *parser)
+void CInspectCommand::addOptions(QCommandLineParser *parser)
 {
     parser->setApplicationDescription(
             QStringLiteral("Loads a block plug-in as the host does, makes a block through the "
@@ -60,42 +49,51 @@ void addOptions(QCommandLineParser *parser)
                                   QStringLiteral("[NAME=VALUE...]"));
 }
 
-bool readEdits(const QCommandLineParser &parser, CEditScript *script, QString *error)
+bool CInspectCommand::readEdits(const QCommandLineParser &parser, QString *error)
 {
     for (const QString &file : parser.values(QStringLiteral("edits"))) {
-        if (!script->addFile(file, error))
+        if (!m_script.addFile(file, error))
             return false;
     }
     for (const QString &argument : parser.positionalArguments()) {
-        if (!script->addArgument(argument, error))
+        if (!m_script.addArgument(argument, error))
             return false;
     }
     return true;
 }
 
-bool parseOptions(QCommandLineParser *parser, Options *options, QString *error)
+bool CInspectCommand::parse(QCommandLineParser *parser, QString *error)
 {
     addOptions(parser);
     if (!CHostStartup::parse(parser, error))
         return false;
-    options->blockType = parser->value(QStringLiteral("block"));
-    options->list = parser->isSet(QStringLiteral("list"));
-    options->root = parser->isSet(QStringLiteral("root"));
-    options->json = parser->isSet(QStringLiteral("json"));
-    if (!readEdits(*parser, &options->script, error))
+    m_blockType = parser->value(QStringLiteral("block"));
+    m_list = parser->isSet(QStringLiteral("list"));
+    m_root = parser->isSet(QStringLiteral("root"));
+    m_json = parser->isSet(QStringLiteral("json"));
+    if (!readEdits(*parser, error))
         return false;
-    if (options->list
-        && (options->root || !options->script.isEmpty() || !options->blockType.isEmpty())) {
+    if (m_list && (m_root || !m_script.isEmpty() || !m_blockType.isEmpty())) {
         *error = QStringLiteral("--list takes neither edits nor --root nor --block");
         return false;
     }
-    return options->check.parse(*parser,
-                                options->list || options->root || !options->script.isEmpty()
-                                        || !options->blockType.isEmpty(),
-                                error);
+    return m_check.parse(*parser, m_list || m_root || !m_script.isEmpty() || !m_blockType.isEmpty(),
+                         error);
 }
 
-int listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog, bool json)
+CPluginCatalog::EFilter CInspectCommand::getCatalogFilter() const
+{
+    return m_check.getCatalogFilter();
+}
+
+int CInspectCommand::run(const CHostStartup &startup, const CPluginCatalog &catalog) const
+{
+    if (m_check.isEnabled())
+        return m_check.run(catalog, m_json);
+    return m_list ? listPlugins(startup, catalog) : inspect(startup, catalog);
+}
+
+int CInspectCommand::listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog) const
 {
     QString error;
     if (!CHostStartup::loadPlugins(catalog, &error))
@@ -103,7 +101,7 @@ int listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog, bool
     QJsonArray plugins;
     for (CBlockPlugin *plugin : catalog.getPlugins())
         plugins.append(CInspectReport::describePlugin(*plugin));
-    if (json)
+    if (m_json)
         CStandardOutput::printJson(QJsonDocument(plugins));
     else
         CStandardOutput::print(CTextReport::renderPlugins(plugins));
@@ -111,80 +109,56 @@ int listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog, bool
 }
 
 // The one plug-in found, or the one of the block type asked for.
-CBlockPlugin *choosePlugin(const Options &options, const CPluginCatalog &catalog, QString *error)
+CBlockPlugin *CInspectCommand::choosePlugin(const CPluginCatalog &catalog, QString *error) const
 {
     const QVector<CBlockPlugin *> plugins = catalog.getPlugins();
-    if (options.blockType.isEmpty() && plugins.size() == 1)
+    if (m_blockType.isEmpty() && plugins.size() == 1)
         return plugins.first();
     if (!CHostStartup::loadPlugins(catalog, error))
         return nullptr;
     QStringList offered;
     for (CBlockPlugin *plugin : plugins) {
         const QString blockType = plugin->getRoot()->getBlockType();
-        if (blockType == options.blockType)
+        if (blockType == m_blockType)
             return plugin;
         offered.append(QStringLiteral("%1 (%2)").arg(
                 blockType, QDir::toNativeSeparators(plugin->getFileName())));
     }
-    *error = options.blockType.isEmpty()
+    *error = m_blockType.isEmpty()
             ? QStringLiteral("%1 block plug-ins found, choose one with --block: %2")
                       .arg(plugins.size())
                       .arg(offered.join(QLatin1String(", ")))
             : QStringLiteral("no plug-in found offers the block type \"%1\": %2")
-                      .arg(options.blockType, offered.join(QLatin1String(", ")));
+                      .arg(m_blockType, offered.join(QLatin1String(", ")));
     return nullptr;
 }
 
-int inspect(const CHostStartup &startup, const Options &options, const CPluginCatalog &catalog)
+int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &catalog) const
 {
     QString error;
-    CBlockPlugin *plugin = choosePlugin(options, catalog, &error);
+    CBlockPlugin *plugin = choosePlugin(catalog, &error);
     if (!plugin || !plugin->load(&error))
         return startup.fail(error);
-    std::unique_ptr<CBlock> created(options.root ? nullptr : plugin->createBlock(&error));
-    CBlock *block = options.root ? plugin->getRoot() : created.get();
+    std::unique_ptr<CBlock> created(m_root ? nullptr : plugin->createBlock(&error));
+    CBlock *block = m_root ? plugin->getRoot() : created.get();
     if (!block)
         return startup.fail(error);
 
     CNotificationRecorder recorder(block);
     int appliedCount = 0;
     QString message;
-    const CEditScript::EResult result = options.script.apply(block, &appliedCount, &message);
+    const CEditScript::EResult result = m_script.apply(block, &appliedCount, &message);
 
     CInspectReport report;
     report.setPlugin(*plugin);
-    report.setBlock(block, options.root);
-    report.setEdits(options.script.getEdits(), result, appliedCount);
+    report.setBlock(block, m_root);
+    report.setEdits(m_script.getEdits(), result, appliedCount);
     report.setNotifications(recorder.getNotifications());
-    if (options.json)
+    if (m_json)
         CStandardOutput::printJson(QJsonDocument(report.toJson()));
     else
         CStandardOutput::print(CTextReport::renderInspection(report.toJson()));
     if (result != CEditScript::ResultApplied)
         startup.printMessage(message);
     return CHostStartup::getExitStatus(result);
-}
-
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    CHostStartup startup(QStringLiteral("fbd-inspect"), argc, argv);
-    // Icons need a GUI application, and a command-line host needs no display for one.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "minimal");
-    QGuiApplication app(startup.getArgumentCount(), startup.getArguments());
-
-    QCommandLineParser parser;
-    Options options;
-    QString error;
-    if (!parseOptions(&parser, &options, &error))
-        return startup.fail(error);
-    CPluginCatalog catalog(options.check.getCatalogFilter());
-    if (!startup.start(parser, &catalog, &error))
-        return startup.fail(error);
-    if (options.check.isEnabled())
-        return options.check.run(catalog, options.json);
-    return options.list ? listPlugins(startup, catalog, options.json)
-                        : inspect(startup, options, catalog);
 }
