@@ -18,6 +18,7 @@
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -26,6 +27,8 @@ const QString saveOption = QStringLiteral("save");
 const QString scriptOption = QStringLiteral("script");
 const QString blockIndexOption = QStringLiteral("block-index");
 const QString screenshotOption = QStringLiteral("screenshot");
+// Qt's default of two thirds of the screen leaves the canvas narrower than the two docks.
+const QSize windowSize(1100, 680);
 
 void addOptions(QCommandLineParser *parser)
 {
@@ -189,7 +192,7 @@ bool openAndEdit(const CHostStartup &startup, const QCommandLineParser &parser, 
 
 bool saveScreenshot(const CHostStartup &startup, CMainWindow *window, const QString &fileName)
 {
-    window->resize(1100, 680);
+    window->resize(windowSize);
     window->show();
     // Deferred panel rebuilds and the layout requests they post each need a turn of the
     // event loop; this returns once nothing is left to do.
@@ -236,6 +239,7 @@ int main(int argc, char *argv[])
         return status;
     }
     // The window shows first; a long open then shows its progress in it.
+    window.resize(windowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     window.show();
     QTimer::singleShot(0, &window, [&] {
         int status = CHostStartup::ExitOk;
