@@ -4,6 +4,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
+#include <QtCore/QLibraryInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -16,6 +17,8 @@ private slots:
     void initTestCase();
     void rules_data();
     void rules();
+    void recordDebug_data();
+    void recordDebug();
     void duplicateTypes();
     void monkeyShrinks_data();
     void monkeyShrinks();
@@ -121,6 +124,54 @@ void tst_Check::rules()
     QCOMPARE(failedRules(plugins(report).at(0).toObject()), failed);
     QCOMPARE(exitCode, failed.isEmpty() ? 0 : 1);
     QCOMPARE(report.value(QLatin1String("passed")).toBool(), failed.isEmpty());
+}
+
+void tst_Check::recordDebug_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("detail");
+
+    const QString module = QStringLiteral(ALARMSPLIT_PLUGIN_PATH);
+#ifdef Q_OS_WIN
+    const QString qtBuild
+            = QLibraryInfo::isDebugBuild() ? QStringLiteral("debug") : QStringLiteral("release");
+    QTest::newRow("module of this build") << module << QStringLiteral("passed") << qtBuild;
+#ifdef PEER_BUILD_PLUGIN_PATH
+    const QString otherBuild
+            = QLibraryInfo::isDebugBuild() ? QStringLiteral("release") : QStringLiteral("debug");
+    QTest::newRow("module of the other build")
+            << QStringLiteral(PEER_BUILD_PLUGIN_PATH) << QStringLiteral("failed")
+            << QStringLiteral("a %1 build, but this host runs a %2 build of Qt %3, which loads no "
+                              "%1 plug-in: build it in %2")
+                       .arg(otherBuild, qtBuild, QString::fromLatin1(qVersion()));
+#endif
+#else
+    QTest::newRow("module") << module << QStringLiteral("not applicable")
+                            << QStringLiteral("Qt does not compare it on this platform");
+#endif
+}
+
+// The real module of each build: Qt on Windows loads it only into a Qt of its own build type.
+void tst_Check::recordDebug()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QString, status);
+    QFETCH(QString, detail);
+
+    QVERIFY2(QFile::exists(plugin), qPrintable(plugin));
+    int exitCode = -1;
+    const QJsonObject report = runJson({QStringLiteral("--plugin"), plugin}, &exitCode);
+    QCOMPARE(exitCode, status == QLatin1String("failed") ? 1 : 0);
+    QJsonObject rule;
+    for (const QJsonValue &value :
+         plugins(report).at(0).toObject().value(QLatin1String("rules")).toArray()) {
+        if (value.toObject().value(QLatin1String("rule")).toString()
+            == QLatin1String("record-debug"))
+            rule = value.toObject();
+    }
+    QCOMPARE(rule.value(QLatin1String("status")).toString(), status);
+    QCOMPARE(rule.value(QLatin1String("detail")).toString(), detail);
 }
 
 // Two plug-ins of one type name, checked together, both fail only that rule; one file named

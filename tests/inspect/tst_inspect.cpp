@@ -278,16 +278,23 @@ void tst_Inspect::paths_data()
             = QDir::toNativeSeparators(QStringLiteral(OTHER_BUILD_PLUGIN_PATH));
     const QStringList otherBuild{QStringLiteral("--plugin"), otherBuildPlugin};
 #ifdef Q_OS_WIN
-    const QString pluginBuild
-            = QLibraryInfo::isDebugBuild() ? QStringLiteral("release") : QStringLiteral("debug");
-    const QString qtBuild
-            = QLibraryInfo::isDebugBuild() ? QStringLiteral("debug") : QStringLiteral("release");
-    QTest::newRow("plug-in of the other build, which Qt on Windows refuses")
-            << otherBuild << 2 << QStringList()
-            << QStringLiteral("fbd-inspect: %1: a %2 build, but this host runs a %3 build of Qt "
+    const auto otherBuildRefusal = [](const QString &plugin) {
+        const QString pluginBuild = QLibraryInfo::isDebugBuild() ? QStringLiteral("release")
+                                                                 : QStringLiteral("debug");
+        const QString qtBuild = QLibraryInfo::isDebugBuild() ? QStringLiteral("debug")
+                                                             : QStringLiteral("release");
+        return QStringLiteral("fbd-inspect: %1: a %2 build, but this host runs a %3 build of Qt "
                               "%4, which loads no %2 plug-in: build it in %3\n")
-                       .arg(otherBuildPlugin, pluginBuild, qtBuild,
-                            QString::fromLatin1(qVersion()));
+                .arg(plugin, pluginBuild, qtBuild, QString::fromLatin1(qVersion()));
+    };
+    QTest::newRow("plug-in of the other build, which Qt on Windows refuses")
+            << otherBuild << 2 << QStringList() << otherBuildRefusal(otherBuildPlugin);
+#ifdef PEER_BUILD_PLUGIN_PATH
+    const QString peerModule = QDir::toNativeSeparators(QStringLiteral(PEER_BUILD_PLUGIN_PATH));
+    QTest::newRow("the module built in the other configuration")
+            << QStringList{QStringLiteral("--plugin"), peerModule} << 2 << QStringList()
+            << otherBuildRefusal(peerModule);
+#endif
 #else
     QTest::newRow("plug-in of the other build, which Qt here loads")
             << otherBuild << 0
