@@ -9,7 +9,13 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=${2:-build-sanitize}
 
-[ -f "$build/CMakeCache.txt" ] || sh scripts/sanitize.sh "$build"
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    sh scripts/sanitize.sh "$build"
+elif ! grep -q '^FBD_BUILD_FUZZ:BOOL=ON$' "$build/CMakeCache.txt"; then
+    echo "fuzz.sh: $build is not configured for fuzzing (scripts/sanitize.sh makes such a" \
+        "build); name another folder" >&2
+    exit 2
+fi
 cmake --build "$build" --target fuzz_alarmsplit
 
 . scripts/sanitizer-options.sh
