@@ -24,6 +24,17 @@ set(prefix "${WORK_DIR}/prefix")
 run_step(ignored "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}"
          --config "${CONFIG}")
 
+# Exactly the expected files, in any order.
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${prefix}" "${prefix}/*")
+file(STRINGS "${EXPECTED_FILES}" expected)
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+    string(REPLACE ";" "\n  " installed "${installed}")
+    string(REPLACE ";" "\n  " expected "${expected}")
+    message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
+endif()
+
 # A cross build is given its toolchain and a generator that runs here, and finds packages
 # only under the folders of CMAKE_PREFIX_PATH: the installed package's and the Qt's. That list
 # cannot pass through run_step's arguments; an initial cache takes it.
@@ -50,8 +61,6 @@ endif()
 # and the examples installed with it.
 set(inspect "${prefix}/bin/fbd-inspect${EXECUTABLE_SUFFIX}")
 run_step(listed ${EMULATOR} "${inspect}" --list)
-expect("${listed}" "lib")
-expect("${listed}" "fbd")
 foreach(block_type IN ITEMS alarmsplit alarmsource alarmnotice)
     expect("${listed}" "  block type    ${block_type}\n")
 endforeach()
