@@ -46,6 +46,13 @@ export WINEPREFIX="$build/wine"
 export WINEDEBUG=-all
 # No Mono and no Gecko: the first start would offer to install them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# One Wine server, and the services it starts, for all the tests that ctest runs side by side.
+# A server that stops when its last program ends can be stopping as the next one connects
+# ("recvmsg: Connection reset by peer"), and services started by a test hold its output open,
+# so ctest would wait for them to end.
+wineserver --persistent
+trap 'wineserver --kill' EXIT
+/usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
 for folder in debug release; do
     # The two host libraries share a name: each suite sees its own build's only.
     export WINEPATH="Z:$windows_qt/bin;Z:$runtime;Z:$pthread;Z:$build/$folder/hostapi"
