@@ -20,4 +20,4 @@ cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)"
 
 . scripts/sanitizer-options.sh
 cd "$build"
-ctest --output-on-failure --no-tests=error
+ctest --output-on-failure --no-tests=error --parallel "$(nproc 2>/dev/null || echo 2)"

@@ -18,4 +18,4 @@ cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)"
 # This Qt has no fontconfig and reads its fonts from one folder: the one with Chinese glyphs.
 export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-/usr/share/fonts/truetype/wqy}"
 cd "$build"
-ctest --output-on-failure --no-tests=error
+ctest --output-on-failure --no-tests=error --parallel "$(nproc 2>/dev/null || echo 2)"

@@ -12,4 +12,4 @@ werror=OFF
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DFBD_WARNINGS_AS_ERRORS=$werror
 cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)"
 cd "$build"
-ctest --output-on-failure --no-tests=error
+ctest --output-on-failure --no-tests=error --parallel "$(nproc 2>/dev/null || echo 2)"
