@@ -7,12 +7,29 @@
 #include <sys/stat.h>
 #endif
 
+namespace {
+
+// Qt 5 reads a link that ends in a loop as no file at all, not as a link.
+bool isLink(const QFileInfo &file)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    return ::lstat(QFile::encodeName(file.filePath()).constData(), &status) == 0
+            && S_ISLNK(status.st_mode);
+#else
+    return file.isSymLink();
+#endif
+}
+
+} // namespace
+
 bool CSaveTarget::resolve(const QString &fileName, QString *target, QString *reason)
 {
     QFileInfo file(fileName);
-    if (file.isSymLink()) {
+    if (isLink(file)) {
+        // Qt gives a link of a loop as its own canonical path.
         const QString linked = file.canonicalFilePath();
-        if (linked.isEmpty()) {
+        if (linked.isEmpty() || !QFileInfo::exists(linked)) {
             *reason = tr("它是符号链接，但没有通向现有的文件（链接断开或成环）");
             return false;
         }
