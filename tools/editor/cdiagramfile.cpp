@@ -363,7 +363,7 @@ CBlockItem *CDiagramFile::createItem(const CRawJson &entry, const QString &origi
     QStringList lost;
     if (!block) {
         problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
-        block = new CPlaceholderBlock(entry.detached(), error);
+        block = new CPlaceholderBlock(entry.detachMembers(), error);
     } else {
         // The values go in before the block has an item, which then draws the result once.
         lost = applyProperties(block, entry, origin);

@@ -217,15 +217,17 @@ void CRawJson::addMember(const SMember &member)
 
 CRawJson CRawJson::detached() const
 {
-    if (m_kind == KindObject) {
-        CRawJson copy = makeObject();
-        for (const SMember &member : m_children)
-            copy.m_children.append({member.name, member.key.detached(), member.value.detached()});
-        return copy;
-    }
     QByteArray text = getText();
     text.detach();
     return CRawJson(m_kind, text, 0, text.size());
+}
+
+CRawJson CRawJson::detachMembers() const
+{
+    CRawJson copy = makeObject();
+    for (const SMember &member : m_children)
+        copy.m_children.append({member.name, member.key.detached(), member.value.detached()});
+    return copy;
 }
 
 CRawJson CRawJson::keepOthers(const QStringList &names, QStringList *repeated) const

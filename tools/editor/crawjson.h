@@ -49,9 +49,10 @@ public:
     void append(const CRawJson &value);
     void addMember(const QString &name, const CRawJson &value);
     void addMember(const SMember &member);
-    // The same text held on its own, apart from the file it was read from; members of an
-    // object stay reachable, deeper values become plain text.
+    // The same text held on its own, apart from the file it was read from, as plain text.
     CRawJson detached() const;
+    // An object of the same members, each held on its own as plain text.
+    CRawJson detachMembers() const;
 
     // An object's members whose names are not among names, held on their own, with an
     // empty marker where each of the names stood; an invalid value when no other member is
