@@ -4,6 +4,7 @@
 #include "cwiremodel.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QPair>
 
 namespace {
 
@@ -33,15 +34,7 @@ bool readEnd(const CRawJson &value, const QVector<CBlockItem *> &blocks, CWire::
     return true;
 }
 
-// The place among wires of the one into the same input, or -1.
-int findInput(const QVector<CWire> &wires, const CWire::SEnd &input)
-{
-    for (int i = 0; i < wires.size(); ++i) {
-        if (wires.at(i).getTo().block == input.block && wires.at(i).getTo().port == input.port)
-            return i;
-    }
-    return -1;
-}
+typedef QPair<const CBlockItem *, QString> SInput;
 
 } // namespace
 
@@ -64,6 +57,8 @@ QVector<CWire> CWireRecords::read(const CRawJson &records, const QVector<CBlockI
                                   QStringList *problems)
 {
     QVector<CWire> wires;
+    // Each input fed so far, with the place among wires of the wire into it.
+    QHash<SInput, int> fedInputs;
     // The place in the file of each wire kept.
     QVector<int> places;
     if (records.getKind() != CRawJson::KindArray && records.isValid())
@@ -75,7 +70,7 @@ QVector<CWire> CWireRecords::read(const CRawJson &records, const QVector<CBlockI
         CWire::SEnd to{nullptr, QString(), QString()};
         QString reason;
         const int fed = readEnd(entry.getValue(QStringLiteral("to")), blocks, &to)
-                ? findInput(wires, to)
+                ? fedInputs.value(SInput(to.block, to.port), -1)
                 : -1;
         if (!readEnd(entry.getValue(QStringLiteral("from")), blocks, &from)
             || to.block == nullptr) {
@@ -90,6 +85,7 @@ QVector<CWire> CWireRecords::read(const CRawJson &records, const QVector<CBlockI
             CWire wire(from, to);
             QStringList repeated;
             wire.setRecord(entry.keepOthers(usedKeys(), &repeated));
+            fedInputs.insert(SInput(to.block, to.port), wires.size());
             wires.append(wire);
             places.append(i);
         }
