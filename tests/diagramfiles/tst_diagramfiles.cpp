@@ -139,6 +139,7 @@ void tst_DiagramFiles::corpus_data()
     row("nul-in-type", {}, 0, {QStringLiteral("“v\\u0000x”")});
     row("wire-twice", {}, 0, {QStringLiteral("连线 2：已略去：与连线 1 重复")});
     row("dynamic-property", {}, 0, {});
+    row("escapes-in-values", {}, 0, {});
     row("repeated-key", {}, 0, {QStringLiteral("功能块 1：键“x”出现了不止一次")});
     row("trailing-text", {}, 2, {QStringLiteral("不是有效的 JSON：文档结束后还有内容（偏移 54）")});
     row("invalid-utf8", {}, 2, {QStringLiteral("不是有效的 JSON：字符串中有无效的 UTF-8")});

@@ -16,9 +16,21 @@ void appendHex(QByteArray *out, ushort code)
     out->append(QByteArray::number(code, 16).rightJustified(4, '0'));
 }
 
+bool needsEscapes(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.isSurrogate() || c == QLatin1Char('"')
+            || c == QLatin1Char('\\'))
+            return true;
+    }
+    return false;
+}
+
 // Escapes what JSON requires and a surrogate without its pair, which UTF-8 cannot carry.
 QByteArray quoted(const QString &text)
 {
+    if (!needsEscapes(text))
+        return '"' + text.toUtf8() + '"';
     QByteArray out("\"");
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
