@@ -120,9 +120,9 @@ CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBloc
     const QString text = parser.value(blockIndexOption);
     const QVector<CRawJson::EKind> &kinds = record.entryKinds;
     QVariant converted;
-    const int index
-            = CTextConversion::convert(text, QMetaType::Int, &converted) ? converted.toInt() : -1;
-    if (!CTextConversion::convert(text, QMetaType::Int, &converted))
+    const bool number = CTextConversion::convert(text, QMetaType::Int, &converted);
+    const int index = converted.toInt();
+    if (!number)
         *error = QStringLiteral("--block-index %1: not a whole number").arg(text);
     else if (index < 0 || index >= kinds.size())
         *error = QStringLiteral("--block-index %1: the diagram lists %2 entries under \"blocks\"")
