@@ -1,4 +1,8 @@
 #include <cdiagramfile.h>
+#include <cmainwindow.h>
+
+#include <choststartup.h>
+#include <cplugincatalog.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -51,6 +55,8 @@ private slots:
     void initTestCase();
     void corpus_data();
     void corpus();
+    void listedMarksModified_data();
+    void listedMarksModified();
     void saveTargets_data();
     void saveTargets();
     void blockLimit();
@@ -65,12 +71,18 @@ private:
 
     QTemporaryDir m_dir;
     QString m_python;
+    CPluginCatalog m_catalog;
 };
 
 void tst_DiagramFiles::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    QStringList refusals;
+    QString error;
+    QVERIFY2(m_catalog.addDirectory(QStringLiteral(FBD_PLUGIN_DIR), &refusals, &error)
+                     && CHostStartup::loadPlugins(m_catalog, &error),
+             qPrintable(error));
 }
 
 QString tst_DiagramFiles::expand(QString argument) const
@@ -199,6 +211,31 @@ void tst_DiagramFiles::corpus()
     QCOMPARE(runEditor({saved, QStringLiteral("--save"), again}).exitCode, 0);
     QCOMPARE(readAll(again), readAll(saved));
     checkSameValues(original, saved);
+}
+
+void tst_DiagramFiles::listedMarksModified_data()
+{
+    QTest::addColumn<QString>("diagram");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("nothing listed") << QStringLiteral("unknown-keys") << false;
+    QTest::newRow("choice not offered") << QStringLiteral("choice-not-offered") << true;
+    QTest::newRow("number out of range") << QStringLiteral("number-out-of-range") << true;
+    QTest::newRow("key given twice") << QStringLiteral("repeated-key") << true;
+    // Kept as read, so there is nothing a save would change.
+    QTest::newRow("placeholder without a position")
+            << QStringLiteral("placeholder-text-position") << false;
+}
+
+// In the window, what a save would drop or change leaves the diagram modified.
+void tst_DiagramFiles::listedMarksModified()
+{
+    QFETCH(QString, diagram);
+    QFETCH(bool, modified);
+    CMainWindow window(m_catalog);
+    QStringList problems;
+    QVERIFY(window.openDiagram(expand(QStringLiteral("@data/%1.json").arg(diagram)), &problems));
+    QCOMPARE(window.isModified(), modified);
+    QCOMPARE(window.isWindowModified(), modified);
 }
 
 void tst_DiagramFiles::saveTargets_data()
@@ -335,5 +372,5 @@ void tst_DiagramFiles::endlessFile()
     QVERIFY(!QFileInfo::exists(saved));
 }
 
-QTEST_GUILESS_MAIN(tst_DiagramFiles)
+QTEST_MAIN(tst_DiagramFiles)
 #include "tst_diagramfiles.moc"
