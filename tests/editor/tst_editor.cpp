@@ -694,8 +694,7 @@ void tst_Editor::brokenFile_data()
     QTest::newRow("refused count")
             << diagram(alarmSplit(R"("OutputNum": 40, "OutputData1": "5-内容")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("功能块 1: OutputNum=40: 输出个数不能超过32个！！！"),
-                           QStringLiteral("功能块 1: OutputData1：功能块没有此属性")}
+            << QStringList{QStringLiteral("功能块 1: OutputNum=40: 输出个数不能超过32个！！！")}
             << true;
     QTest::newRow("count as text")
             << diagram(alarmSplit(R"("OutputNum": "abc")")) << true
@@ -714,7 +713,7 @@ void tst_Editor::brokenFile_data()
     QTest::newRow("count with an exponent")
             << diagram(alarmSplit(R"("OutputNum": 1e300)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("OutputNum=1e+300: \"1e+300\" does not convert")} << true;
+            << QStringList{QStringLiteral("OutputNum=1e300: \"1e300\" does not convert")} << true;
     QTest::newRow("count 2.7") << diagram(alarmSplit(R"("OutputNum": 2.7)")) << true
                                << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
                                << QStringList{QStringLiteral(
@@ -726,17 +725,13 @@ void tst_Editor::brokenFile_data()
             << QStringList{QStringLiteral(
                        "功能块 1: \"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)")}
             << true;
-    QTest::newRow("field of a missing output")
-            << diagram(alarmSplit(R"("OutputNum": 2, "OutputData5": "1-域ID")")) << true
-            << QStringList{QStringLiteral("alarmsplit OutputNum=2")}
-            << QStringList{QStringLiteral("OutputData5：功能块没有此属性")} << true;
     QTest::newRow("list as value")
             << diagram(alarmSplit(R"("OutputNum": 1, "OutputData1": ["1-域ID"])")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=1")}
             << QStringList{QStringLiteral("OutputData1 不是单个值")} << true;
     QTest::newRow("no position") << diagram(R"({"type": "alarmsplit"})") << true
                                  << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-                                 << QStringList{QStringLiteral("功能块 1：没有位置")} << false;
+                                 << QStringList{QStringLiteral("功能块 1：没有位置")} << true;
 }
 
 void tst_Editor::brokenFile()
@@ -1569,7 +1564,10 @@ void tst_Editor::screenshot()
     QCOMPARE(editor.exitCode(), exitCode);
 
     const QImage image(imageName);
-    QVERIFY(!image.isNull());
+    // A refused script leaves no picture.
+    QCOMPARE(image.isNull(), exitCode != 0);
+    if (image.isNull())
+        return;
     QVERIFY(image.width() >= 800 && image.height() >= 500);
     std::set<QRgb> colors;
     for (int y = 0; y < image.height(); y += 4) {
@@ -1644,10 +1642,10 @@ void tst_Editor::commandLine_data()
             << 2
             << QStringLiteral("fbd-editor: @tmp/wide.edits:1: OutputNum=4294967298: "
                               "\"4294967298\" does not convert to int");
-    QTest::newRow("diagram of more than 16 MiB")
+    QTest::newRow("diagram of more than 64 MiB")
             << QStringList{QStringLiteral("@tmp/large.json")} << 2
             << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：larger than the limit "
-                              "of 16 MiB\n");
+                              "of 64 MiB\n");
     QTest::newRow("diagram that is a folder")
             << QStringList{QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: 无法读取 @tmp：a folder, not a file\n");
@@ -1682,7 +1680,7 @@ void tst_Editor::commandLine()
     // Sparse: one byte over the limit costs no disk.
     QFile large(m_dir.filePath(QStringLiteral("large.json")));
     QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QVERIFY(large.resize(16 * 1024 * 1024 + 1));
+    QVERIFY(large.resize(CDiagramFile::maxFileSize + 1));
     large.close();
 
     QString printed;

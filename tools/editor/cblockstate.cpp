@@ -22,7 +22,7 @@ void CBlockState::setItemIndex(const QString &name, int index)
     m_itemIndexes.insert(name, index);
 }
 
-QStringList CBlockState::apply(CBlock *block) const
+QStringList CBlockState::apply(CBlock *block, QStringList *missing) const
 {
     QStringList problems;
     QVector<SValue> pending = m_values;
@@ -42,8 +42,12 @@ QStringList CBlockState::apply(CBlock *block) const
                 break;
         }
     }
-    for (const SValue &value : pending)
-        problems.append(tr("%1：功能块没有此属性").arg(value.first));
+    for (const SValue &value : pending) {
+        if (missing)
+            missing->append(value.first);
+        else
+            problems.append(tr("%1：功能块没有此属性").arg(value.first));
+    }
     return problems;
 }
 

@@ -32,8 +32,9 @@ public:
     // Writes every value that differs from the block's through setProperty, in the order the
     // block's panel lists the properties, asking the panel afresh after a write that changed
     // them: a write may bring further properties into being (a count, its outputs). Returns a
-    // line for each value the block refused and each name the block does not offer.
-    QStringList apply(CBlock *block) const;
+    // line for each value the block refused and each name the block does not offer, or puts
+    // those names in *missing when it is given.
+    QStringList apply(CBlock *block, QStringList *missing = nullptr) const;
 
 private:
     static int findValue(const QVector<SValue> &values, const QString &name);

@@ -3,6 +3,8 @@
 #include "cblockitem.h"
 #include "cblockstate.h"
 #include "cplaceholderblock.h"
+#include "crawjsonreader.h"
+#include "csavetarget.h"
 #include "cwirerecords.h"
 
 #include <cblock.h>
@@ -10,20 +12,19 @@
 #include <cinputfile.h>
 #include <cplugincatalog.h>
 #include <cpropertypanelmodel.h>
+#include <cpropertywriter.h>
 
 #include <QtCore/QDir>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QLocale>
+#include <QtCore/QMetaProperty>
 #include <QtCore/QSaveFile>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include <QtCore/QStorageInfo>
 
 namespace {
 
 const int formatVersion = 1;
+const CRawJsonReader::SLimits readLimits{64, 4000000, 1024 * 1024};
+// Where a block's item keeps the keys of its record that the editor does not use.
+const int recordRole = 0x46424431;
 
 QString formatName()
 {
@@ -35,66 +36,88 @@ QString itemIndexesKey()
     return QStringLiteral("itemIndexes");
 }
 
-// The text the property panel would have written for a value; false for a list or object.
-bool valueText(const QJsonValue &value, QString *text)
+const QStringList &documentKeys()
 {
-    switch (value.type()) {
-    case QJsonValue::String:
+    static const QStringList keys{QStringLiteral("format"), QStringLiteral("version"),
+                                  QStringLiteral("blocks"), QStringLiteral("wires")};
+    return keys;
+}
+
+const QStringList &blockKeys()
+{
+    static const QStringList keys{QStringLiteral("type"), QStringLiteral("x"), QStringLiteral("y"),
+                                  QStringLiteral("properties"), itemIndexesKey()};
+    return keys;
+}
+
+// The text the property panel would have written for a value, numbers as the file wrote
+// them; false for a list, an object or null.
+bool valueText(const CRawJson &value, QString *text)
+{
+    switch (value.getKind()) {
+    case CRawJson::KindString:
         *text = value.toString();
         return true;
-    case QJsonValue::Double:
-        // The shortest text that reads back as the same number: 2.7, not 2.7000000000000002.
-        *text = QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-        return true;
-    case QJsonValue::Bool:
-        *text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case CRawJson::KindNumber:
+    case CRawJson::KindBool:
+        *text = QString::fromUtf8(value.getText());
         return true;
     default:
         return false;
     }
 }
 
-// A position among a choice's items, or -1 for anything else.
-int itemIndex(const QJsonValue &value)
+bool readPosition(const CRawJson &record, QPointF *position)
 {
-    const double number = value.toDouble(-1);
-    return number >= 0 && number <= std::numeric_limits<int>::max() && std::floor(number) == number
-            ? int(number)
-            : -1;
+    double x = 0;
+    double y = 0;
+    if (!record.getValue(QStringLiteral("x")).toNumber(&x)
+        || !record.getValue(QStringLiteral("y")).toNumber(&y))
+        return false;
+    *position = QPointF(x, y);
+    return true;
 }
 
-QJsonObject positionedRecord(QJsonObject record, const QPointF &position)
+CRawJson positionObject(const QPointF &position)
 {
-    // Kept exactly as read unless the block was moved.
-    const QJsonValue x = record.value(QLatin1String("x"));
-    const QJsonValue y = record.value(QLatin1String("y"));
-    if (!x.isDouble() || !y.isDouble() || QPointF(x.toDouble(), y.toDouble()) != position) {
-        record.insert(QStringLiteral("x"), position.x());
-        record.insert(QStringLiteral("y"), position.y());
-    }
-    return record;
+    CRawJson object = CRawJson::makeObject();
+    object.addMember(QStringLiteral("x"), CRawJson::fromNumber(position.x()));
+    object.addMember(QStringLiteral("y"), CRawJson::fromNumber(position.y()));
+    return object;
 }
 
-QJsonObject blockObject(CBlockItem *item)
+CRawJson placeholderObject(const CRawJson &record, const QPointF &position)
+{
+    // Kept exactly as read unless the block was moved; one without a position stood at 0,0.
+    QPointF read;
+    const bool readable = readPosition(record, &read);
+    return (readable ? read == position : position.isNull())
+            ? record
+            : record.merge(positionObject(position));
+}
+
+CRawJson blockObject(CBlockItem *item)
 {
     if (const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(item->getBlock()))
-        return positionedRecord(placeholder->getRecord(), item->pos());
-    QJsonObject properties;
-    QJsonObject itemIndexes;
+        return placeholderObject(placeholder->getRecord(), item->pos());
+    CRawJson properties = CRawJson::makeObject();
+    CRawJson itemIndexes = CRawJson::makeObject();
     for (const CPanelProperty &property : CPropertyPanelModel(item->getBlock()).getProperties()) {
-        properties.insert(property.getName(), QJsonValue::fromVariant(property.getValue()));
+        properties.addMember(property.getName(), CRawJson::fromVariant(property.getValue()));
         const int index = property.getItems().indexOf(property.getValue().toString());
         if (property.getEditType() == ValueEditChoice && index >= 0)
-            itemIndexes.insert(property.getName(), index);
+            itemIndexes.addMember(property.getName(), CRawJson::fromVariant(index));
     }
-    QJsonObject object{{QStringLiteral("type"), item->getBlock()->getBlockType()},
-                       {QStringLiteral("x"), item->pos().x()},
-                       {QStringLiteral("y"), item->pos().y()},
-                       {QStringLiteral("properties"), properties}};
+    CRawJson object = CRawJson::makeObject();
+    object.addMember(QStringLiteral("type"),
+                     CRawJson::fromString(item->getBlock()->getBlockType()));
+    object.addMember(QStringLiteral("x"), CRawJson::fromNumber(item->pos().x()));
+    object.addMember(QStringLiteral("y"), CRawJson::fromNumber(item->pos().y()));
+    object.addMember(QStringLiteral("properties"), properties);
     // Beside the texts, so that a file opens in any language and older readers skip it.
-    if (!itemIndexes.isEmpty())
-        object.insert(itemIndexesKey(), itemIndexes);
-    return object;
+    if (itemIndexes.getSize() > 0)
+        object.addMember(itemIndexesKey(), itemIndexes);
+    return item->data(recordRole).value<CRawJson>().merge(object);
 }
 
 } // namespace
@@ -107,16 +130,9 @@ CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catal
             if (root && root->getBlockType() == blockType)
                 return plugin->createBlock(error);
         }
-        *error = tr("没有插件提供功能块类型“%1”").arg(blockType);
+        *error = tr("没有插件提供功能块类型“%1”").arg(CPlaceholderBlock::getShownType(blockType));
         return nullptr;
     };
-}
-
-bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items,
-                        const QVector<CWire> &wires, QString *error)
-{
-    QSaveFile file(fileName);
-    return save(&file, items, wires, error);
 }
 
 QString CDiagramFile::getMimeType()
@@ -124,76 +140,123 @@ QString CDiagramFile::getMimeType()
     return QStringLiteral("application/x-fbd-diagram");
 }
 
-QByteArray CDiagramFile::toJson(const QList<CBlockItem *> &items, const QVector<CWire> &wires)
+QByteArray CDiagramFile::toJson(const QList<CBlockItem *> &items, const QVector<CWire> &wires,
+                                const SRecord &record)
 {
-    QJsonArray blocks;
+    CRawJson blocks = CRawJson::makeArray();
     for (CBlockItem *item : items)
         blocks.append(blockObject(item));
-    const QJsonObject document{{QStringLiteral("format"), formatName()},
-                               {QStringLiteral("version"), formatVersion},
-                               {QStringLiteral("blocks"), blocks},
-                               {QStringLiteral("wires"), CWireRecords::write(wires, items)}};
-    return QJsonDocument(document).toJson();
+    CRawJson document = CRawJson::makeObject();
+    document.addMember(QStringLiteral("format"), CRawJson::fromString(formatName()));
+    document.addMember(QStringLiteral("version"), CRawJson::fromVariant(formatVersion));
+    document.addMember(QStringLiteral("blocks"), blocks);
+    document.addMember(QStringLiteral("wires"), CWireRecords::write(wires, items));
+    return record.others.merge(document).write() + '\n';
 }
 
 QList<CBlockItem *> CDiagramFile::fromJson(const QByteArray &bytes, const FBlockFactory &factory,
                                            QVector<CWire> *wires, QStringList *problems)
 {
-    QJsonObject document;
+    CRawJson document;
     QString error;
     QStringList losses;
     QList<CBlockItem *> items;
-    if (!parseDocument(bytes, tr("复制的功能块"), &document, &error))
+    const QString shownName = tr("复制的功能块");
+    if (!parseDocument(bytes, shownName, &document, &error)
+        || !checkDocument(document, shownName, &error))
         problems->append(error);
     else
         createItems(document, factory, &items, wires, problems, &losses, FProgress());
     return items;
 }
 
-bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
-                        const QVector<CWire> &wires, QString *error)
+bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items,
+                        const QVector<CWire> &wires, QString *error, const SRecord &record)
 {
-    const QByteArray bytes = toJson(items, wires);
-    // A full disk shows as a short write or only in the flush; commit() alone can miss both.
-    qint64 written = -1;
-    if (file->open(QIODevice::WriteOnly)) {
-        written = file->write(bytes);
-        if (written == bytes.size() && file->flush() && file->error() == QFileDevice::NoError
-            && file->commit())
-            return true;
+    QString target;
+    QString reason;
+    if (!CSaveTarget::resolve(fileName, &target, &reason)) {
+        *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(fileName), reason);
+        return false;
     }
-    const QString reason = file->error() != QFileDevice::NoError
-            ? file->errorString()
-            : tr("%2 字节中只写入了 %1 字节").arg(std::max<qint64>(written, 0)).arg(bytes.size());
+    QSaveFile file(target);
+    return save(&file, items, wires, error, record);
+}
+
+bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
+                        const QVector<CWire> &wires, QString *error, const SRecord &record)
+{
+    const QByteArray bytes = toJson(items, wires, record);
+    CRawJson written;
+    const QString shownName = tr("要保存的图");
+    if (!parseDocument(bytes, shownName, &written, error)
+        || !checkDocument(written, shownName, error)) {
+        *error = tr("未保存 %1，编辑器将无法再打开它：%2")
+                         .arg(QDir::toNativeSeparators(file->fileName()), *error);
+        return false;
+    }
+    return writeFile(file, bytes, error);
+}
+
+bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes, QString *error)
+{
+    // A full disk shows as a short write or only in the flush; commit() alone can miss both.
+    const bool opened = file->open(QIODevice::WriteOnly);
+    if (opened && file->write(bytes) == bytes.size() && file->flush()
+        && file->error() == QFileDevice::NoError && file->commit())
+        return true;
+    const QString systemReason = file->errorString();
     file->cancelWriting();
+    const QFileInfo folder(QFileInfo(file->fileName()).absolutePath());
+    const qint64 available = QStorageInfo(folder.filePath()).bytesAvailable();
+    QString reason;
+    if (!folder.isDir())
+        reason = tr("文件夹 %1 不存在").arg(QDir::toNativeSeparators(folder.filePath()));
+    else if (!opened && !folder.isWritable())
+        reason = tr("文件夹 %1 是只读的").arg(QDir::toNativeSeparators(folder.filePath()));
+    else if (opened && available >= 0 && available < bytes.size())
+        reason = tr("设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）")
+                         .arg(bytes.size())
+                         .arg(available);
+    else
+        reason = tr("系统报告“%1”").arg(systemReason);
     *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(file->fileName()), reason);
     return false;
 }
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
                         QList<CBlockItem *> *items, QVector<CWire> *wires, QStringList *problems,
-                        QStringList *losses, QString *error, const FProgress &progress)
+                        QStringList *losses, QString *error, const FProgress &progress,
+                        SRecord *record)
 {
-    QJsonObject document;
+    CRawJson document;
     if (!readDocument(fileName, &document, error))
         return false;
     if (!createItems(document, factory, items, wires, problems, losses, progress)) {
         *error = tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName));
         return false;
     }
+    if (record) {
+        QStringList repeated;
+        record->others = document.keepOthers(documentKeys(), &repeated);
+        const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
+        record->entryKinds.clear();
+        for (int i = 0; i < blocks.getSize(); ++i)
+            record->entryKinds.append(blocks.at(i).getKind());
+    }
     return true;
 }
 
-bool CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory &factory,
+bool CDiagramFile::createItems(const CRawJson &document, const FBlockFactory &factory,
                                QList<CBlockItem *> *items, QVector<CWire> *wires,
                                QStringList *problems, QStringList *losses,
                                const FProgress &progress)
 {
-    const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
+    const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
     // By place in the file, which is how wires name their blocks.
     QVector<CBlockItem *> placed;
-    for (int i = 0; i < blocks.size(); ++i) {
-        if (progress && !progress(i, blocks.size())) {
+    for (int i = 0; i < blocks.getSize(); ++i) {
+        if (progress && !progress(i, blocks.getSize())) {
             qDeleteAll(*items);
             items->clear();
             return false;
@@ -205,116 +268,190 @@ bool CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory 
             items->append(item);
     }
     QStringList dropped;
-    *wires = CWireRecords::read(document.value(QLatin1String("wires")), placed, &dropped);
+    *wires = CWireRecords::read(document.getValue(QStringLiteral("wires")), placed, &dropped);
     problems->append(dropped);
     losses->append(dropped);
     return true;
 }
 
-bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, QString *error)
+bool CDiagramFile::readDocument(const QString &fileName, CRawJson *document, QString *error)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
     QByteArray bytes;
     QString reason;
-    if (!CInputFile::read(fileName, &bytes, &reason)) {
+    if (!CInputFile::read(fileName, &bytes, &reason, maxFileSize)) {
         *error = tr("无法读取 %1：%2").arg(shownName, reason);
         return false;
     }
-    return parseDocument(bytes, shownName, document, error);
+    return parseDocument(bytes, shownName, document, error)
+            && checkDocument(*document, shownName, error);
 }
 
 bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownName,
-                                 QJsonObject *document, QString *error)
+                                 CRawJson *document, QString *error)
 {
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
-    if (json.isNull()) {
-        *error = tr("%1 不是有效的 JSON：%2（偏移 %3）")
-                         .arg(shownName, parseError.errorString())
-                         .arg(parseError.offset);
+    if (bytes.size() > maxFileSize) {
+        *error = tr("%1 有 %2 字节，超过上限 %3 字节")
+                         .arg(shownName)
+                         .arg(bytes.size())
+                         .arg(maxFileSize);
         return false;
     }
-    *document = json.object();
-    if (document->value(QLatin1String("format")).toString() != formatName()
-        || !document->value(QLatin1String("blocks")).isArray()) {
+    CRawJsonReader reader(bytes, readLimits);
+    if (!reader.read(document)) {
+        *error = reader.isLimitHit() ? tr("%1 超出了编辑器的上限：%2（偏移 %3）")
+                                               .arg(shownName, reader.getError())
+                                               .arg(reader.getErrorOffset())
+                                     : tr("%1 不是有效的 JSON：%2（偏移 %3）")
+                                               .arg(shownName, reader.getError())
+                                               .arg(reader.getErrorOffset());
+        return false;
+    }
+    if (document->getValue(QStringLiteral("format")).toString() != formatName()
+        || document->getValue(QStringLiteral("blocks")).getKind() != CRawJson::KindArray) {
         *error = tr("%1 不是图：需要 \"format\": \"%2\" 和 \"blocks\" 列表")
                          .arg(shownName, formatName());
         return false;
     }
-    const QJsonValue version = document->value(QLatin1String("version"));
-    if (version.isUndefined()) {
+    const CRawJson version = document->getValue(QStringLiteral("version"));
+    if (!version.isValid()) {
         *error = tr("%1 没有给出图格式版本；本编辑器读取版本 %2").arg(shownName).arg(formatVersion);
         return false;
     }
     // Compared as read: 1.5 and "1" are no version 1, and are shown as written.
-    if (version != QJsonValue(formatVersion)) {
-        const QByteArray written
-                = QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact);
+    double number = 0;
+    if (!version.toNumber(&number) || number != formatVersion) {
         *error = tr("%1 的图格式版本为 %2；本编辑器读取版本 %3")
-                         .arg(shownName, QString::fromUtf8(written.mid(1, written.size() - 2)))
+                         .arg(shownName, QString::fromUtf8(version.getText().left(100)))
                          .arg(formatVersion);
         return false;
     }
     return true;
 }
 
-CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &origin,
+bool CDiagramFile::checkDocument(const CRawJson &document, const QString &shownName, QString *error)
+{
+    const int blocks = document.getValue(QStringLiteral("blocks")).getSize();
+    const int wires = document.getValue(QStringLiteral("wires")).getSize();
+    if (blocks > maxBlocks)
+        *error = tr("%1 有 %2 个功能块，超过上限 %3 个").arg(shownName).arg(blocks).arg(maxBlocks);
+    else if (wires > maxWires)
+        *error = tr("%1 有 %2 条连线，超过上限 %3 条").arg(shownName).arg(wires).arg(maxWires);
+    else
+        return true;
+    return false;
+}
+
+CBlockItem *CDiagramFile::createItem(const CRawJson &entry, const QString &origin,
                                      const FBlockFactory &factory, QStringList *problems,
                                      QStringList *losses)
 {
-    if (!entry.isObject()) {
+    if (entry.getKind() != CRawJson::KindObject) {
         const QString loss = tr("%1：已略去，它不是功能块").arg(origin);
         problems->append(loss);
         losses->append(loss);
         return nullptr;
     }
-    const QJsonObject object = entry.toObject();
+    const CRawJson type = entry.getValue(QStringLiteral("type"));
     QString error;
-    CBlock *block = factory(object.value(QLatin1String("type")).toString(), &error);
+    CBlock *block = nullptr;
+    if (type.getKind() == CRawJson::KindString)
+        block = factory(type.toString(), &error);
+    else
+        error = type.isValid() ? tr("其 \"type\" 不是文本") : tr("没有给出 \"type\"");
+    // What saving would drop or change.
+    QStringList lost;
     if (!block) {
         problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
-        block = new CPlaceholderBlock(object, error);
+        block = new CPlaceholderBlock(entry.detachMembers(), error);
+    } else {
+        // The values go in before the block has an item, which then draws the result once.
+        lost = applyProperties(block, entry, origin);
     }
-    // The values go in before the block has an item, which then draws the result once.
-    if (!qobject_cast<CPlaceholderBlock *>(block)) {
-        const QStringList dropped = applyProperties(block, object, origin);
-        problems->append(dropped);
-        losses->append(dropped);
-    }
+    const bool placeholder = qobject_cast<CPlaceholderBlock *>(block);
     auto *item = new CBlockItem(block);
-    const QJsonValue x = object.value(QLatin1String("x"));
-    const QJsonValue y = object.value(QLatin1String("y"));
-    if (x.isDouble() && y.isDouble())
-        item->setPos(x.toDouble(), y.toDouble());
-    else
-        problems->append(tr("%1：没有位置，放在左上角").arg(origin));
+    QPointF position;
+    if (readPosition(entry, &position)) {
+        item->setPos(position);
+    } else {
+        // A placeholder that is not moved keeps what it had.
+        (placeholder ? *problems : lost)
+                .append(tr("%1：没有位置（或位置不是数），放在左上角").arg(origin));
+    }
+    if (!placeholder) {
+        QStringList repeated;
+        const CRawJson others = entry.keepOthers(blockKeys(), &repeated);
+        if (others.isValid())
+            item->setData(recordRole, QVariant::fromValue(others));
+        for (const QString &key : repeated)
+            lost.append(tr("%1：键“%2”出现了不止一次，只用了最后一次的值").arg(origin, key));
+    }
+    problems->append(lost);
+    losses->append(lost);
     return item;
 }
 
-QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonObject &object,
+QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
                                           const QString &origin)
 {
     QStringList problems;
-    const QJsonValue properties = object.value(QLatin1String("properties"));
-    if (!properties.isObject() && !properties.isUndefined())
+    const CRawJson properties = object.getValue(QStringLiteral("properties"));
+    if (properties.getKind() != CRawJson::KindObject && properties.isValid())
         problems.append(tr("%1：其 \"properties\" 不是对象").arg(origin));
-    const QJsonObject indexes = object.value(itemIndexesKey()).toObject();
+    const CRawJson indexes = object.getValue(itemIndexesKey());
     CBlockState state;
-    const QJsonObject values = properties.toObject();
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+    for (int i = 0; i < properties.getSize() && properties.getKind() == CRawJson::KindObject; ++i) {
+        const CRawJson::SMember &member = properties.getMember(i);
         QString text;
         QVariant value;
         QString error;
-        if (!valueText(it.value(), &text)) {
-            problems.append(tr("%1：%2 不是单个值").arg(origin, it.key()));
-        } else if (!CEdit(it.key(), text, origin).convert(block, &value, &error)) {
+        if (!valueText(member.value, &text)) {
+            problems.append(tr("%1：%2 不是单个值").arg(origin, member.name));
+        } else if (!CEdit(member.name, text, origin).convert(block, &value, &error)) {
             problems.append(error);
         } else {
-            state.addValue(it.key(), value);
-            state.setItemIndex(it.key(), itemIndex(indexes.value(it.key())));
+            state.addValue(member.name, value);
+            state.setItemIndex(member.name, indexes.getValue(member.name).toIndex());
         }
     }
-    for (const QString &problem : state.apply(block))
+    QStringList missing;
+    for (const QString &problem : state.apply(block, &missing))
         problems.append(QStringLiteral("%1: %2").arg(origin, problem));
+    problems.append(keepDynamicProperties(block, state, missing, origin));
+    problems.append(checkChoices(block, properties, origin));
+    return problems;
+}
+
+QStringList CDiagramFile::keepDynamicProperties(CBlock *block, const CBlockState &state,
+                                                const QStringList &names, const QString &origin)
+{
+    QStringList problems;
+    for (const CBlockState::SValue &value : state.getValues()) {
+        if (!names.contains(value.first))
+            continue;
+        QString refusal;
+        // Names with "_" are the block's hints, and a declared property the panel left out
+        // is not the user's to set.
+        if (value.first.startsWith(QLatin1Char('_'))
+            || block->metaObject()->indexOfProperty(value.first.toUtf8().constData()) >= 0)
+            problems.append(tr("%1：%2：功能块没有此属性").arg(origin, value.first));
+        else if (!CPropertyWriter::write(block, value.first, value.second, &refusal))
+            problems.append(
+                    tr("%1：%2=%3：%4").arg(origin, value.first, value.second.toString(), refusal));
+    }
+    return problems;
+}
+
+QStringList CDiagramFile::checkChoices(CBlock *block, const CRawJson &values, const QString &origin)
+{
+    QStringList problems;
+    for (const CPanelProperty &property : CPropertyPanelModel(block).getProperties()) {
+        const QString value = property.getValue().toString();
+        if (property.getEditType() == ValueEditChoice
+            && values.getValue(property.getName()).isValid()
+            && !property.getItems().contains(value))
+            problems.append(tr("%1：%2 的值“%3”不在功能块提供的选项中")
+                                    .arg(origin, property.getName(), value));
+    }
     return problems;
 }

@@ -218,7 +218,7 @@ bool CMainWindow::saveDiagram(const QString &fileName)
         return false;
     QString error;
     if (!CDiagramFile::save(fileName, m_scene->getBlockItems(), m_scene->getWireModel()->getWires(),
-                            &error)) {
+                            &error, m_fileRecord)) {
         showMessage(error);
         showReport(tr("未保存"), error, QString());
         return false;
@@ -236,6 +236,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     QList<CBlockItem *> items;
     QVector<CWire> wires;
     QStringList losses;
+    CDiagramFile::SRecord record;
     QString error;
     QProgressDialog progress(tr("正在打开 %1").arg(QDir::toNativeSeparators(fileName)), tr("取消"),
                              0, 0, this);
@@ -248,7 +249,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         return !progress.wasCanceled();
     };
     if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, &wires, problems,
-                            &losses, &error, report)) {
+                            &losses, &error, report, &record)) {
         problems->append(error);
         showMessage(error);
         // A cancelled open is the user's own doing and needs no report.
@@ -265,6 +266,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     m_scene->getWireModel()->addWires(wires);
     m_fileName = fileName;
     m_losses = losses;
+    m_fileRecord = record;
     updateTitle();
     showOpenProblems(fileName, *problems);
     return true;
@@ -489,6 +491,7 @@ void CMainWindow::newDiagram()
     clearDiagram();
     m_fileName.clear();
     m_losses.clear();
+    m_fileRecord = CDiagramFile::SRecord();
     m_view->resetView();
     updateTitle();
 }

@@ -1,6 +1,8 @@
 #ifndef CMAINWINDOW_H
 #define CMAINWINDOW_H
 
+#include "cdiagramfile.h"
+
 #include <QtWidgets/QMainWindow>
 
 #include <functional>
@@ -50,6 +52,8 @@ public:
     // cancelled, which leaves the diagram as it was.
     bool openDiagram(const QString &fileName, QStringList *problems);
     void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
+    // What the open file holds beside its blocks and wires.
+    CDiagramFile::SRecord getFileRecord() const { return m_fileRecord; }
     bool isModified() const;
 
 protected:
@@ -112,6 +116,7 @@ private:
     QString m_fileName;
     // What the open diagram's file held that saving it would drop.
     QStringList m_losses;
+    CDiagramFile::SRecord m_fileRecord;
     int m_progressDelay = 500;
 };
 

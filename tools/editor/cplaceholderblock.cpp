@@ -1,18 +1,30 @@
 #include "cplaceholderblock.h"
 
-CPlaceholderBlock::CPlaceholderBlock(const QJsonObject &record, const QString &reason)
+CPlaceholderBlock::CPlaceholderBlock(const CRawJson &record, const QString &reason)
     : m_record(record)
     , m_reason(reason)
 { }
 
+QString CPlaceholderBlock::getShownType(const QString &type)
+{
+    QString shown;
+    for (const QChar c : type) {
+        if (c.unicode() < 0x20 || c.isSurrogate())
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString CPlaceholderBlock::getBlockType()
 {
-    return m_record.value(QLatin1String("type")).toString();
+    return m_record.getValue(QStringLiteral("type")).toString();
 }
 
 QString CPlaceholderBlock::getBlockShowName()
 {
-    const QString type = getBlockType();
+    const QString type = getShownType(getBlockType());
     return type.isEmpty() ? tr("（无功能块类型）") : type;
 }
 

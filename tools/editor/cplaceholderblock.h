@@ -1,9 +1,9 @@
 #ifndef CPLACEHOLDERBLOCK_H
 #define CPLACEHOLDERBLOCK_H
 
-#include <cblock.h>
+#include "crawjson.h"
 
-#include <QtCore/QJsonObject>
+#include <cblock.h>
 
 // Stands in for a block of a diagram file whose type no plug-in offers: it shows the type's
 // name and keeps the block's record as it was read, so that saving writes it back unchanged.
@@ -12,16 +12,18 @@ class CPlaceholderBlock : public CBlock
     Q_OBJECT
 
 public:
-    CPlaceholderBlock(const QJsonObject &record, const QString &reason);
+    CPlaceholderBlock(const CRawJson &record, const QString &reason);
 
-    QJsonObject getRecord() const { return m_record; }
+    CRawJson getRecord() const { return m_record; }
+    // A type name as it can be shown, control characters written as \uXXXX.
+    static QString getShownType(const QString &type);
 
     QString getBlockType() override;
     QString getBlockShowName() override;
     QString getErrorInfo() override;
 
 private:
-    QJsonObject m_record;
+    CRawJson m_record;
     QString m_reason;
 };
 

@@ -1,6 +1,8 @@
 #ifndef CWIRE_H
 #define CWIRE_H
 
+#include "crawjson.h"
+
 #include <QtCore/QString>
 
 class CBlockItem;
@@ -26,6 +28,9 @@ public:
     SEnd getTo() const { return m_to; }
     void setUuids(const QString &from, const QString &to);
     bool touches(const CBlockItem *block) const;
+    // What the diagram file's record of the wire held that the editor does not use.
+    CRawJson getRecord() const { return m_record; }
+    void setRecord(const CRawJson &record) { m_record = record; }
     // "告警拆分.O2 → 告警通知.I1"
     QString getDescription() const;
     // "告警拆分.O2"
@@ -38,6 +43,7 @@ public:
 private:
     SEnd m_from;
     SEnd m_to;
+    CRawJson m_record;
 };
 
 #endif // CWIRE_H

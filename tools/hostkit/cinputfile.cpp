@@ -3,13 +3,43 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
-const qint64 maxSize = 16 * 1024 * 1024;
-
-QString tooLarge()
+QString tooLarge(qint64 maxSize)
 {
-    return QStringLiteral("larger than the limit of 16 MiB");
+    return QStringLiteral("larger than the limit of %1 MiB").arg(maxSize / (1024 * 1024));
+}
+
+// Opened without blocking, so that a file of /proc that has nothing to give says so instead
+// of waiting for ever; a regular file on disk reads as it always does.
+bool openFile(QFile *file)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = ::open(QFile::encodeName(file->fileName()).constData(),
+                                  O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return file->open(QIODevice::ReadOnly);
+    return file->open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                      QFileDevice::AutoCloseHandle);
+#else
+    return file->open(QIODevice::ReadOnly);
+#endif
+}
+
+bool wouldWait()
+{
+#ifdef Q_OS_UNIX
+    return errno == EAGAIN || errno == EWOULDBLOCK;
+#else
+    return false;
+#endif
 }
 
 } // namespace
@@ -40,25 +70,31 @@ QString CInputFile::checkFolder(const QString &directory)
     return QString();
 }
 
-bool CInputFile::read(const QString &fileName, QByteArray *bytes, QString *reason)
+bool CInputFile::read(const QString &fileName, QByteArray *bytes, QString *reason, qint64 maxSize)
 {
     *reason = check(fileName);
     if (!reason->isEmpty())
         return false;
     QFile file(fileName);
     if (file.size() > maxSize) {
-        *reason = tooLarge();
+        *reason = tooLarge(maxSize);
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!openFile(&file)) {
         *reason = file.errorString();
         return false;
     }
     // A file may grow after it was checked, and some report no size at all.
+    errno = 0;
     *bytes = file.read(maxSize + 1);
     if (bytes->size() > maxSize) {
         bytes->clear();
-        *reason = tooLarge();
+        *reason = tooLarge(maxSize);
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError && wouldWait()) {
+        bytes->clear();
+        *reason = QStringLiteral("a special file that does not end (it waits for more data)");
         return false;
     }
     if (file.error() != QFileDevice::NoError) {

@@ -14,8 +14,11 @@ public:
     static QString check(const QString &fileName);
     // Why directory is no folder that can be listed, or an empty text when it is one.
     static QString checkFolder(const QString &directory);
-    // Reads a file of at most 16 MiB that passes check; false with the reason otherwise.
-    static bool read(const QString &fileName, QByteArray *bytes, QString *reason);
+    // Reads a file of at most maxSize bytes that passes check; false with the reason
+    // otherwise. A file that would make the read wait (a kernel log that says it is empty)
+    // is refused as never ending.
+    static bool read(const QString &fileName, QByteArray *bytes, QString *reason,
+                     qint64 maxSize = 16 * 1024 * 1024);
 };
 
 #endif // CINPUTFILE_H

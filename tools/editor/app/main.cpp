@@ -7,6 +7,7 @@
 #include <cdiagramscene.h>
 #include <cdiagramview.h>
 #include <cmainwindow.h>
+#include <cplaceholderblock.h>
 #include <cwire.h>
 #include <cwiremodel.h>
 
@@ -20,6 +21,8 @@
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,17 +90,53 @@ bool parseOptions(QCommandLineParser *parser, QString *error)
     return error->isEmpty();
 }
 
-// The diagram's block that --block-index names; null with *error when there is none.
-CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBlockItem *> &items,
-                             QString *error)
+QString describeKind(CRawJson::EKind kind)
 {
-    QVariant index;
-    if (CTextConversion::convert(parser.value(blockIndexOption), QMetaType::Int, &index)
-        && index.toInt() >= 0 && index.toInt() < items.size())
-        return items.at(index.toInt());
-    *error = QStringLiteral("--block-index %1: the diagram has %2 blocks")
-                     .arg(parser.value(blockIndexOption))
-                     .arg(items.size());
+    static const char *const names[]
+            = {"nothing", "null", "true or false", "a number", "a text", "a list", "an object"};
+    return QString::fromLatin1(names[kind]);
+}
+
+// Why the block cannot take a script, or an empty text when it can.
+QString checkScriptable(int index, const CBlockItem *item)
+{
+    const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(item->getBlock());
+    if (!placeholder)
+        return QString();
+    const CRawJson type = placeholder->getRecord().getValue(QStringLiteral("type"));
+    if (type.getKind() != CRawJson::KindString)
+        return QStringLiteral("block %1 has no type given as a text, so no plug-in offers it")
+                .arg(index);
+    return QStringLiteral("block %1 is of type %2, which no plug-in offers")
+            .arg(index)
+            .arg(CPlaceholderBlock::getShownType(type.toString()));
+}
+
+// The diagram's block that --block-index names, counted from 0 among the entries of its
+// "blocks" list in file order; null with *error when there is none.
+CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBlockItem *> &items,
+                             const CDiagramFile::SRecord &record, QString *error)
+{
+    const QString text = parser.value(blockIndexOption);
+    const QVector<CRawJson::EKind> &kinds = record.entryKinds;
+    QVariant converted;
+    const bool number = CTextConversion::convert(text, QMetaType::Int, &converted);
+    const int index = converted.toInt();
+    if (!number)
+        *error = QStringLiteral("--block-index %1: not a whole number").arg(text);
+    else if (index < 0 || index >= kinds.size())
+        *error = QStringLiteral("--block-index %1: the diagram lists %2 entries under \"blocks\"")
+                         .arg(text)
+                         .arg(kinds.size());
+    else if (kinds.at(index) != CRawJson::KindObject)
+        *error = QStringLiteral("--block-index %1: entry %1 of the diagram is %2, not a block")
+                         .arg(index)
+                         .arg(describeKind(kinds.at(index)));
+    else if (CBlockItem *item = items.value(
+                     int(std::count(kinds.begin(), kinds.begin() + index, CRawJson::KindObject)))) {
+        *error = checkScriptable(index, item);
+        return error->isEmpty() ? item : nullptr;
+    }
     return nullptr;
 }
 
@@ -119,7 +158,8 @@ int runScript(const CHostStartup &startup, const QCommandLineParser &parser, CMa
     QString error;
     CBlockItem *item = nullptr;
     if (parser.isSet(blockIndexOption)) {
-        item = findIndexedBlock(parser, window->getScene()->getBlockItems(), &error);
+        item = findIndexedBlock(parser, window->getScene()->getBlockItems(),
+                                window->getFileRecord(), &error);
     } else {
         CBlockPalette *palette = window->getPalette();
         QString blockType = parser.value(QStringLiteral("block"));
@@ -133,19 +173,19 @@ int runScript(const CHostStartup &startup, const QCommandLineParser &parser, CMa
 
 // Saves only when every edit was applied, so that a refused script leaves no half-edited copy.
 int editAndSave(const CHostStartup &startup, const QCommandLineParser &parser,
-                const CDiagramScene &scene)
+                const CDiagramScene &scene, const CDiagramFile::SRecord &record)
 {
     const QList<CBlockItem *> items = scene.getBlockItems();
     QString error;
     if (parser.isSet(scriptOption)) {
-        CBlockItem *item = findIndexedBlock(parser, items, &error);
+        CBlockItem *item = findIndexedBlock(parser, items, record, &error);
         const int status
                 = item ? applyScript(startup, parser, item->getBlock()) : startup.fail(error);
         if (status != CHostStartup::ExitOk)
             return status;
     }
     if (!CDiagramFile::save(parser.value(saveOption), items, scene.getWireModel()->getWires(),
-                            &error)) {
+                            &error, record)) {
         startup.printMessage(error);
         return CHostStartup::ExitNotSaved;
     }
@@ -159,9 +199,11 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
     QVector<CWire> wires;
     QStringList problems;
     QStringList losses;
+    CDiagramFile::SRecord record;
     QString error;
     if (!CDiagramFile::open(parser.positionalArguments().first(), CDiagramFile::getFactory(catalog),
-                            &items, &wires, &problems, &losses, &error))
+                            &items, &wires, &problems, &losses, &error, CDiagramFile::FProgress(),
+                            &record))
         return startup.fail(error);
     for (const QString &problem : problems)
         startup.printMessage(problem);
@@ -170,7 +212,7 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
     for (CBlockItem *item : items)
         scene.addItem(item);
     scene.getWireModel()->addWires(wires);
-    return editAndSave(startup, parser, scene);
+    return editAndSave(startup, parser, scene, record);
 }
 
 // Opens the diagram, if one was given, then applies the script; false when the diagram
@@ -233,7 +275,8 @@ int main(int argc, char *argv[])
     const QString screenshot = parser.value(screenshotOption);
     if (!screenshot.isEmpty()) {
         int status = CHostStartup::ExitFailed;
-        if (openAndEdit(startup, parser, &window, &status)
+        // A script that failed leaves no picture of a half-edited diagram.
+        if (openAndEdit(startup, parser, &window, &status) && status == CHostStartup::ExitOk
             && !saveScreenshot(startup, &window, screenshot))
             status = CHostStartup::ExitFailed;
         return status;

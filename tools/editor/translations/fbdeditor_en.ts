@@ -4,7 +4,7 @@
 <context>
     <name>CBlockState</name>
     <message>
-        <location filename="../cblockstate.cpp" line="46"/>
+        <location filename="../cblockstate.cpp" line="49"/>
         <source>%1：功能块没有此属性</source>
         <translation>%1: the block has no such property</translation>
     </message>
@@ -12,18 +12,18 @@
 <context>
     <name>CDiagramClipboard</name>
     <message>
-        <location filename="../cdiagramclipboard.cpp" line="85"/>
+        <location filename="../cdiagramclipboard.cpp" line="86"/>
         <source>剪切</source>
         <translation>Cut</translation>
     </message>
     <message>
-        <location filename="../cdiagramclipboard.cpp" line="101"/>
-        <location filename="../cdiagramclipboard.cpp" line="108"/>
+        <location filename="../cdiagramclipboard.cpp" line="102"/>
+        <location filename="../cdiagramclipboard.cpp" line="109"/>
         <source>粘贴</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location filename="../cdiagramclipboard.cpp" line="116"/>
+        <location filename="../cdiagramclipboard.cpp" line="117"/>
         <source>创建副本</source>
         <translation>Duplicate</translation>
     </message>
@@ -31,82 +31,158 @@
 <context>
     <name>CDiagramFile</name>
     <message>
-        <location filename="../cdiagramfile.cpp" line="110"/>
+        <location filename="../cdiagramfile.cpp" line="133"/>
         <source>没有插件提供功能块类型“%1”</source>
         <translation>No plug-in offers the block type &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="146"/>
+        <location filename="../cdiagramfile.cpp" line="164"/>
         <source>复制的功能块</source>
         <translation>the copied blocks</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="167"/>
-        <source>%2 字节中只写入了 %1 字节</source>
-        <translation>only %1 of %2 bytes were written</translation>
-    </message>
-    <message>
-        <location filename="../cdiagramfile.cpp" line="169"/>
+        <location filename="../cdiagramfile.cpp" line="179"/>
+        <location filename="../cdiagramfile.cpp" line="223"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="181"/>
+        <location filename="../cdiagramfile.cpp" line="191"/>
+        <source>要保存的图</source>
+        <translation>The diagram to be saved</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="194"/>
+        <source>未保存 %1，编辑器将无法再打开它：%2</source>
+        <translation>Not saved to %1, since the editor could not open it again: %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="214"/>
+        <source>文件夹 %1 不存在</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="216"/>
+        <source>文件夹 %1 是只读的</source>
+        <translation>the folder %1 is read-only</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="218"/>
+        <source>设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）</source>
+        <translation>not enough space left on the device (%1 bytes needed, %2 bytes left)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="222"/>
+        <source>系统报告“%1”</source>
+        <translation>the system reports "%1"</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="236"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="201"/>
+        <location filename="../cdiagramfile.cpp" line="264"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="222"/>
+        <location filename="../cdiagramfile.cpp" line="283"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="234"/>
+        <location filename="../cdiagramfile.cpp" line="294"/>
+        <source>%1 有 %2 字节，超过上限 %3 字节</source>
+        <translation>%1 has %2 bytes, more than the limit of %3 bytes</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="302"/>
+        <source>%1 超出了编辑器的上限：%2（偏移 %3）</source>
+        <translation>%1 is beyond the editor's limits: %2 (offset %3)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="305"/>
         <source>%1 不是有效的 JSON：%2（偏移 %3）</source>
         <translation>%1 is not valid JSON: %2 at offset %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="242"/>
+        <location filename="../cdiagramfile.cpp" line="312"/>
         <source>%1 不是图：需要 &quot;format&quot;: &quot;%2&quot; 和 &quot;blocks&quot; 列表</source>
         <translation>%1 is not a diagram: it needs &quot;format&quot;: &quot;%2&quot; and a &quot;blocks&quot; list</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="248"/>
+        <location filename="../cdiagramfile.cpp" line="318"/>
         <source>%1 没有给出图格式版本；本编辑器读取版本 %2</source>
         <translation>%1 gives no diagram format version; this editor reads version %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="255"/>
+        <location filename="../cdiagramfile.cpp" line="324"/>
         <source>%1 的图格式版本为 %2；本编辑器读取版本 %3</source>
         <translation>%1 has diagram format version %2; this editor reads version %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="268"/>
+        <location filename="../cdiagramfile.cpp" line="337"/>
+        <source>%1 有 %2 个功能块，超过上限 %3 个</source>
+        <translation>%1 has %2 blocks, more than the limit of %3</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="339"/>
+        <source>%1 有 %2 条连线，超过上限 %3 条</source>
+        <translation>%1 has %2 wires, more than the limit of %3</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="350"/>
         <source>%1：已略去，它不是功能块</source>
         <translation>%1: left out, it is no block</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="277"/>
+        <location filename="../cdiagramfile.cpp" line="361"/>
+        <source>其 &quot;type&quot; 不是文本</source>
+        <translation>its &quot;type&quot; is not a text</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="361"/>
+        <source>没有给出 &quot;type&quot;</source>
+        <translation>it gives no &quot;type&quot;</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="365"/>
         <source>%1：%2；按读取时的原样保留</source>
         <translation>%1: %2; it is kept as it was read</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="292"/>
-        <source>%1：没有位置，放在左上角</source>
-        <translation>%1: has no position and is placed at the top left</translation>
+        <location filename="../cdiagramfile.cpp" line="379"/>
+        <source>%1：没有位置（或位置不是数），放在左上角</source>
+        <translation>%1: no position (or one that is not numbers), placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="302"/>
+        <location filename="../cdiagramfile.cpp" line="387"/>
+        <source>%1：键“%2”出现了不止一次，只用了最后一次的值</source>
+        <translation>%1: the key &quot;%2&quot; is given more than once; the last value is used</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="437"/>
+        <source>%1：%2：功能块没有此属性</source>
+        <translation>%1: %2: the block has no such property</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="440"/>
+        <source>%1：%2=%3：%4</source>
+        <translation>%1: %2=%3: %4</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="453"/>
+        <source>%1：%2 的值“%3”不在功能块提供的选项中</source>
+        <translation>%1: the value &quot;%3&quot; of %2 is not among the items the block offers</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="400"/>
         <source>%1：其 &quot;properties&quot; 不是对象</source>
         <translation>%1: its &quot;properties&quot; are not an object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="311"/>
+        <location filename="../cdiagramfile.cpp" line="409"/>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
     </message>
@@ -119,74 +195,74 @@
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="228"/>
+        <location filename="../cmainwindow.cpp" line="223"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="235"/>
+        <location filename="../cmainwindow.cpp" line="230"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="245"/>
+        <location filename="../cmainwindow.cpp" line="241"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="78"/>
-        <location filename="../cmainwindow.cpp" line="245"/>
+        <location filename="../cmainwindow.cpp" line="241"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="261"/>
+        <location filename="../cmainwindow.cpp" line="257"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="313"/>
+        <location filename="../cmainwindow.cpp" line="310"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="315"/>
+        <location filename="../cmainwindow.cpp" line="312"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="320"/>
+        <location filename="../cmainwindow.cpp" line="317"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="328"/>
+        <location filename="../cmainwindow.cpp" line="325"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="362"/>
+        <location filename="../cmainwindow.cpp" line="359"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="363"/>
+        <location filename="../cmainwindow.cpp" line="360"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="365"/>
+        <location filename="../cmainwindow.cpp" line="362"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="367"/>
+        <location filename="../cmainwindow.cpp" line="364"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="76"/>
-        <location filename="../cmainwindow.cpp" line="371"/>
+        <location filename="../cmainwindow.cpp" line="368"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
@@ -201,97 +277,97 @@
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="373"/>
+        <location filename="../cmainwindow.cpp" line="370"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="377"/>
+        <location filename="../cmainwindow.cpp" line="374"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="384"/>
+        <location filename="../cmainwindow.cpp" line="381"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="385"/>
+        <location filename="../cmainwindow.cpp" line="382"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="388"/>
+        <location filename="../cmainwindow.cpp" line="385"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="399"/>
+        <location filename="../cmainwindow.cpp" line="396"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="402"/>
+        <location filename="../cmainwindow.cpp" line="399"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="405"/>
+        <location filename="../cmainwindow.cpp" line="402"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="408"/>
+        <location filename="../cmainwindow.cpp" line="405"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="411"/>
+        <location filename="../cmainwindow.cpp" line="408"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="416"/>
+        <location filename="../cmainwindow.cpp" line="413"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="427"/>
+        <location filename="../cmainwindow.cpp" line="424"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="429"/>
+        <location filename="../cmainwindow.cpp" line="426"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="432"/>
+        <location filename="../cmainwindow.cpp" line="429"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="434"/>
+        <location filename="../cmainwindow.cpp" line="431"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="438"/>
+        <location filename="../cmainwindow.cpp" line="435"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="466"/>
+        <location filename="../cmainwindow.cpp" line="463"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="593"/>
+        <location filename="../cmainwindow.cpp" line="591"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="596"/>
+        <location filename="../cmainwindow.cpp" line="594"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -299,47 +375,47 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="597"/>
+        <location filename="../cmainwindow.cpp" line="595"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="597"/>
+        <location filename="../cmainwindow.cpp" line="595"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="627"/>
+        <location filename="../cmainwindow.cpp" line="625"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="627"/>
+        <location filename="../cmainwindow.cpp" line="625"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="637"/>
+        <location filename="../cmainwindow.cpp" line="635"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="638"/>
+        <location filename="../cmainwindow.cpp" line="636"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="652"/>
+        <location filename="../cmainwindow.cpp" line="650"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="673"/>
+        <location filename="../cmainwindow.cpp" line="671"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="686"/>
+        <location filename="../cmainwindow.cpp" line="684"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
@@ -368,12 +444,12 @@
 <context>
     <name>CPlaceholderBlock</name>
     <message>
-        <location filename="../cplaceholderblock.cpp" line="16"/>
+        <location filename="../cplaceholderblock.cpp" line="28"/>
         <source>（无功能块类型）</source>
         <translation>(no block type)</translation>
     </message>
     <message>
-        <location filename="../cplaceholderblock.cpp" line="21"/>
+        <location filename="../cplaceholderblock.cpp" line="33"/>
         <source>%1。功能块按读取时的原样保留。</source>
         <translation>%1. The block is kept as it was read.</translation>
     </message>
@@ -441,34 +517,165 @@
     </message>
 </context>
 <context>
+    <name>CRawJsonReader</name>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="62"/>
+        <source>文档结束后还有内容</source>
+        <translation>there is more after the end of the document</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="82"/>
+        <source>嵌套超过 %1 层</source>
+        <translation>nested more than %1 levels deep</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="92"/>
+        <source>应为“,”或“}”</source>
+        <translation>expected &quot;,&quot; or &quot;}&quot;</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="92"/>
+        <source>应为“,”或“]”</source>
+        <translation>expected &quot;,&quot; or &quot;]&quot;</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="112"/>
+        <source>应为用引号括起的键</source>
+        <translation>expected a key in quotes</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="117"/>
+        <source>键后应为“:”</source>
+        <translation>expected &quot;:&quot; after the key</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="132"/>
+        <source>字符串超过 %1 字节</source>
+        <translation>a string longer than %1 bytes</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="147"/>
+        <source>“\u”后应为四位十六进制数</source>
+        <translation>expected four hexadecimal digits after &quot;\u&quot;</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="153"/>
+        <source>字符串中有无效的转义</source>
+        <translation>an invalid escape in a string</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="162"/>
+        <source>字符串没有结束</source>
+        <translation>a string that does not end</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="164"/>
+        <source>字符串中有未转义的控制字符</source>
+        <translation>a control character in a string that is not escaped</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="172"/>
+        <source>字符串中有无效的 UTF-8</source>
+        <translation>invalid UTF-8 in a string</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="185"/>
+        <source>无效的数</source>
+        <translation>an invalid number</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="189"/>
+        <source>小数点后应为数字</source>
+        <translation>expected digits after the decimal point</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="196"/>
+        <source>指数中应为数字</source>
+        <translation>expected digits in the exponent</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="227"/>
+        <source>应为值</source>
+        <translation>expected a value</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="227"/>
+        <source>文档没有结束</source>
+        <translation>the document does not end</translation>
+    </message>
+    <message>
+        <location filename="../crawjsonreader.cpp" line="233"/>
+        <source>值超过 %1 个</source>
+        <translation>more than %1 values</translation>
+    </message>
+</context>
+<context>
+    <name>CSaveTarget</name>
+    <message>
+        <location filename="../csavetarget.cpp" line="33"/>
+        <source>它是符号链接，但没有通向现有的文件（链接断开或成环）</source>
+        <translation>it is a symbolic link that leads to no existing file (broken, or in a loop)</translation>
+    </message>
+    <message>
+        <location filename="../csavetarget.cpp" line="39"/>
+        <source>它是文件夹，不是文件</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <location filename="../csavetarget.cpp" line="57"/>
+        <source>它是字符设备，不是普通文件</source>
+        <translation>it is a character device, not a regular file</translation>
+    </message>
+    <message>
+        <location filename="../csavetarget.cpp" line="58"/>
+        <source>它是块设备，不是普通文件</source>
+        <translation>it is a block device, not a regular file</translation>
+    </message>
+    <message>
+        <location filename="../csavetarget.cpp" line="59"/>
+        <source>它是命名管道（FIFO），不是普通文件</source>
+        <translation>it is a named pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <location filename="../csavetarget.cpp" line="60"/>
+        <source>它是套接字，不是普通文件</source>
+        <translation>it is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <location filename="../csavetarget.cpp" line="71"/>
+        <source>它不是普通文件</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>CWireModel</name>
     <message>
-        <location filename="../cwiremodel.cpp" line="64"/>
+        <location filename="../cwiremodel.cpp" line="50"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
     </message>
     <message>
-        <location filename="../cwiremodel.cpp" line="141"/>
+        <location filename="../cwiremodel.cpp" line="122"/>
         <source>%1 和 %2 都是输出：连线从输出连到输入</source>
         <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cwiremodel.cpp" line="142"/>
+        <location filename="../cwiremodel.cpp" line="123"/>
         <source>%1 和 %2 都是输入：连线从输出连到输入</source>
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cwiremodel.cpp" line="168"/>
+        <location filename="../cwiremodel.cpp" line="149"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
     <message>
-        <location filename="../cwiremodel.cpp" line="182"/>
+        <location filename="../cwiremodel.cpp" line="163"/>
         <source>%1 没有输出 %2</source>
         <translation>%1 has no output %2</translation>
     </message>
     <message>
-        <location filename="../cwiremodel.cpp" line="183"/>
+        <location filename="../cwiremodel.cpp" line="164"/>
         <source>%1 没有输入 %2</source>
         <translation>%1 has no input %2</translation>
     </message>
@@ -476,25 +683,30 @@
 <context>
     <name>CWireRecords</name>
     <message>
-        <location filename="../cwirerecords.cpp" line="56"/>
+        <location filename="../cwirerecords.cpp" line="70"/>
         <source>&quot;wires&quot; 不是列表，已略去</source>
         <translation>the &quot;wires&quot; are not a list and are left out</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="59"/>
+        <location filename="../cwirerecords.cpp" line="72"/>
         <source>连线 %1</source>
         <translation>wire %1</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="66"/>
+        <location filename="../cwirerecords.cpp" line="82"/>
         <source>%1：已略去，它的两端没有都指明图中的功能块和端口</source>
         <translation>%1: left out, it does not name a block and port of the diagram at both ends</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="68"/>
-        <location filename="../cwirerecords.cpp" line="72"/>
+        <location filename="../cwirerecords.cpp" line="84"/>
+        <location filename="../cwirerecords.cpp" line="88"/>
         <source>%1：已略去：%2</source>
         <translation>%1: left out: %2</translation>
+    </message>
+    <message>
+        <location filename="../cwirerecords.cpp" line="86"/>
+        <source>%1：已略去：与连线 %2 重复</source>
+        <translation>%1: left out: it repeats wire %2</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,376 @@
+#include <cdiagramfile.h>
+#include <cmainwindow.h>
+
+#include <choststartup.h>
+#include <cplugincatalog.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
+#endif
+
+namespace {
+
+struct SRun
+{
+    int exitCode;
+    // The editor's own lines on stderr, without its name.
+    QStringList lines;
+};
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(bytes) == bytes.size();
+}
+
+QByteArray diagramOf(const QByteArray &blocks)
+{
+    return R"({"format": "fbd-diagram", "version": 1, "blocks": [)" + blocks + "]}";
+}
+
+} // namespace
+
+class tst_DiagramFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void corpus_data();
+    void corpus();
+    void listedMarksModified_data();
+    void listedMarksModified();
+    void saveTargets_data();
+    void saveTargets();
+    void blockLimit();
+    void fileSizeLimit();
+    void saveWithinOpenLimits();
+    void endlessFile();
+
+private:
+    SRun runEditor(const QStringList &arguments) const;
+    QString expand(QString argument) const;
+    void checkSameValues(const QString &original, const QString &saved) const;
+
+    QTemporaryDir m_dir;
+    QString m_python;
+    CPluginCatalog m_catalog;
+};
+
+void tst_DiagramFiles::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    QStringList refusals;
+    QString error;
+    QVERIFY2(m_catalog.addDirectory(QStringLiteral(FBD_PLUGIN_DIR), &refusals, &error)
+                     && CHostStartup::loadPlugins(m_catalog, &error),
+             qPrintable(error));
+}
+
+QString tst_DiagramFiles::expand(QString argument) const
+{
+    return argument.replace(QLatin1String("@data"), QStringLiteral(FBD_DATA_DIR))
+            .replace(QLatin1String("@tmp"), m_dir.path());
+}
+
+SRun tst_DiagramFiles::runEditor(const QStringList &arguments) const
+{
+    QStringList expanded{QStringLiteral("--plugin-dir"), QStringLiteral(FBD_PLUGIN_DIR)};
+    for (const QString &argument : arguments)
+        expanded.append(expand(argument));
+    QProcess editor;
+    editor.start(QStringLiteral(FBD_EDITOR_PATH), expanded);
+    if (!editor.waitForFinished(120000) || editor.exitStatus() != QProcess::NormalExit) {
+        editor.kill();
+        editor.waitForFinished();
+        return {-1, {QStringLiteral("did not end")}};
+    }
+    QStringList lines;
+    const QString prefix = QStringLiteral("fbd-editor: ");
+    for (const QString &line :
+         QString::fromUtf8(editor.readAllStandardError()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix))
+            lines.append(line.mid(prefix.size()));
+    }
+    return {editor.exitCode(), lines};
+}
+
+// Compares with Python's reading of both files, which has no stake in the editor's.
+void tst_DiagramFiles::checkSameValues(const QString &original, const QString &saved) const
+{
+    if (m_python.isEmpty())
+        QSKIP("python3 is not installed");
+    QProcess python;
+    python.start(m_python, {QStringLiteral(FBD_SAME_VALUES_SCRIPT), original, saved});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+}
+
+void tst_DiagramFiles::corpus_data()
+{
+    QTest::addColumn<QString>("diagram");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    // Each line the editor prints holds the text of its row, in this order.
+    QTest::addColumn<QStringList>("problems");
+
+    const auto row = [](const char *name, const QStringList &arguments, int exitCode,
+                        const QStringList &problems) {
+        QTest::newRow(name) << QString::fromLatin1(name) << arguments << exitCode << problems;
+    };
+    const QStringList script{QStringLiteral("--script"), QStringLiteral("@data/count3.edits"),
+                             QStringLiteral("--block-index")};
+    row("unknown-keys", {}, 0, {});
+    row("unknown-block-numbers", {}, 0, {QStringLiteral("功能块 1：没有插件提供功能块类型“v.x”")});
+    row("placeholder-text-position", {}, 0,
+        {QStringLiteral("“v.x”；按读取时的原样保留"), QStringLiteral("功能块 1：没有位置")});
+    row("choice-not-offered", {}, 0,
+        {QStringLiteral("功能块 1：OutputData1 的值“99-无此字段”不在功能块提供的选项中")});
+    row("number-out-of-range", {}, 0,
+        {QStringLiteral("功能块 1: OutputNum=1e400: \"1e400\" does not convert"),
+         QStringLiteral("功能块 2：没有位置")});
+    row("type-not-text", {}, 0, {QStringLiteral("功能块 1：其 \"type\" 不是文本")});
+    row("nul-in-type", {}, 0, {QStringLiteral("“v\\u0000x”")});
+    row("wire-twice", {}, 0, {QStringLiteral("连线 2：已略去：与连线 1 重复")});
+    row("dynamic-property", {}, 0, {});
+    row("escapes-in-values", {}, 0, {});
+    row("repeated-key", {}, 0, {QStringLiteral("功能块 1：键“x”出现了不止一次")});
+    row("trailing-text", {}, 2, {QStringLiteral("不是有效的 JSON：文档结束后还有内容（偏移 54）")});
+    row("invalid-utf8", {}, 2, {QStringLiteral("不是有效的 JSON：字符串中有无效的 UTF-8")});
+    row("too-deep", {}, 2, {QStringLiteral("超出了编辑器的上限：嵌套超过 64 层")});
+    const QStringList entries{QStringLiteral("功能块 1：已略去，它不是功能块"),
+                              QStringLiteral("功能块 3：没有插件"),
+                              QStringLiteral("功能块 3：没有位置")};
+    // entries.json lists a number, an alarm split block and a block of an unknown type.
+    QTest::newRow("script on entry 1, in file order")
+            << QStringLiteral("entries") << script + QStringList{QStringLiteral("1")} << 0
+            << entries;
+    QTest::newRow("script on an entry that is no block")
+            << QStringLiteral("entries") << script + QStringList{QStringLiteral("0")} << 2
+            << entries
+                    + QStringList{QStringLiteral("--block-index 0: entry 0 of the diagram "
+                                                 "is a number, not a block")};
+    QTest::newRow("script on a placeholder")
+            << QStringLiteral("entries") << script + QStringList{QStringLiteral("2")} << 2
+            << entries
+                    + QStringList{
+                            QStringLiteral("block 2 is of type v.x, which no plug-in offers")};
+    QTest::newRow("block index that is no number")
+            << QStringLiteral("entries") << script + QStringList{QStringLiteral("abc")} << 2
+            << entries + QStringList{QStringLiteral("--block-index abc: not a whole number")};
+    QTest::newRow("block index beyond the entries")
+            << QStringLiteral("entries") << script + QStringList{QStringLiteral("3")} << 2
+            << entries
+                    + QStringList{QStringLiteral(
+                            "--block-index 3: the diagram lists 3 entries under \"blocks\"")};
+}
+
+void tst_DiagramFiles::corpus()
+{
+    QFETCH(QString, diagram);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, problems);
+    const QString original = expand(QStringLiteral("@data/%1.json").arg(diagram));
+    const QString saved = m_dir.filePath(QStringLiteral("saved.json"));
+    QFile::remove(saved);
+
+    const SRun run = runEditor(QStringList{original} + arguments
+                               + QStringList{QStringLiteral("--save"), saved});
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.lines.size(), problems.size());
+    for (int i = 0; i < problems.size(); ++i)
+        QVERIFY2(run.lines.at(i).contains(problems.at(i)), qPrintable(run.lines.at(i)));
+    QCOMPARE(QFileInfo::exists(saved), exitCode == 0);
+    if (exitCode != 0)
+        return;
+
+    const QString expected = expand(QStringLiteral("@data/%1.saved").arg(diagram));
+    if (QFileInfo::exists(expected))
+        QCOMPARE(readAll(saved), readAll(expected));
+    // What the editor wrote, it writes again the same.
+    const QString again = m_dir.filePath(QStringLiteral("again.json"));
+    QCOMPARE(runEditor({saved, QStringLiteral("--save"), again}).exitCode, 0);
+    QCOMPARE(readAll(again), readAll(saved));
+    checkSameValues(original, saved);
+}
+
+void tst_DiagramFiles::listedMarksModified_data()
+{
+    QTest::addColumn<QString>("diagram");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("nothing listed") << QStringLiteral("unknown-keys") << false;
+    QTest::newRow("choice not offered") << QStringLiteral("choice-not-offered") << true;
+    QTest::newRow("number out of range") << QStringLiteral("number-out-of-range") << true;
+    QTest::newRow("key given twice") << QStringLiteral("repeated-key") << true;
+    // Kept as read, so there is nothing a save would change.
+    QTest::newRow("placeholder without a position")
+            << QStringLiteral("placeholder-text-position") << false;
+}
+
+// In the window, what a save would drop or change leaves the diagram modified.
+void tst_DiagramFiles::listedMarksModified()
+{
+    QFETCH(QString, diagram);
+    QFETCH(bool, modified);
+    CMainWindow window(m_catalog);
+    QStringList problems;
+    QVERIFY(window.openDiagram(expand(QStringLiteral("@data/%1.json").arg(diagram)), &problems));
+    QCOMPARE(window.isModified(), modified);
+    QCOMPARE(window.isWindowModified(), modified);
+}
+
+void tst_DiagramFiles::saveTargets_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << QStringLiteral("folder") << QStringLiteral("它是文件夹，不是文件");
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral("它是命名管道（FIFO）");
+    QTest::newRow("character device")
+            << QStringLiteral("device") << QStringLiteral("它是字符设备，不是普通文件");
+    QTest::newRow("link in a loop") << QStringLiteral("loop") << QStringLiteral("链接断开或成环");
+    QTest::newRow("link to nothing")
+            << QStringLiteral("dangling") << QStringLiteral("链接断开或成环");
+    QTest::newRow("link to a file") << QStringLiteral("link") << QString();
+#endif
+}
+
+// Each target is made afresh in a folder of its own; a refused save leaves it as it was.
+void tst_DiagramFiles::saveTargets()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("target"));
+    const QString other = folder.filePath(QStringLiteral("other"));
+    const QByteArray path = QFile::encodeName(target);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(target));
+#ifdef Q_OS_UNIX
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        // The null device's numbers; only root may make one.
+        if (::mknod(path.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("mknod is not allowed here");
+    } else if (kind == QLatin1String("loop")) {
+        QVERIFY(QFile::link(other, target) && QFile::link(target, other));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(other, target));
+    } else {
+        QVERIFY(writeAll(other, "old") && QFile::link(other, target));
+#endif
+    }
+    const QFileInfo before(target);
+
+    const SRun run = runEditor(
+            {QStringLiteral("@data/unknown-keys.json"), QStringLiteral("--save"), target});
+    const QFileInfo after(target);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    if (reason.isEmpty()) {
+        // The link stays, and the file it leads to is replaced.
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(readAll(other), readAll(expand(QStringLiteral("@data/unknown-keys.saved"))));
+        return;
+    }
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.lines.size(), 1);
+    QVERIFY2(run.lines.first().contains(reason), qPrintable(run.lines.first()));
+    QCOMPARE(after.isFile(), false);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+// The largest diagram the editor opens and saves, and one block more.
+void tst_DiagramFiles::blockLimit()
+{
+    const QString fileName = m_dir.filePath(QStringLiteral("many.json"));
+    const QString saved = m_dir.filePath(QStringLiteral("many-saved.json"));
+    QByteArray blocks = R"({"type": "q"})";
+    for (int i = 1; i < CDiagramFile::maxBlocks; ++i)
+        blocks += R"(, {"type": "q"})";
+    QVERIFY(writeAll(fileName, diagramOf(blocks)));
+    SRun run = runEditor({fileName, QStringLiteral("--save"), saved});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), 2 * CDiagramFile::maxBlocks);
+
+    QVERIFY(writeAll(fileName, diagramOf(blocks + R"(, {"type": "q"})")));
+    run = runEditor({fileName, QStringLiteral("--save"), saved});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.lines,
+             QStringList{QStringLiteral("%1 有 %2 个功能块，超过上限 %3 个")
+                                 .arg(QDir::toNativeSeparators(fileName))
+                                 .arg(CDiagramFile::maxBlocks + 1)
+                                 .arg(CDiagramFile::maxBlocks)});
+}
+
+void tst_DiagramFiles::fileSizeLimit()
+{
+    const QString fileName = m_dir.filePath(QStringLiteral("padded.json"));
+    const QString saved = m_dir.filePath(QStringLiteral("padded-saved.json"));
+    const QByteArray diagram = diagramOf(QByteArray());
+    QByteArray padded = diagram + QByteArray(int(CDiagramFile::maxFileSize) - diagram.size(), ' ');
+    QVERIFY(writeAll(fileName, padded));
+    QCOMPARE(runEditor({fileName, QStringLiteral("--save"), saved}).exitCode, 0);
+
+    QVERIFY(writeAll(fileName, padded + ' '));
+    const SRun run = runEditor({fileName, QStringLiteral("--save"), saved});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.lines.size(), 1);
+    QVERIFY2(run.lines.first().contains(QLatin1String("larger than the limit of 64 MiB")),
+             qPrintable(run.lines.first()));
+}
+
+// A value the editor would refuse to read back is refused before anything is written.
+void tst_DiagramFiles::saveWithinOpenLimits()
+{
+    const QString edits = m_dir.filePath(QStringLiteral("long.edits"));
+    const QString saved = m_dir.filePath(QStringLiteral("long-saved.json"));
+    QVERIFY(writeAll(edits, "Note=" + QByteArray(1024 * 1024 + 1, 'a') + '\n'));
+    const SRun run = runEditor({QStringLiteral("@data/dynamic-property.json"),
+                                QStringLiteral("--script"), edits, QStringLiteral("--block-index"),
+                                QStringLiteral("0"), QStringLiteral("--save"), saved});
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.lines.size(), 1);
+    QVERIFY2(run.lines.first().contains(QStringLiteral("编辑器将无法再打开它：要保存的图 超出了"
+                                                       "编辑器的上限：字符串超过 1048576 字节")),
+             qPrintable(run.lines.first()));
+    QVERIFY(!QFileInfo::exists(saved));
+}
+
+// A kernel file that says it is empty and would make a read wait for ever.
+void tst_DiagramFiles::endlessFile()
+{
+    const QString endless = QStringLiteral("/proc/kmsg");
+    if (!QFileInfo(endless).isReadable())
+        QSKIP("no readable /proc/kmsg");
+    const QString saved = m_dir.filePath(QStringLiteral("endless-saved.json"));
+    QCOMPARE(runEditor({endless, QStringLiteral("--save"), saved}).exitCode, 2);
+    QCOMPARE(runEditor({QStringLiteral("@data/dynamic-property.json"), QStringLiteral("--script"),
+                        endless, QStringLiteral("--block-index"), QStringLiteral("0"),
+                        QStringLiteral("--save"), saved})
+                     .exitCode,
+             2);
+    QVERIFY(!QFileInfo::exists(saved));
+}
+
+QTEST_MAIN(tst_DiagramFiles)
+#include "tst_diagramfiles.moc"

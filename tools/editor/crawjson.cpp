@@ -1,0 +1,314 @@
+#include "crawjson.h"
+
+#include <QtCore/QLocale>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+const char indentUnit[] = "  ";
+
+void appendHex(QByteArray *out, ushort code)
+{
+    out->append("\\u");
+    out->append(QByteArray::number(code, 16).rightJustified(4, '0'));
+}
+
+bool needsEscapes(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.isSurrogate() || c == QLatin1Char('"')
+            || c == QLatin1Char('\\'))
+            return true;
+    }
+    return false;
+}
+
+// Escapes what JSON requires and a surrogate without its pair, which UTF-8 cannot carry.
+QByteArray quoted(const QString &text)
+{
+    if (!needsEscapes(text))
+        return '"' + text.toUtf8() + '"';
+    QByteArray out("\"");
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool paired
+                = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (paired) {
+            out.append(QString(text.constData() + i, 2).toUtf8());
+            ++i;
+        } else if (c.isSurrogate() || c.unicode() < 0x20) {
+            static const char shortForms[] = "btn\0fr";
+            const ushort code = c.unicode();
+            if (code >= 8 && code <= 13 && shortForms[code - 8]) {
+                out.append('\\');
+                out.append(shortForms[code - 8]);
+            } else {
+                appendHex(&out, code);
+            }
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+            out.append('\\');
+            out.append(char(c.unicode()));
+        } else {
+            out.append(QString(c).toUtf8());
+        }
+    }
+    out.append('"');
+    return out;
+}
+
+ushort readHex(const char *digits)
+{
+    return ushort(QByteArray(digits, 4).toUInt(nullptr, 16));
+}
+
+void newLine(QByteArray *out, int depth)
+{
+    out->append('\n');
+    for (int i = 0; i < depth; ++i)
+        out->append(indentUnit);
+}
+
+} // namespace
+
+CRawJson::CRawJson()
+    : CRawJson(KindNone, QByteArray(), 0, 0)
+{ }
+
+CRawJson::CRawJson(EKind kind, const QByteArray &source, int begin, int length)
+    : m_kind(kind)
+    , m_hasText(kind != KindNone)
+    , m_source(source)
+    , m_begin(begin)
+    , m_length(length)
+{ }
+
+CRawJson CRawJson::makeObject()
+{
+    CRawJson object;
+    object.m_kind = KindObject;
+    return object;
+}
+
+CRawJson CRawJson::makeArray()
+{
+    CRawJson array;
+    array.m_kind = KindArray;
+    return array;
+}
+
+CRawJson CRawJson::fromString(const QString &text)
+{
+    const QByteArray bytes = quoted(text);
+    return CRawJson(KindString, bytes, 0, bytes.size());
+}
+
+CRawJson CRawJson::fromNumber(double number)
+{
+    if (!std::isfinite(number))
+        return CRawJson(KindNull, QByteArrayLiteral("null"), 0, 4);
+    // The shortest text that reads back as the same number: 2.7, not 2.7000000000000002.
+    const QByteArray text = QString::number(number, 'g', QLocale::FloatingPointShortest).toLatin1();
+    return CRawJson(KindNumber, text, 0, text.size());
+}
+
+CRawJson CRawJson::fromVariant(const QVariant &value)
+{
+    QByteArray text;
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        text = value.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+        return CRawJson(KindBool, text, 0, text.size());
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        text = QByteArray::number(value.toLongLong());
+        return CRawJson(KindNumber, text, 0, text.size());
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+        text = QByteArray::number(value.toULongLong());
+        return CRawJson(KindNumber, text, 0, text.size());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fromNumber(value.toDouble());
+    default:
+        return fromString(value.toString());
+    }
+}
+
+QByteArray CRawJson::getText() const
+{
+    if (m_hasText)
+        return m_source.mid(m_begin, m_length);
+    return write();
+}
+
+QString CRawJson::toString() const
+{
+    if (m_kind != KindString)
+        return QString();
+    // The reader has checked the escapes and the UTF-8 already.
+    const QByteArray text = getText();
+    QString decoded;
+    int plainStart = 1;
+    for (int i = 1; i < text.size() - 1; ++i) {
+        if (text.at(i) != '\\')
+            continue;
+        decoded.append(QString::fromUtf8(text.constData() + plainStart, i - plainStart));
+        const char escape = text.at(++i);
+        static const char names[] = "\"\\/bfnrt";
+        static const char values[] = "\"\\/\b\f\n\r\t";
+        if (escape == 'u') {
+            decoded.append(QChar(readHex(text.constData() + i + 1)));
+            i += 4;
+        } else {
+            decoded.append(QLatin1Char(values[strchr(names, escape) - names]));
+        }
+        plainStart = i + 1;
+    }
+    decoded.append(QString::fromUtf8(text.constData() + plainStart, text.size() - 1 - plainStart));
+    return decoded;
+}
+
+bool CRawJson::toNumber(double *number) const
+{
+    if (m_kind != KindNumber)
+        return false;
+    bool ok = false;
+    *number = getText().toDouble(&ok);
+    return ok && std::isfinite(*number);
+}
+
+int CRawJson::toIndex() const
+{
+    double number = 0;
+    return toNumber(&number) && number >= 0 && number <= std::numeric_limits<int>::max()
+                    && std::floor(number) == number
+            ? int(number)
+            : -1;
+}
+
+const CRawJson &CRawJson::at(int index) const
+{
+    return m_children.at(index).value;
+}
+
+const CRawJson::SMember &CRawJson::getMember(int index) const
+{
+    return m_children.at(index);
+}
+
+CRawJson CRawJson::getValue(const QString &name) const
+{
+    for (int i = m_children.size() - 1; i >= 0; --i) {
+        if (m_children.at(i).name == name)
+            return m_children.at(i).value;
+    }
+    return CRawJson();
+}
+
+void CRawJson::append(const CRawJson &value)
+{
+    m_children.append({QString(), CRawJson(), value});
+}
+
+void CRawJson::addMember(const QString &name, const CRawJson &value)
+{
+    m_children.append({name, fromString(name), value});
+}
+
+void CRawJson::addMember(const SMember &member)
+{
+    m_children.append(member);
+}
+
+CRawJson CRawJson::detached() const
+{
+    QByteArray text = getText();
+    text.detach();
+    return CRawJson(m_kind, text, 0, text.size());
+}
+
+CRawJson CRawJson::detachMembers() const
+{
+    CRawJson copy = makeObject();
+    for (const SMember &member : m_children)
+        copy.m_children.append({member.name, member.key.detached(), member.value.detached()});
+    return copy;
+}
+
+CRawJson CRawJson::keepOthers(const QStringList &names, QStringList *repeated) const
+{
+    CRawJson kept = makeObject();
+    QStringList seen;
+    for (const SMember &member : m_children) {
+        if (!names.contains(member.name)) {
+            kept.m_children.append({member.name, member.key.detached(), member.value.detached()});
+        } else if (seen.contains(member.name)) {
+            if (!repeated->contains(member.name))
+                repeated->append(member.name);
+        } else {
+            kept.m_children.append({member.name, member.key.detached(), CRawJson()});
+            seen.append(member.name);
+        }
+    }
+    return kept.getSize() > seen.size() ? kept : CRawJson();
+}
+
+CRawJson CRawJson::merge(const CRawJson &updates) const
+{
+    if (!isValid())
+        return updates;
+    CRawJson merged = makeObject();
+    QStringList written;
+    for (const SMember &member : m_children) {
+        const CRawJson update = updates.getValue(member.name);
+        if (!update.isValid()) {
+            if (member.value.isValid())
+                merged.m_children.append(member);
+        } else if (!written.contains(member.name)) {
+            merged.m_children.append({member.name, member.key, update});
+            written.append(member.name);
+        }
+    }
+    for (const SMember &member : updates.m_children) {
+        if (!written.contains(member.name))
+            merged.m_children.append(member);
+    }
+    return merged;
+}
+
+QByteArray CRawJson::write() const
+{
+    QByteArray out;
+    write(&out, 0);
+    return out;
+}
+
+void CRawJson::write(QByteArray *out, int depth) const
+{
+    if (m_hasText) {
+        out->append(m_source.constData() + m_begin, m_length);
+        return;
+    }
+    const bool object = m_kind == KindObject;
+    out->append(object ? '{' : '[');
+    for (int i = 0; i < m_children.size(); ++i) {
+        if (i > 0)
+            out->append(',');
+        newLine(out, depth + 1);
+        if (object) {
+            m_children.at(i).key.write(out, depth + 1);
+            out->append(": ");
+        }
+        m_children.at(i).value.write(out, depth + 1);
+    }
+    if (!m_children.isEmpty())
+        newLine(out, depth);
+    out->append(object ? '}' : ']');
+}

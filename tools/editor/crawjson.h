@@ -1,0 +1,92 @@
+#ifndef CRAWJSON_H
+#define CRAWJSON_H
+
+#include <QtCore/QByteArray>
+#include <QtCore/QMetaType>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVariant>
+#include <QtCore/QVector>
+
+// A JSON value that remembers the text it was read from. Written out, a value that was read
+// gives back exactly that text (numbers beyond a double's precision, -0.0, escapes and all);
+// a value put together here is laid out with a two-space indent. Qt 5's QJsonDocument
+// keeps numbers as doubles and could do neither.
+class CRawJson
+{
+public:
+    enum EKind { KindNone, KindNull, KindBool, KindNumber, KindString, KindArray, KindObject };
+
+    struct SMember;
+
+    CRawJson();
+    // A value read from source[begin, begin + length); children are added by the reader.
+    CRawJson(EKind kind, const QByteArray &source, int begin, int length);
+
+    static CRawJson makeObject();
+    static CRawJson makeArray();
+    static CRawJson fromString(const QString &text);
+    // Numbers as integers or in their shortest exact form; a text for anything else.
+    static CRawJson fromVariant(const QVariant &value);
+    static CRawJson fromNumber(double number);
+
+    EKind getKind() const { return m_kind; }
+    bool isValid() const { return m_kind != KindNone; }
+    QByteArray getText() const;
+    // The decoded text of a string; empty for any other kind.
+    QString toString() const;
+    // False for anything but a number within a double's range.
+    bool toNumber(double *number) const;
+    // An integer from 0 to INT_MAX, or -1 for anything else.
+    int toIndex() const;
+
+    int getSize() const { return m_children.size(); }
+    const CRawJson &at(int index) const;
+    const SMember &getMember(int index) const;
+    // The last member of that name, as a JSON reader would take it; an invalid value if none.
+    CRawJson getValue(const QString &name) const;
+
+    void append(const CRawJson &value);
+    void addMember(const QString &name, const CRawJson &value);
+    void addMember(const SMember &member);
+    // The same text held on its own, apart from the file it was read from, as plain text.
+    CRawJson detached() const;
+    // An object of the same members, each held on its own as plain text.
+    CRawJson detachMembers() const;
+
+    // An object's members whose names are not among names, held on their own, with an
+    // empty marker where each of the names stood; an invalid value when no other member is
+    // left. *repeated gets the names among names that occur more than once.
+    CRawJson keepOthers(const QStringList &names, QStringList *repeated) const;
+    // This object's members in their order, each one that updates has taking its value from
+    // there (once, where it first stood), then the rest of updates; updates when this object
+    // is invalid.
+    CRawJson merge(const CRawJson &updates) const;
+
+    QByteArray write() const;
+
+private:
+    friend class CRawJsonReader;
+
+    void write(QByteArray *out, int depth) const;
+
+    EKind m_kind;
+    // Set for a value that was read or made of a single text: it is written as that text.
+    bool m_hasText;
+    QByteArray m_source;
+    int m_begin;
+    int m_length;
+    QVector<SMember> m_children;
+};
+
+struct CRawJson::SMember
+{
+    QString name;
+    // The name as it was written, escapes included.
+    CRawJson key;
+    CRawJson value;
+};
+
+Q_DECLARE_METATYPE(CRawJson)
+
+#endif // CRAWJSON_H

@@ -1,0 +1,55 @@
+#ifndef CRAWJSONREADER_H
+#define CRAWJSONREADER_H
+
+#include "crawjson.h"
+
+#include <QtCore/QCoreApplication>
+
+// Reads one JSON document of a file into CRawJson values, standard JSON only (no NaN, no
+// comments, UTF-8 throughout), within limits that keep a small file from making a huge tree.
+class CRawJsonReader
+{
+    Q_DECLARE_TR_FUNCTIONS(CRawJsonReader)
+
+public:
+    struct SLimits
+    {
+        int maxDepth;
+        int maxValues;
+        int maxStringBytes;
+    };
+
+    CRawJsonReader(const QByteArray &text, const SLimits &limits);
+
+    // False with getError() and getErrorOffset() when the text is no JSON document or breaks
+    // a limit (isLimitHit()).
+    bool read(CRawJson *document);
+    QString getError() const { return m_error; }
+    int getErrorOffset() const { return m_position; }
+    bool isLimitHit() const { return m_limitHit; }
+
+private:
+    bool readValue(CRawJson *value, int depth);
+    bool readContainer(CRawJson *value, int depth);
+    bool readMember(CRawJson *object, int depth);
+    bool readString(CRawJson *value);
+    bool readEscape();
+    bool readCharacter();
+    bool readNumber(CRawJson *value);
+    bool readDigits();
+    bool readLiteral(CRawJson *value);
+    bool countValue();
+    void skipSpace();
+    char peek() const;
+    bool fail(const QString &error);
+    bool failLimit(const QString &error);
+
+    QByteArray m_text;
+    SLimits m_limits;
+    int m_position;
+    int m_values;
+    QString m_error;
+    bool m_limitHit;
+};
+
+#endif // CRAWJSONREADER_H
