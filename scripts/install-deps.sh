@@ -7,7 +7,7 @@
 # Packages given as arguments are added, such as what building Qt from source needs.
 set -eu
 
-packages="cmake g++ make binutils qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev clang libclang-rt-14-dev libbenchmark-dev fontconfig fonts-wqy-microhei xvfb $*"
+packages="cmake g++ make binutils python3 qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev clang libclang-rt-14-dev libbenchmark-dev fontconfig fonts-wqy-microhei xvfb $*"
 
 missing=""
 for p in $packages; do
