@@ -23,7 +23,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # against the same Qt release as the Windows builds.
 generator_build="$build/generator"
 cmake -S . -B "$generator_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$host_qt" \
-    -DFBD_BUILD_TESTS=OFF -DFBD_BUILD_BENCH=OFF
+    -DBUILD_TESTING=OFF -DFBD_BUILD_BENCH=OFF
 cmake --build "$generator_build" --target fbd-pluginmeta --parallel "$jobs"
 
 configure() { # config folder peer-folder
