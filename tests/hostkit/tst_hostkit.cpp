@@ -267,11 +267,13 @@ void tst_HostKit::createBlock()
 
 void tst_HostKit::defaultFolders()
 {
-    // Run from the build tree, the kit falls back to the build's folders.
-    QCOMPARE(QDir(CHostPaths::getPluginDirectory()),
-             QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).absoluteDir());
-    QCOMPARE(QDir(CHostPaths::getTranslationDirectory()),
-             QDir(QStringLiteral(FBD_TRANSLATION_DIR)));
+    // Only the build's hosts use the build's folders: this program, though in the build tree,
+    // looks beside itself, where nothing is.
+    const QString bin = QCoreApplication::applicationDirPath();
+    QCOMPARE(CHostPaths::getPluginDirectory(),
+             QDir::cleanPath(bin + QLatin1String("/../lib/fbd/plugins")));
+    QCOMPARE(CHostPaths::getTranslationDirectory(),
+             QDir::cleanPath(bin + QLatin1String("/../share/fbd/translations")));
 }
 
 void tst_HostKit::textConversion_data()
