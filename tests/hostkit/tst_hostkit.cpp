@@ -284,8 +284,20 @@ void tst_HostKit::textConversion_data()
 
     const QVariant refused;
     QTest::newRow("int") << QStringLiteral("5") << int(QMetaType::Int) << QVariant(5);
-    QTest::newRow("int, signed and spaced")
-            << QStringLiteral(" +3 ") << int(QMetaType::Int) << QVariant(3);
+    QTest::newRow("negative int") << QStringLiteral("-3") << int(QMetaType::Int) << QVariant(-3);
+    QTest::newRow("leading zeros") << QStringLiteral("007") << int(QMetaType::Int) << QVariant(7);
+    // Nothing around the digits, and ASCII digits only.
+    const char *const notDecimal[][2] = {{"space before", " 3"},
+                                         {"space after", "3 "},
+                                         {"tab", "\t3"},
+                                         {"no-break space", "3\u00a0"},
+                                         {"plus", "+3"},
+                                         {"minus alone", "-"},
+                                         {"space after minus", "- 3"},
+                                         {"Arabic-Indic digit", "\u0663"}};
+    for (const auto &row : notDecimal)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[1]) << int(QMetaType::Int) << refused;
+    QTest::newRow("spaced unsigned") << QStringLiteral(" 3") << int(QMetaType::UInt) << refused;
     QTest::newRow("largest int") << QStringLiteral("2147483647") << int(QMetaType::Int)
                                  << QVariant(INT_MAX);
     QTest::newRow("smallest int") << QStringLiteral("-2147483648") << int(QMetaType::Int)
@@ -393,6 +405,11 @@ void tst_HostKit::scriptFile_data()
     QTest::newRow("byte order mark")
             << QByteArray("\xEF\xBB\xBFOutputNum=1")
             << QStringList{QStringLiteral("edits.txt:1: OutputNum=1")} << QString();
+    QTest::newRow("byte order mark of a second file joined")
+            << QByteArray("\xEF\xBB\xBFOutputNum=1\n\xEF\xBB\xBFOutputData1=1-域ID\n")
+            << QStringList()
+            << QStringLiteral("edits.txt:2: holds a byte order mark (U+FEFF), which is taken only "
+                              "at the start of the file");
     QTest::newRow("empty value") << QByteArray("OutputData1=")
                                  << QStringList{QStringLiteral("edits.txt:1: OutputData1=")}
                                  << QString();

@@ -41,10 +41,19 @@ bool CEditScript::addLines(const QString &text, const QString &fileName, QString
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
+        const QString origin = QStringLiteral("%1:%2").arg(fileName, QString::number(i + 1));
+        // The decoder takes a byte order mark at the very start of the file only; anywhere
+        // else, as where two files were joined, it would become part of a name.
+        if (line.contains(QChar(0xFEFF))) {
+            *error = QStringLiteral("%1: holds a byte order mark (U+FEFF), which is taken only "
+                                    "at the start of the file")
+                             .arg(origin);
+            return false;
+        }
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         CEdit edit;
-        if (!CEdit::parse(line, QStringLiteral("%1:%2").arg(fileName).arg(i + 1), &edit, error))
+        if (!CEdit::parse(line, origin, &edit, error))
             return false;
         m_edits.append(edit);
     }
