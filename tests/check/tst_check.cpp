@@ -17,6 +17,9 @@ private slots:
     void rules_data();
     void rules();
     void duplicateTypes();
+    void hostilePlugins_data();
+    void hostilePlugins();
+    void tablesOutsideFile();
     void monkeyShrinks_data();
     void monkeyShrinks();
     void monkeyHangs();
@@ -44,6 +47,15 @@ QString fixture(const char *fault)
 QJsonArray plugins(const QJsonObject &report)
 {
     return report.value(QLatin1String("plugins")).toArray();
+}
+
+QJsonObject findRule(const QJsonObject &plugin, const QString &name)
+{
+    for (const QJsonValue &value : plugin.value(QLatin1String("rules")).toArray()) {
+        if (value.toObject().value(QLatin1String("rule")).toString() == name)
+            return value.toObject();
+    }
+    return QJsonObject();
 }
 
 // The rules a plug-in failed, and every other rule's status besides "passed".
@@ -145,6 +157,98 @@ void tst_Check::duplicateTypes()
     QCOMPARE(plugins(report).size(), 2);
     for (const QJsonValue &plugin : plugins(report))
         QCOMPARE(failedRules(plugin.toObject()), QStringList{QStringLiteral("type-name")});
+}
+
+void tst_Check::hostilePlugins_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("detail"); // empty: every rule passes
+
+    QTest::newRow("exits while loading") << fixture("exit-load") << QStringLiteral("instance")
+                                         << QStringLiteral("exited with status 0 while loading");
+#ifdef Q_OS_UNIX
+    QTest::newRow("aborts in its constructor")
+            << fixture("abort-constructor") << QStringLiteral("constructor")
+            << QStringLiteral("crashed with SIGABRT in its constructor");
+#endif
+    QTest::newRow("loops in its constructor")
+            << fixture("hang-constructor") << QStringLiteral("constructor")
+            << QStringLiteral("still running after 3 s in its constructor");
+    QTest::newRow("writes to stdout") << fixture("stdout") << QString() << QString();
+    QTest::newRow("control characters in its texts")
+            << fixture("control-text") << QString() << QString();
+}
+
+// Each plug-in is checked in a child of its own: one that exits, crashes, hangs or writes to
+// stdout fails (or passes) alone, and the sound one beside it still passes.
+void tst_Check::hostilePlugins()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QString, rule);
+    QFETCH(QString, detail);
+
+    QVERIFY(QFile::exists(plugin));
+    int exitCode = -1;
+    const QJsonObject report = runJson(
+            {QStringLiteral("--plugin"), plugin, QStringLiteral("--plugin"), fixture("sound"),
+             QStringLiteral("--timeout"), QStringLiteral("3"), QStringLiteral("--monkey"),
+             QStringLiteral("300"), QStringLiteral("--seed"), QStringLiteral("1")},
+            &exitCode);
+    QCOMPARE(plugins(report).size(), 2);
+    const QJsonObject hostile = plugins(report).at(0).toObject();
+    QCOMPARE(failedRules(hostile), rule.isEmpty() ? QStringList() : QStringList{rule});
+    if (!rule.isEmpty()) {
+        QCOMPARE(findRule(hostile, rule).value(QLatin1String("detail")).toString(), detail);
+        QCOMPARE(findRule(hostile, QStringLiteral("monkey")).value(QLatin1String("status")),
+                 QJsonValue(QStringLiteral("skipped")));
+    }
+    QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
+    QCOMPARE(exitCode, rule.isEmpty() ? 0 : 1);
+}
+
+// A dynamic symbol table said to lie beyond the end of the file, where its end wraps around
+// to the start, is named as such, not read as no exports.
+void tst_Check::tablesOutsideFile()
+{
+    QFile sound(fixture("sound"));
+    QVERIFY(sound.open(QIODevice::ReadOnly));
+    QByteArray bytes = sound.readAll();
+    if (!bytes.startsWith("\x7f"
+                          "ELF\x02\x01"))
+        QSKIP("a 64-bit little-endian ELF file is doctored here");
+    const auto read = [&bytes](int at, int size) {
+        quint64 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = (value << 8) | uchar(bytes.at(at + i));
+        return value;
+    };
+    const auto write = [&bytes](int at, quint64 value) {
+        for (int i = 0; i < 8; ++i)
+            bytes[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    const int table = int(read(0x28, 8)), entrySize = int(read(0x3a, 2));
+    bool doctored = false;
+    for (int i = 0; i < int(read(0x3c, 2)); ++i) {
+        const int section = table + i * entrySize;
+        if (read(section + 4, 4) != 11)
+            continue;
+        write(section + 0x18, ~quint64(0) - 0xfff);
+        write(section + 0x20, 0x2000);
+        doctored = true;
+    }
+    QVERIFY(doctored);
+    QFile copy(m_dir.filePath(QStringLiteral("libbroken-outside.so")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QCOMPARE(copy.write(bytes), qint64(bytes.size()));
+    copy.close();
+    int exitCode = -1;
+    const QJsonObject report = runJson({QStringLiteral("--plugin"), copy.fileName()}, &exitCode);
+    const QJsonObject exports
+            = findRule(plugins(report).at(0).toObject(), QStringLiteral("record-exports"));
+    QCOMPARE(exports.value(QLatin1String("detail")).toString(),
+             QStringLiteral("the section or symbol tables lie outside the file"));
+    QCOMPARE(exitCode, 1);
 }
 
 void tst_Check::monkeyShrinks_data()
@@ -289,7 +393,7 @@ void tst_Check::arguments_data()
                               "\"0\"");
     QTest::newRow("monkey without check")
             << QStringList{QStringLiteral("--monkey=5")}
-            << QStringLiteral("--monkey, --seed and --monkey-timeout need --check");
+            << QStringLiteral("--monkey, --seed, --timeout and --monkey-timeout need --check");
     QTest::newRow("check with edits")
             << QStringList{QStringLiteral("--check"), QStringLiteral("OutputNum=1")}
             << QStringLiteral("--check takes no edits and none of --list, --root and --block");

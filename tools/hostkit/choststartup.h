@@ -16,10 +16,26 @@ class QCommandLineParser;
 class CHostStartup
 {
 public:
-    enum EExitStatus { ExitOk = 0, ExitRefused = 1, ExitFailed = 2, ExitNotSaved = 3 };
+    // ExitSoftware: an output could not be written, or a plug-in ended the process.
+    enum EExitStatus {
+        ExitOk = 0,
+        ExitRefused = 1,
+        ExitFailed = 2,
+        ExitNotSaved = 3,
+        ExitSoftware = 70
+    };
 
+    // A standard stream that is closed is held open on the null device for reading, so that
+    // no file the host opens becomes it and writes to it fail.
     CHostStartup(const QString &programName, int argc, char *argv[]);
+    // A plug-in that ends the process (exit()) while the host runs no longer decides its exit
+    // status: from start() until this object is destroyed, such an exit says so on stderr and
+    // ends the process with ExitSoftware.
+    ~CHostStartup();
     Q_DISABLE_COPY(CHostStartup)
+
+    // For a child that reports to its parent, which wants to see the status a plug-in exits with.
+    static void allowPluginExit();
 
     // The arguments to build the application object from; they live as long as this object.
     int &getArgumentCount();
@@ -47,6 +63,8 @@ public:
     void printMessage(const QString &text) const;
     // Prints the message and returns ExitFailed.
     int fail(const QString &message) const;
+    // Prints the message and returns ExitSoftware, for an output that could not be written.
+    int failWrite(const QString &message) const;
 
 private:
     QString m_programName;
