@@ -36,6 +36,7 @@ private slots:
     void compatibility_data();
     void compatibility();
     void catalogDirectory();
+    void catalogUnreadableDirectory_data();
     void catalogUnreadableDirectory();
     void createBlock();
     void defaultFolders();
@@ -225,15 +226,27 @@ void tst_HostKit::catalogDirectory()
     QVERIFY2(error.endsWith(QLatin1String("notes.txt: a file, not a folder")), qPrintable(error));
 }
 
+void tst_HostKit::catalogUnreadableDirectory_data()
+{
+    QTest::addColumn<int>("permissions");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not readable") << int(QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+                                  << QStringLiteral("no permission to read the folder");
+    QTest::newRow("not searchable") << int(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                                    << QStringLiteral("no permission to search the folder");
+}
+
 void tst_HostKit::catalogUnreadableDirectory()
 {
+    QFETCH(int, permissions);
+    QFETCH(QString, reason);
     CPluginCatalog catalog;
     QStringList refusals;
     QString error;
     const QString locked = m_dir.filePath(QStringLiteral("locked"));
-    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
-    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    const bool readable = QFileInfo(locked).isReadable();
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("locked")));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions(permissions)));
+    const bool readable = QFileInfo(locked).isReadable() && QFileInfo(locked).isExecutable();
     const bool added = catalog.addDirectory(locked, &refusals, &error);
     // Given back, so that the temporary folder can be removed.
     QVERIFY(QFile::setPermissions(
@@ -241,8 +254,7 @@ void tst_HostKit::catalogUnreadableDirectory()
     if (readable)
         QSKIP("this user reads folders whatever their permissions, as root does");
     QVERIFY(!added);
-    QVERIFY2(error.endsWith(QLatin1String("locked: no permission to read the folder")),
-             qPrintable(error));
+    QVERIFY2(error.endsWith(QLatin1String("locked: ") + reason), qPrintable(error));
 }
 
 void tst_HostKit::createBlock()
