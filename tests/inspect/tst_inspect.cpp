@@ -327,6 +327,20 @@ void tst_Inspect::paths_data()
     QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--frobnicate")} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: Unknown option 'frobnicate'.\n");
+    QTest::newRow("misspelt name")
+            << splitBlock + QStringList{QStringLiteral("OuputNum=2")} << 0
+            << QStringList{QStringLiteral("  applied      OuputNum=2\n")}
+            << QStringLiteral("fbd-inspect: note: OuputNum is not a property of the block; "
+                              "written as a new text property\n");
+    QTest::newRow("misspelt name, strict")
+            << splitBlock
+                    + QStringList{QStringLiteral("--strict"), QStringLiteral("OutputNum=1"),
+                                  QStringLiteral("OuputNum=2")}
+            << 2
+            << QStringList{QStringLiteral("  applied      OutputNum=1\n"
+                                          "  not applied  OuputNum=2\n")}
+            << QStringLiteral("fbd-inspect: OuputNum=2: OuputNum is not a property of the block "
+                              "(--strict)\n");
     QTest::newRow("placeholders in a file name")
             << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/a%1%2.txt")} << 2
             << QStringList() << QStringLiteral("fbd-inspect: @tmp/a%1%2.txt: no such file\n");

@@ -69,6 +69,7 @@ QByteArray findQtValueOption(const QByteArray &argument)
 
 CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
     : m_programName(programName)
+    , m_strict(false)
 {
     reserveStandardStreams();
 #ifndef Q_OS_WIN
@@ -145,7 +146,10 @@ void CHostStartup::addOptions(QCommandLineParser *parser)
              {QStringLiteral("plugin-dir"), pluginDirHelp, QStringLiteral("dir")},
              {QStringLiteral("lang"),
               QStringLiteral("Install the blocks' translations into this language, such as en."),
-              QStringLiteral("language")}});
+              QStringLiteral("language")},
+             {QStringLiteral("strict"),
+              QStringLiteral("Refuse an edit of a name that is not a property of the block "
+                             "instead of writing it as a new text property.")}});
 }
 
 bool CHostStartup::parse(QCommandLineParser *parser, QString *error)
@@ -175,9 +179,9 @@ bool CHostStartup::parse(QCommandLineParser *parser, QString *error)
     return true;
 }
 
-bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catalog,
-                         QString *error) const
+bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error)
 {
+    m_strict = parser.isSet(QStringLiteral("strict"));
     // Translations and plug-ins are the first code of others that a host runs.
     exitGuardArmed = true;
     const QString language = parser.value(QStringLiteral("lang"));
@@ -214,6 +218,17 @@ bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
             return false;
     }
     return true;
+}
+
+CEditScript::EResult CHostStartup::applyScript(const CEditScript &script, CBlock *block,
+                                               int *appliedCount, QString *message) const
+{
+    QStringList notes;
+    const CEditScript::EResult result
+            = script.apply(block, appliedCount, message, &notes, m_strict);
+    for (const QString &note : notes)
+        printMessage(QStringLiteral("note: %1").arg(note));
+    return result;
 }
 
 CHostStartup::EExitStatus CHostStartup::getExitStatus(CEditScript::EResult result)

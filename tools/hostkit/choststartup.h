@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+class CBlock;
 class CPluginCatalog;
 class QCommandLineParser;
 
@@ -45,7 +46,7 @@ public:
     // come before the application object exists.
     bool hasOption(const QString &name) const;
 
-    // --help, --plugin, --plugin-dir and --lang, beside the host's own options.
+    // --help, --plugin, --plugin-dir, --lang and --strict, beside the host's own options.
     static void addOptions(QCommandLineParser *parser);
     // Parses the application's arguments; --help prints the help and exits.
     static bool parse(QCommandLineParser *parser, QString *error);
@@ -54,10 +55,14 @@ public:
     // given. A named file or folder that cannot be used is an error, and so is finding no
     // block plug-in at all; a library in a folder that is no block plug-in is reported as
     // skipped.
-    bool start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error) const;
+    bool start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error);
     // Loads every plug-in found; false with the first one that does not load.
     static bool loadPlugins(const CPluginCatalog &catalog, QString *error);
 
+    // Applies the script as CEditScript::apply does, saying on stderr which edits made a new
+    // property, or, with --strict, refusing the first of them.
+    CEditScript::EResult applyScript(const CEditScript &script, CBlock *block, int *appliedCount,
+                                     QString *message) const;
     static EExitStatus getExitStatus(CEditScript::EResult result);
     // "<program>: <text>" and a line break on stderr.
     void printMessage(const QString &text) const;
@@ -71,6 +76,7 @@ private:
     QVector<QByteArray> m_arguments;
     QVector<char *> m_pointers;
     int m_count;
+    bool m_strict;
 };
 
 #endif // CHOSTSTARTUP_H

@@ -145,7 +145,8 @@ int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &
     CNotificationRecorder recorder(block);
     int appliedCount = 0;
     QString message;
-    const CEditScript::EResult result = m_script.apply(block, &appliedCount, &message);
+    const CEditScript::EResult result
+            = startup.applyScript(m_script, block, &appliedCount, &message);
 
     CInspectReport report;
     report.setPlugin(*plugin);

@@ -108,7 +108,7 @@ int applyScript(const CHostStartup &startup, const QCommandLineParser &parser, C
     if (!script.addFile(parser.value(scriptOption), &message))
         return startup.fail(message);
     int applied = 0;
-    const CEditScript::EResult result = script.apply(block, &applied, &message);
+    const CEditScript::EResult result = startup.applyScript(script, block, &applied, &message);
     if (result != CEditScript::ResultApplied)
         startup.printMessage(message);
     return CHostStartup::getExitStatus(result);
