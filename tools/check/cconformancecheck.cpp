@@ -32,35 +32,6 @@ CRuleResult named(CRuleResult result, const char *rule)
     return result;
 }
 
-} // namespace
-
-CConformanceCheck::CConformanceCheck()
-    : m_editCount(0)
-    , m_seed(0)
-    , m_runner([](CBlockPlugin *plugin, int editCount, quint32 seed, QVector<CEdit> *sequence) {
-        return CMonkey::check(plugin, editCount, seed, sequence);
-    })
-    , m_progress([](const CPluginVerdict &, const QString &, const QString &) {})
-{ }
-
-void CConformanceCheck::setMonkey(int editCount, quint32 seed)
-{
-    m_editCount = editCount;
-    m_seed = seed;
-}
-
-void CConformanceCheck::setMonkeyRunner(const MonkeyRunner &runner)
-{
-    m_runner = runner;
-}
-
-void CConformanceCheck::setProgress(const Progress &progress)
-{
-    m_progress = progress;
-}
-
-namespace {
-
 void runStage(Trial *trial, CConformanceRules::EStage stage,
               const CConformanceCheck::Progress &progress)
 {
@@ -122,6 +93,31 @@ CRuleResult monkeyResult(Trial *trial, int editCount, quint32 seed,
 }
 
 } // namespace
+
+CConformanceCheck::CConformanceCheck()
+    : m_editCount(0)
+    , m_seed(0)
+    , m_runner([](CBlockPlugin *plugin, int editCount, quint32 seed, QVector<CEdit> *sequence) {
+        return CMonkey::check(plugin, editCount, seed, sequence);
+    })
+    , m_progress([](const CPluginVerdict &, const QString &, const QString &) {})
+{ }
+
+void CConformanceCheck::setMonkey(int editCount, quint32 seed)
+{
+    m_editCount = editCount;
+    m_seed = seed;
+}
+
+void CConformanceCheck::setMonkeyRunner(const MonkeyRunner &runner)
+{
+    m_runner = runner;
+}
+
+void CConformanceCheck::setProgress(const Progress &progress)
+{
+    m_progress = progress;
+}
 
 CPluginVerdict CConformanceCheck::check(CBlockPlugin *plugin) const
 {
