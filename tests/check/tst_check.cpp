@@ -293,7 +293,7 @@ void tst_Check::monkeyShrinks()
                                    .value(QLatin1String("detail"))
                                    .toString();
     QVERIFY2(detail.contains(QLatin1String("seed 3")), qPrintable(detail));
-    QCOMPARE(detail.contains(QLatin1String("crashed")), crashes);
+    QCOMPARE(detail.contains(QLatin1String("the block ended the process: ")), crashes);
 
     const CInspectResult replay
             = runInspect(QStringList{QStringLiteral("--plugin"), plugin} + sequence);

@@ -73,10 +73,9 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
     *sequence = CEditShrinker::shrink(edits, [&](const QVector<CEdit> &candidate) {
         return replayFails(file, candidate) ? candidate.size() - 1 : -1;
     });
-    const QString how = end == CCheckChild::EndCrashed
-            ? QStringLiteral("crashed the process")
-            : QStringLiteral("ended the process, %1").arg(child.describeEnd(end, limit));
-    return CRuleResult::failed(QStringLiteral("%1: the block %2").arg(where, how));
+    // On Windows abort() exits with status 3 rather than crashing.
+    return CRuleResult::failed(QStringLiteral("%1: the block ended the process: %2")
+                                       .arg(where, child.describeEnd(end, limit)));
 }
 
 bool CMonkeyProcess::replayFails(const QString &fileName, const QVector<CEdit> &edits) const
