@@ -96,8 +96,7 @@ CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBloc
         && index.toInt() >= 0 && index.toInt() < items.size())
         return items.at(index.toInt());
     *error = QStringLiteral("--block-index %1: the diagram has %2 blocks")
-                     .arg(parser.value(blockIndexOption))
-                     .arg(items.size());
+                     .arg(parser.value(blockIndexOption), QString::number(items.size()));
     return nullptr;
 }
 
