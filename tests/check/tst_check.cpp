@@ -391,6 +391,12 @@ void tst_Check::arguments_data()
             << QStringList{QStringLiteral("--check"), QStringLiteral("--monkey-timeout=0")}
             << QStringLiteral("--monkey-timeout takes a number of seconds from 1 to 86400, not "
                               "\"0\"");
+    QTest::newRow("timeout with a space")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("--timeout= 5")}
+            << QStringLiteral("--timeout takes a number of seconds from 1 to 86400, not \" 5\"");
+    QTest::newRow("seed with a plus")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("--seed=+3")}
+            << QStringLiteral("--seed takes a number from 0 to 4294967295, not \"+3\"");
     QTest::newRow("monkey without check")
             << QStringList{QStringLiteral("--monkey=5")}
             << QStringLiteral("--monkey, --seed, --timeout and --monkey-timeout need --check");

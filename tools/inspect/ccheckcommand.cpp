@@ -12,6 +12,7 @@
 #include <ceditjournal.h>
 #include <choststartup.h>
 #include <cmonkey.h>
+#include <ctextconversion.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDeadlineTimer>
@@ -29,12 +30,14 @@ const int defaultTimeout = 60;
 // A day, and no overflow of QProcess's int of milliseconds.
 const int maximumTimeout = 86400;
 
+// Numbers of options convert as the values of edits do: digits only, nothing around them.
 bool parseSeconds(const QCommandLineParser &parser, const QString &name, int *seconds,
                   QString *error)
 {
     const QString text = parser.value(name);
-    bool ok = true;
-    *seconds = text.isNull() ? defaultTimeout : text.toInt(&ok);
+    QVariant value = defaultTimeout;
+    const bool ok = text.isNull() || CTextConversion::convert(text, QMetaType::Int, &value);
+    *seconds = value.toInt();
     if (ok && *seconds >= 1 && *seconds <= maximumTimeout)
         return true;
     *error = QStringLiteral("--%1 takes a number of seconds from 1 to %2, not \"%3\"")
@@ -140,14 +143,19 @@ bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QStr
         *error = QStringLiteral("--check takes no edits and none of --list, --root and --block");
         return false;
     }
-    bool ok = true;
-    m_editCount = monkey.isNull() ? 0 : monkey.toInt(&ok);
-    if (!ok || m_editCount < 0) {
+    QVariant count = 0;
+    const bool counted
+            = monkey.isNull() || CTextConversion::convert(monkey, QMetaType::Int, &count);
+    m_editCount = count.toInt();
+    if (!counted || m_editCount < 0) {
         *error = QStringLiteral("--monkey takes a count of edits, not \"%1\"").arg(monkey);
         return false;
     }
-    m_seed = seed.isNull() ? std::random_device()() : seed.toUInt(&ok);
-    if (!ok) {
+    QVariant seedValue = uint(std::random_device()());
+    const bool seeded
+            = seed.isNull() || CTextConversion::convert(seed, QMetaType::UInt, &seedValue);
+    m_seed = seedValue.toUInt();
+    if (!seeded) {
         *error = QStringLiteral("--seed takes a number from 0 to 4294967295, not \"%1\"").arg(seed);
         return false;
     }
