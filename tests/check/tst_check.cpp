@@ -162,22 +162,26 @@ void tst_Check::duplicateTypes()
 void tst_Check::hostilePlugins_data()
 {
     QTest::addColumn<QString>("plugin");
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<int>("monkeyEdits");
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("detail"); // empty: every rule passes
 
-    QTest::newRow("exits while loading") << fixture("exit-load") << QStringLiteral("instance")
-                                         << QStringLiteral("exited with status 0 while loading");
+    QTest::newRow("exits while loading")
+            << fixture("exit-load") << 60 << 300 << QStringLiteral("instance")
+            << QStringLiteral("exited with status 0 while loading");
 #ifdef Q_OS_UNIX
     QTest::newRow("aborts in its constructor")
-            << fixture("abort-constructor") << QStringLiteral("constructor")
+            << fixture("abort-constructor") << 60 << 300 << QStringLiteral("constructor")
             << QStringLiteral("crashed with SIGABRT in its constructor");
 #endif
+    // Short, and with no monkey, which the sound plug-in would have to finish within it.
     QTest::newRow("loops in its constructor")
-            << fixture("hang-constructor") << QStringLiteral("constructor")
-            << QStringLiteral("still running after 3 s in its constructor");
-    QTest::newRow("writes to stdout") << fixture("stdout") << QString() << QString();
+            << fixture("hang-constructor") << 2 << 0 << QStringLiteral("constructor")
+            << QStringLiteral("still running after 2 s in its constructor");
+    QTest::newRow("writes to stdout") << fixture("stdout") << 60 << 300 << QString() << QString();
     QTest::newRow("control characters in its texts")
-            << fixture("control-text") << QString() << QString();
+            << fixture("control-text") << 60 << 300 << QString() << QString();
 }
 
 // Each plug-in is checked in a child of its own: one that exits, crashes, hangs or writes to
@@ -185,6 +189,8 @@ void tst_Check::hostilePlugins_data()
 void tst_Check::hostilePlugins()
 {
     QFETCH(QString, plugin);
+    QFETCH(int, timeout);
+    QFETCH(int, monkeyEdits);
     QFETCH(QString, rule);
     QFETCH(QString, detail);
 
@@ -192,8 +198,8 @@ void tst_Check::hostilePlugins()
     int exitCode = -1;
     const QJsonObject report = runJson(
             {QStringLiteral("--plugin"), plugin, QStringLiteral("--plugin"), fixture("sound"),
-             QStringLiteral("--timeout"), QStringLiteral("3"), QStringLiteral("--monkey"),
-             QStringLiteral("300"), QStringLiteral("--seed"), QStringLiteral("1")},
+             QStringLiteral("--timeout"), QString::number(timeout), QStringLiteral("--monkey"),
+             QString::number(monkeyEdits), QStringLiteral("--seed"), QStringLiteral("1")},
             &exitCode);
     QCOMPARE(plugins(report).size(), 2);
     const QJsonObject hostile = plugins(report).at(0).toObject();
