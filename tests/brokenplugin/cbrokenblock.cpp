@@ -5,6 +5,7 @@
 #include <QtCore/QVariant>
 #include <QtGui/QPixmap>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -14,11 +15,42 @@ bool isFault(const char *rule)
     return qstrcmp(FBD_FAULT, rule) == 0;
 }
 
+// What a plug-in may print where a host prints its reports.
+void chatter(const char *where)
+{
+    if (isFault("stdout")) {
+        std::printf("{\"plugins\": []} %s\n", where);
+        std::fflush(stdout);
+    }
+}
+
+// Hostile text: a NUL, a screen-clearing escape sequence, a C1 control and a lone surrogate.
+QString hostile(const QString &text)
+{
+    if (!isFault("control-text"))
+        return text;
+    return text + QChar(0) + QLatin1String("\x1b[2J") + QChar(0x9b) + QChar(0xd800);
+}
+
+// Ends the process while the library is loaded, before any block exists.
+const bool exitsWhileLoading = isFault("exit-load") && (std::exit(0), true);
+
+// The plug-in object is made while loading; the faults of the constructor hit placed blocks.
+int constructed = 0;
+
 } // namespace
 
 CBrokenBlock::CBrokenBlock()
     : m_count(0)
 {
+    Q_UNUSED(exitsWhileLoading)
+    chatter("constructor");
+    if (constructed++ > 0 && isFault("abort-constructor"))
+        std::abort();
+    while (constructed > 1 && isFault("hang-constructor"))
+        QThread::sleep(1);
+    if (isFault("control-text"))
+        setProperty("Note", hostile(QStringLiteral("x")));
     addInPort(CPort(this, QStringLiteral("I1"), PortDataAlarm));
     if (isFault("port-names"))
         addInPort(CPort(this, QStringLiteral("I1"), PortDataEnable));
@@ -41,6 +73,7 @@ int CBrokenBlock::getCount() const
 // The monkey's faults lie two edits deep: a negative count while Mode is "c".
 void CBrokenBlock::setCount(int count)
 {
+    chatter("setCount");
     m_count = count;
     if (count >= 0 || property("Mode").toString() != QLatin1String("c"))
         return;
@@ -54,12 +87,13 @@ void CBrokenBlock::setCount(int count)
 
 QString CBrokenBlock::getBlockType()
 {
+    chatter("getBlockType");
     return isFault("type-name") ? QString() : QLatin1String("fixture-") + QLatin1String(FBD_FAULT);
 }
 
 QString CBrokenBlock::getBlockShowName()
 {
-    return isFault("display-name") ? QString() : QStringLiteral("Fixture");
+    return isFault("display-name") ? QString() : hostile(QStringLiteral("Fixture"));
 }
 
 QString CBrokenBlock::getPropertyShowName(QString name)
@@ -69,7 +103,7 @@ QString CBrokenBlock::getPropertyShowName(QString name)
 
 QString CBrokenBlock::getErrorInfo()
 {
-    return isFault("error-info") ? QString() : QStringLiteral("");
+    return isFault("error-info") ? QString() : hostile(QStringLiteral(""));
 }
 
 QIcon CBrokenBlock::getBlockIcon()

@@ -20,6 +20,9 @@ private slots:
     void recordDebug_data();
     void recordDebug();
     void duplicateTypes();
+    void hostilePlugins_data();
+    void hostilePlugins();
+    void tablesOutsideFile();
     void monkeyShrinks_data();
     void monkeyShrinks();
     void monkeyHangs();
@@ -47,6 +50,15 @@ QString fixture(const char *fault)
 QJsonArray plugins(const QJsonObject &report)
 {
     return report.value(QLatin1String("plugins")).toArray();
+}
+
+QJsonObject findRule(const QJsonObject &plugin, const QString &name)
+{
+    for (const QJsonValue &value : plugin.value(QLatin1String("rules")).toArray()) {
+        if (value.toObject().value(QLatin1String("rule")).toString() == name)
+            return value.toObject();
+    }
+    return QJsonObject();
 }
 
 // The rules a plug-in failed, and every other rule's status besides "passed".
@@ -198,6 +210,104 @@ void tst_Check::duplicateTypes()
         QCOMPARE(failedRules(plugin.toObject()), QStringList{QStringLiteral("type-name")});
 }
 
+void tst_Check::hostilePlugins_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<int>("monkeyEdits");
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("detail"); // empty: every rule passes
+
+    QTest::newRow("exits while loading")
+            << fixture("exit-load") << 60 << 300 << QStringLiteral("instance")
+            << QStringLiteral("exited with status 0 while loading");
+#ifdef Q_OS_UNIX
+    QTest::newRow("aborts in its constructor")
+            << fixture("abort-constructor") << 60 << 300 << QStringLiteral("constructor")
+            << QStringLiteral("crashed with SIGABRT in its constructor");
+#endif
+    // Short, and with no monkey, which the sound plug-in would have to finish within it.
+    QTest::newRow("loops in its constructor")
+            << fixture("hang-constructor") << 2 << 0 << QStringLiteral("constructor")
+            << QStringLiteral("still running after 2 s in its constructor");
+    QTest::newRow("writes to stdout") << fixture("stdout") << 60 << 300 << QString() << QString();
+    QTest::newRow("control characters in its texts")
+            << fixture("control-text") << 60 << 300 << QString() << QString();
+}
+
+// Each plug-in is checked in a child of its own: one that exits, crashes, hangs or writes to
+// stdout fails (or passes) alone, and the sound one beside it still passes.
+void tst_Check::hostilePlugins()
+{
+    QFETCH(QString, plugin);
+    QFETCH(int, timeout);
+    QFETCH(int, monkeyEdits);
+    QFETCH(QString, rule);
+    QFETCH(QString, detail);
+
+    QVERIFY(QFile::exists(plugin));
+    int exitCode = -1;
+    const QJsonObject report = runJson(
+            {QStringLiteral("--plugin"), plugin, QStringLiteral("--plugin"), fixture("sound"),
+             QStringLiteral("--timeout"), QString::number(timeout), QStringLiteral("--monkey"),
+             QString::number(monkeyEdits), QStringLiteral("--seed"), QStringLiteral("1")},
+            &exitCode);
+    QCOMPARE(plugins(report).size(), 2);
+    const QJsonObject hostile = plugins(report).at(0).toObject();
+    QCOMPARE(failedRules(hostile), rule.isEmpty() ? QStringList() : QStringList{rule});
+    if (!rule.isEmpty()) {
+        QCOMPARE(findRule(hostile, rule).value(QLatin1String("detail")).toString(), detail);
+        QCOMPARE(findRule(hostile, QStringLiteral("monkey")).value(QLatin1String("status")),
+                 QJsonValue(QStringLiteral("skipped")));
+    }
+    QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
+    QCOMPARE(exitCode, rule.isEmpty() ? 0 : 1);
+}
+
+// A dynamic symbol table said to lie beyond the end of the file, where its end wraps around
+// to the start, is named as such, not read as no exports.
+void tst_Check::tablesOutsideFile()
+{
+    QFile sound(fixture("sound"));
+    QVERIFY(sound.open(QIODevice::ReadOnly));
+    QByteArray bytes = sound.readAll();
+    if (!bytes.startsWith("\x7f"
+                          "ELF\x02\x01"))
+        QSKIP("a 64-bit little-endian ELF file is doctored here");
+    const auto read = [&bytes](int at, int size) {
+        quint64 value = 0;
+        for (int i = size - 1; i >= 0; --i)
+            value = (value << 8) | uchar(bytes.at(at + i));
+        return value;
+    };
+    const auto write = [&bytes](int at, quint64 value) {
+        for (int i = 0; i < 8; ++i)
+            bytes[at + i] = char((value >> (8 * i)) & 0xff);
+    };
+    const int table = int(read(0x28, 8)), entrySize = int(read(0x3a, 2));
+    bool doctored = false;
+    for (int i = 0; i < int(read(0x3c, 2)); ++i) {
+        const int section = table + i * entrySize;
+        if (read(section + 4, 4) != 11)
+            continue;
+        write(section + 0x18, ~quint64(0) - 0xfff);
+        write(section + 0x20, 0x2000);
+        doctored = true;
+    }
+    QVERIFY(doctored);
+    QFile copy(m_dir.filePath(QStringLiteral("libbroken-outside.so")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    QCOMPARE(copy.write(bytes), qint64(bytes.size()));
+    copy.close();
+    int exitCode = -1;
+    const QJsonObject report = runJson({QStringLiteral("--plugin"), copy.fileName()}, &exitCode);
+    const QJsonObject exports
+            = findRule(plugins(report).at(0).toObject(), QStringLiteral("record-exports"));
+    QCOMPARE(exports.value(QLatin1String("detail")).toString(),
+             QStringLiteral("the section or symbol tables lie outside the file"));
+    QCOMPARE(exitCode, 1);
+}
+
 void tst_Check::monkeyShrinks_data()
 {
     QTest::addColumn<QString>("plugin");
@@ -240,7 +350,7 @@ void tst_Check::monkeyShrinks()
                                    .value(QLatin1String("detail"))
                                    .toString();
     QVERIFY2(detail.contains(QLatin1String("seed 3")), qPrintable(detail));
-    QCOMPARE(detail.contains(QLatin1String("crashed")), crashes);
+    QCOMPARE(detail.contains(QLatin1String("the block ended the process: ")), crashes);
 
     const CInspectResult replay
             = runInspect(QStringList{QStringLiteral("--plugin"), plugin} + sequence);
@@ -338,9 +448,15 @@ void tst_Check::arguments_data()
             << QStringList{QStringLiteral("--check"), QStringLiteral("--monkey-timeout=0")}
             << QStringLiteral("--monkey-timeout takes a number of seconds from 1 to 86400, not "
                               "\"0\"");
+    QTest::newRow("timeout with a space")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("--timeout= 5")}
+            << QStringLiteral("--timeout takes a number of seconds from 1 to 86400, not \" 5\"");
+    QTest::newRow("seed with a plus")
+            << QStringList{QStringLiteral("--check"), QStringLiteral("--seed=+3")}
+            << QStringLiteral("--seed takes a number from 0 to 4294967295, not \"+3\"");
     QTest::newRow("monkey without check")
             << QStringList{QStringLiteral("--monkey=5")}
-            << QStringLiteral("--monkey, --seed and --monkey-timeout need --check");
+            << QStringLiteral("--monkey, --seed, --timeout and --monkey-timeout need --check");
     QTest::newRow("check with edits")
             << QStringList{QStringLiteral("--check"), QStringLiteral("OutputNum=1")}
             << QStringLiteral("--check takes no edits and none of --list, --root and --block");

@@ -349,10 +349,11 @@ void tst_DiagramFiles::saveWithinOpenLimits()
                                 QStringLiteral("--script"), edits, QStringLiteral("--block-index"),
                                 QStringLiteral("0"), QStringLiteral("--save"), saved});
     QCOMPARE(run.exitCode, 3);
-    QCOMPARE(run.lines.size(), 1);
-    QVERIFY2(run.lines.first().contains(QStringLiteral("编辑器将无法再打开它：要保存的图 超出了"
-                                                       "编辑器的上限：字符串超过 1048576 字节")),
-             qPrintable(run.lines.first()));
+    // The script's new property is noted first.
+    QCOMPARE(run.lines.size(), 2);
+    QVERIFY2(run.lines.last().contains(QStringLiteral("编辑器将无法再打开它：要保存的图 超出了"
+                                                      "编辑器的上限：字符串超过 1048576 字节")),
+             qPrintable(run.lines.last()));
     QVERIFY(!QFileInfo::exists(saved));
 }
 

@@ -1642,6 +1642,16 @@ void tst_Editor::commandLine_data()
             << 2
             << QStringLiteral("fbd-editor: @tmp/wide.edits:1: OutputNum=4294967298: "
                               "\"4294967298\" does not convert to int");
+    const QStringList misspelt{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                               QStringLiteral("--script"), QStringLiteral("@tmp/misspelt.edits")};
+    QTest::newRow("--script of a misspelt name")
+            << misspelt << 0
+            << QStringLiteral("fbd-editor: note: OuputNum is not a property of the block; "
+                              "written as a new text property\n");
+    QTest::newRow("--strict --script of a misspelt name")
+            << misspelt + QStringList{QStringLiteral("--strict")} << 2
+            << QStringLiteral("fbd-editor: @tmp/misspelt.edits:1: OuputNum=2: OuputNum is not a "
+                              "property of the block (--strict)\n");
     QTest::newRow("diagram of more than 64 MiB")
             << QStringList{QStringLiteral("@tmp/large.json")} << 2
             << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：larger than the limit "
@@ -1677,6 +1687,7 @@ void tst_Editor::commandLine()
     QFETCH(QString, err);
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("road.edits")), "OutputNum=2\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("wide.edits")), "OutputNum=4294967298\n"));
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("misspelt.edits")), "OuputNum=2\n"));
     // Sparse: one byte over the limit costs no disk.
     QFile large(m_dir.filePath(QStringLiteral("large.json")));
     QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -36,6 +36,7 @@ private slots:
     void compatibility_data();
     void compatibility();
     void catalogDirectory();
+    void catalogUnreadableDirectory_data();
     void catalogUnreadableDirectory();
     void createBlock();
     void defaultFolders();
@@ -225,15 +226,27 @@ void tst_HostKit::catalogDirectory()
     QVERIFY2(error.endsWith(QLatin1String("notes.txt: a file, not a folder")), qPrintable(error));
 }
 
+void tst_HostKit::catalogUnreadableDirectory_data()
+{
+    QTest::addColumn<int>("permissions");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not readable") << int(QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+                                  << QStringLiteral("no permission to read the folder");
+    QTest::newRow("not searchable") << int(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                                    << QStringLiteral("no permission to search the folder");
+}
+
 void tst_HostKit::catalogUnreadableDirectory()
 {
+    QFETCH(int, permissions);
+    QFETCH(QString, reason);
     CPluginCatalog catalog;
     QStringList refusals;
     QString error;
     const QString locked = m_dir.filePath(QStringLiteral("locked"));
-    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("locked")));
-    QVERIFY(QFile::setPermissions(locked, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-    const bool readable = QFileInfo(locked).isReadable();
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("locked")));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions(permissions)));
+    const bool readable = QFileInfo(locked).isReadable() && QFileInfo(locked).isExecutable();
     const bool added = catalog.addDirectory(locked, &refusals, &error);
     // Given back, so that the temporary folder can be removed.
     QVERIFY(QFile::setPermissions(
@@ -241,8 +254,7 @@ void tst_HostKit::catalogUnreadableDirectory()
     if (readable)
         QSKIP("this user reads folders whatever their permissions, as root does");
     QVERIFY(!added);
-    QVERIFY2(error.endsWith(QLatin1String("locked: no permission to read the folder")),
-             qPrintable(error));
+    QVERIFY2(error.endsWith(QLatin1String("locked: ") + reason), qPrintable(error));
 }
 
 void tst_HostKit::createBlock()
@@ -267,11 +279,13 @@ void tst_HostKit::createBlock()
 
 void tst_HostKit::defaultFolders()
 {
-    // Run from the build tree, the kit falls back to the build's folders.
-    QCOMPARE(QDir(CHostPaths::getPluginDirectory()),
-             QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).absoluteDir());
-    QCOMPARE(QDir(CHostPaths::getTranslationDirectory()),
-             QDir(QStringLiteral(FBD_TRANSLATION_DIR)));
+    // Only the build's hosts use the build's folders: this program, though in the build tree,
+    // looks beside itself, where nothing is.
+    const QString bin = QCoreApplication::applicationDirPath();
+    QCOMPARE(CHostPaths::getPluginDirectory(),
+             QDir::cleanPath(bin + QLatin1String("/../lib/fbd/plugins")));
+    QCOMPARE(CHostPaths::getTranslationDirectory(),
+             QDir::cleanPath(bin + QLatin1String("/../share/fbd/translations")));
 }
 
 void tst_HostKit::textConversion_data()
@@ -282,8 +296,20 @@ void tst_HostKit::textConversion_data()
 
     const QVariant refused;
     QTest::newRow("int") << QStringLiteral("5") << int(QMetaType::Int) << QVariant(5);
-    QTest::newRow("int, signed and spaced")
-            << QStringLiteral(" +3 ") << int(QMetaType::Int) << QVariant(3);
+    QTest::newRow("negative int") << QStringLiteral("-3") << int(QMetaType::Int) << QVariant(-3);
+    QTest::newRow("leading zeros") << QStringLiteral("007") << int(QMetaType::Int) << QVariant(7);
+    // Nothing around the digits, and ASCII digits only.
+    const char *const notDecimal[][2] = {{"space before", " 3"},
+                                         {"space after", "3 "},
+                                         {"tab", "\t3"},
+                                         {"no-break space", "3\u00a0"},
+                                         {"plus", "+3"},
+                                         {"minus alone", "-"},
+                                         {"space after minus", "- 3"},
+                                         {"Arabic-Indic digit", "\u0663"}};
+    for (const auto &row : notDecimal)
+        QTest::newRow(row[0]) << QString::fromUtf8(row[1]) << int(QMetaType::Int) << refused;
+    QTest::newRow("spaced unsigned") << QStringLiteral(" 3") << int(QMetaType::UInt) << refused;
     QTest::newRow("largest int") << QStringLiteral("2147483647") << int(QMetaType::Int)
                                  << QVariant(INT_MAX);
     QTest::newRow("smallest int") << QStringLiteral("-2147483648") << int(QMetaType::Int)
@@ -391,6 +417,11 @@ void tst_HostKit::scriptFile_data()
     QTest::newRow("byte order mark")
             << QByteArray("\xEF\xBB\xBFOutputNum=1")
             << QStringList{QStringLiteral("edits.txt:1: OutputNum=1")} << QString();
+    QTest::newRow("byte order mark of a second file joined")
+            << QByteArray("\xEF\xBB\xBFOutputNum=1\n\xEF\xBB\xBFOutputData1=1-域ID\n")
+            << QStringList()
+            << QStringLiteral("edits.txt:2: holds a byte order mark (U+FEFF), which is taken only "
+                              "at the start of the file");
     QTest::newRow("empty value") << QByteArray("OutputData1=")
                                  << QStringList{QStringLiteral("edits.txt:1: OutputData1=")}
                                  << QString();

@@ -21,6 +21,10 @@ private slots:
     void paths();
     void json();
     void english();
+#ifdef Q_OS_UNIX
+    void hostileRuns_data();
+    void hostileRuns();
+#endif
 
 private:
     QString expand(QString text) const;
@@ -70,6 +74,12 @@ void tst_Inspect::initTestCase()
                         expand(QStringLiteral("@tmp/mixed/libalarmsplit.so"))));
     QVERIFY(QFile::copy(QStringLiteral(OTHER_IID_PLUGIN_PATH),
                         expand(QStringLiteral("@tmp/mixed/libother.so"))));
+#ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("loop-b")),
+                        m_dir.filePath(QStringLiteral("loop-a"))));
+    QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("loop-a")),
+                        m_dir.filePath(QStringLiteral("loop-b"))));
+#endif
 }
 
 // The rows name files as on Linux, under "@tmp" for the test's folder; this gives them the
@@ -324,6 +334,41 @@ void tst_Inspect::paths_data()
     QTest::newRow("unknown option")
             << QStringList{QStringLiteral("--frobnicate")} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: Unknown option 'frobnicate'.\n");
+    QTest::newRow("misspelt name")
+            << splitBlock + QStringList{QStringLiteral("OuputNum=2")} << 0
+            << QStringList{QStringLiteral("  applied      OuputNum=2\n")}
+            << QStringLiteral("fbd-inspect: note: OuputNum is not a property of the block; "
+                              "written as a new text property\n");
+    QTest::newRow("misspelt name, strict")
+            << splitBlock
+                    + QStringList{QStringLiteral("--strict"), QStringLiteral("OutputNum=1"),
+                                  QStringLiteral("OuputNum=2")}
+            << 2
+            << QStringList{QStringLiteral("  applied      OutputNum=1\n"
+                                          "  not applied  OuputNum=2\n")}
+            << QStringLiteral("fbd-inspect: OuputNum=2: OuputNum is not a property of the block "
+                              "(--strict)\n");
+    QTest::newRow("placeholders in a file name")
+            << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/a%1%2.txt")} << 2
+            << QStringList() << QStringLiteral("fbd-inspect: @tmp/a%1%2.txt: no such file\n");
+#ifdef Q_OS_UNIX
+    QTest::newRow("symlink loop")
+            << QStringList{QStringLiteral("--edits"), QStringLiteral("@tmp/loop-a")} << 2
+            << QStringList()
+            << QStringLiteral("fbd-inspect: @tmp/loop-a: a loop of symbolic links\n");
+    QTest::newRow("folder that is a symlink loop")
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/loop-a")} << 2
+            << QStringList()
+            << QStringLiteral("fbd-inspect: @tmp/loop-a: a loop of symbolic links\n");
+#endif
+    // NUL, ESC, a C1 control and a lone surrogate from the block, shown escaped.
+    QTest::newRow("control characters")
+            << QStringList{QStringLiteral("--plugin"), QStringLiteral(CONTROL_TEXT_PLUGIN_PATH)}
+            << 0
+            << QStringList{QStringLiteral(
+                                   "  display name  Fixture\\u0000\\u001b[2J\\u009b\\ud800\n"),
+                           QStringLiteral("Note = \"x\\u0000\\u001b[2J\\u009b\\ud800\"  [text]\n")}
+            << QString();
     QTest::newRow("unknown language")
             << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")} << 2 << QStringList()
             << QStringLiteral("fbd-inspect: no fr translation in ");
@@ -349,6 +394,60 @@ void tst_Inspect::paths()
     else
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
 }
+
+#ifdef Q_OS_UNIX
+void tst_Inspect::hostileRuns_data()
+{
+    QTest::addColumn<QString>("command"); // for sh, "$0" being fbd-inspect
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+
+    const QString sound = QStringLiteral(" --plugin '" SOUND_PLUGIN_PATH "'");
+    const QString fullDisk = QStringLiteral("fbd-inspect: cannot write to standard output: No "
+                                            "space left on device\n");
+    const QString pluginExit = QStringLiteral("fbd-inspect: a plug-in ended the process; exit "
+                                              "status 70\n");
+    QTest::newRow("report to a full disk")
+            << QStringLiteral("\"$0\"") + sound + QStringLiteral(" >/dev/full") << 70 << fullDisk;
+    QTest::newRow("JSON to a full disk")
+            << QStringLiteral("\"$0\" --json") + sound + QStringLiteral(" >/dev/full") << 70
+            << fullDisk;
+    QTest::newRow("check to a full disk")
+            << QStringLiteral("\"$0\" --check") + sound + QStringLiteral(" >/dev/full") << 70
+            << fullDisk;
+    QTest::newRow("list to a closed stdout")
+            << QStringLiteral("\"$0\" --list") + sound + QStringLiteral(" >&-") << 70
+            << QStringLiteral("fbd-inspect: cannot write to standard output: Bad file "
+                              "descriptor\n");
+    QTest::newRow("plug-in that exits while loading")
+            << QStringLiteral("\"$0\" --plugin '" EXIT_PLUGIN_PATH "'") << 70 << pluginExit;
+    QTest::newRow("plug-in that exits, in a folder") << QStringLiteral(
+            "\"$0\" --plugin-dir '" BROKEN_PLUGIN_DIR "' --block fixture-sound Count=2")
+                                                     << 70 << pluginExit;
+    QTest::newRow("file name not valid UTF-8")
+            << QStringLiteral("\"$0\" --edits \"$(printf 'a\\377%%1.txt')\"") << 2
+            << QStringLiteral("fbd-inspect: \"a\\xff%1.txt\" is not valid in the locale's "
+                              "encoding (UTF-8)\n");
+}
+
+// Runs that a plug-in, a closed or full stdout, or a file name would once have ended with
+// status 0 or with the wrong reason.
+void tst_Inspect::hostileRuns()
+{
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+
+    QProcess process;
+    process.start(QStringLiteral("sh"),
+                  {QStringLiteral("-c"), command, QStringLiteral(FBD_INSPECT_PATH)});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString messages = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(messages.contains(err), qPrintable(messages));
+    QCOMPARE(process.exitCode(), exitCode);
+}
+#endif
 
 void tst_Inspect::json()
 {

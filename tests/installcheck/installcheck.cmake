@@ -82,3 +82,15 @@ expect("${notice}" "  display name  Alarm Notice\n")
 expect("${notice}" "I2  3 PortDataText    Text\n")
 run_step(built ${EMULATOR} "${inspect}" --plugin "${source_plugin}")
 expect("${built}" "  type          alarmsource\n")
+
+# Without its plug-in folder the installed program looks nowhere else, not even in the build
+# tree it was installed from, and names the folder it lacks.
+file(RENAME "${prefix}/lib/fbd/plugins" "${prefix}/lib/fbd/plugins.away")
+execute_process(COMMAND ${EMULATOR} "${inspect}" --list RESULT_VARIABLE result
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+file(RENAME "${prefix}/lib/fbd/plugins.away" "${prefix}/lib/fbd/plugins")
+string(REPLACE "\\" "/" errors "${errors}")
+if(NOT result EQUAL 2 OR NOT errors MATCHES "lib/fbd/plugins: no such folder")
+    message(FATAL_ERROR "expected status 2 and the missing plug-in folder named, got "
+                        "${result}:\n${output}${errors}")
+endif()

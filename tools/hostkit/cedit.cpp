@@ -83,6 +83,13 @@ bool CEdit::convert(const QObject *target, QVariant *value, QString *error) cons
     return true;
 }
 
+bool CEdit::isNewProperty(const QObject *target) const
+{
+    const QByteArray name = m_name.toUtf8();
+    return target->metaObject()->indexOfProperty(name.constData()) < 0
+            && !target->dynamicPropertyNames().contains(name);
+}
+
 // Property names go to Qt as C strings, which end at the first NUL: "OutputNum\0junk" would
 // write OutputNum.
 bool CEdit::checkCharacters(QString *error) const

@@ -26,6 +26,9 @@ public:
     // The value as the panel writes it: converted exactly to the type of a declared property
     // of target, and for any other name the text itself. Refuses a NUL as parse does.
     bool convert(const QObject *target, QVariant *value, QString *error) const;
+    // Whether the name is neither a declared property of target nor one of its dynamic ones,
+    // so that writing it makes a new property.
+    bool isNewProperty(const QObject *target) const;
 
 private:
     // Refuses a NUL in the name or the text.

@@ -6,6 +6,7 @@
 #include <cblock.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QStringList>
 #include <QtCore/QTextCodec>
 
 bool CEditScript::addArgument(const QString &argument, QString *error)
@@ -41,10 +42,19 @@ bool CEditScript::addLines(const QString &text, const QString &fileName, QString
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines.at(i).trimmed();
+        const QString origin = QStringLiteral("%1:%2").arg(fileName, QString::number(i + 1));
+        // The decoder takes a byte order mark at the very start of the file only; anywhere
+        // else, as where two files were joined, it would become part of a name.
+        if (line.contains(QChar(0xFEFF))) {
+            *error = QStringLiteral("%1: holds a byte order mark (U+FEFF), which is taken only "
+                                    "at the start of the file")
+                             .arg(origin);
+            return false;
+        }
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         CEdit edit;
-        if (!CEdit::parse(line, QStringLiteral("%1:%2").arg(fileName).arg(i + 1), &edit, error))
+        if (!CEdit::parse(line, origin, &edit, error))
             return false;
         m_edits.append(edit);
     }
@@ -61,7 +71,8 @@ bool CEditScript::isEmpty() const
     return m_edits.isEmpty();
 }
 
-CEditScript::EResult CEditScript::apply(CBlock *block, int *appliedCount, QString *message) const
+CEditScript::EResult CEditScript::apply(CBlock *block, int *appliedCount, QString *message,
+                                        QStringList *notes, bool strict) const
 {
     *appliedCount = 0;
     QVector<QVariant> values;
@@ -71,23 +82,35 @@ CEditScript::EResult CEditScript::apply(CBlock *block, int *appliedCount, QStrin
             return ResultInvalid;
         values.append(value);
     }
-    QString refusal;
-    const int refusedAt = writeUntilRefused(block, values, &refusal);
-    if (refusedAt < 0) {
-        *appliedCount = m_edits.size();
-        return ResultApplied;
-    }
-    *appliedCount = refusedAt;
-    *message = QStringLiteral("%1: refused: %2").arg(m_edits.at(refusedAt).describe(), refusal);
-    return ResultRefused;
+    EResult result = ResultApplied;
+    const int stoppedAt = writeUntilStopped(block, values, notes, strict, &result, message);
+    *appliedCount = stoppedAt < 0 ? m_edits.size() : stoppedAt;
+    return result;
 }
 
-int CEditScript::writeUntilRefused(CBlock *block, const QVector<QVariant> &values,
-                                   QString *refusal) const
+int CEditScript::writeUntilStopped(CBlock *block, const QVector<QVariant> &values,
+                                   QStringList *notes, bool strict, EResult *result,
+                                   QString *message) const
 {
     for (int i = 0; i < m_edits.size(); ++i) {
-        if (!CPropertyWriter::write(block, m_edits.at(i).getName(), values.at(i), refusal))
+        const CEdit &edit = m_edits.at(i);
+        if (edit.isNewProperty(block)) {
+            const QString note
+                    = QStringLiteral("%1 is not a property of the block").arg(edit.getName());
+            if (strict) {
+                *message = QStringLiteral("%1: %2 (--strict)").arg(edit.describe(), note);
+                *result = ResultInvalid;
+                return i;
+            }
+            if (notes)
+                notes->append(note + QLatin1String("; written as a new text property"));
+        }
+        QString refusal;
+        if (!CPropertyWriter::write(block, edit.getName(), values.at(i), &refusal)) {
+            *message = QStringLiteral("%1: refused: %2").arg(edit.describe(), refusal);
+            *result = ResultRefused;
             return i;
+        }
     }
     return -1;
 }

@@ -25,12 +25,18 @@ public:
     // untouched (ResultInvalid). Then writes the edits in order through setProperty and
     // stops after the first one the block refuses through signalErrorDisplay
     // (ResultRefused). *appliedCount gets the number of edits the block took; *message
-    // describes an invalid or refused edit.
-    EResult apply(CBlock *block, int *appliedCount, QString *message) const;
+    // describes an invalid or refused edit. An edit of a name that is neither a declared
+    // property nor, by then, a dynamic one is still written, as the block's event handler
+    // must see any name, and *notes, if given, gets a line saying so; strict refuses such an
+    // edit instead (ResultInvalid), after the edits before it.
+    EResult apply(CBlock *block, int *appliedCount, QString *message, QStringList *notes = nullptr,
+                  bool strict = false) const;
 
 private:
     bool addLines(const QString &text, const QString &fileName, QString *error);
-    int writeUntilRefused(CBlock *block, const QVector<QVariant> &values, QString *refusal) const;
+    // The index of the edit that stopped the writes, or -1 when every edit was written.
+    int writeUntilStopped(CBlock *block, const QVector<QVariant> &values, QStringList *notes,
+                          bool strict, EResult *result, QString *message) const;
 
     QVector<CEdit> m_edits;
 };

@@ -3,9 +3,9 @@
 
 #include <QtCore/QString>
 
-// The folders a host looks in by default. An installed host uses the installed folders beside
-// its own bin folder (../lib/fbd/plugins and ../share/fbd/translations); a host run from the
-// build tree, where those do not exist, uses the build's plug-in and translation folders.
+// The folders a host looks in by default. The build's hosts, run where the build put them, use
+// the build's plug-in and translation folders; any other program uses the folders beside its
+// own bin folder (../lib/fbd/plugins and ../share/fbd/translations), whether they exist or not.
 class CHostPaths
 {
 public:

@@ -3,13 +3,54 @@
 #include "cblocktranslations.h"
 #include "chostpaths.h"
 #include "cplugincatalog.h"
+#include "cterminaltext.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QTextCodec>
 #include <QtCore/QTextStream>
 
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// The first argument that the locale's encoding cannot hold, as it was given.
+QByteArray invalidArgument;
+
+// Set while an exit() does not come from the host; the handler runs inside exit().
+QByteArray exitGuardMessage;
+bool exitGuardArmed = false;
+
+void guardExit()
+{
+    if (!exitGuardArmed)
+        return;
+    std::fputs(exitGuardMessage.constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(CHostStartup::ExitSoftware);
+}
+
+void reserveStandardStreams()
+{
+#ifdef Q_OS_UNIX
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1) {
+            const int null = open("/dev/null", O_RDONLY);
+            if (null >= 0 && null != fd) {
+                dup2(null, fd);
+                close(null);
+            }
+        }
+    }
+#endif
+}
 
 // Options of the hosts that Qt's GUI application object takes for itself, with a value,
 // spelt with one dash or two; it drops them from the arguments.
@@ -28,7 +69,21 @@ QByteArray findQtValueOption(const QByteArray &argument)
 
 CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
     : m_programName(programName)
+    , m_strict(false)
 {
+    reserveStandardStreams();
+#ifndef Q_OS_WIN
+    // Decoded, such an argument would name another file, or none.
+    for (int i = 1; i < argc && invalidArgument.isNull(); ++i) {
+        if (QString::fromLocal8Bit(argv[i]).toLocal8Bit() != argv[i])
+            invalidArgument = argv[i];
+    }
+#endif
+    exitGuardMessage = (programName
+                        + QStringLiteral(": a plug-in ended the process; exit status %1\n")
+                                  .arg(int(ExitSoftware)))
+                               .toUtf8();
+    std::atexit(guardExit);
     bool joined = false;
     for (int i = 0; i < argc; ++i) {
         const QByteArray name = findQtValueOption(argv[i]);
@@ -47,6 +102,16 @@ CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
         m_pointers.append(joined ? m_arguments[i].data() : argv[i]);
     m_count = m_pointers.size();
     m_pointers.append(nullptr);
+}
+
+CHostStartup::~CHostStartup()
+{
+    exitGuardArmed = false;
+}
+
+void CHostStartup::allowPluginExit()
+{
+    exitGuardArmed = false;
 }
 
 int &CHostStartup::getArgumentCount()
@@ -81,11 +146,20 @@ void CHostStartup::addOptions(QCommandLineParser *parser)
              {QStringLiteral("plugin-dir"), pluginDirHelp, QStringLiteral("dir")},
              {QStringLiteral("lang"),
               QStringLiteral("Install the blocks' translations into this language, such as en."),
-              QStringLiteral("language")}});
+              QStringLiteral("language")},
+             {QStringLiteral("strict"),
+              QStringLiteral("Refuse an edit of a name that is not a property of the block "
+                             "instead of writing it as a new text property.")}});
 }
 
 bool CHostStartup::parse(QCommandLineParser *parser, QString *error)
 {
+    if (!invalidArgument.isNull()) {
+        *error = QStringLiteral("\"%1\" is not valid in the locale's encoding (%2)")
+                         .arg(CTerminalText::escapeBytes(invalidArgument),
+                              QString::fromLatin1(QTextCodec::codecForLocale()->name()));
+        return false;
+    }
     if (!parser->parse(QCoreApplication::arguments())) {
         *error = parser->errorText();
         return false;
@@ -105,9 +179,11 @@ bool CHostStartup::parse(QCommandLineParser *parser, QString *error)
     return true;
 }
 
-bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catalog,
-                         QString *error) const
+bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error)
 {
+    m_strict = parser.isSet(QStringLiteral("strict"));
+    // Translations and plug-ins are the first code of others that a host runs.
+    exitGuardArmed = true;
     const QString language = parser.value(QStringLiteral("lang"));
     if (!language.isEmpty()
         && !CBlockTranslations::install(CHostPaths::getTranslationDirectory(), language, error))
@@ -144,6 +220,17 @@ bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
     return true;
 }
 
+CEditScript::EResult CHostStartup::applyScript(const CEditScript &script, CBlock *block,
+                                               int *appliedCount, QString *message) const
+{
+    QStringList notes;
+    const CEditScript::EResult result
+            = script.apply(block, appliedCount, message, &notes, m_strict);
+    for (const QString &note : notes)
+        printMessage(QStringLiteral("note: %1").arg(note));
+    return result;
+}
+
 CHostStartup::EExitStatus CHostStartup::getExitStatus(CEditScript::EResult result)
 {
     switch (result) {
@@ -161,11 +248,17 @@ void CHostStartup::printMessage(const QString &text) const
 {
     QTextStream out(stderr);
     out.setCodec("UTF-8");
-    out << m_programName << QLatin1String(": ") << text << '\n';
+    out << m_programName << QLatin1String(": ") << CTerminalText::escape(text) << '\n';
 }
 
 int CHostStartup::fail(const QString &message) const
 {
     printMessage(message);
     return ExitFailed;
+}
+
+int CHostStartup::failWrite(const QString &message) const
+{
+    printMessage(message);
+    return ExitSoftware;
 }

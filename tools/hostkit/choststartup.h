@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+class CBlock;
 class CPluginCatalog;
 class QCommandLineParser;
 
@@ -16,10 +17,26 @@ class QCommandLineParser;
 class CHostStartup
 {
 public:
-    enum EExitStatus { ExitOk = 0, ExitRefused = 1, ExitFailed = 2, ExitNotSaved = 3 };
+    // ExitSoftware: an output could not be written, or a plug-in ended the process.
+    enum EExitStatus {
+        ExitOk = 0,
+        ExitRefused = 1,
+        ExitFailed = 2,
+        ExitNotSaved = 3,
+        ExitSoftware = 70
+    };
 
+    // A standard stream that is closed is held open on the null device for reading, so that
+    // no file the host opens becomes it and writes to it fail.
     CHostStartup(const QString &programName, int argc, char *argv[]);
+    // A plug-in that ends the process (exit()) while the host runs no longer decides its exit
+    // status: from start() until this object is destroyed, such an exit says so on stderr and
+    // ends the process with ExitSoftware.
+    ~CHostStartup();
     Q_DISABLE_COPY(CHostStartup)
+
+    // For a child that reports to its parent, which wants to see the status a plug-in exits with.
+    static void allowPluginExit();
 
     // The arguments to build the application object from; they live as long as this object.
     int &getArgumentCount();
@@ -29,7 +46,7 @@ public:
     // come before the application object exists.
     bool hasOption(const QString &name) const;
 
-    // --help, --plugin, --plugin-dir and --lang, beside the host's own options.
+    // --help, --plugin, --plugin-dir, --lang and --strict, beside the host's own options.
     static void addOptions(QCommandLineParser *parser);
     // Parses the application's arguments; --help prints the help and exits.
     static bool parse(QCommandLineParser *parser, QString *error);
@@ -38,21 +55,28 @@ public:
     // given. A named file or folder that cannot be used is an error, and so is finding no
     // block plug-in at all; a library in a folder that is no block plug-in is reported as
     // skipped.
-    bool start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error) const;
+    bool start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error);
     // Loads every plug-in found; false with the first one that does not load.
     static bool loadPlugins(const CPluginCatalog &catalog, QString *error);
 
+    // Applies the script as CEditScript::apply does, saying on stderr which edits made a new
+    // property, or, with --strict, refusing the first of them.
+    CEditScript::EResult applyScript(const CEditScript &script, CBlock *block, int *appliedCount,
+                                     QString *message) const;
     static EExitStatus getExitStatus(CEditScript::EResult result);
     // "<program>: <text>" and a line break on stderr.
     void printMessage(const QString &text) const;
     // Prints the message and returns ExitFailed.
     int fail(const QString &message) const;
+    // Prints the message and returns ExitSoftware, for an output that could not be written.
+    int failWrite(const QString &message) const;
 
 private:
     QString m_programName;
     QVector<QByteArray> m_arguments;
     QVector<char *> m_pointers;
     int m_count;
+    bool m_strict;
 };
 
 #endif // CHOSTSTARTUP_H

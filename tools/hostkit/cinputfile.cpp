@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -42,13 +43,39 @@ bool wouldWait()
 #endif
 }
 
+// Why a file or folder that does not show as existing cannot be reached.
+QString getMissingReason(const QString &name, const QString &missing)
+{
+    // The decoder put U+FFFD in place of bytes the locale's encoding does not have.
+    if (name.contains(QChar::ReplacementCharacter))
+        return QStringLiteral("its name is not valid in the locale's encoding");
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(name).constData(), &status) != 0) {
+        switch (errno) {
+        case EACCES:
+            return QStringLiteral("no permission to search a folder on its path");
+        case ELOOP:
+            return QStringLiteral("a loop of symbolic links");
+        case ENOTDIR:
+            return QStringLiteral("a part of its path is not a folder");
+        case ENAMETOOLONG:
+            return QStringLiteral("its name is too long");
+        default:
+            break;
+        }
+    }
+#endif
+    return missing;
+}
+
 } // namespace
 
 QString CInputFile::check(const QString &fileName)
 {
     const QFileInfo file(fileName);
     if (!file.exists())
-        return QStringLiteral("no such file");
+        return getMissingReason(fileName, QStringLiteral("no such file"));
     if (file.isDir())
         return QStringLiteral("a folder, not a file");
     if (!file.isFile())
@@ -62,11 +89,14 @@ QString CInputFile::checkFolder(const QString &directory)
 {
     const QFileInfo folder(directory);
     if (!folder.exists())
-        return QStringLiteral("no such folder");
+        return getMissingReason(directory, QStringLiteral("no such folder"));
     if (!folder.isDir())
         return QStringLiteral("a file, not a folder");
     if (!folder.isReadable())
         return QStringLiteral("no permission to read the folder");
+    // Listed without search permission, it would show names that cannot be opened.
+    if (!folder.isExecutable())
+        return QStringLiteral("no permission to search the folder");
     return QString();
 }
 

@@ -49,8 +49,7 @@ QString CPluginCompatibility::getVersionRefusal(int pluginQtVersion) const
     if (pluginQtVersion <= 0) {
         return QStringLiteral("its metadata records no Qt version: build it against Qt %1 or "
                               "an older Qt %2")
-                .arg(host)
-                .arg(m_qtVersion >> 16);
+                .arg(host, QString::number(m_qtVersion >> 16));
     }
     if (!sameMajor || (pluginQtVersion & 0xff00) > (m_qtVersion & 0xff00)) {
         return QStringLiteral("built against Qt %1, but this host runs Qt %2: build it against "
@@ -90,7 +89,6 @@ QString CPluginCompatibility::getBuildName(bool debug)
 QString CPluginCompatibility::getVersionName(int version)
 {
     return QStringLiteral("%1.%2.%3")
-            .arg((version >> 16) & 0xff)
-            .arg((version >> 8) & 0xff)
-            .arg(version & 0xff);
+            .arg(QString::number((version >> 16) & 0xff), QString::number((version >> 8) & 0xff),
+                 QString::number(version & 0xff));
 }

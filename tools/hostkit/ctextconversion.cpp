@@ -7,13 +7,27 @@
 
 namespace {
 
+// An optional '-' and ASCII digits, nothing around them: QString's parsers would also take
+// white space, a '+' and digits of other scripts.
+bool isDecimal(const QString &text, bool negativeAllowed)
+{
+    const int start = negativeAllowed && text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() == start)
+        return false;
+    for (int i = start; i < text.size(); ++i) {
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
 // QString's own parsers stop at the width of long long: the range of the type is checked
 // here, so that 4294967298 is not taken as an int 2.
 template<typename T>
 bool toSigned(const QString &text, QVariant *value)
 {
-    bool ok = false;
-    const qlonglong number = text.toLongLong(&ok);
+    bool ok = isDecimal(text, true);
+    const qlonglong number = ok ? text.toLongLong(&ok) : 0;
     if (!ok || number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
         return false;
     *value = QVariant::fromValue(T(number));
@@ -23,10 +37,9 @@ bool toSigned(const QString &text, QVariant *value)
 template<typename T>
 bool toUnsigned(const QString &text, QVariant *value)
 {
-    bool ok = false;
-    const qulonglong number = text.toULongLong(&ok);
-    if (!ok || text.trimmed().startsWith(QLatin1Char('-'))
-        || number > std::numeric_limits<T>::max())
+    bool ok = isDecimal(text, false);
+    const qulonglong number = ok ? text.toULongLong(&ok) : 0;
+    if (!ok || number > std::numeric_limits<T>::max())
         return false;
     *value = QVariant::fromValue(T(number));
     return true;
@@ -35,8 +48,8 @@ bool toUnsigned(const QString &text, QVariant *value)
 template<typename T>
 bool toFloating(const QString &text, QVariant *value)
 {
-    bool ok = false;
-    const double number = text.toDouble(&ok);
+    bool ok = text.trimmed() == text;
+    const double number = ok ? text.toDouble(&ok) : 0;
     if (!ok || !std::isfinite(number) || std::fabs(number) > std::numeric_limits<T>::max())
         return false;
     *value = QVariant::fromValue(T(number));

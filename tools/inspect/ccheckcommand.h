@@ -4,13 +4,16 @@
 #include <cconformancecheck.h>
 #include <cplugincatalog.h>
 
+class CCheckChannel;
+class CHostStartup;
 class QCommandLineParser;
 class QFile;
 
-// fbd-inspect --check [--monkey N] [--seed S] [--monkey-timeout T]: checks every plug-in found
-// against the conformance rules and prints the verdicts. The monkey runs in a child fbd-inspect,
-// which takes two options of its own: --journal FILE, where it keeps its edits, and --replay FILE,
-// which replays such edits on a new block (exit status 1 when the structure fails).
+// fbd-inspect --check [--monkey N] [--seed S] [--timeout T] [--monkey-timeout T]: checks every
+// plug-in found against the conformance rules and prints the verdicts. Each plug-in is checked
+// in a child fbd-inspect of its own, which takes hidden options: --report FILE, the channel it
+// reports through; --journal FILE, where a monkey's child keeps its edits; and --replay FILE,
+// which replays such edits on a new block.
 class CCheckCommand
 {
 public:
@@ -25,19 +28,24 @@ public:
     // A check reports what a host would refuse, so it takes every Qt plug-in it finds.
     CPluginCatalog::EFilter getCatalogFilter() const;
     // 0 when every rule passed, 1 when one failed.
-    int run(const CPluginCatalog &catalog, bool json) const;
+    int run(const CHostStartup &startup, const CPluginCatalog &catalog, bool json) const;
 
 private:
-    // In a child that journals its edits, the monkey runs in that child; otherwise each
-    // plug-in's monkey runs in a child of its own.
+    QStringList getChildArguments() const;
+    CPluginVerdict checkInChild(const CBlockPlugin &plugin) const;
+    int runChild(const CHostStartup &startup, const CPluginCatalog &catalog) const;
+    // In a child that journals its edits, the monkey runs in that child; otherwise in a child
+    // of its own.
     CConformanceCheck::MonkeyRunner getMonkeyRunner(QFile *journal) const;
-    int replay(const CPluginCatalog &catalog) const;
+    int replay(const CHostStartup &startup, CBlockPlugin *plugin, CCheckChannel *channel) const;
 
     bool m_enabled;
     int m_editCount;
     quint32 m_seed;
+    int m_timeout;
     int m_monkeyTimeout;
     QString m_language;
+    QString m_report;
     QString m_journal;
     QString m_replay;
 };

@@ -3,9 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QJsonArray>
 
-namespace {
-
-QJsonObject describeVerdict(const CPluginVerdict &verdict)
+QJsonObject CCheckReport::describeVerdict(const CPluginVerdict &verdict)
 {
     QJsonArray rules;
     for (const CRuleResult &result : verdict.getResults()) {
@@ -24,8 +22,6 @@ QJsonObject describeVerdict(const CPluginVerdict &verdict)
         description.insert(QStringLiteral("monkeySequence"), sequence);
     return description;
 }
-
-} // namespace
 
 QJsonObject CCheckReport::toJson(const QVector<CPluginVerdict> &verdicts, int editCount,
                                  quint32 seed)

@@ -10,6 +10,7 @@ class CCheckReport
 {
 public:
     static QJsonObject toJson(const QVector<CPluginVerdict> &verdicts, int editCount, quint32 seed);
+    static QJsonObject describeVerdict(const CPluginVerdict &verdict);
 };
 
 #endif // CCHECKREPORT_H

@@ -89,7 +89,7 @@ CPluginCatalog::EFilter CInspectCommand::getCatalogFilter() const
 int CInspectCommand::run(const CHostStartup &startup, const CPluginCatalog &catalog) const
 {
     if (m_check.isEnabled())
-        return m_check.run(catalog, m_json);
+        return m_check.run(startup, catalog, m_json);
     return m_list ? listPlugins(startup, catalog) : inspect(startup, catalog);
 }
 
@@ -101,11 +101,10 @@ int CInspectCommand::listPlugins(const CHostStartup &startup, const CPluginCatal
     QJsonArray plugins;
     for (CBlockPlugin *plugin : catalog.getPlugins())
         plugins.append(CInspectReport::describePlugin(*plugin));
-    if (m_json)
-        CStandardOutput::printJson(QJsonDocument(plugins));
-    else
-        CStandardOutput::print(CTextReport::renderPlugins(plugins));
-    return CHostStartup::ExitOk;
+    const bool printed = m_json
+            ? CStandardOutput::printJson(QJsonDocument(plugins), &error)
+            : CStandardOutput::print(CTextReport::renderPlugins(plugins), &error);
+    return printed ? int(CHostStartup::ExitOk) : startup.failWrite(error);
 }
 
 // The one plug-in found, or the one of the block type asked for.
@@ -126,8 +125,7 @@ CBlockPlugin *CInspectCommand::choosePlugin(const CPluginCatalog &catalog, QStri
     }
     *error = m_blockType.isEmpty()
             ? QStringLiteral("%1 block plug-ins found, choose one with --block: %2")
-                      .arg(plugins.size())
-                      .arg(offered.join(QLatin1String(", ")))
+                      .arg(QString::number(plugins.size()), offered.join(QLatin1String(", ")))
             : QStringLiteral("no plug-in found offers the block type \"%1\": %2")
                       .arg(m_blockType, offered.join(QLatin1String(", ")));
     return nullptr;
@@ -147,17 +145,19 @@ int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &
     CNotificationRecorder recorder(block);
     int appliedCount = 0;
     QString message;
-    const CEditScript::EResult result = m_script.apply(block, &appliedCount, &message);
+    const CEditScript::EResult result
+            = startup.applyScript(m_script, block, &appliedCount, &message);
 
     CInspectReport report;
     report.setPlugin(*plugin);
     report.setBlock(block, m_root);
     report.setEdits(m_script.getEdits(), result, appliedCount);
     report.setNotifications(recorder.getNotifications());
-    if (m_json)
-        CStandardOutput::printJson(QJsonDocument(report.toJson()));
-    else
-        CStandardOutput::print(CTextReport::renderInspection(report.toJson()));
+    const bool printed = m_json
+            ? CStandardOutput::printJson(QJsonDocument(report.toJson()), &error)
+            : CStandardOutput::print(CTextReport::renderInspection(report.toJson()), &error);
+    if (!printed)
+        return startup.failWrite(error);
     if (result != CEditScript::ResultApplied)
         startup.printMessage(message);
     return CHostStartup::getExitStatus(result);

@@ -48,7 +48,8 @@ QJsonArray iconSizes(const QIcon &icon)
 {
     QJsonArray sizes;
     for (const QSize &size : icon.availableSizes())
-        sizes.append(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+        sizes.append(QStringLiteral("%1x%2").arg(QString::number(size.width()),
+                                                 QString::number(size.height())));
     return sizes;
 }
 

@@ -1,131 +1,91 @@
 #include "cmonkeyprocess.h"
 
+#include "ccheckchild.h"
+
 #include <cblockplugin.h>
+#include <cconformancecheck.h>
 #include <ceditjournal.h>
 #include <ceditshrinker.h>
 
-#include <QtCore/QCoreApplication>
-#include <QtCore/QJsonArray>
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
-#include <QtCore/QProcess>
-#include <QtCore/QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
-// The monkey's verdict in a child's --json report, as the child gave it.
-bool readVerdict(const QByteArray &out, CRuleResult *result, QVector<CEdit> *sequence)
-{
-    const QJsonObject plugin = QJsonDocument::fromJson(out)
-                                       .object()
-                                       .value(QLatin1String("plugins"))
-                                       .toArray()
-                                       .at(0)
-                                       .toObject();
-    const QJsonObject monkey = plugin.value(QLatin1String("rules")).toArray().last().toObject();
-    const QString status = monkey.value(QLatin1String("status")).toString();
-    const QString detail = monkey.value(QLatin1String("detail")).toString();
-    if (status == QLatin1String("passed"))
-        *result = CRuleResult::passed(detail);
-    else if (status == QLatin1String("failed"))
-        *result = CRuleResult::failed(detail);
-    else
-        return false;
-    for (const QJsonValue &text : plugin.value(QLatin1String("monkeySequence")).toArray()) {
-        CEdit edit;
-        QString error;
-        if (CEdit::parse(text.toString(), QString(), &edit, &error))
-            sequence->append(edit);
-    }
-    return true;
-}
+// Time the child that checks a plug-in keeps to report a hung monkey before its own limit.
+const int reportReserve = 1000;
 
 } // namespace
 
-CMonkeyProcess::CMonkeyProcess(const QStringList &arguments, int timeout)
+CMonkeyProcess::CMonkeyProcess(const QStringList &arguments, int timeout,
+                               const QDeadlineTimer &deadline)
     : m_arguments(arguments)
     , m_timeout(timeout)
+    , m_deadline(deadline)
 { }
+
+int CMonkeyProcess::getTimeLimit() const
+{
+    const int limit = m_timeout * 1000;
+    if (m_deadline.isForever())
+        return limit;
+    return std::max(reportReserve,
+                    std::min(limit, int(m_deadline.remainingTime()) - reportReserve));
+}
 
 CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 seed,
                                 QVector<CEdit> *sequence) const
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return CRuleResult::failed(QStringLiteral("no temporary folder for the monkey's journal"));
-    const QString journal = dir.filePath(QStringLiteral("journal"));
     const QString file = plugin->getFileName();
-    bool hung = false;
-    const QByteArray out
-            = runChild({QStringLiteral("--plugin"), file, QStringLiteral("--monkey"),
-                        QString::number(editCount), QStringLiteral("--seed"), QString::number(seed),
-                        QStringLiteral("--json"), QStringLiteral("--journal"), journal},
-                       false, &hung);
-    CRuleResult result;
-    if (readVerdict(out, &result, sequence))
-        return result;
+    CCheckChild child(m_arguments);
+    const QString journal = child.getFilePath(QStringLiteral("journal"));
+    const int limit = getTimeLimit();
+    const CCheckChild::EEnd end
+            = child.run(limit, false,
+                        {QStringLiteral("--plugin"), file, QStringLiteral("--monkey"),
+                         QString::number(editCount), QStringLiteral("--seed"),
+                         QString::number(seed), QStringLiteral("--journal"), journal});
+    const CCheckChannel::SReading reading = child.getReading();
+    if (reading.done) {
+        *sequence = reading.verdict.getMonkeySequence();
+        for (const CRuleResult &result : reading.verdict.getResults()) {
+            if (result.getRule() == CConformanceCheck::getMonkeyRule())
+                return result;
+        }
+    }
+    if (end == CCheckChild::EndNotStarted)
+        return CRuleResult::failed(
+                QStringLiteral("the monkey's process %1").arg(child.describeEnd(end, limit)));
 
     QVector<CEdit> edits;
     QString error;
     const bool journaled = CEditJournal::read(journal, &edits, &error);
-    if (hung) {
+    const QString where = QStringLiteral("edit %1 of %2, seed %3")
+                                  .arg(QString::number(edits.size()), QString::number(editCount),
+                                       QString::number(seed));
+    if (end == CCheckChild::EndHung) {
         *sequence = edits;
-        return CRuleResult::failed(
-                QStringLiteral("edit %1 of %2, seed %3: the block did not return within %4 s")
-                        .arg(edits.size())
-                        .arg(editCount)
-                        .arg(seed)
-                        .arg(m_timeout));
+        return CRuleResult::failed(QStringLiteral("%1: the block did not return within %2 s")
+                                           .arg(where, QString::number((limit + 999) / 1000)));
     }
     if (!journaled)
         return CRuleResult::failed(
                 QStringLiteral("the monkey's process ended early: %1").arg(error));
-    const QString replayFile = dir.filePath(QStringLiteral("replay"));
     *sequence = CEditShrinker::shrink(edits, [&](const QVector<CEdit> &candidate) {
-        return replayCrashes(file, candidate, replayFile) ? candidate.size() - 1 : -1;
+        return replayFails(file, candidate) ? candidate.size() - 1 : -1;
     });
-    return CRuleResult::failed(
-            QStringLiteral("edit %1 of %2, seed %3: the block crashed the process")
-                    .arg(edits.size())
-                    .arg(editCount)
-                    .arg(seed));
+    // On Windows abort() exits with status 3 rather than crashing.
+    return CRuleResult::failed(QStringLiteral("%1: the block ended the process: %2")
+                                       .arg(where, child.describeEnd(end, limit)));
 }
 
-QByteArray CMonkeyProcess::runChild(const QStringList &arguments, bool quiet, bool *hung) const
+bool CMonkeyProcess::replayFails(const QString &fileName, const QVector<CEdit> &edits) const
 {
-    QProcess process;
-    if (quiet)
-        process.setStandardErrorFile(QProcess::nullDevice());
-    else
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // Text mode reads the child's line ends, CRLF on Windows, as '\n'.
-    process.start(QCoreApplication::applicationFilePath(),
-                  m_arguments + QStringList{QStringLiteral("--check")} + arguments,
-                  QIODevice::ReadOnly | QIODevice::Text);
-    const bool finished = process.waitForFinished(m_timeout * 1000);
-    if (hung)
-        *hung = !finished && process.state() != QProcess::NotRunning;
-    if (!finished) {
-        process.kill();
-        process.waitForFinished(-1);
-    }
-    if (!finished || process.exitStatus() != QProcess::NormalExit)
-        return QByteArray();
-    return process.readAllStandardOutput();
-}
-
-bool CMonkeyProcess::replayCrashes(const QString &fileName, const QVector<CEdit> &edits,
-                                   const QString &replayFile) const
-{
+    CCheckChild child(m_arguments);
+    const QString replay = child.getFilePath(QStringLiteral("replay"));
     QString error;
-    return CEditJournal::write(replayFile, edits, &error)
-            && runChild({QStringLiteral("--plugin"), fileName, QStringLiteral("--replay"),
-                         replayFile},
-                        true)
-            != getReplayedMark();
-}
-
-QByteArray CMonkeyProcess::getReplayedMark()
-{
-    return QByteArrayLiteral("replayed\n");
+    if (!CEditJournal::write(replay, edits, &error))
+        return false;
+    child.run(getTimeLimit(), true,
+              {QStringLiteral("--plugin"), fileName, QStringLiteral("--replay"), replay});
+    return !child.getReading().done;
 }

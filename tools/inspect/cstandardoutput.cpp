@@ -1,16 +1,26 @@
 #include "cstandardoutput.h"
 
 #include <QtCore/QJsonDocument>
-#include <QtCore/QTextStream>
 
-void CStandardOutput::print(const QString &text)
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+bool CStandardOutput::print(const QString &text, QString *error)
 {
-    QTextStream out(stdout);
-    out.setCodec("UTF-8");
-    out << text;
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout)
+                    == size_t(bytes.size())
+            && std::fflush(stdout) == 0;
+    if (!written) {
+        *error = QStringLiteral("cannot write to standard output: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return written;
 }
 
-void CStandardOutput::printJson(const QJsonDocument &document)
+bool CStandardOutput::printJson(const QJsonDocument &document, QString *error)
 {
-    print(QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
+    return print(QString::fromUtf8(document.toJson(QJsonDocument::Indented)), error);
 }

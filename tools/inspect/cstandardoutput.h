@@ -5,12 +5,13 @@
 
 class QJsonDocument;
 
-// fbd-inspect's reports on stdout, in UTF-8 whatever the locale.
+// fbd-inspect's reports on stdout, in UTF-8 whatever the locale. A report that stdout did not
+// take whole, flushed, is an error: "cannot write to standard output: <reason>" in *error.
 class CStandardOutput
 {
 public:
-    static void print(const QString &text);
-    static void printJson(const QJsonDocument &document);
+    static bool print(const QString &text, QString *error);
+    static bool printJson(const QJsonDocument &document, QString *error);
 };
 
 #endif // CSTANDARDOUTPUT_H

@@ -1,5 +1,7 @@
 #include "ctextreport.h"
 
+#include <cterminaltext.h>
+
 #include <QtCore/QStringList>
 
 namespace {
@@ -9,16 +11,27 @@ QJsonValue at(const QJsonObject &object, const char *key)
     return object.value(QLatin1String(key));
 }
 
+// Every text of the report passes here, shown safe for a terminal.
+QString text(const QJsonValue &value)
+{
+    return CTerminalText::escape(value.toString());
+}
+
 QString text(const QJsonObject &object, const char *key)
 {
-    return at(object, key).toString();
+    return text(at(object, key));
+}
+
+QString number(const QJsonValue &value, int width)
+{
+    return QString::number(value.toInt()).rightJustified(width);
 }
 
 QStringList texts(const QJsonValue &array)
 {
     QStringList list;
     for (const QJsonValue &item : array.toArray())
-        list.append(item.toString());
+        list.append(text(item));
     return list;
 }
 
@@ -43,7 +56,7 @@ QString valueText(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::String:
-        return quoted(value.toString());
+        return quoted(text(value));
     case QJsonValue::Double:
         return QString::number(value.toDouble());
     case QJsonValue::Bool:
@@ -87,10 +100,10 @@ QString ports(const QJsonArray &ports)
     for (const QJsonValue &value : ports) {
         const QJsonObject port = value.toObject();
         lines += QStringLiteral("  %1  %2  %3 %4  %5\n")
-                         .arg(at(port, "index").toInt(), 2)
-                         .arg(text(port, "name").leftJustified(nameWidth))
-                         .arg(at(port, "dataType").toInt())
-                         .arg(text(port, "dataTypeName").leftJustified(typeWidth),
+                         .arg(number(at(port, "index"), 2),
+                              text(port, "name").leftJustified(nameWidth),
+                              number(at(port, "dataType"), 0),
+                              text(port, "dataTypeName").leftJustified(typeWidth),
                               text(port, "showName"));
     }
     return lines;
@@ -158,8 +171,8 @@ QString notifications(const QJsonArray &notifications)
         for (const QString &argument : texts(at(notification, "arguments")))
             arguments.append(quoted(argument));
         lines += QStringLiteral("  %1  %2(%3)%4\n")
-                         .arg(i + 1, 2)
-                         .arg(text(notification, "signal"), arguments.join(QLatin1String(", ")),
+                         .arg(QString::number(i + 1).rightJustified(2),
+                              text(notification, "signal"), arguments.join(QLatin1String(", ")),
                               at(notification, "refusal").toBool() ? QStringLiteral("  [refusal]")
                                                                    : QString());
     }
@@ -175,7 +188,8 @@ QString statusCounts(const QJsonArray &rules)
         for (const QJsonValue &rule : rules)
             count += text(rule.toObject(), "status") == QLatin1String(status) ? 1 : 0;
         if (count > 0 || qstrcmp(status, "failed") == 0)
-            counts.append(QStringLiteral("%1 %2").arg(count).arg(QLatin1String(status)));
+            counts.append(
+                    QStringLiteral("%1 %2").arg(QString::number(count), QLatin1String(status)));
     }
     return counts.join(QLatin1String(", "));
 }
@@ -196,8 +210,8 @@ QString verdict(const QJsonObject &plugin)
     if (!sequence.isEmpty()) {
         lines += indent
                 + QStringLiteral("failing sequence, %1 %2:\n")
-                          .arg(sequence.size())
-                          .arg(sequence.size() == 1 ? QLatin1String("edit")
+                          .arg(QString::number(sequence.size()),
+                               sequence.size() == 1 ? QLatin1String("edit")
                                                     : QLatin1String("edits"));
         for (const QString &edit : sequence)
             lines += indent + QLatin1String("  ") + edit + QLatin1Char('\n');
@@ -219,9 +233,8 @@ QString CTextReport::renderCheck(const QJsonObject &report)
     return lines
             + QStringLiteral("%1 checked: %2 passed, %3 failed\n")
                       .arg(plugins.size() == 1 ? QStringLiteral("1 plug-in")
-                                               : QStringLiteral("%1 plug-ins").arg(plugins.size()))
-                      .arg(passed)
-                      .arg(plugins.size() - passed);
+                                               : QStringLiteral("%1 plug-ins").arg(plugins.size()),
+                           QString::number(passed), QString::number(plugins.size() - passed));
 }
 
 QString CTextReport::renderPlugins(const QJsonArray &plugins)

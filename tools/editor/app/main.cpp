@@ -108,8 +108,7 @@ QString checkScriptable(int index, const CBlockItem *item)
         return QStringLiteral("block %1 has no type given as a text, so no plug-in offers it")
                 .arg(index);
     return QStringLiteral("block %1 is of type %2, which no plug-in offers")
-            .arg(index)
-            .arg(CPlaceholderBlock::getShownType(type.toString()));
+            .arg(QString::number(index), CPlaceholderBlock::getShownType(type.toString()));
 }
 
 // The diagram's block that --block-index names, counted from 0 among the entries of its
@@ -126,12 +125,10 @@ CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBloc
         *error = QStringLiteral("--block-index %1: not a whole number").arg(text);
     else if (index < 0 || index >= kinds.size())
         *error = QStringLiteral("--block-index %1: the diagram lists %2 entries under \"blocks\"")
-                         .arg(text)
-                         .arg(kinds.size());
+                         .arg(text, QString::number(kinds.size()));
     else if (kinds.at(index) != CRawJson::KindObject)
         *error = QStringLiteral("--block-index %1: entry %1 of the diagram is %2, not a block")
-                         .arg(index)
-                         .arg(describeKind(kinds.at(index)));
+                         .arg(QString::number(index), describeKind(kinds.at(index)));
     else if (CBlockItem *item = items.value(
                      int(std::count(kinds.begin(), kinds.begin() + index, CRawJson::KindObject)))) {
         *error = checkScriptable(index, item);
@@ -147,7 +144,7 @@ int applyScript(const CHostStartup &startup, const QCommandLineParser &parser, C
     if (!script.addFile(parser.value(scriptOption), &message))
         return startup.fail(message);
     int applied = 0;
-    const CEditScript::EResult result = script.apply(block, &applied, &message);
+    const CEditScript::EResult result = startup.applyScript(script, block, &applied, &message);
     if (result != CEditScript::ResultApplied)
         startup.printMessage(message);
     return CHostStartup::getExitStatus(result);

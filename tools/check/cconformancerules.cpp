@@ -23,7 +23,8 @@ QString quoted(const QString &text)
 
 QString counted(int count, const char *one, const char *many)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    return QStringLiteral("%1 %2").arg(QString::number(count),
+                                       QLatin1String(count == 1 ? one : many));
 }
 
 QString joined(QStringList names)
@@ -109,8 +110,7 @@ CRuleResult checkRecordExports(CCheckSubject &subject)
     if (exports == entryPoints)
         return CRuleResult::passed(joined(exports));
     return CRuleResult::failed(QStringLiteral("exports %1 symbols, not the two entry points: %2")
-                                       .arg(exports.size())
-                                       .arg(joined(exports)));
+                                       .arg(QString::number(exports.size()), joined(exports)));
 }
 
 CRuleResult checkInstance(CCheckSubject &subject)
@@ -162,12 +162,7 @@ CRuleResult checkTypeName(CCheckSubject &subject)
     const QString type = subject.block->getBlockType();
     if (type.isEmpty())
         return CRuleResult::failed(QStringLiteral("getBlockType() is empty"));
-    QStringList others = subject.typeFiles.values(type);
-    others.removeOne(subject.plugin->getFileName());
-    if (!others.isEmpty())
-        return CRuleResult::failed(
-                QStringLiteral("%1 is also the type of %2")
-                        .arg(quoted(type), QDir::toNativeSeparators(joined(others))));
+    subject.blockType = type;
     return CRuleResult::passed(quoted(type));
 }
 
@@ -198,7 +193,8 @@ CRuleResult checkIcon(CCheckSubject &subject)
         return CRuleResult::failed(QStringLiteral("getBlockIcon() is a null icon"));
     QStringList sizes;
     for (const QSize &size : icon.availableSizes())
-        sizes.append(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+        sizes.append(QStringLiteral("%1x%2").arg(QString::number(size.width()),
+                                                 QString::number(size.height())));
     return CRuleResult::passed(
             sizes.isEmpty() ? QStringLiteral("no sizes listed")
                             : QStringLiteral("sizes %1").arg(sizes.join(QLatin1String(", "))));
@@ -309,21 +305,27 @@ CRuleResult checkPropertyLabels(CCheckSubject &subject)
 QVector<CConformanceRules::Rule> CConformanceRules::getRules()
 {
     static const QVector<Rule> rules{
-            {"record-keys", StageRecord, false, false, checkRecordKeys},
-            {"record-iid", StageRecord, true, false, checkRecordIid},
-            {"record-version", StageRecord, true, false, checkRecordVersion},
-            {"record-debug", StageRecord, true, false, checkRecordDebug},
-            {"record-exports", StageRecord, false, false, checkRecordExports},
-            {"instance", StageLoading, false, false, checkInstance},
-            {"constructor", StageRoot, false, false, checkConstructor},
-            {"type-name", StageBlock, false, false, checkTypeName},
-            {"display-name", StageBlock, false, false, checkDisplayName},
-            {"error-info", StageBlock, false, false, checkErrorInfo},
-            {"icon", StageBlock, false, false, checkIcon},
-            {"port-names", StageBlock, false, true, checkPortNames},
-            {"edit-types", StageBlock, false, true, checkEditTypes},
-            {"choice-items", StageBlock, false, true, checkChoiceItems},
-            {"property-labels", StageBlock, false, true, checkPropertyLabels}};
+            {"record-keys", StageRecord, false, false, "while its record is read", checkRecordKeys},
+            {"record-iid", StageRecord, true, false, "while its record is read", checkRecordIid},
+            {"record-version", StageRecord, true, false, "while its record is read",
+             checkRecordVersion},
+            {"record-debug", StageRecord, true, false, "while its record is read",
+             checkRecordDebug},
+            {"record-exports", StageRecord, false, false, "while its exports are read",
+             checkRecordExports},
+            {"instance", StageLoading, false, false, "while loading", checkInstance},
+            {"constructor", StageRoot, false, false, "in its constructor", checkConstructor},
+            {"type-name", StageBlock, false, false, "in getBlockType", checkTypeName},
+            {"display-name", StageBlock, false, false, "in getBlockShowName", checkDisplayName},
+            {"error-info", StageBlock, false, false, "in getErrorInfo", checkErrorInfo},
+            {"icon", StageBlock, false, false, "in getBlockIcon", checkIcon},
+            {"port-names", StageBlock, false, true, "in its port names", checkPortNames},
+            {"edit-types", StageBlock, false, true, "while its properties are read",
+             checkEditTypes},
+            {"choice-items", StageBlock, false, true, "while its properties are read",
+             checkChoiceItems},
+            {"property-labels", StageBlock, false, true, "in getPropertyShowName",
+             checkPropertyLabels}};
     return rules;
 }
 
@@ -332,6 +334,15 @@ CRuleResult CConformanceRules::apply(const Rule &rule, CCheckSubject &subject)
     CRuleResult result = rule.check(subject);
     result.setRule(QLatin1String(rule.name));
     return result;
+}
+
+CRuleResult CConformanceRules::checkSharedType(const QString &type, const QStringList &otherFiles)
+{
+    QStringList shown;
+    for (const QString &file : otherFiles)
+        shown.append(QDir::toNativeSeparators(file));
+    return CRuleResult::failed(
+            QStringLiteral("%1 is also the type of %2").arg(quoted(type), joined(shown)));
 }
 
 CRuleResult CConformanceRules::checkStructure(CCheckSubject &subject)

@@ -43,6 +43,12 @@ public:
         return true;
     }
 
+    // Whether size bytes at offset lie inside the file, with no overflow of their end.
+    bool contains(quint64 offset, quint64 size) const
+    {
+        return offset <= quint64(m_bytes.size()) && size <= quint64(m_bytes.size()) - offset;
+    }
+
     bool getString(quint64 offset, quint64 end, QString *text) const
     {
         if (offset >= end || offset >= quint64(m_bytes.size()))
@@ -104,7 +110,9 @@ bool readSymbols(const ElfImage &image, const ElfLayout &layout, QStringList *na
             return false;
         if (symbols.type != sectionDynamicSymbols)
             continue;
-        if (symbols.entrySize == 0 || !readSection(image, layout, symbols.link, &strings))
+        if (symbols.entrySize == 0 || !image.contains(symbols.offset, symbols.size)
+            || !readSection(image, layout, symbols.link, &strings)
+            || !image.contains(strings.offset, strings.size))
             return false;
         for (quint64 at = symbols.offset; at + symbols.entrySize <= symbols.offset + symbols.size;
              at += symbols.entrySize) {

@@ -12,8 +12,9 @@ class QIODevice;
 class CEditJournal
 {
 public:
-    // Appends edit and flushes it, so that it is on disk before the edit is made.
-    static void append(QIODevice *device, const CEdit &edit);
+    // Appends edit and flushes it, so that it is on disk before the edit is made; false when
+    // the device did not take the line whole.
+    static bool append(QIODevice *device, const CEdit &edit);
     static bool write(const QString &fileName, const QVector<CEdit> &edits, QString *error);
     static bool read(const QString &fileName, QVector<CEdit> *edits, QString *error);
 };

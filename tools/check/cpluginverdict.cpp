@@ -21,6 +21,17 @@ void CPluginVerdict::addResult(const CRuleResult &result)
     m_results.append(result);
 }
 
+void CPluginVerdict::setResult(const CRuleResult &result)
+{
+    for (CRuleResult &present : m_results) {
+        if (present.getRule() == result.getRule()) {
+            present = result;
+            return;
+        }
+    }
+    m_results.append(result);
+}
+
 bool CPluginVerdict::isPassed() const
 {
     for (const CRuleResult &result : m_results) {
@@ -38,4 +49,14 @@ QVector<CEdit> CPluginVerdict::getMonkeySequence() const
 void CPluginVerdict::setMonkeySequence(const QVector<CEdit> &edits)
 {
     m_monkeySequence = edits;
+}
+
+QString CPluginVerdict::getBlockType() const
+{
+    return m_blockType;
+}
+
+void CPluginVerdict::setBlockType(const QString &type)
+{
+    m_blockType = type;
 }

@@ -17,13 +17,20 @@ public:
     QString getFileName() const;
     QVector<CRuleResult> getResults() const;
     void addResult(const CRuleResult &result);
+    // Puts result in place of the result of its rule, or adds it when the rule has none.
+    void setResult(const CRuleResult &result);
     bool isPassed() const;
 
     QVector<CEdit> getMonkeySequence() const;
     void setMonkeySequence(const QVector<CEdit> &edits);
 
+    // The type name of the plug-in's block, once the check has read it.
+    QString getBlockType() const;
+    void setBlockType(const QString &type);
+
 private:
     QString m_fileName;
+    QString m_blockType;
     QVector<CRuleResult> m_results;
     QVector<CEdit> m_monkeySequence;
 };

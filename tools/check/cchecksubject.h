@@ -2,7 +2,6 @@
 #define CCHECKSUBJECT_H
 
 #include <QtCore/QHash>
-#include <QtCore/QMultiHash>
 #include <QtCore/QString>
 
 class CBlock;
@@ -16,8 +15,8 @@ struct CCheckSubject
     // A block made by the plug-in class's constructor, or the plug-in object when the class
     // has none; null before the plug-in is loaded.
     CBlock *block = nullptr;
-    // The type name of every plug-in checked together, with its file.
-    QMultiHash<QString, QString> typeFiles;
+    // The block's type name, once type-name has read it.
+    QString blockType;
     // The texts written into properties by the monkey. A block may keep a value it was
     // given even where its own list of choices lacks it; it must not make one up.
     QHash<QString, QString> writtenValues;

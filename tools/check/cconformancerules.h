@@ -23,11 +23,15 @@ public:
         // A host refuses a plug-in that fails it before anything of the plug-in is loaded.
         bool gatesLoading;
         bool structural;
+        // What the plug-in's code is doing while the rule runs, as in "crashed in getBlockIcon".
+        const char *activity;
         Check check;
     };
 
     static QVector<Rule> getRules();
     static CRuleResult apply(const Rule &rule, CCheckSubject &subject);
+    // The failure of type-name for a type that other plug-in files have too.
+    static CRuleResult checkSharedType(const QString &type, const QStringList &otherFiles);
     // The first structural rule that fails, or a passed result.
     static CRuleResult checkStructure(CCheckSubject &subject);
 };

@@ -11,6 +11,8 @@
 
 #include <cblock.h>
 
+#include <QtCore/QIODevice>
+
 #include <memory>
 
 CMonkey::CMonkey(CBlockPlugin *plugin, quint32 seed)
@@ -49,8 +51,12 @@ CRuleResult CMonkey::run(int editCount)
         if (properties.isEmpty())
             return CRuleResult::passed(QStringLiteral("no property to edit"));
         const CEdit edit = random.draw(properties);
-        if (m_journal)
-            CEditJournal::append(m_journal, edit);
+        // A journal cut short would tell a crash where there is none.
+        if (m_journal && !CEditJournal::append(m_journal, edit))
+            return CRuleResult::failed(QStringLiteral("edit %1 of %2: cannot write the journal: %3")
+                                               .arg(QString::number(i + 1),
+                                                    QString::number(editCount),
+                                                    m_journal->errorString()));
         if (!write(block.get(), edit, &subject))
             continue;
         written.append(edit);
@@ -61,14 +67,14 @@ CRuleResult CMonkey::run(int editCount)
                 int failedAt = -1;
                 return replay(edits, &failedAt).getRule() == rule ? failedAt : -1;
             });
-            return CRuleResult::failed(QStringLiteral("edit %1 of %2, seed %3: %4: %5")
-                                               .arg(i + 1)
-                                               .arg(editCount)
-                                               .arg(m_seed)
-                                               .arg(failure.getRule(), failure.getDetail()));
+            return CRuleResult::failed(
+                    QStringLiteral("edit %1 of %2, seed %3: %4: %5")
+                            .arg(QString::number(i + 1), QString::number(editCount),
+                                 QString::number(m_seed), failure.getRule(), failure.getDetail()));
         }
     }
-    return CRuleResult::passed(QStringLiteral("%1 edits, seed %2").arg(editCount).arg(m_seed));
+    return CRuleResult::passed(QStringLiteral("%1 edits, seed %2")
+                                       .arg(QString::number(editCount), QString::number(m_seed)));
 }
 
 QVector<CEdit> CMonkey::getSequence() const

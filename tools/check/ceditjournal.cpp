@@ -5,12 +5,15 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 
-void CEditJournal::append(QIODevice *device, const CEdit &edit)
+bool CEditJournal::append(QIODevice *device, const CEdit &edit)
 {
-    const QJsonArray line{edit.getName(), edit.getText()};
-    device->write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
-    if (QFileDevice *file = qobject_cast<QFileDevice *>(device))
-        file->flush();
+    const QByteArray line = QJsonDocument(QJsonArray{edit.getName(), edit.getText()})
+                                    .toJson(QJsonDocument::Compact)
+            + '\n';
+    if (device->write(line) != line.size())
+        return false;
+    QFileDevice *file = qobject_cast<QFileDevice *>(device);
+    return !file || file->flush();
 }
 
 bool CEditJournal::write(const QString &fileName, const QVector<CEdit> &edits, QString *error)
@@ -20,8 +23,12 @@ bool CEditJournal::write(const QString &fileName, const QVector<CEdit> &edits, Q
         *error = file.errorString();
         return false;
     }
-    for (const CEdit &edit : edits)
-        append(&file, edit);
+    for (const CEdit &edit : edits) {
+        if (!append(&file, edit)) {
+            *error = file.errorString();
+            return false;
+        }
+    }
     return true;
 }
 
