@@ -1,0 +1,254 @@
+#include "cblockitem.h"
+#include "cdiagramscene.h"
+#include "cdiagramview.h"
+#include "cmainwindow.h"
+#include "cpropertypanel.h"
+#include "csettlerules.h"
+
+#include <cblock.h>
+#include <cplugincatalog.h>
+
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QUndoStack>
+
+namespace {
+
+const int panelCount = 12;
+
+// A turn of the mouse wheel over the widget's centre, through the X server, which hands it to
+// the widget under the pointer and, where that widget leaves it, to its parents.
+bool turnWheel(QWidget *widget, int notches)
+{
+    const QPoint at = widget->mapToGlobal(widget->rect().center());
+    const QStringList arguments{QStringLiteral("mousemove"),
+                                QString::number(at.x()),
+                                QString::number(at.y()),
+                                QStringLiteral("click"),
+                                QStringLiteral("--repeat"),
+                                QString::number(std::abs(notches)),
+                                notches > 0 ? QStringLiteral("4") : QStringLiteral("5")};
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+} // namespace
+
+class tst_EditorHabits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wheelOverUnfocusedEditor_data();
+    void wheelOverUnfocusedEditor();
+    void stepsMakeOneEdit_data();
+    void stepsMakeOneEdit();
+
+private:
+    QWidget *editor(const QString &name) const;
+    QScrollBar *panelScrollBar() const;
+    void perform(QWidget *editor, const QString &gesture, const QString &held);
+    void pick(QComboBox *choice, const QString &text);
+    static QString currentText(const QWidget *target);
+
+    CPluginCatalog m_catalog;
+    QScopedPointer<CMainWindow> m_window;
+    CBlockItem *m_item = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void tst_EditorHabits::initTestCase()
+{
+    QString error;
+    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
+    QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
+    QVERIFY(m_dir.isValid());
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        QSKIP("xdotool is not installed (scripts/install-deps.sh)");
+}
+
+// A block with more outputs than the panel shows at once, so that the panel scrolls.
+void tst_EditorHabits::init()
+{
+    m_window.reset(new CMainWindow(m_catalog));
+    m_window->resize(1000, 420);
+    m_window->show();
+    // No window manager gives the window the focus here.
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    m_item = m_window->placeBlockInView(QStringLiteral("alarmsplit"));
+    QVERIFY(m_item);
+    auto *count = qobject_cast<QSpinBox *>(editor(QStringLiteral("OutputNum")));
+    QVERIFY(count);
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QString::number(panelCount));
+    QTest::keyClick(count, Qt::Key_Return);
+    QTRY_VERIFY(editor(QStringLiteral("OutputData%1").arg(panelCount)));
+    QTRY_VERIFY(panelScrollBar()->maximum() > 0);
+    m_window->getView()->setFocus();
+}
+
+void tst_EditorHabits::cleanup()
+{
+    m_window.reset();
+}
+
+QWidget *tst_EditorHabits::editor(const QString &name) const
+{
+    return m_window->getPropertyPanel()->findChild<QWidget *>(name);
+}
+
+QScrollBar *tst_EditorHabits::panelScrollBar() const
+{
+    auto *area = qobject_cast<QScrollArea *>(
+            m_window->getPropertyPanel()->parentWidget()->parentWidget());
+    return area ? area->verticalScrollBar() : nullptr;
+}
+
+void tst_EditorHabits::wheelOverUnfocusedEditor_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("choice") << QStringLiteral("OutputData1");
+    QTest::newRow("count") << QStringLiteral("OutputNum");
+}
+
+void tst_EditorHabits::wheelOverUnfocusedEditor()
+{
+    QFETCH(QString, name);
+    QWidget *target = editor(name);
+    QVERIFY(target && !target->hasFocus());
+    const QVariant before = m_item->getBlock()->property(name.toUtf8().constData());
+    const int steps = m_window->getUndoStack()->count();
+
+    QVERIFY(turnWheel(target, -2));
+    QTRY_VERIFY(panelScrollBar()->value() > 0);
+    QTest::qWait(CSettleRules::getPause() + 100);
+    QCOMPARE(m_item->getBlock()->property(name.toUtf8().constData()), before);
+    QCOMPARE(m_window->getUndoStack()->count(), steps);
+    QVERIFY(!target->hasFocus());
+}
+
+void tst_EditorHabits::stepsMakeOneEdit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("edits");
+    const QString choice = QStringLiteral("OutputData1");
+    const QString count = QStringLiteral("OutputNum");
+    // "held": the block still holds what it held before the gesture.
+    QTest::newRow("choice: keys, Enter") << choice << "down down down held enter"
+                                         << "3-应用ID" << 1;
+    QTest::newRow("choice: keys, focus leaves") << choice << "down down held leave"
+                                                << "2-位置ID" << 1;
+    QTest::newRow("choice: keys, pause") << choice << "down held pause"
+                                         << "1-域ID" << 1;
+    QTest::newRow("choice: wheel, pause") << choice << "wheel- wheel- held pause"
+                                          << "2-位置ID" << 1;
+    QTest::newRow("choice: keys, back where it was") << choice << "down up enter leave"
+                                                     << "0-时间" << 0;
+    QTest::newRow("choice: Escape") << choice << "down down escape leave"
+                                    << "0-时间" << 0;
+    QTest::newRow("choice: picked from the list") << choice << "pick"
+                                                  << "4-优先级ID" << 1;
+    QTest::newRow("choice: a command key commits first") << choice << "down down held ctrl+z"
+                                                         << "0-时间" << 0;
+    QTest::newRow("count: keys, Enter") << count << "up up held enter"
+                                        << "14" << 1;
+    QTest::newRow("count: wheel, pause") << count << "wheel+ held pause"
+                                         << "13" << 1;
+    QTest::newRow("count: typed, Escape") << count << "type escape leave"
+                                          << "12" << 0;
+}
+
+void tst_EditorHabits::stepsMakeOneEdit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, gesture);
+    QFETCH(QString, value);
+    QFETCH(int, edits);
+    QWidget *target = editor(name);
+    QVERIFY(target);
+    const QString held = m_item->getBlock()->property(name.toUtf8().constData()).toString();
+    const int steps = m_window->getUndoStack()->index();
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+
+    perform(target, gesture, held);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_item->getBlock()->property(name.toUtf8().constData()).toString(), value);
+    QCOMPARE(m_window->getUndoStack()->index(), steps + edits);
+}
+
+void tst_EditorHabits::perform(QWidget *target, const QString &gesture, const QString &held)
+{
+    CBlock *block = m_item->getBlock();
+    const QByteArray property = target->objectName().toUtf8();
+    const QHash<QString, Qt::Key> keys{{QStringLiteral("down"), Qt::Key_Down},
+                                       {QStringLiteral("up"), Qt::Key_Up},
+                                       {QStringLiteral("enter"), Qt::Key_Return},
+                                       {QStringLiteral("escape"), Qt::Key_Escape}};
+    for (const QString &step : gesture.split(QLatin1Char(' '))) {
+        if (keys.contains(step)) {
+            QTest::keyClick(target, keys.value(step));
+        } else if (step.startsWith(QLatin1String("wheel"))) {
+            const QString shown = currentText(target);
+            QVERIFY(turnWheel(target, step.endsWith(QLatin1Char('+')) ? 1 : -1));
+            QTRY_VERIFY(currentText(target) != shown);
+        } else if (step == QLatin1String("held")) {
+            QCOMPARE(block->property(property.constData()).toString(), held);
+        } else if (step == QLatin1String("leave")) {
+            m_window->getView()->setFocus();
+        } else if (step == QLatin1String("pause")) {
+            QTRY_VERIFY_WITH_TIMEOUT(block->property(property.constData()).toString() != held,
+                                     CSettleRules::getPause() * 3);
+        } else if (step == QLatin1String("type")) {
+            QTest::keyClicks(target, QStringLiteral("7"));
+        } else if (step == QLatin1String("ctrl+z")) {
+            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        } else if (step == QLatin1String("pick")) {
+            pick(qobject_cast<QComboBox *>(target), QStringLiteral("4-优先级ID"));
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+}
+
+QString tst_EditorHabits::currentText(const QWidget *target)
+{
+    if (const auto *choice = qobject_cast<const QComboBox *>(target))
+        return choice->currentText();
+    return qobject_cast<const QSpinBox *>(target)->text();
+}
+
+// At once, without settling: the pick is the user's decision.
+void tst_EditorHabits::pick(QComboBox *choice, const QString &text)
+{
+    QVERIFY(choice);
+    choice->showPopup();
+    QAbstractItemView *list = choice->view();
+    QTRY_VERIFY(list->isVisible());
+    const QModelIndex index = list->model()->index(choice->findText(text), 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(index).center());
+    QTRY_VERIFY(!list->isVisible());
+}
+
+QTEST_MAIN(tst_EditorHabits)
+#include "tst_editorhabits.moc"
