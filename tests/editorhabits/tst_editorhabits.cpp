@@ -14,8 +14,10 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSpinBox>
@@ -24,6 +26,12 @@
 namespace {
 
 const int panelCount = 12;
+
+// Keys pressed through the X server, as xdotool names them ("ctrl+d", "Menu").
+bool pressKeys(const QString &keys)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
+}
 
 // A turn of the mouse wheel over the widget's centre, through the X server, which hands it to
 // the widget under the pointer and, where that widget leaves it, to its parents.
@@ -55,6 +63,11 @@ private slots:
     void wheelOverUnfocusedEditor();
     void stepsMakeOneEdit_data();
     void stepsMakeOneEdit();
+    void keysOnCanvas_data();
+    void keysOnCanvas();
+    void noSharedShortcut();
+    void menuKeyAtSelection_data();
+    void menuKeyAtSelection();
 
 private:
     QWidget *editor(const QString &name) const;
@@ -227,6 +240,70 @@ void tst_EditorHabits::perform(QWidget *target, const QString &gesture, const QS
             QFAIL(qPrintable(step));
         }
     }
+}
+
+void tst_EditorHabits::keysOnCanvas_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("blocks");
+    QTest::newRow("Ctrl+D duplicates") << "ctrl+d" << 2;
+    QTest::newRow("Delete") << "Delete" << 0;
+    QTest::newRow("Backspace") << "BackSpace" << 0;
+}
+
+void tst_EditorHabits::keysOnCanvas()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, blocks);
+    QTRY_VERIFY(m_window->getView()->hasFocus());
+    QVERIFY(m_item->isSelected());
+    QVERIFY(pressKeys(keys));
+    QTRY_COMPARE(m_window->getScene()->getBlockItems().size(), blocks);
+    QCOMPARE(m_window->getUndoStack()->index(), 3);
+}
+
+// An ambiguous key does nothing at all; Qt only warns.
+void tst_EditorHabits::noSharedShortcut()
+{
+    QHash<QKeySequence, QString> owners;
+    for (const QAction *action : m_window->findChildren<QAction *>()) {
+        for (const QKeySequence &keys : action->shortcuts()) {
+            QVERIFY2(!owners.contains(keys),
+                     qPrintable(QStringLiteral("%1: %2 and %3")
+                                        .arg(keys.toString(), owners.value(keys),
+                                             action->objectName())));
+            owners.insert(keys, action->objectName());
+        }
+    }
+    QVERIFY(owners.contains(QKeySequence(Qt::CTRL + Qt::Key_D)));
+}
+
+void tst_EditorHabits::menuKeyAtSelection_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Menu") << "Menu";
+    QTest::newRow("Shift+F10") << "shift+F10";
+}
+
+void tst_EditorHabits::menuKeyAtSelection()
+{
+    QFETCH(QString, keys);
+    CDiagramView *view = m_window->getView();
+    m_item->setPos(view->mapToScene(view->viewport()->rect().center() + QPoint(120, 90)));
+    QTRY_VERIFY(view->hasFocus());
+    QVERIFY(pressKeys(keys));
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = m_window->findChild<QMenu *>(QStringLiteral("contextMenu")))
+                && menu->isVisible());
+    const QRect block = view->mapFromScene(m_item->sceneBoundingRect()).boundingRect();
+    const QPoint at = view->viewport()->mapFromGlobal(menu->pos());
+    QStringList offered;
+    for (const QAction *action : menu->actions())
+        offered.append(action->objectName());
+    menu->close();
+    QVERIFY2(block.contains(at), qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
+    QVERIFY2(offered.contains(QStringLiteral("duplicate")),
+             qPrintable(offered.join(QLatin1Char(' '))));
 }
 
 QString tst_EditorHabits::currentText(const QWidget *target)

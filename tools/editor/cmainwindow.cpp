@@ -23,6 +23,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -37,6 +39,8 @@
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -115,6 +119,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
 {
     setCentralWidget(m_view);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->installEventFilter(this);
     createPalette();
     createPropertyPanel();
     createActions();
@@ -284,6 +289,28 @@ bool CMainWindow::event(QEvent *event)
     return handled;
 }
 
+bool CMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && isMenuRequest(event)) {
+        showSelectionMenu();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The Menu key, which Qt turns into a menu request at the view's text cursor, and Shift+F10,
+// which X11 does not turn into one.
+bool CMainWindow::isMenuRequest(const QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent *>(event)->reason()
+                == QContextMenuEvent::Keyboard;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+}
+
 void CMainWindow::closeEvent(QCloseEvent *event)
 {
     if (confirmDiscard())
@@ -403,8 +430,9 @@ void CMainWindow::createEditActions()
     m_selectionActions.append(addCommand(edit, tr("创建副本(&L)"), QStringLiteral("duplicate"),
                                          {QKeySequence(Qt::CTRL + Qt::Key_D)},
                                          [this] { m_clipboard->duplicate(); }));
+    // Not the platform's Delete keys: on X11 they hold Ctrl+D, which is Duplicate's.
     m_deleteAction = addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
-                                QKeySequence::keyBindings(QKeySequence::Delete),
+                                {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
                                 [this] { removeSelectedBlocks(); });
     m_selectionActions.append(m_deleteAction);
     edit->addSeparator();
@@ -440,7 +468,30 @@ void CMainWindow::createViewActions()
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)
 {
     QGraphicsItem *hit = m_view->itemAt(viewportPosition);
-    QGraphicsItem *target = hit ? hit->topLevelItem() : nullptr;
+    showMenuFor(hit ? hit->topLevelItem() : nullptr, viewportPosition);
+}
+
+// Asked for from the keyboard: the menu of the selection, at the selected block or wire that
+// the user sees, or the canvas's menu in its middle.
+void CMainWindow::showSelectionMenu()
+{
+    QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    std::stable_partition(selected.begin(), selected.end(), [](const QGraphicsItem *item) {
+        return item->type() == CBlockItem::Type;
+    });
+    QGraphicsItem *target = selected.value(0);
+    const QRect viewport = m_view->viewport()->rect();
+    if (!target) {
+        showMenuFor(nullptr, viewport.center());
+        return;
+    }
+    m_view->ensureVisible(target, 0, 0);
+    const QRect shown = m_view->mapFromScene(target->sceneBoundingRect()).boundingRect();
+    showMenuFor(target, shown.intersected(viewport).center());
+}
+
+void CMainWindow::showMenuFor(QGraphicsItem *target, const QPoint &viewportPosition)
+{
     const bool onBlock = target && target->type() == CBlockItem::Type;
     const bool onWire = target && target->type() == CWireItem::Type;
     auto *menu = new QMenu(this);

@@ -16,6 +16,7 @@ class CPropertyPanel;
 class CRecentFiles;
 class QAction;
 class QDockWidget;
+class QGraphicsItem;
 class QLabel;
 class QMenu;
 class QUndoStack;
@@ -54,6 +55,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -68,6 +70,9 @@ private:
     void createFileActions();
     void createEditActions();
     void showContextMenu(const QPoint &viewportPosition);
+    static bool isMenuRequest(const QEvent *event);
+    void showSelectionMenu();
+    void showMenuFor(QGraphicsItem *target, const QPoint &viewportPosition);
     void updateSelectionActions();
     void selectAll();
     void newDiagram();
