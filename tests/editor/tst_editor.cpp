@@ -868,7 +868,8 @@ void tst_Editor::saveAddsSuffix_data()
     QTest::addColumn<QString>("saved");
     QTest::newRow("no suffix") << QStringLiteral("plain") << QStringLiteral("plain.json");
     QTest::newRow("json") << QStringLiteral("given.json") << QStringLiteral("given.json");
-    QTest::newRow("other suffix") << QStringLiteral("other.fbd") << QStringLiteral("other.fbd");
+    QTest::newRow("other suffix") << QStringLiteral("other.fbd")
+                                  << QStringLiteral("other.fbd.json");
 }
 
 void tst_Editor::saveAddsSuffix()
@@ -1633,11 +1634,13 @@ void tst_Editor::commandLine_data()
             << QStringList{QStringLiteral("--script=")} << 2
             << QStringLiteral("fbd-editor: --script needs a value\n");
     QTest::newRow("--script of a folder")
-            << QStringList{QStringLiteral("--script"), QStringLiteral("@tmp")} << 2
-            << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+            << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                           QStringLiteral("--script"), QStringLiteral("@tmp")}
+            << 2 << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
     QTest::newRow("--script of a device")
-            << QStringList{QStringLiteral("--script"), QStringLiteral("/dev/zero")} << 2
-            << QStringLiteral("fbd-editor: /dev/zero: not a regular file\n");
+            << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                           QStringLiteral("--script"), QStringLiteral("/dev/zero")}
+            << 2 << QStringLiteral("fbd-editor: /dev/zero: not a regular file\n");
     QTest::newRow("--script with a count beyond int")
             << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
                            QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")}
@@ -1664,7 +1667,9 @@ void tst_Editor::commandLine_data()
                            QStringLiteral("@tmp/road.edits"),
                            QStringLiteral("--block"),
                            QStringLiteral("nosuch")}
-            << 2 << QStringLiteral("fbd-editor: no block of type \"nosuch\" can be made\n");
+            << 2
+            << QStringLiteral("fbd-editor: no plug-in found offers the block type \"nosuch\": "
+                              "alarmsplit (");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2
                                     << QStringLiteral("fbd-editor: Unknown option 'frobnicate'.\n");
     QTest::newRow("two diagrams") << QStringList{QStringLiteral("a.json"), QStringLiteral("b.json")}

@@ -9,18 +9,24 @@
 #include <cplugincatalog.h>
 
 #include <QtCore/QProcess>
+#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
 
 namespace {
@@ -68,6 +74,11 @@ private slots:
     void noSharedShortcut();
     void menuKeyAtSelection_data();
     void menuKeyAtSelection();
+    void commandLine_data();
+    void commandLine();
+    void saveAsAsksBeforeReplacing_data();
+    void saveAsAsksBeforeReplacing();
+    void recentFileGone();
 
 private:
     QWidget *editor(const QString &name) const;
@@ -88,6 +99,11 @@ void tst_EditorHabits::initTestCase()
     QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
     QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
+    // Recent files go to settings of the test's own, never to the user's.
+    QCoreApplication::setOrganizationName(QStringLiteral("fbd-test"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       m_dir.filePath(QStringLiteral("settings")));
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("xdotool is not installed (scripts/install-deps.sh)");
 }
@@ -304,6 +320,121 @@ void tst_EditorHabits::menuKeyAtSelection()
     QVERIFY2(block.contains(at), qPrintable(QStringLiteral("at %1,%2").arg(at.x()).arg(at.y())));
     QVERIFY2(offered.contains(QStringLiteral("duplicate")),
              qPrintable(offered.join(QLatin1Char(' '))));
+}
+
+void tst_EditorHabits::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("--help without a display")
+            << QStringList{QStringLiteral("--help")} << false << 0 << "Usage: ";
+    QTest::newRow("-h without a display")
+            << QStringList{QStringLiteral("-h")} << false << 0 << "Usage: ";
+    QTest::newRow("--version without a display")
+            << QStringList{QStringLiteral("--version")} << false << 0 << "fbd-editor 1.";
+    QTest::newRow("--script without --block")
+            << QStringList{QStringLiteral("--script"), QStringLiteral("@tmp/count.edits")} << true
+            << 2 << "fbd-editor: 3 block plug-ins found, choose one with --block: alarmnotice (";
+}
+
+void tst_EditorHabits::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, exitCode);
+    QFETCH(QString, printed);
+    QFile script(m_dir.filePath(QStringLiteral("count.edits")));
+    QVERIFY(script.open(QIODevice::WriteOnly) && script.write("OutputNum=2\n") == 12);
+    script.close();
+    arguments.replaceInStrings(QStringLiteral("@tmp"), m_dir.path());
+    const QString image = m_dir.filePath(QStringLiteral("shot.png"));
+    QFile::remove(image);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (display)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    else
+        environment.remove(QStringLiteral("DISPLAY"));
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral(FBD_EDITOR_PATH),
+                 arguments + QStringList{QStringLiteral("--screenshot"), image});
+    QVERIFY(editor.waitForFinished(60000));
+    const QString output
+            = QString::fromUtf8(editor.readAllStandardOutput() + editor.readAllStandardError());
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(output.contains(printed), qPrintable(output));
+    QCOMPARE(editor.exitCode(), exitCode);
+    QVERIFY(!QFile::exists(image));
+}
+
+void tst_EditorHabits::saveAsAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replace") << true;
+    QTest::newRow("cancel") << false;
+}
+
+// "plant.v2" is saved as plant.v2.json, which is there already.
+void tst_EditorHabits::saveAsAsksBeforeReplacing()
+{
+    QFETCH(bool, replace);
+    const QString existing = m_dir.filePath(QStringLiteral("plant.v2.json"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("{}") == 2);
+    file.close();
+    QStringList asked;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->selectFile(m_dir.filePath(QStringLiteral("plant.v2")));
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked.append(box->text());
+            for (QAbstractButton *button : box->buttons()) {
+                if ((box->buttonRole(button) == QMessageBox::AcceptRole) == replace)
+                    button->click();
+            }
+        });
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    m_window->findChild<QAction *>(QStringLiteral("saveAs"))->trigger();
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("plant.v2.json")), qPrintable(asked.first()));
+    file.open(QIODevice::ReadOnly);
+    QCOMPARE(file.readAll() != "{}", replace);
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("plant.v2"))));
+    QCOMPARE(m_window->isModified(), !replace);
+}
+
+// Nothing to ask about unsaved changes when the file is gone.
+void tst_EditorHabits::recentFileGone()
+{
+    const QString gone = m_dir.filePath(QStringLiteral("gone.json"));
+    QSettings().setValue(QStringLiteral("recentFiles"), QStringList{gone});
+    QVERIFY(m_window->isModified());
+    auto *recent = m_window->findChild<QMenu *>(QStringLiteral("recentFiles"));
+    QVERIFY(recent);
+    QMenu *file = qobject_cast<QMenu *>(recent->parentWidget());
+    QVERIFY(file);
+    emit file->aboutToShow();
+    QCOMPARE(recent->actions().size(), 1);
+    bool asked = false;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->reject();
+        }
+    });
+    recent->actions().first()->trigger();
+    QVERIFY(!asked);
+    QVERIFY2(m_window->statusBar()->currentMessage().contains(QStringLiteral("gone.json")),
+             qPrintable(m_window->statusBar()->currentMessage()));
+    QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(), QStringList());
+    QVERIFY(m_window->isModified());
 }
 
 QString tst_EditorHabits::currentText(const QWidget *target)

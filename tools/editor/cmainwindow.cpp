@@ -18,6 +18,7 @@
 #include "cwiretool.h"
 
 #include <cblock.h>
+#include <cinputfile.h>
 #include <cplugincatalog.h>
 
 #include <QtCore/QDir>
@@ -35,6 +36,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
@@ -546,6 +548,16 @@ void CMainWindow::newDiagram()
 
 void CMainWindow::openRecent(const QString &fileName)
 {
+    // Nothing to ask about for a file that is gone.
+    const QString reason = CInputFile::check(fileName);
+    if (!reason.isEmpty()) {
+        m_recentFiles->removeFile(fileName);
+        const QString error
+                = tr("无法打开 %1：%2").arg(QDir::toNativeSeparators(fileName), reason);
+        showMessage(error);
+        showReport(tr("无法打开"), error, QString());
+        return;
+    }
     if (!confirmDiscard())
         return;
     QStringList problems;
@@ -715,16 +727,36 @@ bool CMainWindow::save()
 
 bool CMainWindow::saveAs()
 {
-    // The dialog adds the suffix before it asks whether to replace a file of that name.
+    // Any name gets the suffix that the Open dialog shows, "plant.v2" too, so the editor and
+    // not the dialog asks whether to replace the file of the name it saves to.
     QFileDialog dialog(this, tr("保存图"), m_fileName, diagramFilter());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("json"));
-    const bool saved
-            = dialog.exec() == QDialog::Accepted && saveDiagram(dialog.selectedFiles().value(0));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString fileName = dialog.selectedFiles().first();
+    if (!fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+        fileName += QLatin1String(".json");
+    const bool saved = confirmReplace(fileName) && saveDiagram(fileName);
     if (saved)
         m_recentFiles->addFile(m_fileName);
     return saved;
+}
+
+bool CMainWindow::confirmReplace(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("另存为"),
+                    tr("%1 已存在。要替换它吗？").arg(QDir::toNativeSeparators(fileName)),
+                    QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("confirmReplace"));
+    QPushButton *replace = box.addButton(tr("替换(&R)"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    nameButtons(&box);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 void CMainWindow::updateTitle()

@@ -90,6 +90,7 @@ private:
     void showMessage(const QString &message);
     bool confirmDiscard();
     bool confirmLosses();
+    bool confirmReplace(const QString &fileName);
     void openFromDialog();
     bool save();
     bool saveAs();

@@ -1,5 +1,6 @@
 #include "choststartup.h"
 
+#include "cblockplugin.h"
 #include "cblocktranslations.h"
 #include "chostpaths.h"
 #include "cplugincatalog.h"
@@ -8,6 +9,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QTextStream>
+
+#include <cblock.h>
 
 namespace {
 
@@ -142,6 +145,31 @@ bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
             return false;
     }
     return true;
+}
+
+CBlockPlugin *CHostStartup::choosePlugin(const CPluginCatalog &catalog, const QString &blockType,
+                                         QString *error)
+{
+    const QVector<CBlockPlugin *> plugins = catalog.getPlugins();
+    if (blockType.isEmpty() && plugins.size() == 1)
+        return plugins.first();
+    if (!loadPlugins(catalog, error))
+        return nullptr;
+    QStringList offered;
+    for (CBlockPlugin *plugin : plugins) {
+        const QString offeredType = plugin->getRoot()->getBlockType();
+        if (offeredType == blockType)
+            return plugin;
+        offered.append(QStringLiteral("%1 (%2)").arg(
+                offeredType, QDir::toNativeSeparators(plugin->getFileName())));
+    }
+    *error = blockType.isEmpty()
+            ? QStringLiteral("%1 block plug-ins found, choose one with --block: %2")
+                      .arg(plugins.size())
+                      .arg(offered.join(QLatin1String(", ")))
+            : QStringLiteral("no plug-in found offers the block type \"%1\": %2")
+                      .arg(blockType, offered.join(QLatin1String(", ")));
+    return nullptr;
 }
 
 CHostStartup::EExitStatus CHostStartup::getExitStatus(CEditScript::EResult result)

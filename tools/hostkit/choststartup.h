@@ -7,6 +7,7 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+class CBlockPlugin;
 class CPluginCatalog;
 class QCommandLineParser;
 
@@ -41,6 +42,10 @@ public:
     bool start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error) const;
     // Loads every plug-in found; false with the first one that does not load.
     static bool loadPlugins(const CPluginCatalog &catalog, QString *error);
+    // The one plug-in found when blockType is empty, or the one offering blockType; null with
+    // the block types found otherwise.
+    static CBlockPlugin *choosePlugin(const CPluginCatalog &catalog, const QString &blockType,
+                                      QString *error);
 
     static EExitStatus getExitStatus(CEditScript::EResult result);
     // "<program>: <text>" and a line break on stderr.
