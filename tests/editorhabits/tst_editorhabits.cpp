@@ -1,6 +1,7 @@
 #include "cblockitem.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
+#include "ceditorlanguage.h"
 #include "cmainwindow.h"
 #include "cpropertypanel.h"
 #include "csettlerules.h"
@@ -13,6 +14,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -79,6 +81,9 @@ private slots:
     void saveAsAsksBeforeReplacing_data();
     void saveAsAsksBeforeReplacing();
     void recentFileGone();
+    void defaultLanguage_data();
+    void defaultLanguage();
+    void qtTextsInChinese();
 
 private:
     QWidget *editor(const QString &name) const;
@@ -435,6 +440,43 @@ void tst_EditorHabits::recentFileGone()
              qPrintable(m_window->statusBar()->currentMessage()));
     QCOMPARE(QSettings().value(QStringLiteral("recentFiles")).toStringList(), QStringList());
     QVERIFY(m_window->isModified());
+}
+
+void tst_EditorHabits::defaultLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English, American") << QStringList{QStringLiteral("en-US")} << "en";
+    QTest::newRow("English, then its region")
+            << QStringList{QStringLiteral("en-GB"), QStringLiteral("en")} << "en";
+    QTest::newRow("French, then English")
+            << QStringList{QStringLiteral("fr-FR"), QStringLiteral("en-US")} << "en";
+    QTest::newRow("Chinese before English")
+            << QStringList{QStringLiteral("zh-TW"), QStringLiteral("en-US")} << "";
+    QTest::newRow("French only") << QStringList{QStringLiteral("fr-FR")} << "";
+    QTest::newRow("the C locale") << QStringList{QStringLiteral("C")} << "";
+}
+
+void tst_EditorHabits::defaultLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QCOMPARE(CEditorLanguage::choose(uiLanguages, QStringLiteral(FBD_TRANSLATION_DIRECTORY)),
+             language);
+}
+
+// The build puts Qt's own Chinese translation beside the editor's.
+void tst_EditorHabits::qtTextsInChinese()
+{
+    QTranslator *translator = CEditorLanguage::installQtTranslation(
+            QString(), {QStringLiteral(FBD_TRANSLATION_DIRECTORY)});
+    QVERIFY2(translator, "no qtbase_zh_CN.qm (scripts/install-deps.sh)");
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Yes | QMessageBox::No);
+    const QString yes = box.button(QMessageBox::Yes)->text();
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    QVERIFY2(yes.contains(QStringLiteral("是")), qPrintable(yes));
 }
 
 QString tst_EditorHabits::currentText(const QWidget *target)

@@ -83,7 +83,8 @@ void CHostStartup::addOptions(QCommandLineParser *parser)
               QStringLiteral("file")},
              {QStringLiteral("plugin-dir"), pluginDirHelp, QStringLiteral("dir")},
              {QStringLiteral("lang"),
-              QStringLiteral("Install the blocks' translations into this language, such as en."),
+              QStringLiteral("Install the blocks' translations into this language, such as en; "
+                             "zh is the language they are written in."),
               QStringLiteral("language")}});
 }
 
@@ -112,7 +113,7 @@ bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catal
                          QString *error) const
 {
     const QString language = parser.value(QStringLiteral("lang"));
-    if (!language.isEmpty()
+    if (!language.isEmpty() && !CBlockTranslations::isSourceLanguage(language)
         && !CBlockTranslations::install(CHostPaths::getTranslationDirectory(), language, error))
         return false;
     const QStringList files = parser.values(QStringLiteral("plugin"));

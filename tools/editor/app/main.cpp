@@ -6,11 +6,14 @@
 #include <cdiagramfile.h>
 #include <cdiagramscene.h>
 #include <cdiagramview.h>
+#include <ceditorlanguage.h>
 #include <cmainwindow.h>
 #include <cwire.h>
 #include <cwiremodel.h>
 
+#include <cblocktranslations.h>
 #include <ceditscript.h>
+#include <chostpaths.h>
 #include <choststartup.h>
 #include <cblock.h>
 #include <cblockplugin.h>
@@ -19,6 +22,7 @@
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
+#include <QtCore/QLocale>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -223,6 +227,22 @@ bool saveScreenshot(const CHostStartup &startup, CMainWindow *window, const QStr
     return true;
 }
 
+// --lang, or else the first of the user's languages that the editor has a translation into,
+// with the blocks' translations; Chinese, its own, otherwise. Qt's own texts follow it.
+bool installLanguage(const QCommandLineParser &parser, QString *error)
+{
+    const QString directory = CHostPaths::getTranslationDirectory();
+    QString language = parser.value(QStringLiteral("lang"));
+    if (!parser.isSet(QStringLiteral("lang"))) {
+        language = CEditorLanguage::choose(QLocale::system().uiLanguages(), directory);
+        if (!language.isEmpty() && !CBlockTranslations::install(directory, language, error))
+            return false;
+    }
+    CEditorLanguage::installQtTranslation(
+            language, CEditorLanguage::getQtTranslationDirectories(directory));
+    return true;
+}
+
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("fbd-editor"));
@@ -276,8 +296,8 @@ int main(int argc, char *argv[])
     QString error;
     CPluginCatalog catalog;
     QString blockType;
-    if (!parseOptions(&parser, &error) || !startup.start(parser, &catalog, &error)
-        || !CHostStartup::loadPlugins(catalog, &error)
+    if (!parseOptions(&parser, &error) || !installLanguage(parser, &error)
+        || !startup.start(parser, &catalog, &error) || !CHostStartup::loadPlugins(catalog, &error)
         || !chooseBlockType(parser, catalog, &blockType, &error))
         return startup.fail(error);
     if (parser.isSet(saveOption))
