@@ -1649,11 +1649,10 @@ void tst_Editor::commandLine_data()
                               "\"4294967298\" does not convert to int");
     QTest::newRow("diagram of more than 16 MiB")
             << QStringList{QStringLiteral("@tmp/large.json")} << 2
-            << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：larger than the limit "
-                              "of 16 MiB\n");
+            << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：超过 16 MiB 的上限\n");
     QTest::newRow("diagram that is a folder")
             << QStringList{QStringLiteral("@tmp")} << 2
-            << QStringLiteral("fbd-editor: 无法读取 @tmp：a folder, not a file\n");
+            << QStringLiteral("fbd-editor: 无法读取 @tmp：这是文件夹，不是文件\n");
     QTest::newRow("--plugin-dir without plug-ins")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");

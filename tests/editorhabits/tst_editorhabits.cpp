@@ -2,6 +2,7 @@
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
 #include "ceditorlanguage.h"
+#include "cerrorwords.h"
 #include "cmainwindow.h"
 #include "cpropertypanel.h"
 #include "csettlerules.h"
@@ -9,6 +10,8 @@
 #include <cblock.h>
 #include <cplugincatalog.h>
 
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonParseError>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
@@ -84,6 +87,8 @@ private slots:
     void defaultLanguage_data();
     void defaultLanguage();
     void qtTextsInChinese();
+    void errorWords_data();
+    void errorWords();
 
 private:
     QWidget *editor(const QString &name) const;
@@ -477,6 +482,49 @@ void tst_EditorHabits::qtTextsInChinese()
     QCoreApplication::removeTranslator(translator);
     delete translator;
     QVERIFY2(yes.contains(QStringLiteral("是")), qPrintable(yes));
+}
+
+void tst_EditorHabits::errorWords_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("a file that cannot be opened") << "file"
+                                                  << "missing/folder/x.json"
+                                                  << "无法打开（No such file or directory）";
+    QTest::newRow("JSON, an illegal value") << "json"
+                                            << "[tru]"
+                                            << "非法的值（illegal value）";
+    QTest::newRow("JSON, unterminated") << "json"
+                                        << "{"
+                                        << "对象没有结束（unterminated object）";
+    QTest::newRow("the host kit's check") << "input"
+                                          << "no such file"
+                                          << "文件不存在";
+    QTest::newRow("the system's refusal") << "input"
+                                          << "Permission denied"
+                                          << "无法打开（Permission denied）";
+}
+
+// Qt's and the system's English is kept as the detail after the editor's words.
+void tst_EditorHabits::errorWords()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, input);
+    QFETCH(QString, words);
+    QString described;
+    if (kind == QLatin1String("file")) {
+        QFile file(m_dir.filePath(input));
+        QVERIFY(!file.open(QIODevice::WriteOnly));
+        described = CErrorWords::describeFileError(file);
+    } else if (kind == QLatin1String("json")) {
+        QJsonParseError error;
+        QVERIFY(QJsonDocument::fromJson(input.toUtf8(), &error).isNull());
+        described = CErrorWords::describeJsonError(error);
+    } else {
+        described = CErrorWords::describeInputProblem(input);
+    }
+    QCOMPARE(described, words);
 }
 
 QString tst_EditorHabits::currentText(const QWidget *target)

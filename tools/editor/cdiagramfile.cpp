@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cblockstate.h"
+#include "cerrorwords.h"
 #include "cplaceholderblock.h"
 #include "cwirerecords.h"
 
@@ -163,7 +164,7 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
             return true;
     }
     const QString reason = file->error() != QFileDevice::NoError
-            ? file->errorString()
+            ? CErrorWords::describeFileError(*file)
             : tr("%2 字节中只写入了 %1 字节").arg(std::max<qint64>(written, 0)).arg(bytes.size());
     file->cancelWriting();
     *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(file->fileName()), reason);
@@ -217,7 +218,7 @@ bool CDiagramFile::readDocument(const QString &fileName, QJsonObject *document, 
     QByteArray bytes;
     QString reason;
     if (!CInputFile::read(fileName, &bytes, &reason)) {
-        *error = tr("无法读取 %1：%2").arg(shownName, reason);
+        *error = tr("无法读取 %1：%2").arg(shownName, CErrorWords::describeInputProblem(reason));
         return false;
     }
     return parseDocument(bytes, shownName, document, error);
@@ -230,7 +231,7 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (json.isNull()) {
         *error = tr("%1 不是有效的 JSON：%2（偏移 %3）")
-                         .arg(shownName, parseError.errorString())
+                         .arg(shownName, CErrorWords::describeJsonError(parseError))
                          .arg(parseError.offset);
         return false;
     }

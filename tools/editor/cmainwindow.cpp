@@ -7,6 +7,7 @@
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
+#include "cerrorwords.h"
 #include "cmoveblockscommand.h"
 #include "cplaceblockscommand.h"
 #include "cportstyle.h"
@@ -552,8 +553,9 @@ void CMainWindow::openRecent(const QString &fileName)
     const QString reason = CInputFile::check(fileName);
     if (!reason.isEmpty()) {
         m_recentFiles->removeFile(fileName);
-        const QString error
-                = tr("无法打开 %1：%2").arg(QDir::toNativeSeparators(fileName), reason);
+        const QString error = tr("无法打开 %1：%2")
+                                      .arg(QDir::toNativeSeparators(fileName),
+                                           CErrorWords::describeInputProblem(reason));
         showMessage(error);
         showReport(tr("无法打开"), error, QString());
         return;
