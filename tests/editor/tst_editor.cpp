@@ -69,8 +69,11 @@ QStringList drawnPorts(const CBlockItem *item)
 
 QStringList roadPorts(const QString &o2)
 {
+    // Outputs of one label show their names too.
+    const bool same = o2 == QStringLiteral("时间");
     return {QStringLiteral("in I1 告警"), QStringLiteral("in IL 使能"),
-            QStringLiteral("out O1 时间"), QStringLiteral("out O2 ") + o2,
+            same ? QStringLiteral("out O1 时间 (O1)") : QStringLiteral("out O1 时间"),
+            QStringLiteral("out O2 ") + (same ? o2 + QStringLiteral(" (O2)") : o2),
             QStringLiteral("out OL 使能")};
 }
 

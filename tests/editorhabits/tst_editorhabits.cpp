@@ -6,6 +6,7 @@
 #include "cmainwindow.h"
 #include "cpropertypanel.h"
 #include "csettlerules.h"
+#include "cwire.h"
 
 #include <cblock.h>
 #include <cplugincatalog.h>
@@ -89,6 +90,8 @@ private slots:
     void qtTextsInChinese();
     void errorWords_data();
     void errorWords();
+    void portNames_data();
+    void portNames();
 
 private:
     QWidget *editor(const QString &name) const;
@@ -525,6 +528,49 @@ void tst_EditorHabits::errorWords()
         described = CErrorWords::describeInputProblem(input);
     }
     QCOMPARE(described, words);
+}
+
+void tst_EditorHabits::portNames_data()
+{
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("named");
+    // The block has 12 outputs, all "时间" until a field is chosen.
+    QTest::newRow("an output among equal labels") << 1 << ""
+                                                  << "O5"
+                                                  << "告警拆分 时间 (O5)";
+    QTest::newRow("an input") << 1 << ""
+                              << "IL"
+                              << "告警拆分 使能";
+    QTest::newRow("the second block of a type") << 2 << ""
+                                                << "OL"
+                                                << "告警拆分 #2 使能";
+    QTest::newRow("an output of its own label") << 1 << "4-优先级ID"
+                                                << "O1"
+                                                << "告警拆分 优先级ID";
+    QTest::newRow("the others still equal") << 1 << "4-优先级ID"
+                                            << "O2"
+                                            << "告警拆分 时间 (O2)";
+}
+
+// As messages and the wires' tooltips name ports; the label is the one drawn.
+void tst_EditorHabits::portNames()
+{
+    QFETCH(int, blocks);
+    QFETCH(QString, choice);
+    QFETCH(QString, port);
+    QFETCH(QString, named);
+    CBlockItem *item = m_item;
+    if (blocks == 2)
+        item = m_window->placeBlockInView(QStringLiteral("alarmsplit"));
+    if (!choice.isEmpty()) {
+        auto *editor = qobject_cast<QComboBox *>(this->editor(QStringLiteral("OutputData1")));
+        QVERIFY(editor);
+        editor->setCurrentIndex(editor->findText(choice));
+        QTRY_COMPARE(m_item->getBlock()->property("OutputData1").toString(), choice);
+    }
+    QCOMPARE(CWire::describeEnd({item, port, QString()}), named);
 }
 
 QString tst_EditorHabits::currentText(const QWidget *target)

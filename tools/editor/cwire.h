@@ -26,9 +26,9 @@ public:
     SEnd getTo() const { return m_to; }
     void setUuids(const QString &from, const QString &to);
     bool touches(const CBlockItem *block) const;
-    // "告警拆分.O2 → 告警通知.I1"
+    // "告警拆分 #2 优先级ID → 告警通知 #1 标识"
     QString getDescription() const;
-    // "告警拆分.O2"
+    // "告警拆分 #2 优先级ID"
     static QString describeEnd(const SEnd &end);
 
     // The same ports; the identifiers seen last do not count.
