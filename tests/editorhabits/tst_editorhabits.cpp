@@ -213,6 +213,11 @@ void tst_EditorHabits::stepsMakeOneEdit_data()
                                         << "14" << 1;
     QTest::newRow("count: wheel, pause") << count << "wheel+ held pause"
                                          << "13" << 1;
+    QTest::newRow("count: keys, Ctrl+Z undoes them") << count << "up up held ctrl+z"
+                                                     << "12" << 0;
+    QTest::newRow("count: keys, then Backspace edits the text")
+            << count << "up backspace alive escape leave"
+            << "13" << 1;
     QTest::newRow("count: typed, Escape") << count << "type escape leave"
                                           << "12" << 0;
 }
@@ -244,7 +249,8 @@ void tst_EditorHabits::perform(QWidget *target, const QString &gesture, const QS
     const QHash<QString, Qt::Key> keys{{QStringLiteral("down"), Qt::Key_Down},
                                        {QStringLiteral("up"), Qt::Key_Up},
                                        {QStringLiteral("enter"), Qt::Key_Return},
-                                       {QStringLiteral("escape"), Qt::Key_Escape}};
+                                       {QStringLiteral("escape"), Qt::Key_Escape},
+                                       {QStringLiteral("backspace"), Qt::Key_Backspace}};
     for (const QString &step : gesture.split(QLatin1Char(' '))) {
         if (keys.contains(step)) {
             QTest::keyClick(target, keys.value(step));
@@ -254,6 +260,8 @@ void tst_EditorHabits::perform(QWidget *target, const QString &gesture, const QS
             QTRY_VERIFY(currentText(target) != shown);
         } else if (step == QLatin1String("held")) {
             QCOMPARE(block->property(property.constData()).toString(), held);
+        } else if (step == QLatin1String("alive")) {
+            QCOMPARE(m_window->getScene()->getBlockItems().size(), 1);
         } else if (step == QLatin1String("leave")) {
             m_window->getView()->setFocus();
         } else if (step == QLatin1String("pause")) {

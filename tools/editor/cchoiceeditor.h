@@ -20,6 +20,9 @@ public:
     // Whether the text shown is one the block does not hold yet.
     bool isPending() const { return currentText() != m_held; }
 
+    // Commits the steps still waiting, before a command acts.
+    void settle();
+
 Q_SIGNALS:
     void signalChosen(const QString &text);
 
@@ -31,7 +34,6 @@ protected:
 
 private:
     void choose();
-    void settle();
     void revert();
 
     QString m_held;

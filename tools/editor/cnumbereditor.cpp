@@ -42,13 +42,11 @@ void CNumberEditor::stepBy(int steps)
 
 bool CNumberEditor::event(QEvent *event)
 {
-    // Steps, not typed text: a text editor keeps its own keys until the text is committed.
-    if (event->type() == QEvent::ShortcutOverride && value() != m_held
-        && CSettleRules::isCommandKey(static_cast<QKeyEvent *>(event))) {
+    // Steps, not typed text, which is committed as before; the text editor then claims the
+    // keys it has a use for, Backspace above all.
+    if (event->type() == QEvent::ShortcutOverride
+        && CSettleRules::isCommandKey(static_cast<QKeyEvent *>(event)))
         settle();
-        event->ignore();
-        return true;
-    }
     return QSpinBox::event(event);
 }
 

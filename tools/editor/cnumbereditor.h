@@ -19,6 +19,9 @@ public:
     void showValue(int value);
     void stepBy(int steps) override;
 
+    // Commits the steps still waiting, before a command acts.
+    void settle();
+
 Q_SIGNALS:
     void signalSettled(int value);
 
@@ -28,7 +31,6 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    void settle();
     bool isEdited() const;
 
     int m_held;

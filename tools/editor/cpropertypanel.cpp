@@ -115,8 +115,11 @@ bool CPropertyPanel::eventFilter(QObject *watched, QEvent *event)
     // undo; refusing its claim lets the window's shortcut have the key.
     if (event->type() == QEvent::ShortcutOverride) {
         auto *editor = qobject_cast<QWidget *>(watched);
-        if (isHistoryKey(static_cast<QKeyEvent *>(event)) && isCommitted(editor))
-            return true;
+        if (isHistoryKey(static_cast<QKeyEvent *>(event))) {
+            settleSteps(editor);
+            if (isCommitted(editor))
+                return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -267,6 +270,15 @@ bool CPropertyPanel::isHistoryKey(const QKeyEvent *event) const
             return true;
     }
     return false;
+}
+
+// Undo and redo act on the diagram with the steps taken, as any command does.
+void CPropertyPanel::settleSteps(QWidget *editor)
+{
+    if (auto *number = qobject_cast<CNumberEditor *>(editor))
+        number->settle();
+    else if (auto *choice = qobject_cast<CChoiceEditor *>(editor))
+        choice->settle();
 }
 
 bool CPropertyPanel::isCommitted(const QWidget *editor) const
