@@ -335,7 +335,7 @@ void tst_DiagramFiles::fileSizeLimit()
     const SRun run = runEditor({fileName, QStringLiteral("--save"), saved});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.lines.size(), 1);
-    QVERIFY2(run.lines.first().contains(QLatin1String("larger than the limit of 64 MiB")),
+    QVERIFY2(run.lines.first().contains(QStringLiteral("超过 64 MiB 的上限")),
              qPrintable(run.lines.first()));
 }
 

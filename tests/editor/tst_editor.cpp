@@ -69,8 +69,11 @@ QStringList drawnPorts(const CBlockItem *item)
 
 QStringList roadPorts(const QString &o2)
 {
+    // Outputs of one label show their names too.
+    const bool same = o2 == QStringLiteral("时间");
     return {QStringLiteral("in I1 告警"), QStringLiteral("in IL 使能"),
-            QStringLiteral("out O1 时间"), QStringLiteral("out O2 ") + o2,
+            same ? QStringLiteral("out O1 时间 (O1)") : QStringLiteral("out O1 时间"),
+            QStringLiteral("out O2 ") + (same ? o2 + QStringLiteral(" (O2)") : o2),
             QStringLiteral("out OL 使能")};
 }
 
@@ -863,7 +866,8 @@ void tst_Editor::saveAddsSuffix_data()
     QTest::addColumn<QString>("saved");
     QTest::newRow("no suffix") << QStringLiteral("plain") << QStringLiteral("plain.json");
     QTest::newRow("json") << QStringLiteral("given.json") << QStringLiteral("given.json");
-    QTest::newRow("other suffix") << QStringLiteral("other.fbd") << QStringLiteral("other.fbd");
+    QTest::newRow("other suffix") << QStringLiteral("other.fbd")
+                                  << QStringLiteral("other.fbd.json");
 }
 
 void tst_Editor::saveAddsSuffix()
@@ -1631,11 +1635,13 @@ void tst_Editor::commandLine_data()
             << QStringList{QStringLiteral("--script=")} << 2
             << QStringLiteral("fbd-editor: --script needs a value\n");
     QTest::newRow("--script of a folder")
-            << QStringList{QStringLiteral("--script"), QStringLiteral("@tmp")} << 2
-            << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+            << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                           QStringLiteral("--script"), QStringLiteral("@tmp")}
+            << 2 << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
     QTest::newRow("--script of a device")
-            << QStringList{QStringLiteral("--script"), QStringLiteral("/dev/zero")} << 2
-            << QStringLiteral("fbd-editor: /dev/zero: not a regular file\n");
+            << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                           QStringLiteral("--script"), QStringLiteral("/dev/zero")}
+            << 2 << QStringLiteral("fbd-editor: /dev/zero: not a regular file\n");
     QTest::newRow("--script with a count beyond int")
             << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
                            QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")}
@@ -1654,11 +1660,10 @@ void tst_Editor::commandLine_data()
                               "property of the block (--strict)\n");
     QTest::newRow("diagram of more than 64 MiB")
             << QStringList{QStringLiteral("@tmp/large.json")} << 2
-            << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：larger than the limit "
-                              "of 64 MiB\n");
+            << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：超过 64 MiB 的上限\n");
     QTest::newRow("diagram that is a folder")
             << QStringList{QStringLiteral("@tmp")} << 2
-            << QStringLiteral("fbd-editor: 无法读取 @tmp：a folder, not a file\n");
+            << QStringLiteral("fbd-editor: 无法读取 @tmp：这是文件夹，不是文件\n");
     QTest::newRow("--plugin-dir without plug-ins")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");
@@ -1672,7 +1677,9 @@ void tst_Editor::commandLine_data()
                            QStringLiteral("@tmp/road.edits"),
                            QStringLiteral("--block"),
                            QStringLiteral("nosuch")}
-            << 2 << QStringLiteral("fbd-editor: no block of type \"nosuch\" can be made\n");
+            << 2
+            << QStringLiteral("fbd-editor: no plug-in found offers the block type \"nosuch\": "
+                              "alarmsplit (");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2
                                     << QStringLiteral("fbd-editor: Unknown option 'frobnicate'.\n");
     QTest::newRow("two diagrams") << QStringList{QStringLiteral("a.json"), QStringLiteral("b.json")}

@@ -179,16 +179,17 @@ void tst_EditorWires::wireRules_data()
     QTest::newRow("another type") << QStringList() << QStringLiteral("1.OL>2.I2")
                                   << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"),
                                                   QStringLiteral("3.IL")})
-                                  << QStringLiteral("告警拆分.OL 的数据类型为使能，告警通知.I2 "
-                                                    "的为文本：连线只连接同一数据类型的端口");
+                                  << QStringLiteral(
+                                             "告警拆分 使能 的数据类型为使能，告警通知 #1 文本 "
+                                             "的为文本：连线只连接同一数据类型的端口");
     QTest::newRow("occupied input")
             << QStringList{QStringLiteral("1.O2>2.I2")} << QStringLiteral("1.O1>2.I2")
             << QStringList{QStringLiteral("3.I2")}
-            << QStringLiteral("告警通知.I2 已有连线：一个输入只接一条连线");
+            << QStringLiteral("告警通知 #1 文本 已有连线：一个输入只接一条连线");
     QTest::newRow("output to output")
             << QStringList() << QStringLiteral("1.OL>0.OL")
             << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"), QStringLiteral("3.IL")})
-            << QStringLiteral("告警拆分.OL 和 告警源.OL 都是输出：连线从输出连到输入");
+            << QStringLiteral("告警拆分 使能 和 告警源 使能 都是输出：连线从输出连到输入");
 }
 
 void tst_EditorWires::wireRules()
@@ -373,13 +374,14 @@ void tst_EditorWires::wiresOnOpen_data()
     QTest::newRow("ports of two types")
             << good + R"(, {"from": {"block": 1, "port": "OL"}, "to": {"block": 3, "port": "I2"}})"
             << notice << kept
-            << QStringLiteral("连线 2：已略去：告警拆分.OL 的数据类型为使能，告警通知.I2 "
+            << QStringLiteral("连线 2：已略去：告警拆分 使能 的数据类型为使能，告警通知 文本 "
                               "的为文本：连线只连接同一数据类型的端口")
             << true;
     QTest::newRow("second wire into an input")
             << good + R"(, {"from": {"block": 1, "port": "O2"}, "to": {"block": 2, "port": "I2"}})"
             << notice << kept
-            << QStringLiteral("连线 2：已略去：告警通知.I2 已有连线：一个输入只接一条连线") << true;
+            << QStringLiteral("连线 2：已略去：告警通知 文本 已有连线：一个输入只接一条连线")
+            << true;
     QTest::newRow("block that is not there")
             << good + R"(, {"from": {"block": 7, "port": "O1"}, "to": {"block": 2, "port": "I1"}})"
             << notice << kept

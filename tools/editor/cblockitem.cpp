@@ -1,6 +1,7 @@
 #include "cblockitem.h"
 
 #include "cblockwatcher.h"
+#include "cportnames.h"
 #include "cwarningbadge.h"
 
 #include <cblock.h>
@@ -154,9 +155,12 @@ void CBlockItem::rebuildPorts()
 void CBlockItem::addPortItems(CPortItem::ESide side, const QVector<CPortInfo> &ports)
 {
     const QFontMetricsF metrics((QFont()));
+    QStringList showNames;
+    for (const CPortInfo &port : ports)
+        showNames.append(port.getShowName());
     for (const CPortInfo &port : ports) {
-        const CPortItem::SPort data
-                = {port.getName(), port.getUuid(), port.getShowName(), port.getDataType()};
+        const QString label = CPortNames::getLabel(port.getName(), port.getShowName(), showNames);
+        const CPortItem::SPort data = {port.getName(), port.getUuid(), label, port.getDataType()};
         m_ports.emplace_back(side, data, metrics);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cblockstate.h"
+#include "cerrorwords.h"
 #include "cplaceholderblock.h"
 #include "crawjsonreader.h"
 #include "csavetarget.h"
@@ -205,7 +206,7 @@ bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes, QString *
     if (opened && file->write(bytes) == bytes.size() && file->flush()
         && file->error() == QFileDevice::NoError && file->commit())
         return true;
-    const QString systemReason = file->errorString();
+    const QString systemReason = CErrorWords::describeFileError(*file);
     file->cancelWriting();
     const QFileInfo folder(QFileInfo(file->fileName()).absolutePath());
     const qint64 available = QStorageInfo(folder.filePath()).bytesAvailable();
@@ -216,10 +217,9 @@ bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes, QString *
         reason = tr("文件夹 %1 是只读的").arg(QDir::toNativeSeparators(folder.filePath()));
     else if (opened && available >= 0 && available < bytes.size())
         reason = tr("设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）")
-                         .arg(bytes.size())
-                         .arg(available);
+                         .arg(QString::number(bytes.size()), QString::number(available));
     else
-        reason = tr("系统报告“%1”").arg(systemReason);
+        reason = systemReason;
     *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(file->fileName()), reason);
     return false;
 }
@@ -280,7 +280,7 @@ bool CDiagramFile::readDocument(const QString &fileName, CRawJson *document, QSt
     QByteArray bytes;
     QString reason;
     if (!CInputFile::read(fileName, &bytes, &reason, maxFileSize)) {
-        *error = tr("无法读取 %1：%2").arg(shownName, reason);
+        *error = tr("无法读取 %1：%2").arg(shownName, CErrorWords::describeInputProblem(reason));
         return false;
     }
     return parseDocument(bytes, shownName, document, error)
@@ -292,19 +292,16 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
 {
     if (bytes.size() > maxFileSize) {
         *error = tr("%1 有 %2 字节，超过上限 %3 字节")
-                         .arg(shownName)
-                         .arg(bytes.size())
-                         .arg(maxFileSize);
+                         .arg(shownName, QString::number(bytes.size()),
+                              QString::number(maxFileSize));
         return false;
     }
     CRawJsonReader reader(bytes, readLimits);
     if (!reader.read(document)) {
-        *error = reader.isLimitHit() ? tr("%1 超出了编辑器的上限：%2（偏移 %3）")
-                                               .arg(shownName, reader.getError())
-                                               .arg(reader.getErrorOffset())
-                                     : tr("%1 不是有效的 JSON：%2（偏移 %3）")
-                                               .arg(shownName, reader.getError())
-                                               .arg(reader.getErrorOffset());
+        const QString text = reader.isLimitHit() ? tr("%1 超出了编辑器的上限：%2（偏移 %3）")
+                                                 : tr("%1 不是有效的 JSON：%2（偏移 %3）");
+        *error = text.arg(shownName, reader.getError(),
+                          QString::number(reader.getErrorOffset()));
         return false;
     }
     if (document->getValue(QStringLiteral("format")).toString() != formatName()
@@ -315,15 +312,16 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
     }
     const CRawJson version = document->getValue(QStringLiteral("version"));
     if (!version.isValid()) {
-        *error = tr("%1 没有给出图格式版本；本编辑器读取版本 %2").arg(shownName).arg(formatVersion);
+        *error = tr("%1 没有给出图格式版本；本编辑器读取版本 %2")
+                         .arg(shownName, QString::number(formatVersion));
         return false;
     }
     // Compared as read: 1.5 and "1" are no version 1, and are shown as written.
     double number = 0;
     if (!version.toNumber(&number) || number != formatVersion) {
         *error = tr("%1 的图格式版本为 %2；本编辑器读取版本 %3")
-                         .arg(shownName, QString::fromUtf8(version.getText().left(100)))
-                         .arg(formatVersion);
+                         .arg(shownName, QString::fromUtf8(version.getText().left(100)),
+                              QString::number(formatVersion));
         return false;
     }
     return true;
@@ -334,9 +332,11 @@ bool CDiagramFile::checkDocument(const CRawJson &document, const QString &shownN
     const int blocks = document.getValue(QStringLiteral("blocks")).getSize();
     const int wires = document.getValue(QStringLiteral("wires")).getSize();
     if (blocks > maxBlocks)
-        *error = tr("%1 有 %2 个功能块，超过上限 %3 个").arg(shownName).arg(blocks).arg(maxBlocks);
+        *error = tr("%1 有 %2 个功能块，超过上限 %3 个")
+                         .arg(shownName, QString::number(blocks), QString::number(maxBlocks));
     else if (wires > maxWires)
-        *error = tr("%1 有 %2 条连线，超过上限 %3 条").arg(shownName).arg(wires).arg(maxWires);
+        *error = tr("%1 有 %2 条连线，超过上限 %3 条")
+                         .arg(shownName, QString::number(wires), QString::number(maxWires));
     else
         return true;
     return false;

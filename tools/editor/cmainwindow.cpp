@@ -7,6 +7,7 @@
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
+#include "cerrorwords.h"
 #include "cmoveblockscommand.h"
 #include "cplaceblockscommand.h"
 #include "cportstyle.h"
@@ -18,11 +19,14 @@
 #include "cwiretool.h"
 
 #include <cblock.h>
+#include <cinputfile.h>
 #include <cplugincatalog.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -33,10 +37,13 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -115,6 +122,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
 {
     setCentralWidget(m_view);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->installEventFilter(this);
     createPalette();
     createPropertyPanel();
     createActions();
@@ -286,6 +294,28 @@ bool CMainWindow::event(QEvent *event)
     return handled;
 }
 
+bool CMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && isMenuRequest(event)) {
+        showSelectionMenu();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The Menu key, which Qt turns into a menu request at the view's text cursor, and Shift+F10,
+// which X11 does not turn into one.
+bool CMainWindow::isMenuRequest(const QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent *>(event)->reason()
+                == QContextMenuEvent::Keyboard;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+}
+
 void CMainWindow::closeEvent(QCloseEvent *event)
 {
     if (confirmDiscard())
@@ -405,8 +435,9 @@ void CMainWindow::createEditActions()
     m_selectionActions.append(addCommand(edit, tr("创建副本(&L)"), QStringLiteral("duplicate"),
                                          {QKeySequence(Qt::CTRL + Qt::Key_D)},
                                          [this] { m_clipboard->duplicate(); }));
+    // Not the platform's Delete keys: on X11 they hold Ctrl+D, which is Duplicate's.
     m_deleteAction = addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
-                                QKeySequence::keyBindings(QKeySequence::Delete),
+                                {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
                                 [this] { removeSelectedBlocks(); });
     m_selectionActions.append(m_deleteAction);
     edit->addSeparator();
@@ -442,7 +473,30 @@ void CMainWindow::createViewActions()
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)
 {
     QGraphicsItem *hit = m_view->itemAt(viewportPosition);
-    QGraphicsItem *target = hit ? hit->topLevelItem() : nullptr;
+    showMenuFor(hit ? hit->topLevelItem() : nullptr, viewportPosition);
+}
+
+// Asked for from the keyboard: the menu of the selection, at the selected block or wire that
+// the user sees, or the canvas's menu in its middle.
+void CMainWindow::showSelectionMenu()
+{
+    QList<QGraphicsItem *> selected = m_scene->selectedItems();
+    std::stable_partition(selected.begin(), selected.end(), [](const QGraphicsItem *item) {
+        return item->type() == CBlockItem::Type;
+    });
+    QGraphicsItem *target = selected.value(0);
+    const QRect viewport = m_view->viewport()->rect();
+    if (!target) {
+        showMenuFor(nullptr, viewport.center());
+        return;
+    }
+    m_view->ensureVisible(target, 0, 0);
+    const QRect shown = m_view->mapFromScene(target->sceneBoundingRect()).boundingRect();
+    showMenuFor(target, shown.intersected(viewport).center());
+}
+
+void CMainWindow::showMenuFor(QGraphicsItem *target, const QPoint &viewportPosition)
+{
     const bool onBlock = target && target->type() == CBlockItem::Type;
     const bool onWire = target && target->type() == CWireItem::Type;
     auto *menu = new QMenu(this);
@@ -498,6 +552,17 @@ void CMainWindow::newDiagram()
 
 void CMainWindow::openRecent(const QString &fileName)
 {
+    // Nothing to ask about for a file that is gone.
+    const QString reason = CInputFile::check(fileName);
+    if (!reason.isEmpty()) {
+        m_recentFiles->removeFile(fileName);
+        const QString error = tr("无法打开 %1：%2")
+                                      .arg(QDir::toNativeSeparators(fileName),
+                                           CErrorWords::describeInputProblem(reason));
+        showMessage(error);
+        showReport(tr("无法打开"), error, QString());
+        return;
+    }
     if (!confirmDiscard())
         return;
     QStringList problems;
@@ -667,16 +732,36 @@ bool CMainWindow::save()
 
 bool CMainWindow::saveAs()
 {
-    // The dialog adds the suffix before it asks whether to replace a file of that name.
+    // Any name gets the suffix that the Open dialog shows, "plant.v2" too, so the editor and
+    // not the dialog asks whether to replace the file of the name it saves to.
     QFileDialog dialog(this, tr("保存图"), m_fileName, diagramFilter());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("json"));
-    const bool saved
-            = dialog.exec() == QDialog::Accepted && saveDiagram(dialog.selectedFiles().value(0));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    QString fileName = dialog.selectedFiles().first();
+    if (!fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
+        fileName += QLatin1String(".json");
+    const bool saved = confirmReplace(fileName) && saveDiagram(fileName);
     if (saved)
         m_recentFiles->addFile(m_fileName);
     return saved;
+}
+
+bool CMainWindow::confirmReplace(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return true;
+    QMessageBox box(QMessageBox::Warning, tr("另存为"),
+                    tr("%1 已存在。要替换它吗？").arg(QDir::toNativeSeparators(fileName)),
+                    QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("confirmReplace"));
+    QPushButton *replace = box.addButton(tr("替换(&R)"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    nameButtons(&box);
+    box.exec();
+    return box.clickedButton() == replace;
 }
 
 void CMainWindow::updateTitle()

@@ -18,6 +18,7 @@ class CPropertyPanel;
 class CRecentFiles;
 class QAction;
 class QDockWidget;
+class QGraphicsItem;
 class QLabel;
 class QMenu;
 class QUndoStack;
@@ -58,6 +59,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -72,6 +74,9 @@ private:
     void createFileActions();
     void createEditActions();
     void showContextMenu(const QPoint &viewportPosition);
+    static bool isMenuRequest(const QEvent *event);
+    void showSelectionMenu();
+    void showMenuFor(QGraphicsItem *target, const QPoint &viewportPosition);
     void updateSelectionActions();
     void selectAll();
     void newDiagram();
@@ -89,6 +94,7 @@ private:
     void showMessage(const QString &message);
     bool confirmDiscard();
     bool confirmLosses();
+    bool confirmReplace(const QString &fileName);
     void openFromDialog();
     bool save();
     bool saveAs();

@@ -2,6 +2,8 @@
 
 #include "cblockitem.h"
 #include "cblockwatcher.h"
+#include "cchoiceeditor.h"
+#include "cnumbereditor.h"
 #include "csetpropertycommand.h"
 
 #include <cblock.h>
@@ -10,45 +12,25 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAction>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QUndoStack>
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
 
 const char editTypeKey[] = "fbdEditType";
-const int spinBoxLimit = 999999;
-const int comboMinimumLength = 8;
-
-QStringList comboItems(const QComboBox *combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items.append(combo->itemText(i));
-    return items;
-}
 
 void setEditorValue(QWidget *editor, const CPanelProperty &property)
 {
     // The editors report user edits only; what the block holds is shown without echo.
     const QSignalBlocker blocker(editor);
     const QVariant value = property.getValue();
-    if (auto *spinBox = qobject_cast<QSpinBox *>(editor)) {
-        spinBox->setValue(value.toInt());
-    } else if (auto *comboBox = qobject_cast<QComboBox *>(editor)) {
-        // A value the block holds but does not offer is still shown as it is.
-        QStringList items = property.getItems();
-        if (!value.toString().isEmpty() && !items.contains(value.toString()))
-            items.append(value.toString());
-        if (comboItems(comboBox) != items) {
-            comboBox->clear();
-            comboBox->addItems(items);
-        }
-        comboBox->setCurrentIndex(comboBox->findText(value.toString()));
+    if (auto *number = qobject_cast<CNumberEditor *>(editor)) {
+        number->showValue(value.toInt());
+    } else if (auto *choice = qobject_cast<CChoiceEditor *>(editor)) {
+        choice->showValue(value.toString(), property.getItems());
     } else if (auto *lineEdit = qobject_cast<QLineEdit *>(editor)) {
         lineEdit->setText(value.toString());
     }
@@ -133,8 +115,11 @@ bool CPropertyPanel::eventFilter(QObject *watched, QEvent *event)
     // undo; refusing its claim lets the window's shortcut have the key.
     if (event->type() == QEvent::ShortcutOverride) {
         auto *editor = qobject_cast<QWidget *>(watched);
-        if (isHistoryKey(static_cast<QKeyEvent *>(event)) && isCommitted(editor))
-            return true;
+        if (isHistoryKey(static_cast<QKeyEvent *>(event))) {
+            settleSteps(editor);
+            if (isCommitted(editor))
+                return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -210,26 +195,17 @@ QWidget *CPropertyPanel::createEditor(const CPanelProperty &property)
     QWidget *editor = nullptr;
     switch (property.getEditType()) {
     case ValueEditInteger: {
-        auto *spinBox = new QSpinBox;
-        // Wide enough for any number a user means; the block itself refuses what it cannot take.
-        spinBox->setRange(-spinBoxLimit, spinBoxLimit);
-        spinBox->setKeyboardTracking(false);
-        connect(spinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+        auto *number = new CNumberEditor;
+        connect(number, &CNumberEditor::signalSettled, this,
                 [this, name](int value) { writeValue(name, value); });
-        editor = spinBox;
+        editor = number;
         break;
     }
     case ValueEditChoice: {
-        auto *comboBox = new QComboBox;
-        // Sized by the panel rather than by its longest item; the list still shows each whole.
-        comboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        comboBox->setMinimumContentsLength(comboMinimumLength);
-        connect(comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                [this, name, comboBox](int index) {
-                    if (index >= 0)
-                        writeValue(name, comboBox->itemText(index));
-                });
-        editor = comboBox;
+        auto *choice = new CChoiceEditor;
+        connect(choice, &CChoiceEditor::signalChosen, this,
+                [this, name](const QString &text) { writeValue(name, text); });
+        editor = choice;
         break;
     }
     default: {
@@ -296,6 +272,15 @@ bool CPropertyPanel::isHistoryKey(const QKeyEvent *event) const
     return false;
 }
 
+// Undo and redo act on the diagram with the steps taken, as any command does.
+void CPropertyPanel::settleSteps(QWidget *editor)
+{
+    if (auto *number = qobject_cast<CNumberEditor *>(editor))
+        number->settle();
+    else if (auto *choice = qobject_cast<CChoiceEditor *>(editor))
+        choice->settle();
+}
+
 bool CPropertyPanel::isCommitted(const QWidget *editor) const
 {
     CBlock *block = getBlock();
@@ -304,6 +289,8 @@ bool CPropertyPanel::isCommitted(const QWidget *editor) const
     const QVariant value = block->property(editor->objectName().toUtf8().constData());
     if (const auto *spinBox = qobject_cast<const QSpinBox *>(editor))
         return spinBox->cleanText() == QString::number(value.toInt());
+    if (const auto *choice = qobject_cast<const CChoiceEditor *>(editor))
+        return !choice->isPending();
     if (const auto *lineEdit = qobject_cast<const QLineEdit *>(editor))
         return lineEdit->text() == value.toString();
     return true;

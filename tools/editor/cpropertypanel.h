@@ -50,6 +50,7 @@ private:
     void showMessage(const QString &message);
     void clearRows();
     bool isHistoryKey(const QKeyEvent *event) const;
+    void settleSteps(QWidget *editor);
     bool isCommitted(const QWidget *editor) const;
     void clearMessage();
 

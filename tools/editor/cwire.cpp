@@ -1,6 +1,6 @@
 #include "cwire.h"
 
-#include "cblockitem.h"
+#include "cportnames.h"
 
 CWire::CWire()
     : m_from{nullptr, QString(), QString()}
@@ -30,7 +30,7 @@ QString CWire::getDescription() const
 
 QString CWire::describeEnd(const SEnd &end)
 {
-    return QStringLiteral("%1.%2").arg(end.block->getTitle(), end.port);
+    return CPortNames::describePort(end.block, end.port);
 }
 
 bool CWire::operator==(const CWire &other) const

@@ -31,9 +31,9 @@ public:
     // What the diagram file's record of the wire held that the editor does not use.
     CRawJson getRecord() const { return m_record; }
     void setRecord(const CRawJson &record) { m_record = record; }
-    // "告警拆分.O2 → 告警通知.I1"
+    // "告警拆分 #2 优先级ID → 告警通知 #1 标识"
     QString getDescription() const;
-    // "告警拆分.O2"
+    // "告警拆分 #2 优先级ID"
     static QString describeEnd(const SEnd &end);
 
     // The same ports; the identifiers seen last do not count.

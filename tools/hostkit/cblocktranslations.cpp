@@ -34,3 +34,8 @@ bool CBlockTranslations::install(const QString &directory, const QString &langua
     }
     return true;
 }
+
+bool CBlockTranslations::isSourceLanguage(const QString &language)
+{
+    return language == QLatin1String("zh") || language.startsWith(QLatin1String("zh_"));
+}

@@ -11,6 +11,9 @@ public:
     // it stays for the application's life. Blocks read their texts when they are built, so
     // call this before the plug-ins are loaded.
     static bool install(const QString &directory, const QString &language, QString *error);
+    // Chinese ("zh", "zh_CN", any region), the language the blocks and the hosts write their
+    // texts in, which needs no translation.
+    static bool isSourceLanguage(const QString &language);
 };
 
 #endif // CBLOCKTRANSLATIONS_H

@@ -1,5 +1,6 @@
 #include "choststartup.h"
 
+#include "cblockplugin.h"
 #include "cblocktranslations.h"
 #include "chostpaths.h"
 #include "cplugincatalog.h"
@@ -10,6 +11,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QTextCodec>
 #include <QtCore/QTextStream>
+
+#include <cblock.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -145,7 +148,8 @@ void CHostStartup::addOptions(QCommandLineParser *parser)
               QStringLiteral("file")},
              {QStringLiteral("plugin-dir"), pluginDirHelp, QStringLiteral("dir")},
              {QStringLiteral("lang"),
-              QStringLiteral("Install the blocks' translations into this language, such as en."),
+              QStringLiteral("Install the blocks' translations into this language, such as en; "
+                             "zh is the language they are written in."),
               QStringLiteral("language")},
              {QStringLiteral("strict"),
               QStringLiteral("Refuse an edit of a name that is not a property of the block "
@@ -185,7 +189,7 @@ bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catal
     // Translations and plug-ins are the first code of others that a host runs.
     exitGuardArmed = true;
     const QString language = parser.value(QStringLiteral("lang"));
-    if (!language.isEmpty()
+    if (!language.isEmpty() && !CBlockTranslations::isSourceLanguage(language)
         && !CBlockTranslations::install(CHostPaths::getTranslationDirectory(), language, error))
         return false;
     const QStringList files = parser.values(QStringLiteral("plugin"));
@@ -229,6 +233,30 @@ CEditScript::EResult CHostStartup::applyScript(const CEditScript &script, CBlock
     for (const QString &note : notes)
         printMessage(QStringLiteral("note: %1").arg(note));
     return result;
+}
+
+CBlockPlugin *CHostStartup::choosePlugin(const CPluginCatalog &catalog, const QString &blockType,
+                                         QString *error)
+{
+    const QVector<CBlockPlugin *> plugins = catalog.getPlugins();
+    if (blockType.isEmpty() && plugins.size() == 1)
+        return plugins.first();
+    if (!loadPlugins(catalog, error))
+        return nullptr;
+    QStringList offered;
+    for (CBlockPlugin *plugin : plugins) {
+        const QString offeredType = plugin->getRoot()->getBlockType();
+        if (offeredType == blockType)
+            return plugin;
+        offered.append(QStringLiteral("%1 (%2)").arg(
+                offeredType, QDir::toNativeSeparators(plugin->getFileName())));
+    }
+    *error = blockType.isEmpty()
+            ? QStringLiteral("%1 block plug-ins found, choose one with --block: %2")
+                      .arg(QString::number(plugins.size()), offered.join(QLatin1String(", ")))
+            : QStringLiteral("no plug-in found offers the block type \"%1\": %2")
+                      .arg(blockType, offered.join(QLatin1String(", ")));
+    return nullptr;
 }
 
 CHostStartup::EExitStatus CHostStartup::getExitStatus(CEditScript::EResult result)

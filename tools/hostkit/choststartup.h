@@ -8,6 +8,7 @@
 #include <QtCore/QVector>
 
 class CBlock;
+class CBlockPlugin;
 class CPluginCatalog;
 class QCommandLineParser;
 
@@ -58,6 +59,10 @@ public:
     bool start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error);
     // Loads every plug-in found; false with the first one that does not load.
     static bool loadPlugins(const CPluginCatalog &catalog, QString *error);
+    // The one plug-in found when blockType is empty, or the one offering blockType; null with
+    // the block types found otherwise.
+    static CBlockPlugin *choosePlugin(const CPluginCatalog &catalog, const QString &blockType,
+                                      QString *error);
 
     // Applies the script as CEditScript::apply does, saying on stderr which edits made a new
     // property, or, with --strict, refusing the first of them.

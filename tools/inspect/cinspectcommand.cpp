@@ -107,34 +107,10 @@ int CInspectCommand::listPlugins(const CHostStartup &startup, const CPluginCatal
     return printed ? int(CHostStartup::ExitOk) : startup.failWrite(error);
 }
 
-// The one plug-in found, or the one of the block type asked for.
-CBlockPlugin *CInspectCommand::choosePlugin(const CPluginCatalog &catalog, QString *error) const
-{
-    const QVector<CBlockPlugin *> plugins = catalog.getPlugins();
-    if (m_blockType.isEmpty() && plugins.size() == 1)
-        return plugins.first();
-    if (!CHostStartup::loadPlugins(catalog, error))
-        return nullptr;
-    QStringList offered;
-    for (CBlockPlugin *plugin : plugins) {
-        const QString blockType = plugin->getRoot()->getBlockType();
-        if (blockType == m_blockType)
-            return plugin;
-        offered.append(QStringLiteral("%1 (%2)").arg(
-                blockType, QDir::toNativeSeparators(plugin->getFileName())));
-    }
-    *error = m_blockType.isEmpty()
-            ? QStringLiteral("%1 block plug-ins found, choose one with --block: %2")
-                      .arg(QString::number(plugins.size()), offered.join(QLatin1String(", ")))
-            : QStringLiteral("no plug-in found offers the block type \"%1\": %2")
-                      .arg(m_blockType, offered.join(QLatin1String(", ")));
-    return nullptr;
-}
-
 int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &catalog) const
 {
     QString error;
-    CBlockPlugin *plugin = choosePlugin(catalog, &error);
+    CBlockPlugin *plugin = CHostStartup::choosePlugin(catalog, m_blockType, &error);
     if (!plugin || !plugin->load(&error))
         return startup.fail(error);
     std::unique_ptr<CBlock> created(m_root ? nullptr : plugin->createBlock(&error));

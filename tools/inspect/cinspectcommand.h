@@ -26,7 +26,6 @@ private:
     static void addOptions(QCommandLineParser *parser);
     bool readEdits(const QCommandLineParser &parser, QString *error);
     int listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog) const;
-    CBlockPlugin *choosePlugin(const CPluginCatalog &catalog, QString *error) const;
     int inspect(const CHostStartup &startup, const CPluginCatalog &catalog) const;
 
     QString m_blockType;

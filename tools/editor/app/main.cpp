@@ -6,18 +6,24 @@
 #include <cdiagramfile.h>
 #include <cdiagramscene.h>
 #include <cdiagramview.h>
+#include <ceditorlanguage.h>
 #include <cmainwindow.h>
 #include <cplaceholderblock.h>
 #include <cwire.h>
 #include <cwiremodel.h>
 
+#include <cblocktranslations.h>
 #include <ceditscript.h>
+#include <chostpaths.h>
 #include <choststartup.h>
+#include <cblock.h>
+#include <cblockplugin.h>
 #include <cplugincatalog.h>
 #include <ctextconversion.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
+#include <QtCore/QLocale>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -42,6 +48,7 @@ void addOptions(QCommandLineParser *parser)
             "with --script: 0 when every edit was applied, 1 when the block refused one; 2 for "
             "bad arguments or a plug-in that cannot be loaded; 3 when --save failed."));
     CHostStartup::addOptions(parser);
+    parser->addVersionOption();
     parser->addOptions(
             {{screenshotOption, QStringLiteral("Render the window to the PNG file and exit."),
               QStringLiteral("file")},
@@ -50,7 +57,8 @@ void addOptions(QCommandLineParser *parser)
                              "block --block-index of the diagram."),
               QStringLiteral("file")},
              {QStringLiteral("block"),
-              QStringLiteral("The block type that --script places (default: the first found)."),
+              QStringLiteral("The block type that --script places; needed when more than one "
+                             "block plug-in is found."),
               QStringLiteral("type")},
              {blockIndexOption,
               QStringLiteral("The diagram's block, counted from 0 in file order, that --script "
@@ -150,7 +158,22 @@ int applyScript(const CHostStartup &startup, const QCommandLineParser &parser, C
     return CHostStartup::getExitStatus(result);
 }
 
-int runScript(const CHostStartup &startup, const QCommandLineParser &parser, CMainWindow *window)
+// The block type that --script places when it edits no block of the diagram; false with
+// the block types found when the choice is not clear.
+bool chooseBlockType(const QCommandLineParser &parser, const CPluginCatalog &catalog,
+                     QString *blockType, QString *error)
+{
+    if (!parser.isSet(scriptOption) || parser.isSet(blockIndexOption))
+        return true;
+    CBlockPlugin *plugin
+            = CHostStartup::choosePlugin(catalog, parser.value(QStringLiteral("block")), error);
+    if (plugin)
+        *blockType = plugin->getRoot()->getBlockType();
+    return plugin;
+}
+
+int runScript(const CHostStartup &startup, const QCommandLineParser &parser,
+              const QString &blockType, CMainWindow *window)
 {
     QString error;
     CBlockItem *item = nullptr;
@@ -158,10 +181,6 @@ int runScript(const CHostStartup &startup, const QCommandLineParser &parser, CMa
         item = findIndexedBlock(parser, window->getScene()->getBlockItems(),
                                 window->getFileRecord(), &error);
     } else {
-        CBlockPalette *palette = window->getPalette();
-        QString blockType = parser.value(QStringLiteral("block"));
-        if (blockType.isEmpty() && palette->count() > 0)
-            blockType = palette->getBlockType(palette->item(0));
         item = window->placeBlockInView(blockType);
         error = QStringLiteral("no block of type \"%1\" can be made").arg(blockType);
     }
@@ -214,8 +233,8 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
 
 // Opens the diagram, if one was given, then applies the script; false when the diagram
 // cannot be opened.
-bool openAndEdit(const CHostStartup &startup, const QCommandLineParser &parser, CMainWindow *window,
-                 int *status)
+bool openAndEdit(const CHostStartup &startup, const QCommandLineParser &parser,
+                 const QString &blockType, CMainWindow *window, int *status)
 {
     const QString diagram = parser.positionalArguments().value(0);
     QStringList problems;
@@ -224,7 +243,7 @@ bool openAndEdit(const CHostStartup &startup, const QCommandLineParser &parser, 
         startup.printMessage(problem);
     if (!opened)
         return false;
-    *status = parser.isSet(scriptOption) ? runScript(startup, parser, window)
+    *status = parser.isSet(scriptOption) ? runScript(startup, parser, blockType, window)
                                          : int(CHostStartup::ExitOk);
     return true;
 }
@@ -247,23 +266,78 @@ bool saveScreenshot(const CHostStartup &startup, CMainWindow *window, const QStr
     return true;
 }
 
+// --lang, or else the first of the user's languages that the editor has a translation into,
+// with the blocks' translations; Chinese, its own, otherwise. Qt's own texts follow it.
+bool installLanguage(const QCommandLineParser &parser, QString *error)
+{
+    const QString directory = CHostPaths::getTranslationDirectory();
+    QString language = parser.value(QStringLiteral("lang"));
+    if (!parser.isSet(QStringLiteral("lang"))) {
+        language = CEditorLanguage::choose(QLocale::system().uiLanguages(), directory);
+        if (!language.isEmpty() && !CBlockTranslations::install(directory, language, error))
+            return false;
+    }
+    CEditorLanguage::installQtTranslation(
+            language, CEditorLanguage::getQtTranslationDirectories(directory));
+    return true;
+}
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("fbd-editor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(FBD_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral("fbd"));
+}
+
+// Whether the command line asks for the help or the version, which need no display and so
+// no GUI application object. Read before any application object exists, as they are spelt.
+bool asksForText(CHostStartup &startup)
+{
+    static const char *const names[] = {"-h", "-?", "--help", "--help-all", "-v", "--version"};
+    for (int i = 1; i < startup.getArgumentCount(); ++i) {
+        for (const char *name : names) {
+            if (qstrcmp(startup.getArguments()[i], name) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+int printText(CHostStartup &startup)
+{
+    QCoreApplication app(startup.getArgumentCount(), startup.getArguments());
+    nameApplication();
+    QCommandLineParser parser;
+    QString error;
+    // The help, once parsed, ends the program there.
+    if (!parseOptions(&parser, &error))
+        return startup.fail(error);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    // Asked for as the value of another option, as in "--script --help".
+    parser.showHelp(CHostStartup::ExitFailed);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     CHostStartup startup(QStringLiteral("fbd-editor"), argc, argv);
+    if (asksForText(startup))
+        return printText(startup);
     // A batch run shows no window and needs no display.
     if (startup.hasOption(saveOption) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(startup.getArgumentCount(), startup.getArguments());
-    QApplication::setApplicationName(QStringLiteral("fbd-editor"));
-    QApplication::setOrganizationName(QStringLiteral("fbd"));
+    nameApplication();
 
     QCommandLineParser parser;
     QString error;
     CPluginCatalog catalog;
-    if (!parseOptions(&parser, &error) || !startup.start(parser, &catalog, &error)
-        || !CHostStartup::loadPlugins(catalog, &error))
+    QString blockType;
+    if (!parseOptions(&parser, &error) || !installLanguage(parser, &error)
+        || !startup.start(parser, &catalog, &error) || !CHostStartup::loadPlugins(catalog, &error)
+        || !chooseBlockType(parser, catalog, &blockType, &error))
         return startup.fail(error);
     if (parser.isSet(saveOption))
         return runBatch(startup, parser, catalog);
@@ -273,7 +347,8 @@ int main(int argc, char *argv[])
     if (!screenshot.isEmpty()) {
         int status = CHostStartup::ExitFailed;
         // A script that failed leaves no picture of a half-edited diagram.
-        if (openAndEdit(startup, parser, &window, &status) && status == CHostStartup::ExitOk
+        if (openAndEdit(startup, parser, blockType, &window, &status)
+            && status == CHostStartup::ExitOk
             && !saveScreenshot(startup, &window, screenshot))
             status = CHostStartup::ExitFailed;
         return status;
@@ -283,7 +358,7 @@ int main(int argc, char *argv[])
     window.show();
     QTimer::singleShot(0, &window, [&] {
         int status = CHostStartup::ExitOk;
-        openAndEdit(startup, parser, &window, &status);
+        openAndEdit(startup, parser, blockType, &window, &status);
     });
     return app.exec();
 }

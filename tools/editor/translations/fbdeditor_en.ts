@@ -188,7 +188,162 @@
     </message>
 </context>
 <context>
+    <name>CErrorWords</name>
+    <message>
+        <source>读取出错</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>写入出错</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>严重错误</source>
+        <translation>fatal error</translation>
+    </message>
+    <message>
+        <source>系统资源不足</source>
+        <translation>out of system resources</translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation>cannot open</translation>
+    </message>
+    <message>
+        <source>操作已中止</source>
+        <translation>aborted</translation>
+    </message>
+    <message>
+        <source>超时</source>
+        <translation>timed out</translation>
+    </message>
+    <message>
+        <source>无法删除</source>
+        <translation>cannot remove</translation>
+    </message>
+    <message>
+        <source>无法改名</source>
+        <translation>cannot rename</translation>
+    </message>
+    <message>
+        <source>无法定位</source>
+        <translation>cannot seek</translation>
+    </message>
+    <message>
+        <source>无法改变大小</source>
+        <translation>cannot resize</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>无法复制</source>
+        <translation>cannot copy</translation>
+    </message>
+    <message>
+        <source>对象没有结束</source>
+        <translation>an object does not end</translation>
+    </message>
+    <message>
+        <source>名称后缺少冒号</source>
+        <translation>a colon is missing after a name</translation>
+    </message>
+    <message>
+        <source>数组没有结束</source>
+        <translation>a list does not end</translation>
+    </message>
+    <message>
+        <source>值之间缺少逗号</source>
+        <translation>a comma is missing between values</translation>
+    </message>
+    <message>
+        <source>非法的值</source>
+        <translation>an illegal value</translation>
+    </message>
+    <message>
+        <source>数字后意外结束</source>
+        <translation>the text ends in a number</translation>
+    </message>
+    <message>
+        <source>非法的数字</source>
+        <translation>an illegal number</translation>
+    </message>
+    <message>
+        <source>非法的转义序列</source>
+        <translation>an illegal escape sequence</translation>
+    </message>
+    <message>
+        <source>非法的 UTF-8 文本</source>
+        <translation>text that is not UTF-8</translation>
+    </message>
+    <message>
+        <source>字符串没有结束</source>
+        <translation>a string does not end</translation>
+    </message>
+    <message>
+        <source>缺少对象</source>
+        <translation>an object is missing</translation>
+    </message>
+    <message>
+        <source>嵌套太深</source>
+        <translation>nested too deep</translation>
+    </message>
+    <message>
+        <source>文档太大</source>
+        <translation>the document is too large</translation>
+    </message>
+    <message>
+        <source>结尾有多余的内容</source>
+        <translation>more follows the end</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>这是文件夹，不是文件</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>没有读取权限</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>超过 16 MiB 的上限</source>
+        <translation>larger than the limit of 16 MiB</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>出错</source>
+        <translation>failed</translation>
+    </message>
+</context>
+<context>
     <name>CMainWindow</name>
+    <message>
+        <source>无法打开 %1：%2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>%1 已存在。要替换它吗？</source>
+        <translation>%1 exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>替换(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
     <message>
         <location filename="../cmainwindow.cpp" line="51"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
