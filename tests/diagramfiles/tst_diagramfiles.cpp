@@ -361,10 +361,14 @@ void tst_DiagramFiles::saveWithinOpenLimits()
 void tst_DiagramFiles::endlessFile()
 {
     const QString endless = QStringLiteral("/proc/kmsg");
-    if (!QFileInfo(endless).isReadable())
-        QSKIP("no readable /proc/kmsg");
+    if (!QFileInfo::exists(endless))
+        QSKIP("no /proc/kmsg");
     const QString saved = m_dir.filePath(QStringLiteral("endless-saved.json"));
-    QCOMPARE(runEditor({endless, QStringLiteral("--save"), saved}).exitCode, 2);
+    const SRun diagram = runEditor({endless, QStringLiteral("--save"), saved});
+    QCOMPARE(diagram.exitCode, 2);
+    QVERIFY2(diagram.lines.value(0).endsWith(
+                     QStringLiteral("这是内核在 /proc 或 /sys 中的文件，不可读取")),
+             qPrintable(diagram.lines.value(0)));
     QCOMPARE(runEditor({QStringLiteral("@data/dynamic-property.json"), QStringLiteral("--script"),
                         endless, QStringLiteral("--block-index"), QStringLiteral("0"),
                         QStringLiteral("--save"), saved})

@@ -372,6 +372,11 @@ void tst_HostKit::inputFile_data()
     QTest::newRow("device") << QStringLiteral("/dev/zero") << qint64(-1)
                             << QStringLiteral("not a regular file");
 #endif
+#ifdef Q_OS_LINUX
+    QTest::newRow("kernel file that never ends")
+            << QStringLiteral("/proc/kmsg") << qint64(-1)
+            << QStringLiteral("a file of the kernel's /proc or /sys, not one to read");
+#endif
 }
 
 void tst_HostKit::inputFile()

@@ -52,6 +52,8 @@ const SWords<QLatin1String> inputProblems[] = {
         {QLatin1String("its name is too long"), QT_TRANSLATE_NOOP("CErrorWords", "文件名太长")},
         {QLatin1String("its name is not valid in the locale's encoding"),
          QT_TRANSLATE_NOOP("CErrorWords", "文件名不符合系统区域设置的编码")},
+        {QLatin1String("a file of the kernel's /proc or /sys, not one to read"),
+         QT_TRANSLATE_NOOP("CErrorWords", "这是内核在 /proc 或 /sys 中的文件，不可读取")},
         {QLatin1String("a special file that does not end (it waits for more data)"),
          QT_TRANSLATE_NOOP("CErrorWords", "这是不会结束的特殊文件（它在等待更多数据）")}};
 

@@ -10,6 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 namespace {
 
@@ -69,6 +73,20 @@ QString getMissingReason(const QString &name, const QString &missing)
     return missing;
 }
 
+// The kernel's own files under /proc and /sys say they are regular and empty; some never end,
+// and reading some of them takes what they hold away from others (/proc/kmsg).
+bool isKernelFile(const QString &fileName)
+{
+#ifdef Q_OS_LINUX
+    struct statfs fileSystem;
+    if (::statfs(QFile::encodeName(fileName).constData(), &fileSystem) == 0)
+        return fileSystem.f_type == PROC_SUPER_MAGIC || fileSystem.f_type == SYSFS_MAGIC;
+#else
+    Q_UNUSED(fileName);
+#endif
+    return false;
+}
+
 } // namespace
 
 QString CInputFile::check(const QString &fileName)
@@ -80,6 +98,8 @@ QString CInputFile::check(const QString &fileName)
         return QStringLiteral("a folder, not a file");
     if (!file.isFile())
         return QStringLiteral("not a regular file");
+    if (isKernelFile(fileName))
+        return QStringLiteral("a file of the kernel's /proc or /sys, not one to read");
     if (!file.isReadable())
         return QStringLiteral("no permission to read it");
     return QString();
