@@ -14,7 +14,7 @@
 #include "cpropertypanel.h"
 #include "cwarningbadge.h"
 #include "cwireitem.h"
-#include "cwiremodel.h"
+#include "cdiagram.h"
 
 #include <cplugincatalog.h>
 
@@ -264,7 +264,7 @@ private:
     CDiagramView *view() const { return m_window->getView(); }
     CWireItem *joinEnables(CBlockItem *from, CBlockItem *to);
     // By the blocks' places in blocks, by default the canvas's present order.
-    QStringList describeWires(QList<CBlockItem *> blocks = {}) const;
+    QStringList describeWires(QVector<int> blocks = {}) const;
     QString zoomShown() const
     {
         return m_window->statusBar()->findChild<QLabel *>(QStringLiteral("zoom"))->text();
@@ -345,20 +345,19 @@ QString tst_Editor::panelMessage() const
 CWireItem *tst_Editor::joinEnables(CBlockItem *from, CBlockItem *to)
 {
     const CWire wire(
-            {from, QStringLiteral("OL"), from->findPortItem(QStringLiteral("OL"))->getUuid()},
-            {to, QStringLiteral("IL"), to->findPortItem(QStringLiteral("IL"))->getUuid()});
-    CWireModel *model = m_window->getScene()->getWireModel();
-    model->addWires({wire});
-    return model->findWireItem(wire);
+            {from->getId(), QStringLiteral("OL"), from->findPortItem(QStringLiteral("OL"))->getUuid()},
+            {to->getId(), QStringLiteral("IL"), to->findPortItem(QStringLiteral("IL"))->getUuid()});
+    m_window->getDiagram()->addWires({wire});
+    return m_window->getScene()->findWireItem(wire);
 }
 
 // "0>1": each wire by its blocks' places, sorted.
-QStringList tst_Editor::describeWires(QList<CBlockItem *> blocks) const
+QStringList tst_Editor::describeWires(QVector<int> blocks) const
 {
     if (blocks.isEmpty())
-        blocks = m_window->getScene()->getBlockItems();
+        blocks = m_window->getDiagram()->getBlockIds();
     QStringList wires;
-    for (const CWire &wire : m_window->getScene()->getWireModel()->getWires())
+    for (const CWire &wire : m_window->getDiagram()->getWires())
         wires << QStringLiteral("%1>%2")
                          .arg(blocks.indexOf(wire.getFrom().block))
                          .arg(blocks.indexOf(wire.getTo().block));
@@ -636,7 +635,7 @@ void tst_Editor::failedSave()
         // gives it a name.
         CFillingSaveFile file(fileName, room);
         QString error;
-        QVERIFY(!CDiagramFile::save(&file, m_window->getScene()->getBlockItems(), {}, &error));
+        QVERIFY(!CDiagramFile::save(&file, *m_window->getDiagram(), &error));
         QVERIFY2(error.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(fileName)),
                  qPrintable(error));
     }
@@ -830,7 +829,7 @@ void tst_Editor::unknownTypeKept()
     QCOMPARE(savedRecord(), read);
     QCOMPARE(QJsonDocument(savedRecord()).toJson(), QJsonDocument(read).toJson());
 
-    placeholder->setPos(50, 60);
+    m_window->getDiagram()->setPosition(placeholder->getId(), QPointF(50, 60));
     QJsonObject moved = read;
     moved.insert(QStringLiteral("x"), 50);
     moved.insert(QStringLiteral("y"), 60);
@@ -1164,10 +1163,10 @@ void tst_Editor::clipboard()
     driver().choose(2, QStringLiteral("4-优先级ID"));
     m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
     driver().typeCount(1);
-    const QList<CBlockItem *> originals = m_window->getScene()->getBlockItems();
+    const QVector<int> originals = m_window->getDiagram()->getBlockIds();
     QStringList expected;
     for (const QPointF &shift : shifts) {
-        for (CBlockItem *item : originals)
+        for (CBlockItem *item : m_window->getScene()->getBlockItems())
             expected << describeBlock(item, shift);
     }
     const int before = m_window->getUndoStack()->count();
@@ -1178,18 +1177,18 @@ void tst_Editor::clipboard()
     for (const QString &key : keys)
         pressKeys(view(), QKeySequence::fromString(key));
 
-    QList<CBlockItem *> made = m_window->getScene()->getBlockItems();
-    for (CBlockItem *item : originals)
-        QCOMPARE(made.removeAll(item), kept ? 1 : 0);
+    QVector<int> made = m_window->getDiagram()->getBlockIds();
+    for (int id : originals)
+        QCOMPARE(made.removeAll(id), kept ? 1 : 0);
     QStringList pasted;
-    for (CBlockItem *item : made)
-        pasted << describeBlock(item);
+    for (int id : made)
+        pasted << describeBlock(m_window->getScene()->findBlockItem(id));
     QCOMPARE(pasted, expected);
     // The pasted blocks are the selection, and each paste one step.
     QCOMPARE(m_window->getScene()->getSelectedBlockItems().size(), 2);
     QCOMPARE(m_window->getUndoStack()->count(), before + steps);
     m_window->getUndoStack()->setIndex(before);
-    QCOMPARE(m_window->getScene()->getBlockItems(), originals);
+    QCOMPARE(m_window->getDiagram()->getBlockIds(), originals);
 }
 
 void tst_Editor::clipboardWires_data()
@@ -1216,6 +1215,7 @@ void tst_Editor::clipboardWires()
     joinEnables(blocks.at(0), blocks.at(1));
     joinEnables(blocks.at(1), blocks.at(2));
     const QStringList before = describeWires();
+    const QVector<int> placed = m_window->getDiagram()->getBlockIds();
     const int steps = m_window->getUndoStack()->count();
     blocks.at(0)->setSelected(true);
     blocks.at(1)->setSelected(true);
@@ -1226,12 +1226,8 @@ void tst_Editor::clipboardWires()
         pressKeys(view(), QKeySequence::fromString(key));
     QCOMPARE(describeWires(), wires);
     m_window->getUndoStack()->setIndex(steps);
-    QList<CBlockItem *> restored = m_window->getScene()->getBlockItems();
-    std::sort(restored.begin(), restored.end());
-    QList<CBlockItem *> placed = blocks;
-    std::sort(placed.begin(), placed.end());
-    QCOMPARE(restored, placed);
-    QCOMPARE(describeWires(blocks), before);
+    QCOMPARE(m_window->getDiagram()->getBlockIds(), placed);
+    QCOMPARE(describeWires(placed), before);
 }
 
 void tst_Editor::contextMenu_data()
@@ -1296,7 +1292,7 @@ void tst_Editor::contextMenu()
     menu->actions().first()->trigger();
     menu->close();
     QCOMPARE(m_window->getScene()->getBlockItems().size(), blocks);
-    QCOMPARE(m_window->getScene()->getWireModel()->getWires().size(), wires);
+    QCOMPARE(m_window->getDiagram()->getWires().size(), wires);
     // On the canvas the copy goes where it was clicked.
     if (target == QLatin1String("canvas"))
         QCOMPARE(m_window->getScene()->getBlockItems().last()->pos(), at);

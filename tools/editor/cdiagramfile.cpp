@@ -1,7 +1,7 @@
 #include "cdiagramfile.h"
 
-#include "cblockitem.h"
 #include "cblockstate.h"
+#include "cdiagram.h"
 #include "cplaceholderblock.h"
 #include "cwirerecords.h"
 
@@ -75,21 +75,21 @@ QJsonObject positionedRecord(QJsonObject record, const QPointF &position)
     return record;
 }
 
-QJsonObject blockObject(CBlockItem *item)
+QJsonObject blockObject(CBlock *block, const QPointF &position)
 {
-    if (const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(item->getBlock()))
-        return positionedRecord(placeholder->getRecord(), item->pos());
+    if (const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(block))
+        return positionedRecord(placeholder->getRecord(), position);
     QJsonObject properties;
     QJsonObject itemIndexes;
-    for (const CPanelProperty &property : CPropertyPanelModel(item->getBlock()).getProperties()) {
+    for (const CPanelProperty &property : CPropertyPanelModel(block).getProperties()) {
         properties.insert(property.getName(), QJsonValue::fromVariant(property.getValue()));
         const int index = property.getItems().indexOf(property.getValue().toString());
         if (property.getEditType() == ValueEditChoice && index >= 0)
             itemIndexes.insert(property.getName(), index);
     }
-    QJsonObject object{{QStringLiteral("type"), item->getBlock()->getBlockType()},
-                       {QStringLiteral("x"), item->pos().x()},
-                       {QStringLiteral("y"), item->pos().y()},
+    QJsonObject object{{QStringLiteral("type"), block->getBlockType()},
+                       {QStringLiteral("x"), position.x()},
+                       {QStringLiteral("y"), position.y()},
                        {QStringLiteral("properties"), properties}};
     // Beside the texts, so that a file opens in any language and older readers skip it.
     if (!itemIndexes.isEmpty())
@@ -112,11 +112,10 @@ CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catal
     };
 }
 
-bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items,
-                        const QVector<CWire> &wires, QString *error)
+bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QString *error)
 {
     QSaveFile file(fileName);
-    return save(&file, items, wires, error);
+    return save(&file, diagram, error);
 }
 
 QString CDiagramFile::getMimeType()
@@ -124,36 +123,36 @@ QString CDiagramFile::getMimeType()
     return QStringLiteral("application/x-fbd-diagram");
 }
 
-QByteArray CDiagramFile::toJson(const QList<CBlockItem *> &items, const QVector<CWire> &wires)
+QByteArray CDiagramFile::toJson(const CDiagram &diagram, const QVector<int> &ids,
+                                const QVector<CWire> &wires)
 {
     QJsonArray blocks;
-    for (CBlockItem *item : items)
-        blocks.append(blockObject(item));
+    for (int id : ids)
+        blocks.append(blockObject(diagram.getBlock(id), diagram.getPosition(id)));
     const QJsonObject document{{QStringLiteral("format"), formatName()},
                                {QStringLiteral("version"), formatVersion},
                                {QStringLiteral("blocks"), blocks},
-                               {QStringLiteral("wires"), CWireRecords::write(wires, items)}};
+                               {QStringLiteral("wires"), CWireRecords::write(wires, ids)}};
     return QJsonDocument(document).toJson();
 }
 
-QList<CBlockItem *> CDiagramFile::fromJson(const QByteArray &bytes, const FBlockFactory &factory,
-                                           QVector<CWire> *wires, QStringList *problems)
+CDiagramFile::SContents CDiagramFile::fromJson(const QByteArray &bytes,
+                                               const FBlockFactory &factory, QStringList *problems)
 {
     QJsonObject document;
     QString error;
     QStringList losses;
-    QList<CBlockItem *> items;
+    SContents contents;
     if (!parseDocument(bytes, tr("复制的功能块"), &document, &error))
         problems->append(error);
     else
-        createItems(document, factory, &items, wires, problems, &losses, FProgress());
-    return items;
+        createContents(document, factory, &contents, problems, &losses, FProgress());
+    return contents;
 }
 
-bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
-                        const QVector<CWire> &wires, QString *error)
+bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error)
 {
-    const QByteArray bytes = toJson(items, wires);
+    const QByteArray bytes = toJson(diagram, diagram.getBlockIds(), diagram.getWires());
     // A full disk shows as a short write or only in the flush; commit() alone can miss both.
     qint64 written = -1;
     if (file->open(QIODevice::WriteOnly)) {
@@ -171,41 +170,47 @@ bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
 }
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
-                        QList<CBlockItem *> *items, QVector<CWire> *wires, QStringList *problems,
-                        QStringList *losses, QString *error, const FProgress &progress)
+                        SContents *contents, QStringList *problems, QStringList *losses,
+                        QString *error, const FProgress &progress)
 {
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
         return false;
-    if (!createItems(document, factory, items, wires, problems, losses, progress)) {
+    if (!createContents(document, factory, contents, problems, losses, progress)) {
         *error = tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName));
         return false;
     }
     return true;
 }
 
-bool CDiagramFile::createItems(const QJsonObject &document, const FBlockFactory &factory,
-                               QList<CBlockItem *> *items, QVector<CWire> *wires,
-                               QStringList *problems, QStringList *losses,
-                               const FProgress &progress)
+bool CDiagramFile::createContents(const QJsonObject &document, const FBlockFactory &factory,
+                                  SContents *contents, QStringList *problems,
+                                  QStringList *losses, const FProgress &progress)
 {
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
-    // By place in the file, which is how wires name their blocks.
-    QVector<CBlockItem *> placed;
+    const QJsonValue wires = document.value(QLatin1String("wires"));
+    const int total = blocks.size() + wires.toArray().size();
     for (int i = 0; i < blocks.size(); ++i) {
-        if (progress && !progress(i, blocks.size())) {
-            qDeleteAll(*items);
-            items->clear();
+        if (progress && !progress(i, total)) {
+            qDeleteAll(contents->blocks);
+            *contents = SContents();
             return false;
         }
         const QString origin = tr("功能块 %1").arg(i + 1);
-        CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses);
-        placed.append(item);
-        if (item)
-            items->append(item);
+        QPointF position;
+        contents->blocks.append(
+                createBlock(blocks.at(i), origin, factory, &position, problems, losses));
+        contents->positions.append(position);
     }
     QStringList dropped;
-    *wires = CWireRecords::read(document.value(QLatin1String("wires")), placed, &dropped);
+    const auto wireProgress = [&](int done) {
+        return !progress || progress(blocks.size() + done, total);
+    };
+    if (!CWireRecords::read(wires, contents->blocks, &contents->wires, &dropped, wireProgress)) {
+        qDeleteAll(contents->blocks);
+        *contents = SContents();
+        return false;
+    }
     problems->append(dropped);
     losses->append(dropped);
     return true;
@@ -258,9 +263,9 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
     return true;
 }
 
-CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &origin,
-                                     const FBlockFactory &factory, QStringList *problems,
-                                     QStringList *losses)
+CBlock *CDiagramFile::createBlock(const QJsonValue &entry, const QString &origin,
+                                  const FBlockFactory &factory, QPointF *position,
+                                  QStringList *problems, QStringList *losses)
 {
     if (!entry.isObject()) {
         const QString loss = tr("%1：已略去，它不是功能块").arg(origin);
@@ -275,20 +280,19 @@ CBlockItem *CDiagramFile::createItem(const QJsonValue &entry, const QString &ori
         problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
         block = new CPlaceholderBlock(object, error);
     }
-    // The values go in before the block has an item, which then draws the result once.
+    // The values go in before the block is shown, which then draws the result once.
     if (!qobject_cast<CPlaceholderBlock *>(block)) {
         const QStringList dropped = applyProperties(block, object, origin);
         problems->append(dropped);
         losses->append(dropped);
     }
-    auto *item = new CBlockItem(block);
     const QJsonValue x = object.value(QLatin1String("x"));
     const QJsonValue y = object.value(QLatin1String("y"));
     if (x.isDouble() && y.isDouble())
-        item->setPos(x.toDouble(), y.toDouble());
+        *position = QPointF(x.toDouble(), y.toDouble());
     else
         problems->append(tr("%1：没有位置，放在左上角").arg(origin));
-    return item;
+    return block;
 }
 
 QStringList CDiagramFile::applyProperties(CBlock *block, const QJsonObject &object,

@@ -1,21 +1,37 @@
 #ifndef CWIRE_H
 #define CWIRE_H
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 
-class CBlockItem;
-
 // A wire from an output port to an input port. Each end is tied to its port by the port's
-// block and name, never by index; the identifier is the one the port had when the wire last
-// looked, which is how a block names a port it is about to retype.
+// block, named by the block's id in its diagram, and by the port's name, never by index; the
+// identifier is the one the port had when the wire last looked, which is how a block names a
+// port it is about to retype. An input takes one wire at most, so its end names the wire.
 class CWire
 {
 public:
     struct SEnd
     {
-        CBlockItem *block;
+        int block;
         QString port;
         QString uuid;
+    };
+
+    // A port of a diagram, by block and name.
+    struct SPortKey
+    {
+        int block;
+        QString port;
+
+        bool operator==(const SPortKey &other) const
+        {
+            return block == other.block && port == other.port;
+        }
+        bool operator<(const SPortKey &other) const
+        {
+            return block != other.block ? block < other.block : port < other.port;
+        }
     };
 
     // Qt 5.9's QVector default-constructs its elements when it grows.
@@ -24,12 +40,9 @@ public:
 
     SEnd getFrom() const { return m_from; }
     SEnd getTo() const { return m_to; }
+    SPortKey getInputKey() const { return {m_to.block, m_to.port}; }
     void setUuids(const QString &from, const QString &to);
-    bool touches(const CBlockItem *block) const;
-    // "告警拆分.O2 → 告警通知.I1"
-    QString getDescription() const;
-    // "告警拆分.O2"
-    static QString describeEnd(const SEnd &end);
+    bool touches(int block) const { return m_from.block == block || m_to.block == block; }
 
     // The same ports; the identifiers seen last do not count.
     bool operator==(const CWire &other) const;
@@ -39,5 +52,10 @@ private:
     SEnd m_from;
     SEnd m_to;
 };
+
+inline uint qHash(const CWire::SPortKey &key, uint seed = 0)
+{
+    return qHash(key.port, seed) ^ uint(key.block);
+}
 
 #endif // CWIRE_H

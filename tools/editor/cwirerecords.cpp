@@ -1,20 +1,23 @@
 #include "cwirerecords.h"
 
-#include "cblockitem.h"
-#include "cwiremodel.h"
+#include "cdiagram.h"
 
 #include <QtCore/QJsonObject>
+#include <QtCore/QSet>
 
 namespace {
 
-QJsonObject endObject(const CWire::SEnd &end, const QList<CBlockItem *> &blocks)
+// How many records are read between two reports of progress.
+const int progressStep = 256;
+
+QJsonObject endObject(const CWire::SEnd &end, const QHash<int, int> &places)
 {
-    return QJsonObject{{QStringLiteral("block"), blocks.indexOf(end.block)},
+    return QJsonObject{{QStringLiteral("block"), places.value(end.block, -1)},
                        {QStringLiteral("port"), end.port}};
 }
 
 // The end's block and port, or false when the record names none that the diagram holds.
-bool readEnd(const QJsonValue &value, const QVector<CBlockItem *> &blocks, CWire::SEnd *end)
+bool readEnd(const QJsonValue &value, const QVector<CBlock *> &blocks, CWire::SEnd *end)
 {
     const QJsonObject object = value.toObject();
     const QJsonValue block = object.value(QLatin1String("block"));
@@ -23,54 +26,55 @@ bool readEnd(const QJsonValue &value, const QVector<CBlockItem *> &blocks, CWire
     if (!block.isDouble() || !port.isString() || index < 0 || index >= blocks.size()
         || index != int(index) || !blocks.at(int(index)))
         return false;
-    *end = {blocks.at(int(index)), port.toString(), QString()};
+    *end = {int(index), port.toString(), QString()};
     return true;
-}
-
-bool feedsInput(const QVector<CWire> &wires, const CWire::SEnd &input)
-{
-    for (const CWire &wire : wires) {
-        if (wire.getTo().block == input.block && wire.getTo().port == input.port)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
 
-QJsonArray CWireRecords::write(const QVector<CWire> &wires, const QList<CBlockItem *> &blocks)
+QJsonArray CWireRecords::write(const QVector<CWire> &wires, const QVector<int> &ids)
 {
+    QHash<int, int> places;
+    for (int i = 0; i < ids.size(); ++i)
+        places.insert(ids.at(i), i);
     QJsonArray records;
     for (const CWire &wire : wires) {
-        records.append(QJsonObject{{QStringLiteral("from"), endObject(wire.getFrom(), blocks)},
-                                   {QStringLiteral("to"), endObject(wire.getTo(), blocks)}});
+        records.append(QJsonObject{{QStringLiteral("from"), endObject(wire.getFrom(), places)},
+                                   {QStringLiteral("to"), endObject(wire.getTo(), places)}});
     }
     return records;
 }
 
-QVector<CWire> CWireRecords::read(const QJsonValue &records, const QVector<CBlockItem *> &blocks,
-                                  QStringList *problems)
+bool CWireRecords::read(const QJsonValue &records, const QVector<CBlock *> &blocks,
+                        QVector<CWire> *wires, QStringList *problems, const FProgress &progress)
 {
-    QVector<CWire> wires;
     if (!records.isArray() && !records.isUndefined())
         problems->append(tr("\"wires\" 不是列表，已略去"));
     const QJsonArray entries = records.toArray();
+    QSet<CWire::SPortKey> fed;
     for (int i = 0; i < entries.size(); ++i) {
+        if (i % progressStep == 0 && progress && !progress(i))
+            return false;
         const QString origin = tr("连线 %1").arg(i + 1);
         const QJsonObject entry = entries.at(i).toObject();
         CWire::SEnd from;
         CWire::SEnd to;
         QString reason;
+        CWire wire;
         if (!readEnd(entry.value(QLatin1String("from")), blocks, &from)
             || !readEnd(entry.value(QLatin1String("to")), blocks, &to)) {
             problems->append(tr("%1：已略去，它的两端没有都指明图中的功能块和端口").arg(origin));
-        } else if (!CWireModel::checkPorts(CWire(from, to), &reason)) {
+        } else if (!CDiagram::checkPorts(CWire(from, to), blocks.at(from.block),
+                                         blocks.at(to.block), &reason, &wire)) {
             problems->append(tr("%1：已略去：%2").arg(origin, reason));
-        } else if (feedsInput(wires, to)) {
-            problems->append(tr("%1：已略去：%2").arg(origin, CWireModel::getOccupiedReason(to)));
+        } else if (fed.contains(wire.getInputKey())) {
+            const QString input = QStringLiteral("%1.%2").arg(
+                    CDiagram::getBlockTitle(blocks.at(to.block)), to.port);
+            problems->append(tr("%1：已略去：%2").arg(origin, CDiagram::getOccupiedReason(input)));
         } else {
-            wires.append(CWire(from, to));
+            fed.insert(wire.getInputKey());
+            wires->append(wire);
         }
     }
-    return wires;
+    return true;
 }

@@ -5,9 +5,12 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QJsonArray>
-#include <QtCore/QList>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
+
+#include <functional>
+
+class CBlock;
 
 // A diagram file's wires: each names its output's and its input's block, by the block's place
 // in the file's list of blocks, and port, by name:
@@ -17,11 +20,16 @@ class CWireRecords
     Q_DECLARE_TR_FUNCTIONS(CWireRecords)
 
 public:
-    static QJsonArray write(const QVector<CWire> &wires, const QList<CBlockItem *> &blocks);
-    // The wires whose blocks and ports exist, one at most into each input; a line in
-    // *problems for each one left out. blocks holds null where a block was left out.
-    static QVector<CWire> read(const QJsonValue &records, const QVector<CBlockItem *> &blocks,
-                               QStringList *problems);
+    // Told how many records are read so far; false cancels.
+    typedef std::function<bool(int done)> FProgress;
+
+    // The ends of wires name blocks by id; ids gives each its place.
+    static QJsonArray write(const QVector<CWire> &wires, const QVector<int> &ids);
+    // The wires whose blocks and ports exist, one at most into each input, their ends naming
+    // blocks by place; a line in *problems for each one left out. blocks holds null where a
+    // block was left out. False when progress cancels.
+    static bool read(const QJsonValue &records, const QVector<CBlock *> &blocks,
+                     QVector<CWire> *wires, QStringList *problems, const FProgress &progress);
 };
 
 #endif // CWIRERECORDS_H

@@ -3,12 +3,10 @@
 
 #include <cblockitem.h>
 #include <cblockpalette.h>
+#include <cdiagram.h>
 #include <cdiagramfile.h>
-#include <cdiagramscene.h>
 #include <cdiagramview.h>
 #include <cmainwindow.h>
-#include <cwire.h>
-#include <cwiremodel.h>
 
 #include <ceditscript.h>
 #include <choststartup.h>
@@ -88,16 +86,17 @@ bool parseOptions(QCommandLineParser *parser, QString *error)
 }
 
 // The diagram's block that --block-index names; null with *error when there is none.
-CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBlockItem *> &items,
-                             QString *error)
+CBlock *findIndexedBlock(const QCommandLineParser &parser, const CDiagram &diagram,
+                         QString *error)
 {
+    const QVector<int> ids = diagram.getBlockIds();
     QVariant index;
     if (CTextConversion::convert(parser.value(blockIndexOption), QMetaType::Int, &index)
-        && index.toInt() >= 0 && index.toInt() < items.size())
-        return items.at(index.toInt());
+        && index.toInt() >= 0 && index.toInt() < ids.size())
+        return diagram.getBlock(ids.at(index.toInt()));
     *error = QStringLiteral("--block-index %1: the diagram has %2 blocks")
                      .arg(parser.value(blockIndexOption))
-                     .arg(items.size());
+                     .arg(ids.size());
     return nullptr;
 }
 
@@ -117,60 +116,45 @@ int applyScript(const CHostStartup &startup, const QCommandLineParser &parser, C
 int runScript(const CHostStartup &startup, const QCommandLineParser &parser, CMainWindow *window)
 {
     QString error;
-    CBlockItem *item = nullptr;
+    CBlock *block = nullptr;
     if (parser.isSet(blockIndexOption)) {
-        item = findIndexedBlock(parser, window->getScene()->getBlockItems(), &error);
+        block = findIndexedBlock(parser, *window->getDiagram(), &error);
     } else {
         CBlockPalette *palette = window->getPalette();
         QString blockType = parser.value(QStringLiteral("block"));
         if (blockType.isEmpty() && palette->count() > 0)
             blockType = palette->getBlockType(palette->item(0));
-        item = window->placeBlockInView(blockType);
+        const CBlockItem *item = window->placeBlockInView(blockType);
+        block = item ? item->getBlock() : nullptr;
         error = QStringLiteral("no block of type \"%1\" can be made").arg(blockType);
     }
-    return item ? applyScript(startup, parser, item->getBlock()) : startup.fail(error);
+    return block ? applyScript(startup, parser, block) : startup.fail(error);
 }
 
 // Saves only when every edit was applied, so that a refused script leaves no half-edited copy.
-int editAndSave(const CHostStartup &startup, const QCommandLineParser &parser,
-                const CDiagramScene &scene)
+// The document alone: its blocks' notifications drop wires as they do on screen, and no canvas
+// is made.
+int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
+             const CPluginCatalog &catalog)
 {
-    const QList<CBlockItem *> items = scene.getBlockItems();
+    CDiagram diagram(CDiagramFile::getFactory(catalog));
+    QStringList problems;
     QString error;
+    if (!diagram.open(parser.positionalArguments().first(), &problems, &error))
+        return startup.fail(error);
+    for (const QString &problem : problems)
+        startup.printMessage(problem);
     if (parser.isSet(scriptOption)) {
-        CBlockItem *item = findIndexedBlock(parser, items, &error);
-        const int status
-                = item ? applyScript(startup, parser, item->getBlock()) : startup.fail(error);
+        CBlock *block = findIndexedBlock(parser, diagram, &error);
+        const int status = block ? applyScript(startup, parser, block) : startup.fail(error);
         if (status != CHostStartup::ExitOk)
             return status;
     }
-    if (!CDiagramFile::save(parser.value(saveOption), items, scene.getWireModel()->getWires(),
-                            &error)) {
+    if (!CDiagramFile::save(parser.value(saveOption), diagram, &error)) {
         startup.printMessage(error);
         return CHostStartup::ExitNotSaved;
     }
     return CHostStartup::ExitOk;
-}
-
-int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
-             const CPluginCatalog &catalog)
-{
-    QList<CBlockItem *> items;
-    QVector<CWire> wires;
-    QStringList problems;
-    QStringList losses;
-    QString error;
-    if (!CDiagramFile::open(parser.positionalArguments().first(), CDiagramFile::getFactory(catalog),
-                            &items, &wires, &problems, &losses, &error))
-        return startup.fail(error);
-    for (const QString &problem : problems)
-        startup.printMessage(problem);
-    // A canvas without a window: the edits of the script drop wires as they do on screen.
-    CDiagramScene scene;
-    for (CBlockItem *item : items)
-        scene.addItem(item);
-    scene.getWireModel()->addWires(wires);
-    return editAndSave(startup, parser, scene);
 }
 
 // Opens the diagram, if one was given, then applies the script; false when the diagram
