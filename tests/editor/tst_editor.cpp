@@ -39,6 +39,7 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
@@ -222,6 +223,8 @@ private slots:
     void pan_data();
     void pan();
     void dragSnapsToGrid();
+    void historyDuringDrag_data();
+    void historyDuringDrag();
     void nudge_data();
     void nudge();
     void newBlocksInSight();
@@ -235,6 +238,7 @@ private slots:
     void clipboardWires();
     void contextMenu_data();
     void contextMenu();
+    void panelFollowsRetypedEditor();
     void keysInThePanel_data();
     void keysInThePanel();
     void newDiagram_data();
@@ -1004,6 +1008,61 @@ void tst_Editor::dragSnapsToGrid()
     QCOMPARE(other->pos(), QPointF(305, 47));
 }
 
+void tst_Editor::historyDuringDrag_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("blocksLeft");
+    // Undo took the placement while the block was held, and the release pushed a move of a
+    // block that the push then freed; New deleted the blocks the release still moved.
+    QTest::newRow("undo of the placement") << false << QStringLiteral("undo") << 0;
+    QTest::newRow("new") << true << QStringLiteral("new") << 0;
+    QTest::newRow("open") << true << QStringLiteral("open") << 2;
+}
+
+void tst_Editor::historyDuringDrag()
+{
+    QFETCH(bool, opened);
+    QFETCH(QString, action);
+    QFETCH(int, blocksLeft);
+    const QString fileName = m_dir.filePath(QStringLiteral("held.json"));
+    QVERIFY(writeFile(fileName, diagram(alarmSplit("") + ", " + alarmSplit(""))));
+    QStringList problems;
+    if (opened)
+        QVERIFY(m_window->openDiagram(fileName, &problems));
+    else
+        placeBlock();
+    CBlockItem *held = m_window->getScene()->getBlockItems().last();
+    const QPoint from = view()->mapFromScene(held->sceneBoundingRect().center());
+    sendMouse(view()->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from);
+    sendMouse(view()->viewport(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton,
+              from + QPoint(30, 30));
+    QCOMPARE(m_window->getScene()->mouseGrabberItem(), held);
+    QVERIFY(held->pos() != m_window->getDiagram()->getPosition(held->getId()));
+
+    if (action == QLatin1String("open"))
+        QVERIFY(m_window->openDiagram(fileName, &problems));
+    else
+        driver().trigger(qPrintable(action));
+    sendMouse(view()->viewport(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton,
+              from + QPoint(60, 60));
+    sendMouse(view()->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton,
+              from + QPoint(60, 60));
+
+    // The drag ended with the action: no step moves a block that is gone.
+    QCOMPARE(m_window->getUndoStack()->count(), action == QLatin1String("undo") ? 1 : 0);
+    QCOMPARE(m_window->getUndoStack()->canUndo(), false);
+    QCOMPARE(m_window->getDiagram()->getBlockCount(), blocksLeft);
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), blocksLeft);
+    QVERIFY(!m_window->getScene()->mouseGrabberItem());
+    if (blocksLeft > 0)
+        QCOMPARE(m_window->getScene()->getBlockItems().first()->pos(), QPointF(10, 20));
+    if (action == QLatin1String("undo")) {
+        driver().trigger("redo");
+        QCOMPARE(m_window->getScene()->getBlockItems().first()->pos(), QPointF(40, 40));
+    }
+}
+
 void tst_Editor::nudge_data()
 {
     QTest::addColumn<QList<bool>>("repeats");
@@ -1296,6 +1355,33 @@ void tst_Editor::contextMenu()
     // On the canvas the copy goes where it was clicked.
     if (target == QLatin1String("canvas"))
         QCOMPARE(m_window->getScene()->getBlockItems().last()->pos(), at);
+}
+
+// The block turns the choice into a text field from inside the write that the choice's own
+// currentIndexChanged made; the panel deleted the choice there and then.
+void tst_Editor::panelFollowsRetypedEditor()
+{
+    CPluginCatalog catalog;
+    QString error;
+    QVERIFY2(catalog.addFile(QStringLiteral(RETYPE_PLUGIN_PATH), &error), qPrintable(error));
+    QVERIFY2(catalog.getPlugins().first()->load(&error), qPrintable(error));
+    CMainWindow window(catalog);
+    window.show();
+    QVERIFY(window.placeBlock(QStringLiteral("fixture-retype"), QPointF(40, 40)));
+    CPropertyPanel *panel = window.getPropertyPanel();
+    QComboBox *choice = nullptr;
+    QTRY_VERIFY((choice = panel->findChild<QComboBox *>(QStringLiteral("Kind"))));
+
+    choice->setCurrentIndex(choice->findText(QStringLiteral("text")));
+    QCOMPARE(panel->getBlock()->property("Kind").toString(), QStringLiteral("text"));
+    QLineEdit *text = nullptr;
+    QTRY_VERIFY((text = panel->findChild<QLineEdit *>(QStringLiteral("Kind"))));
+    QCOMPARE(text->text(), QStringLiteral("text"));
+    QTRY_VERIFY(!panel->findChild<QComboBox *>());
+
+    window.getUndoStack()->undo();
+    QTRY_VERIFY((choice = panel->findChild<QComboBox *>(QStringLiteral("Kind"))));
+    QCOMPARE(choice->currentText(), QStringLiteral("list"));
 }
 
 void tst_Editor::keysInThePanel_data()
