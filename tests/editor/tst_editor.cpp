@@ -257,6 +257,7 @@ private slots:
     void commandLine();
     void batch_data();
     void batch();
+    void graphicsGuard();
     void choicesAcrossLanguages_data();
     void choicesAcrossLanguages();
 
@@ -273,7 +274,8 @@ private:
     {
         return m_window->statusBar()->findChild<QLabel *>(QStringLiteral("zoom"))->text();
     }
-    int runEditor(const QStringList &arguments, QString *err) const;
+    // guarded: with the graphics guard preloaded, where the platform has it.
+    int runEditor(const QStringList &arguments, QString *err, bool guarded = false) const;
     QString newerQtPluginPath() const;
 
     CPluginCatalog m_catalog;
@@ -1661,12 +1663,21 @@ void tst_Editor::screenshot()
     QVERIFY2(colors.size() > 20, "the window rendered next to nothing");
 }
 
-int tst_Editor::runEditor(const QStringList &arguments, QString *err) const
+int tst_Editor::runEditor(const QStringList &arguments, QString *err, bool guarded) const
 {
     QStringList expanded;
     for (QString argument : arguments)
         expanded.append(argument.replace(QLatin1String("@tmp"), m_dir.path()));
     QProcess editor;
+#ifdef GRAPHICS_GUARD_PATH
+    if (guarded) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(GRAPHICS_GUARD_PATH));
+        editor.setProcessEnvironment(environment);
+    }
+#else
+    Q_UNUSED(guarded)
+#endif
     editor.start(QStringLiteral(FBD_EDITOR_PATH), expanded);
     if (!editor.waitForFinished(60000) || editor.exitStatus() != QProcess::NormalExit)
         return -1;
@@ -1675,7 +1686,8 @@ int tst_Editor::runEditor(const QStringList &arguments, QString *err) const
             = QString::fromUtf8(editor.readAllStandardError()).split(QLatin1Char('\n'));
     err->clear();
     for (const QString &line : lines) {
-        if (line.startsWith(QLatin1String("fbd-editor: ")))
+        if (line.startsWith(QLatin1String("fbd-editor: "))
+            || line.startsWith(QLatin1String("graphicsguard: ")))
             *err += line + QLatin1Char('\n');
     }
     return editor.exitCode();
@@ -1830,7 +1842,9 @@ void tst_Editor::batch()
     const QStringList plugin = arguments.contains(QStringLiteral("--plugin-dir"))
             ? QStringList()
             : QStringList{QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH)};
-    QCOMPARE(runEditor(plugin + QStringList{QStringLiteral("@tmp/batch.json")} + arguments, &err),
+    // No canvas: a batch run makes no graphics scene and no graphics item.
+    QCOMPARE(runEditor(plugin + QStringList{QStringLiteral("@tmp/batch.json")} + arguments, &err,
+                       true),
              exitCode);
     QCOMPARE(err.isEmpty(), exitCode == 0);
 
@@ -1851,6 +1865,21 @@ void tst_Editor::batch()
                           .arg(values.last().first, values.last().second.toString());
     }
     QCOMPARE(blocks, saved);
+}
+
+// The guard that batch() runs under does catch a canvas.
+void tst_Editor::graphicsGuard()
+{
+#ifdef GRAPHICS_GUARD_PATH
+    QString err;
+    QCOMPARE(runEditor({QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                        QStringLiteral("--screenshot"), QStringLiteral("@tmp/guarded.png")},
+                       &err, true),
+             97);
+    QCOMPARE(err, QStringLiteral("graphicsguard: a QGraphicsScene was made\n"));
+#else
+    QSKIP("no graphics guard on this platform");
+#endif
 }
 
 void tst_Editor::choicesAcrossLanguages_data()
