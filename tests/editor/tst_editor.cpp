@@ -537,8 +537,11 @@ void tst_Editor::undoRedo()
     QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
     QVERIFY(panelRows().isEmpty());
 
+    // The block comes back under its id, with an item of its own.
+    const int id = item->getId();
     driver().trigger("redo");
-    QCOMPARE(m_window->getScene()->getBlockItems(), QList<CBlockItem *>{item});
+    QCOMPARE(m_window->getDiagram()->getBlockIds(), QVector<int>{id});
+    item = m_window->getScene()->findBlockItem(id);
     driver().trigger("redo");
     driver().trigger("redo");
     QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
@@ -571,7 +574,7 @@ void tst_Editor::undoRestoresDroppedFields()
 
 void tst_Editor::deleteAndUndo()
 {
-    CBlockItem *item = placeBlock();
+    const int id = placeBlock()->getId();
     driver().typeCount(2);
     driver().choose(2, QStringLiteral("4-优先级ID"));
     const QStringList before = describeDiagram(*m_window);
@@ -581,7 +584,7 @@ void tst_Editor::deleteAndUndo()
     QCOMPARE(m_window->getPropertyPanel()->getBlock(), static_cast<CBlock *>(nullptr));
 
     driver().trigger("undo");
-    QCOMPARE(m_window->getScene()->getBlockItems(), QList<CBlockItem *>{item});
+    QCOMPARE(m_window->getDiagram()->getBlockIds(), QVector<int>{id});
     QCOMPARE(describeDiagram(*m_window), before);
     driver().trigger("redo");
     QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
@@ -1415,7 +1418,7 @@ void tst_Editor::keysInThePanel()
     QFETCH(QStringList, keys);
     QFETCH(int, count);
     QFETCH(int, blocks);
-    CBlockItem *item = placeBlock();
+    const int id = placeBlock()->getId();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
     driver().typeCount(2);
@@ -1432,7 +1435,7 @@ void tst_Editor::keysInThePanel()
         QCoreApplication::processEvents();
     }
     QCOMPARE(m_window->getScene()->getBlockItems().size(), blocks);
-    QCOMPARE(item->getBlock()->property("OutputNum").toInt(), count);
+    QCOMPARE(m_window->getDiagram()->getBlock(id)->property("OutputNum").toInt(), count);
 }
 
 void tst_Editor::newDiagram_data()
