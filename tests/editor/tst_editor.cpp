@@ -533,12 +533,12 @@ void tst_Editor::undoRedo()
     QCOMPARE(drawnPorts(item).size(), 3);
     QTRY_COMPARE(panelRows(), QStringList{QStringLiteral("OutputNum 输出个数 0")});
     QTRY_VERIFY(item->getBadge()->isVisible());
+    const int id = item->getId();
     driver().trigger("undo");
     QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
     QVERIFY(panelRows().isEmpty());
 
     // The block comes back under its id, with an item of its own.
-    const int id = item->getId();
     driver().trigger("redo");
     QCOMPARE(m_window->getDiagram()->getBlockIds(), QVector<int>{id});
     item = m_window->getScene()->findBlockItem(id);

@@ -7,6 +7,7 @@
 #include <cblock.h>
 #include <cportinfo.h>
 
+#include <QtCore/QVariant>
 #include <QtWidgets/QUndoStack>
 
 #include <algorithm>
