@@ -104,10 +104,11 @@ void tst_EditorRandom::randomSteps()
     m_base = savedForm();
     for (int i = 0; i < stepCount; ++i) {
         const QString failure = step();
-        QVERIFY2(failure.isEmpty(), qUtf8Printable(QStringLiteral("seed %1, step %2 (%3): %4")
-                                                           .arg(seed)
-                                                           .arg(i)
-                                                           .arg(m_lastStep, failure)));
+        QVERIFY2(failure.isEmpty(),
+                 qUtf8Printable(QStringLiteral("seed %1, step %2 (%3): %4")
+                                        .arg(seed)
+                                        .arg(i)
+                                        .arg(m_lastStep, failure)));
     }
     const QByteArray last = savedForm();
     QUndoStack *stack = m_window->getUndoStack();
@@ -133,15 +134,42 @@ QString tst_EditorRandom::step()
         int weight;
         std::function<void()> run;
     } steps[] = {
-            {6, [this] { place(); }},
-            {3, [this] { drag(); }},
-            {2, [this] { actDuringDrag(); }},
-            {8, [this] { wire(); }},
-            {6, [this] { edit(); }},
-            {2, [this] { remove(); }},
-            {2, [this] { cutOrCopyAndPaste(); }},
-            {2, [this] { history("undo"); }},
-            {2, [this] { history("redo"); }},
+            {6,
+             [this] {
+                 place();
+             }},
+            {3,
+             [this] {
+                 drag();
+             }},
+            {2,
+             [this] {
+                 actDuringDrag();
+             }},
+            {8,
+             [this] {
+                 wire();
+             }},
+            {6,
+             [this] {
+                 edit();
+             }},
+            {2,
+             [this] {
+                 remove();
+             }},
+            {2,
+             [this] {
+                 cutOrCopyAndPaste();
+             }},
+            {2,
+             [this] {
+                 history("undo");
+             }},
+            {2,
+             [this] {
+                 history("redo");
+             }},
     };
     int total = 0;
     for (const auto &candidate : steps)

@@ -2,11 +2,11 @@
 #include "editordriver.h"
 
 #include "cblockitem.h"
+#include "cdiagram.h"
 #include "cdiagramscene.h"
 #include "cmainwindow.h"
 #include "cportitem.h"
 #include "cwireitem.h"
-#include "cdiagram.h"
 
 #include <cplugincatalog.h>
 

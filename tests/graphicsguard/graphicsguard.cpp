@@ -22,9 +22,12 @@ const int guardStatus = 97;
 
 } // namespace
 
-#define FBD_GUARD(name, symbol, what)                                                   \
-    extern "C" void name() __asm__(symbol);                                             \
-    extern "C" __attribute__((visibility("default"))) void name() { made(what); }
+#define FBD_GUARD(name, symbol, what) \
+    extern "C" void name() __asm__(symbol); \
+    extern "C" __attribute__((visibility("default"))) void name() \
+    { \
+        made(what); \
+    }
 
 FBD_GUARD(guardScene1, "_ZN14QGraphicsSceneC1EP7QObject", "QGraphicsScene")
 FBD_GUARD(guardScene2, "_ZN14QGraphicsSceneC2EP7QObject", "QGraphicsScene")

@@ -236,8 +236,8 @@ bool CDiagram::checkWire(const SPortRef &start, const SPortRef &end, CWire *wire
     const SPortRef &output = start.output ? start : end;
     const SPortRef &input = start.output ? end : start;
     if (output.dataType != input.dataType) {
-        *reason = describeMismatch(describeEnd(output.end), output.dataType,
-                                   describeEnd(input.end), input.dataType);
+        *reason = describeMismatch(describeEnd(output.end), output.dataType, describeEnd(input.end),
+                                   input.dataType);
         return false;
     }
     if (m_wires.contains({input.end.block, input.end.port})) {
@@ -304,7 +304,8 @@ void CDiagram::removeWires(const QVector<CWire> &wires)
 
 QString CDiagram::describeWire(const CWire &wire) const
 {
-    return QStringLiteral("%1 \u2192 %2").arg(describeEnd(wire.getFrom()), describeEnd(wire.getTo()));
+    return QStringLiteral("%1 \u2192 %2")
+            .arg(describeEnd(wire.getFrom()), describeEnd(wire.getTo()));
 }
 
 QString CDiagram::describeEnd(const CWire::SEnd &end) const
@@ -393,8 +394,8 @@ void CDiagram::rereadPorts(int id)
         CWire &wire = m_wires[input];
         QString reason;
         CWire current;
-        if (checkPorts(wire, getBlock(wire.getFrom().block), getBlock(wire.getTo().block),
-                       &reason, &current))
+        if (checkPorts(wire, getBlock(wire.getFrom().block), getBlock(wire.getTo().block), &reason,
+                       &current))
             wire = current;
         else
             dropped.append(wire);

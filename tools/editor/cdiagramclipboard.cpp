@@ -75,8 +75,7 @@ QVector<int> CDiagramClipboard::duplicate(const QVector<int> &ids)
 {
     if (ids.isEmpty())
         return {};
-    return place(diagramOf(ids), QPointF(getPasteStep(), getPasteStep()), nullptr,
-                 tr("创建副本"));
+    return place(diagramOf(ids), QPointF(getPasteStep(), getPasteStep()), nullptr, tr("创建副本"));
 }
 
 QByteArray CDiagramClipboard::getClipboardData() const

@@ -169,9 +169,9 @@ bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error
     return false;
 }
 
-bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
-                        SContents *contents, QStringList *problems, QStringList *losses,
-                        QString *error, const FProgress &progress)
+bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, SContents *contents,
+                        QStringList *problems, QStringList *losses, QString *error,
+                        const FProgress &progress)
 {
     QJsonObject document;
     if (!readDocument(fileName, &document, error))
@@ -184,8 +184,8 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
 }
 
 bool CDiagramFile::createContents(const QJsonObject &document, const FBlockFactory &factory,
-                                  SContents *contents, QStringList *problems,
-                                  QStringList *losses, const FProgress &progress)
+                                  SContents *contents, QStringList *problems, QStringList *losses,
+                                  const FProgress &progress)
 {
     const QJsonArray blocks = document.value(QLatin1String("blocks")).toArray();
     const QJsonValue wires = document.value(QLatin1String("wires"));

@@ -81,9 +81,8 @@ QVector<CWire> CDiagramScene::getSelectedWires() const
         if (item->type() == CWireItem::Type)
             wires.append(static_cast<CWireItem *>(item)->getWire());
     }
-    std::sort(wires.begin(), wires.end(), [](const CWire &a, const CWire &b) {
-        return a.getInputKey() < b.getInputKey();
-    });
+    std::sort(wires.begin(), wires.end(),
+              [](const CWire &a, const CWire &b) { return a.getInputKey() < b.getInputKey(); });
     return wires;
 }
 

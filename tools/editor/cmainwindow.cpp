@@ -122,10 +122,9 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
     connect(m_view, &QWidget::customContextMenuRequested, this, &CMainWindow::showContextMenu);
-    connect(m_diagram, &CDiagram::signalBlockMessage, this,
-            [this](int id, const QString &message) {
-                showMessage(QStringLiteral("%1: %2").arg(m_diagram->getBlockTitle(id), message));
-            });
+    connect(m_diagram, &CDiagram::signalBlockMessage, this, [this](int id, const QString &message) {
+        showMessage(QStringLiteral("%1: %2").arg(m_diagram->getBlockTitle(id), message));
+    });
     connect(m_clipboard, &CDiagramClipboard::signalProblem, this, &CMainWindow::showMessage);
     connect(m_scene, &CDiagramScene::signalBlockDropped, this,
             [this](const QString &blockType, const QPointF &position) {
@@ -134,16 +133,15 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     connect(m_scene, &CDiagramScene::signalBlocksMoved, this,
             [this](const QHash<int, QPointF> &oldPositions,
                    const QHash<int, QPointF> &newPositions) {
-                getUndoStack()->push(
-                        new CMoveBlocksCommand(m_diagram, oldPositions, newPositions));
+                getUndoStack()->push(new CMoveBlocksCommand(m_diagram, oldPositions, newPositions));
             });
     connect(m_view, &CDiagramView::signalBlocksNudged, this,
             [this](const QHash<int, QPointF> &oldPositions, const QHash<int, QPointF> &newPositions,
                    bool continued) {
-                getUndoStack()->push(new CMoveBlocksCommand(
-                        m_diagram, oldPositions, newPositions,
-                        continued ? CMoveBlocksCommand::KindHeldNudge
-                                  : CMoveBlocksCommand::KindNudge));
+                getUndoStack()->push(
+                        new CMoveBlocksCommand(m_diagram, oldPositions, newPositions,
+                                               continued ? CMoveBlocksCommand::KindHeldNudge
+                                                         : CMoveBlocksCommand::KindNudge));
             });
     connect(m_view, &CDiagramView::signalZoomChanged, this, [this](qreal zoom) {
         m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(zoom * 100)));
@@ -188,8 +186,9 @@ CBlockItem *CMainWindow::placeBlockInView(const QString &blockType)
     if (id < 0)
         return nullptr;
     // Measured before it is placed, so that it does not stand in its own way.
-    const QSizeF size
-            = CBlockItem(id, m_diagram->getBlock(id), m_diagram->getWatcher(id)).boundingRect().size();
+    const QSizeF size = CBlockItem(id, m_diagram->getBlock(id), m_diagram->getWatcher(id))
+                                .boundingRect()
+                                .size();
     m_diagram->setPosition(id, m_scene->getFreePosition(m_view->getVisibleRect(), size));
     CBlockItem *item = pushPlacement(id);
     m_view->ensureVisible(item, 0, 0);
@@ -373,17 +372,16 @@ void CMainWindow::createEditActions()
                                      QKeySequence::keyBindings(QKeySequence::Cut),
                                      [this] { m_clipboard->cut(m_scene->getSelectedBlockIds()); }),
                           addCommand(edit, tr("复制(&C)"), QStringLiteral("copy"),
-                                     QKeySequence::keyBindings(QKeySequence::Copy),
-                                     [this] { m_clipboard->copy(m_scene->getSelectedBlockIds()); })};
+                                     QKeySequence::keyBindings(QKeySequence::Copy), [this] {
+                                         m_clipboard->copy(m_scene->getSelectedBlockIds());
+                                     })};
     m_pasteAction = addCommand(edit, tr("粘贴(&P)"), QStringLiteral("paste"),
                                QKeySequence::keyBindings(QKeySequence::Paste),
                                [this] { showPasted(m_clipboard->paste()); });
-    m_selectionActions.append(addCommand(edit, tr("创建副本(&L)"), QStringLiteral("duplicate"),
-                                         {QKeySequence(Qt::CTRL + Qt::Key_D)},
-                                         [this] {
-                                             showPasted(m_clipboard->duplicate(
-                                                     m_scene->getSelectedBlockIds()));
-                                         }));
+    m_selectionActions.append(addCommand(
+            edit, tr("创建副本(&L)"), QStringLiteral("duplicate"),
+            {QKeySequence(Qt::CTRL + Qt::Key_D)},
+            [this] { showPasted(m_clipboard->duplicate(m_scene->getSelectedBlockIds())); }));
     m_deleteAction = addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
                                 QKeySequence::keyBindings(QKeySequence::Delete),
                                 [this] { removeSelectedBlocks(); });
@@ -405,17 +403,19 @@ QAction *CMainWindow::addHistoryAction(QMenu *menu, bool undo)
     // Ctrl+Y and Ctrl+Shift+Z both redo, whatever the platform's own choice.
     const QList<QKeySequence> keys = undo
             ? QKeySequence::keyBindings(QKeySequence::Undo)
-            : keysFor(QKeySequence::Redo, {QKeySequence(Qt::CTRL + Qt::Key_Y),
-                                           QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)});
+            : keysFor(QKeySequence::Redo,
+                      {QKeySequence(Qt::CTRL + Qt::Key_Y),
+                       QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)});
     QUndoStack *stack = getUndoStack();
-    QAction *action = addCommand(menu, prefix, undo ? QStringLiteral("undo") : QStringLiteral("redo"), keys,
-                                 [this, stack, undo] {
-                                     endGrab();
-                                     if (undo)
-                                         stack->undo();
-                                     else
-                                         stack->redo();
-                                 });
+    QAction *action
+            = addCommand(menu, prefix, undo ? QStringLiteral("undo") : QStringLiteral("redo"), keys,
+                         [this, stack, undo] {
+                             endGrab();
+                             if (undo)
+                                 stack->undo();
+                             else
+                                 stack->redo();
+                         });
     const auto setText = [action, prefix](const QString &text) {
         action->setText(text.isEmpty() ? prefix : QStringLiteral("%1 %2").arg(prefix, text));
     };
@@ -488,11 +488,9 @@ void CMainWindow::showContextMenu(const QPoint &viewportPosition)
             menu->addAction(m_deleteAction);
     } else {
         const QPointF position = m_view->mapToScene(viewportPosition);
-        QAction *paste = menu->addAction(tr("粘贴到此处(&P)"), this,
-                                         [this, position] {
-                                             showPasted(m_clipboard->pasteAt(
-                                                     m_view->snapToGrid(position)));
-                                         });
+        QAction *paste = menu->addAction(tr("粘贴到此处(&P)"), this, [this, position] {
+            showPasted(m_clipboard->pasteAt(m_view->snapToGrid(position)));
+        });
         paste->setObjectName(QStringLiteral("pasteHere"));
         paste->setEnabled(m_clipboard->canPaste());
         menu->addAction(m_selectAllAction);
@@ -579,7 +577,8 @@ int CMainWindow::createBlock(const QString &blockType, const QPointF &position)
 
 CBlockItem *CMainWindow::pushPlacement(int id)
 {
-    getUndoStack()->push(new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, m_diagram, {id}));
+    getUndoStack()->push(
+            new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, m_diagram, {id}));
     m_scene->selectBlocks({id});
     return m_scene->findBlockItem(id);
 }

@@ -4,8 +4,8 @@
 
 #include <QtCore/QCoreApplication>
 
-CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, CDiagram *diagram,
-                                         const QVector<int> &ids, QUndoCommand *parent)
+CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, CDiagram *diagram, const QVector<int> &ids,
+                                         QUndoCommand *parent)
     : QUndoCommand(parent)
     , m_action(action)
     , m_diagram(diagram)

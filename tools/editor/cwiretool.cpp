@@ -61,9 +61,8 @@ bool CWireTool::eventFilter(QObject *watched, QEvent *event)
 
 bool CWireTool::press(QGraphicsSceneMouseEvent *event)
 {
-    const SPort port = event->button() == Qt::LeftButton
-            ? findPort(event->scenePos())
-            : SPort{nullptr, nullptr};
+    const SPort port = event->button() == Qt::LeftButton ? findPort(event->scenePos())
+                                                         : SPort{nullptr, nullptr};
     if (!port.port || m_preview)
         return false;
     m_start = {port.block->getId(), port.port->getName(), port.port->getUuid()};
@@ -162,11 +161,11 @@ void CWireTool::showAcceptingPorts(bool show)
 CDiagram::SPortRef CWireTool::getReference(const SPort &port)
 {
     return {{port.block->getId(), port.port->getName(), port.port->getUuid()},
-            port.port->getSide() == CPortItem::SideOutput, port.port->getDataType()};
+            port.port->getSide() == CPortItem::SideOutput,
+            port.port->getDataType()};
 }
 
-bool CWireTool::checkWire(const SPort &start, const SPort &end, CWire *wire,
-                          QString *reason) const
+bool CWireTool::checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const
 {
     return m_scene->getDiagram()->checkWire(getReference(start), getReference(end), wire, reason);
 }

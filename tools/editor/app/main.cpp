@@ -86,8 +86,7 @@ bool parseOptions(QCommandLineParser *parser, QString *error)
 }
 
 // The diagram's block that --block-index names; null with *error when there is none.
-CBlock *findIndexedBlock(const QCommandLineParser &parser, const CDiagram &diagram,
-                         QString *error)
+CBlock *findIndexedBlock(const QCommandLineParser &parser, const CDiagram &diagram, QString *error)
 {
     const QVector<int> ids = diagram.getBlockIds();
     QVariant index;
