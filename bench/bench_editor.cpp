@@ -99,7 +99,8 @@ public:
                                        {QStringLiteral("version"), 1},
                                        {QStringLiteral("blocks"), blocks},
                                        {QStringLiteral("wires"), wires}};
-            if (file.write(QJsonDocument(document).toJson()) > 0)
+            // Compact, so that the largest diagram stays within the editor's file size limit.
+            if (file.write(QJsonDocument(document).toJson(QJsonDocument::Compact)) > 0)
                 m_fileName = file.fileName();
         }
     }
@@ -115,10 +116,10 @@ public:
     QString getFileName() const { return m_fileName; }
 
     // The editor's work: the window opens the file, with everything drawn on its canvas.
-    void open(CMainWindow *window) const
+    bool open(CMainWindow *window) const
     {
         QStringList problems;
-        window->openDiagram(m_fileName, &problems);
+        return window->openDiagram(m_fileName, &problems) && problems.isEmpty();
     }
 
     // The host kit's replay of the same edits on bare blocks, the wires kept as plain records.
@@ -228,6 +229,11 @@ void openBesideReplay(benchmark::State &state, bool wired)
     if (!fixture.usable(state))
         return;
     std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
+    if (!fixture.open(window.get())) {
+        state.SkipWithError("the diagram does not open as written");
+        return;
+    }
+    window.reset(new CMainWindow(fixture.getCatalog()));
     std::vector<std::unique_ptr<CBlock>> blocks;
     std::vector<SWireRecord> wires;
     timeBesideFloor(

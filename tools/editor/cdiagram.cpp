@@ -343,6 +343,7 @@ void CDiagram::clear()
 
 void CDiagram::removeAll()
 {
+    emit signalClearing();
     removeBlocks(getBlockIds());
     discardBlocks(m_off.keys().toVector());
 }

@@ -122,6 +122,9 @@ public:
     CDiagramFile::FBlockFactory getFactory() const { return m_factory; }
 
 Q_SIGNALS:
+    // Every block and wire is about to go, one signal for each following this one; a view may
+    // drop all it shows at once.
+    void signalClearing();
     void signalBlockPlaced(int id);
     // Before the block leaves; its wires have gone already.
     void signalBlockRemoved(int id);

@@ -5,6 +5,7 @@
 #include "cwireitem.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QSet>
 #include <QtCore/QtMath>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
@@ -34,6 +35,7 @@ CDiagramScene::CDiagramScene(CDiagram *diagram, QObject *parent)
     , m_diagram(diagram)
 {
     connect(this, &QGraphicsScene::changed, this, &CDiagramScene::growToItems);
+    connect(diagram, &CDiagram::signalClearing, this, &CDiagramScene::removeAllItems);
     connect(diagram, &CDiagram::signalBlockPlaced, this, &CDiagramScene::addBlockItem);
     connect(diagram, &CDiagram::signalBlockRemoved, this, &CDiagramScene::removeBlockItem);
     connect(diagram, &CDiagram::signalBlockMoved, this, &CDiagramScene::moveBlockItem);
@@ -174,6 +176,30 @@ void CDiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     m_pressPositions.clear();
     if (!oldPositions.isEmpty())
         emit signalBlocksMoved(oldPositions, newPositions);
+}
+
+// Qt takes an item off the canvas in time linear in the items there; all at once it takes
+// them in one pass. Items of others, the wire being drawn, stay.
+void CDiagramScene::removeAllItems()
+{
+    QSet<QGraphicsItem *> own;
+    for (CBlockItem *item : m_blockItems)
+        own.insert(item);
+    for (CWireItem *item : m_wireItems)
+        own.insert(item);
+    QList<QGraphicsItem *> others;
+    for (QGraphicsItem *item : items()) {
+        if (!item->parentItem() && !own.contains(item)) {
+            removeItem(item);
+            others.append(item);
+        }
+    }
+    m_pressPositions.clear();
+    m_blockItems.clear();
+    m_wireItems.clear();
+    clear();
+    for (QGraphicsItem *item : others)
+        addItem(item);
 }
 
 void CDiagramScene::addBlockItem(int id)

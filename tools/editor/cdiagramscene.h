@@ -54,6 +54,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    void removeAllItems();
     void addBlockItem(int id);
     void removeBlockItem(int id);
     void moveBlockItem(int id);
