@@ -441,34 +441,34 @@
     </message>
 </context>
 <context>
-    <name>CWireModel</name>
+    <name>CDiagram</name>
     <message>
-        <location filename="../cwiremodel.cpp" line="64"/>
+        <location filename="../cdiagram.cpp" line="64"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
     </message>
     <message>
-        <location filename="../cwiremodel.cpp" line="141"/>
+        <location filename="../cdiagram.cpp" line="141"/>
         <source>%1 和 %2 都是输出：连线从输出连到输入</source>
         <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cwiremodel.cpp" line="142"/>
+        <location filename="../cdiagram.cpp" line="142"/>
         <source>%1 和 %2 都是输入：连线从输出连到输入</source>
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cwiremodel.cpp" line="168"/>
+        <location filename="../cdiagram.cpp" line="168"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
     <message>
-        <location filename="../cwiremodel.cpp" line="182"/>
+        <location filename="../cdiagram.cpp" line="182"/>
         <source>%1 没有输出 %2</source>
         <translation>%1 has no output %2</translation>
     </message>
     <message>
-        <location filename="../cwiremodel.cpp" line="183"/>
+        <location filename="../cdiagram.cpp" line="183"/>
         <source>%1 没有输入 %2</source>
         <translation>%1 has no input %2</translation>
     </message>
