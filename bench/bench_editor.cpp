@@ -7,6 +7,7 @@
 
 #include <ceditscript.h>
 #include <cplugincatalog.h>
+#include <cportinfo.h>
 #include <cpropertypanelmodel.h>
 
 #include <cblock.h>
@@ -17,27 +18,56 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 namespace {
 
 const int allOutputs = 32;
+// Each split of the wired diagram feeds this many notices.
+const int noticesPerSplit = 10;
+
+// A wire as a bare host would keep it.
+struct SWireRecord
+{
+    int fromBlock;
+    QString fromPort;
+    int toBlock;
+    QString toPort;
+};
+
+QJsonObject wireObject(const SWireRecord &wire)
+{
+    return QJsonObject{{QStringLiteral("from"),
+                        QJsonObject{{QStringLiteral("block"), wire.fromBlock},
+                                    {QStringLiteral("port"), wire.fromPort}}},
+                       {QStringLiteral("to"),
+                        QJsonObject{{QStringLiteral("block"), wire.toBlock},
+                                    {QStringLiteral("port"), wire.toPort}}}};
+}
 
 // A diagram of blocks with every output's choice set, beside the same edits as scripts that
 // a host replays on bare blocks.
 class CDiagramFixture
 {
 public:
-    explicit CDiagramFixture(int blockCount)
+    // splitCount alarm split blocks; wired, each is fed by an alarm source and feeds ten alarm
+    // notices, their identifier and text inputs from twenty of its outputs and their enable
+    // inputs from OL.
+    CDiagramFixture(int splitCount, bool wired)
     {
         QString error;
-        if (!m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error)
-            || !m_catalog.getPlugins().first()->load(&error))
-            return;
+        for (const char *file :
+             {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH}) {
+            if (!m_catalog.addFile(QString::fromUtf8(file), &error)
+                || !m_catalog.getPlugins().last()->load(&error))
+                return;
+        }
         const QStringList items = readItems();
         QJsonArray blocks;
-        for (int i = 0; i < blockCount && !items.isEmpty(); ++i) {
+        QJsonArray wires;
+        for (int i = 0; i < splitCount && !items.isEmpty(); ++i) {
             QJsonObject properties{{QStringLiteral("OutputNum"), allOutputs}};
             CEditScript script;
             script.addArgument(QStringLiteral("OutputNum=%1").arg(allOutputs), &error);
@@ -47,18 +77,30 @@ public:
                 properties.insert(name, item);
                 script.addArgument(name + QLatin1Char('=') + item, &error);
             }
+            const int x = (i % 40) * 800;
+            const int y = (i / 40) * 1200;
+            if (wired)
+                addBlock(&blocks, QStringLiteral("alarmsource"), x, y);
+            const int split = blocks.size();
             blocks.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("alarmsplit")},
-                                      {QStringLiteral("x"), (i % 40) * 300},
-                                      {QStringLiteral("y"), (i / 40) * 900},
+                                      {QStringLiteral("x"), x + 200},
+                                      {QStringLiteral("y"), y},
                                       {QStringLiteral("properties"), properties}});
-            m_scripts.push_back(script);
+            m_types.push_back(0);
+            m_scripts.emplace(split, script);
+            if (wired)
+                addWires(&blocks, split, i % items.size(), x + 450, y);
         }
+        for (const SWireRecord &wire : m_wires)
+            wires.append(wireObject(wire));
         QFile file(m_dir.filePath(QStringLiteral("diagram.json")));
         if (!blocks.isEmpty() && file.open(QIODevice::WriteOnly)) {
             const QJsonObject document{{QStringLiteral("format"), QStringLiteral("fbd-diagram")},
                                        {QStringLiteral("version"), 1},
-                                       {QStringLiteral("blocks"), blocks}};
-            if (file.write(QJsonDocument(document).toJson()) > 0)
+                                       {QStringLiteral("blocks"), blocks},
+                                       {QStringLiteral("wires"), wires}};
+            // Compact, so that the largest diagram stays within the editor's file size limit.
+            if (file.write(QJsonDocument(document).toJson(QJsonDocument::Compact)) > 0)
                 m_fileName = file.fileName();
         }
     }
@@ -74,25 +116,90 @@ public:
     QString getFileName() const { return m_fileName; }
 
     // The editor's work: the window opens the file, with everything drawn on its canvas.
-    void open(CMainWindow *window) const
+    bool open(CMainWindow *window) const
     {
         QStringList problems;
-        window->openDiagram(m_fileName, &problems);
+        return window->openDiagram(m_fileName, &problems) && problems.isEmpty();
     }
 
-    // The host kit's replay of the same edits on bare blocks.
-    void replay(std::vector<std::unique_ptr<CBlock>> *blocks) const
+    // The host kit's replay of the same edits on bare blocks, the wires kept as plain records.
+    void replay(std::vector<std::unique_ptr<CBlock>> *blocks,
+                std::vector<SWireRecord> *wires) const
     {
-        CBlockPlugin *plugin = m_catalog.getPlugins().first();
-        for (const CEditScript &script : m_scripts) {
+        for (int i = 0; i < int(m_types.size()); ++i) {
             QString message;
+            blocks->emplace_back(m_catalog.getPlugins().at(m_types.at(i))->createBlock(&message));
+            const auto script = m_scripts.find(i);
             int applied = 0;
-            blocks->emplace_back(plugin->createBlock(&message));
-            script.apply(blocks->back().get(), &applied, &message);
+            if (script != m_scripts.end())
+                script->second.apply(blocks->back().get(), &applied, &message);
         }
+        *wires = m_wires;
     }
 
 private:
+    void addBlock(QJsonArray *blocks, const QString &type, int x, int y)
+    {
+        blocks->append(QJsonObject{{QStringLiteral("type"), type},
+                                   {QStringLiteral("x"), x},
+                                   {QStringLiteral("y"), y}});
+        m_types.push_back(type == QLatin1String("alarmsource") ? 1 : 2);
+    }
+
+    // The source's two wires into the split and the notices' wires out of it, each notice's
+    // identifier and text from the next outputs of those types.
+    void addWires(QJsonArray *blocks, int split, int rotation, int x, int y)
+    {
+        const QVector<CPortInfo> outputs = getOutputs(rotation, split);
+        const QVector<CPortInfo> inputs = CPortInfo::getInPorts(getNotice());
+        m_wires.push_back({split - 1, QStringLiteral("O1"), split, QStringLiteral("I1")});
+        m_wires.push_back({split - 1, QStringLiteral("OL"), split, QStringLiteral("IL")});
+        std::map<int, int> next;
+        for (int j = 0; j < noticesPerSplit; ++j) {
+            const int notice = blocks->size();
+            addBlock(blocks, QStringLiteral("alarmnotice"), x, y + 110 * j);
+            for (const CPortInfo &input : inputs) {
+                if (input.getName() == QLatin1String("IL")) {
+                    m_wires.push_back({split, QStringLiteral("OL"), notice, input.getName()});
+                    continue;
+                }
+                int &at = next[input.getDataType()];
+                for (int tried = 0; tried < outputs.size(); ++tried, ++at) {
+                    const CPortInfo &output = outputs.at(at % outputs.size());
+                    if (output.getDataType() == input.getDataType()) {
+                        m_wires.push_back({split, output.getName(), notice, input.getName()});
+                        ++at;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    // The outputs of the split, whose choices start at item rotation.
+    QVector<CPortInfo> getOutputs(int rotation, int split)
+    {
+        auto known = m_outputs.find(rotation);
+        if (known != m_outputs.end())
+            return known->second;
+        QString error;
+        const std::unique_ptr<CBlock> block(m_catalog.getPlugins().first()->createBlock(&error));
+        int applied = 0;
+        m_scripts.at(split).apply(block.get(), &applied, &error);
+        const QVector<CPortInfo> outputs = CPortInfo::getOutPorts(block.get());
+        m_outputs.emplace(rotation, outputs);
+        return outputs;
+    }
+
+    CBlock *getNotice()
+    {
+        if (!m_notice) {
+            QString error;
+            m_notice.reset(m_catalog.getPlugins().at(2)->createBlock(&error));
+        }
+        return m_notice.get();
+    }
+
     QStringList readItems() const
     {
         QString error;
@@ -107,21 +214,42 @@ private:
     CPluginCatalog m_catalog;
     QTemporaryDir m_dir;
     QString m_fileName;
-    std::vector<CEditScript> m_scripts;
+    // Each block's plug-in, by place in the file, and the scripts of the splits among them.
+    std::vector<int> m_types;
+    std::map<int, CEditScript> m_scripts;
+    std::vector<SWireRecord> m_wires;
+    std::map<int, QVector<CPortInfo>> m_outputs;
+    std::unique_ptr<CBlock> m_notice;
 };
 
-void BM_OpenDiagram(benchmark::State &state)
+// The editor's open beside the host kit's replay on bare blocks; wired, with the wires.
+void openBesideReplay(benchmark::State &state, bool wired)
 {
-    const CDiagramFixture fixture(int(state.range(0)));
+    const CDiagramFixture fixture(int(state.range(0)), wired);
     if (!fixture.usable(state))
         return;
     std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
+    if (!fixture.open(window.get())) {
+        state.SkipWithError("the diagram does not open as written");
+        return;
+    }
+    window.reset(new CMainWindow(fixture.getCatalog()));
     std::vector<std::unique_ptr<CBlock>> blocks;
+    std::vector<SWireRecord> wires;
     timeBesideFloor(
             state, [&] { fixture.open(window.get()); },
             [&] { window.reset(new CMainWindow(fixture.getCatalog())); },
-            [&] { fixture.replay(&blocks); }, [&] { blocks.clear(); });
+            [&] { fixture.replay(&blocks, &wires); },
+            [&] {
+                blocks.clear();
+                wires.clear();
+            });
     state.SetComplexityN(state.range(0));
+}
+
+void BM_OpenDiagram(benchmark::State &state)
+{
+    openBesideReplay(state, false);
 }
 BENCHMARK(BM_OpenDiagram)
         ->Arg(125)
@@ -132,11 +260,41 @@ BENCHMARK(BM_OpenDiagram)
         ->Unit(benchmark::kMillisecond)
         ->Complexity(benchmark::oN);
 
-// Heap held per block by the opened diagram, window and all, against the bare blocks.
-void BM_OpenDiagramMemory(benchmark::State &state)
+// N splits, each with its source and ten notices: 12 N blocks and 32 N wires.
+void BM_OpenWiredDiagram(benchmark::State &state)
 {
-    const int blockCount = 1000;
-    const CDiagramFixture fixture(blockCount);
+    openBesideReplay(state, true);
+}
+BENCHMARK(BM_OpenWiredDiagram)
+        ->Arg(1000)
+        ->Arg(4000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
+
+// Saving the wired diagram beside opening it: ratio is save over open.
+void BM_SaveWiredDiagram(benchmark::State &state)
+{
+    const CDiagramFixture fixture(int(state.range(0)), true);
+    if (!fixture.usable(state))
+        return;
+    std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
+    fixture.open(window.get());
+    std::unique_ptr<CMainWindow> other(new CMainWindow(fixture.getCatalog()));
+    const QString saved = fixture.getFileName() + QStringLiteral(".saved");
+    timeBesideFloor(
+            state, [&] { window->saveDiagram(saved); }, [] {},
+            [&] { fixture.open(other.get()); },
+            [&] { other.reset(new CMainWindow(fixture.getCatalog())); });
+}
+BENCHMARK(BM_SaveWiredDiagram)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Heap held per split by the opened diagram, window and all, against the bare blocks; wired,
+// with the wires, against the same blocks and the wires as plain records.
+void heapBesideReplay(benchmark::State &state, bool wired)
+{
+    const int splitCount = 1000;
+    const CDiagramFixture fixture(splitCount, wired);
     if (!fixture.usable(state))
         return;
     if (heapBytesInUse() < 0) {
@@ -149,18 +307,30 @@ void BM_OpenDiagramMemory(benchmark::State &state)
         std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
         qint64 before = heapBytesInUse();
         fixture.open(window.get());
-        editorBytes = double(heapBytesInUse() - before) / blockCount;
+        editorBytes = double(heapBytesInUse() - before) / splitCount;
         window.reset();
 
         std::vector<std::unique_ptr<CBlock>> blocks;
+        std::vector<SWireRecord> wires;
         before = heapBytesInUse();
-        fixture.replay(&blocks);
-        bareBytes = double(heapBytesInUse() - before) / blockCount;
+        fixture.replay(&blocks, &wires);
+        bareBytes = double(heapBytesInUse() - before) / splitCount;
     }
     state.counters["editor_bytes"] = editorBytes;
     state.counters["bare_bytes"] = bareBytes;
     state.counters["bytes_ratio"] = editorBytes / bareBytes;
 }
+
+void BM_OpenDiagramMemory(benchmark::State &state)
+{
+    heapBesideReplay(state, false);
+}
 BENCHMARK(BM_OpenDiagramMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenWiredDiagramMemory(benchmark::State &state)
+{
+    heapBesideReplay(state, true);
+}
+BENCHMARK(BM_OpenWiredDiagramMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

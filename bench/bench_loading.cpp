@@ -1,6 +1,9 @@
 #include "pairedtiming.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPluginLoader>
+#include <QtCore/QTemporaryDir>
 
 namespace {
 
@@ -13,10 +16,19 @@ void loadAndUnload(QPluginLoader &loader)
     loader.unload();
 }
 
+// A copy of the file in dir: the editor's benchmarks keep the module itself loaded, and Qt
+// shares one library among the loaders of one file.
+QString copyInto(const QTemporaryDir &dir, const QString &fileName)
+{
+    const QString copy = dir.filePath(QFileInfo(fileName).fileName());
+    return QFile::copy(fileName, copy) ? copy : QString();
+}
+
 void BM_LoadAndUnload(benchmark::State &state)
 {
-    QPluginLoader module(QStringLiteral(ALARMSPLIT_PLUGIN_PATH));
-    QPluginLoader floor(QStringLiteral(FLOOR_PLUGIN_PATH));
+    const QTemporaryDir dir;
+    QPluginLoader module(copyInto(dir, QStringLiteral(ALARMSPLIT_PLUGIN_PATH)));
+    QPluginLoader floor(copyInto(dir, QStringLiteral(FLOOR_PLUGIN_PATH)));
     // Without this Qt keeps both mapped after the first unload.
     module.setLoadHints(QLibrary::LoadHints());
     floor.setLoadHints(QLibrary::LoadHints());

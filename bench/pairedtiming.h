@@ -5,8 +5,9 @@
 
 #include <chrono>
 
-// Times the module's work and then the floor's in every iteration, so that both meet the
-// same machine state. The module's time is the benchmark's own (manual time); the floor's
+// Times the module's work and the floor's in every iteration, so that both meet the same
+// machine state, the module's first in one iteration and the floor's first in the next, so
+// that neither gains by its place. The module's time is the benchmark's own (manual time); the floor's
 // is the counter floor_ns, and ratio is the module's total over the floor's. The reset
 // functions bring the work back to its start and are not timed.
 template<typename ModuleWork, typename ModuleReset, typename FloorWork, typename FloorReset>
@@ -16,18 +17,28 @@ void timeBesideFloor(benchmark::State &state, ModuleWork moduleWork, ModuleReset
     using Clock = std::chrono::steady_clock;
     Clock::duration moduleTotal{};
     Clock::duration floorTotal{};
-    for (auto _ : state) {
+    const auto timed = [](auto work, auto reset) {
         const Clock::time_point start = Clock::now();
-        moduleWork();
-        const Clock::time_point moduleEnd = Clock::now();
-        moduleReset();
-        const Clock::time_point floorStart = Clock::now();
-        floorWork();
-        const Clock::time_point floorEnd = Clock::now();
-        floorReset();
-        moduleTotal += moduleEnd - start;
-        floorTotal += floorEnd - floorStart;
-        state.SetIterationTime(std::chrono::duration<double>(moduleEnd - start).count());
+        work();
+        const Clock::duration taken = Clock::now() - start;
+        reset();
+        return taken;
+    };
+    bool moduleFirst = true;
+    for (auto _ : state) {
+        Clock::duration moduleTime{};
+        Clock::duration floorTime{};
+        if (moduleFirst) {
+            moduleTime = timed(moduleWork, moduleReset);
+            floorTime = timed(floorWork, floorReset);
+        } else {
+            floorTime = timed(floorWork, floorReset);
+            moduleTime = timed(moduleWork, moduleReset);
+        }
+        moduleFirst = !moduleFirst;
+        moduleTotal += moduleTime;
+        floorTotal += floorTime;
+        state.SetIterationTime(std::chrono::duration<double>(moduleTime).count());
     }
     const double floorNs = std::chrono::duration<double, std::nano>(floorTotal).count();
     state.counters["floor_ns"] = benchmark::Counter(floorNs, benchmark::Counter::kAvgIterations);

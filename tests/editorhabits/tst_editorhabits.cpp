@@ -1,4 +1,5 @@
 #include "cblockitem.h"
+#include "cdiagram.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
 #include "ceditorlanguage.h"
@@ -569,7 +570,7 @@ void tst_EditorHabits::portNames()
         editor->setCurrentIndex(editor->findText(choice));
         QTRY_COMPARE(m_item->getBlock()->property("OutputData1").toString(), choice);
     }
-    QCOMPARE(CWire::describeEnd({item, port, QString()}), named);
+    QCOMPARE(m_window->getDiagram()->describeEnd({item->getId(), port, QString()}), named);
 }
 
 QString tst_EditorHabits::currentText(const QWidget *target)

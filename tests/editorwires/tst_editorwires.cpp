@@ -2,11 +2,11 @@
 #include "editordriver.h"
 
 #include "cblockitem.h"
+#include "cdiagram.h"
 #include "cdiagramscene.h"
 #include "cmainwindow.h"
 #include "cportitem.h"
 #include "cwireitem.h"
-#include "cwiremodel.h"
 
 #include <cplugincatalog.h>
 
@@ -22,7 +22,7 @@ namespace {
 const int splitBlock = 1;
 
 // "1.O2>2.I2": the output's block by its place on the canvas and port, then the input's.
-QString describeWire(const CWire &wire, const QList<CBlockItem *> &blocks)
+QString describeWire(const CWire &wire, const QVector<int> &blocks)
 {
     return QStringLiteral("%1.%2>%3.%4")
             .arg(blocks.indexOf(wire.getFrom().block))
@@ -32,12 +32,12 @@ QString describeWire(const CWire &wire, const QList<CBlockItem *> &blocks)
 }
 
 // By the blocks' places in blocks, by default the canvas's present order.
-QStringList describeWires(const CMainWindow &window, QList<CBlockItem *> blocks = {})
+QStringList describeWires(const CMainWindow &window, QVector<int> blocks = {})
 {
     if (blocks.isEmpty())
-        blocks = window.getScene()->getBlockItems();
+        blocks = window.getDiagram()->getBlockIds();
     QStringList wires;
-    for (const CWire &wire : window.getScene()->getWireModel()->getWires())
+    for (const CWire &wire : window.getDiagram()->getWires())
         wires.append(describeWire(wire, blocks));
     wires.sort();
     return wires;
@@ -292,8 +292,7 @@ void tst_EditorWires::smallerCountKeepsOtherWires()
     QCOMPARE(describeWires(*m_window), kept);
     // The wires follow their ports: OL moved up a row with the count.
     QTRY_COMPARE(m_window->getScene()
-                         ->getWireModel()
-                         ->findWireItem(m_window->getScene()->getWireModel()->getWires().last())
+                         ->findWireItem(m_window->getDiagram()->getWires().last())
                          ->boundingRect()
                          .contains(at(QStringLiteral("1.OL"))),
                  true);
@@ -316,21 +315,21 @@ void tst_EditorWires::deleteAndUndo()
     for (const char *wire : {"0.O1>1.I1", "1.O1>2.I2", "0.OL>2.IL"})
         drawWire(QString::fromLatin1(wire));
     // Undo puts the block back on top of the others: the places are the ones at the start.
-    const QList<CBlockItem *> blocks = m_window->getScene()->getBlockItems();
+    const QVector<int> blocks = m_window->getDiagram()->getBlockIds();
     const QStringList all = describeWires(*m_window);
-    CBlockItem *split = block(splitBlock);
-    CWireModel *wires = m_window->getScene()->getWireModel();
+    const int split = block(splitBlock)->getId();
+    CDiagram *diagram = m_window->getDiagram();
     m_window->getScene()->clearSelection();
     if (deleteBlock)
-        split->setSelected(true);
+        block(splitBlock)->setSelected(true);
     else
-        wires->findWireItem(wires->getWires().first())->setSelected(true);
+        m_window->getScene()->findWireItem(diagram->getWires().first())->setSelected(true);
 
     m_driver->trigger("delete");
-    QCOMPARE(m_window->getScene()->getBlockItems().contains(split), !deleteBlock);
+    QCOMPARE(diagram->isPlaced(split), !deleteBlock);
     QCOMPARE(describeWires(*m_window, blocks), left);
     m_driver->trigger("undo");
-    QVERIFY(m_window->getScene()->getBlockItems().contains(split));
+    QVERIFY(diagram->isPlaced(split));
     QCOMPARE(describeWires(*m_window, blocks), all);
     m_driver->trigger("redo");
     QCOMPARE(describeWires(*m_window, blocks), left);

@@ -1,6 +1,7 @@
 #include "cblockitem.h"
 
 #include "cblockwatcher.h"
+#include "cdiagram.h"
 #include "cportnames.h"
 #include "cwarningbadge.h"
 
@@ -27,38 +28,26 @@ const qreal minimumWidth = 110;
 
 } // namespace
 
-CBlockItem::CBlockItem(CBlock *block)
-    : m_block(block)
-    , m_watcher(new CBlockWatcher(block, this))
+CBlockItem::CBlockItem(int id, CBlock *block, CBlockWatcher *watcher)
+    : m_id(id)
+    , m_block(block)
+    , m_watcher(watcher)
     , m_icon(new QGraphicsPixmapItem(block->getBlockIcon().pixmap(iconSize, iconSize), this))
-    , m_title(new QGraphicsSimpleTextItem(getBlockTitle(block), this))
+    , m_title(new QGraphicsSimpleTextItem(CDiagram::getBlockTitle(block), this))
     , m_badge(new CWarningBadge(this))
     , m_headerHeight(0)
 {
-    block->setParent(this);
     setFlags(ItemIsMovable | ItemIsSelectable);
     setAcceptHoverEvents(true);
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
     m_title->setFont(titleFont);
     m_badge->setZValue(1);
-    setToolTip(getBlockToolTip(block));
+    setToolTip(CDiagram::getBlockToolTip(block));
 
     connect(m_watcher, &CBlockWatcher::signalBlockChanged, this, &CBlockItem::refresh);
     rebuildPorts();
     updateCheck();
-}
-
-QString CBlockItem::getBlockTitle(CBlock *block)
-{
-    // The host shows the name the block stored when it was made.
-    const QVariant showName = block->property("_ShowName");
-    return showName.isValid() ? showName.toString() : block->getBlockShowName();
-}
-
-QString CBlockItem::getBlockToolTip(CBlock *block)
-{
-    return QStringLiteral("%1\n%2").arg(getBlockTitle(block), block->getBlockType());
 }
 
 QString CBlockItem::getTitle() const
@@ -131,7 +120,7 @@ void CBlockItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
     // One tooltip for the block, read again for the port under the pointer.
     const CPortItem *port = findPortAt(event->pos());
-    setToolTip(port ? port->getToolTip() : getBlockToolTip(m_block));
+    setToolTip(port ? port->getToolTip() : CDiagram::getBlockToolTip(m_block));
     QGraphicsObject::hoverMoveEvent(event);
 }
 

@@ -17,9 +17,9 @@ class CWarningBadge;
 class QGraphicsPixmapItem;
 class QGraphicsSimpleTextItem;
 
-// A block placed on the canvas. It owns its block and refreshes once per change its watcher
-// reports: its ports are rebuilt when they changed, and its badge shows the configuration
-// check.
+// A block of the diagram as the canvas shows it, under the block's id. It refreshes once per
+// change the block's watcher reports: its ports are rebuilt when they changed, and its badge
+// shows the configuration check. The diagram owns the block.
 class CBlockItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -27,13 +27,9 @@ class CBlockItem : public QGraphicsObject
 public:
     enum { Type = UserType + 1 };
 
-    explicit CBlockItem(CBlock *block);
+    CBlockItem(int id, CBlock *block, CBlockWatcher *watcher);
 
-    // The display name a host shows for a block.
-    static QString getBlockTitle(CBlock *block);
-    // The display name, then the type name the files and plug-ins know the block by.
-    static QString getBlockToolTip(CBlock *block);
-
+    int getId() const { return m_id; }
     CBlock *getBlock() const { return m_block; }
     CBlockWatcher *getWatcher() const { return m_watcher; }
     QString getTitle() const;
@@ -68,6 +64,7 @@ private:
     qreal getLabelWidth(CPortItem::ESide side) const;
     void updateCheck();
 
+    int m_id;
     CBlock *m_block;
     CBlockWatcher *m_watcher;
     QGraphicsPixmapItem *m_icon;

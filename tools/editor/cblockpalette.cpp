@@ -1,6 +1,6 @@
 #include "cblockpalette.h"
 
-#include "cblockitem.h"
+#include "cdiagram.h"
 #include "cdiagramscene.h"
 
 #include <cblock.h>
@@ -28,9 +28,9 @@ CBlockPalette::CBlockPalette(QWidget *parent)
 
 void CBlockPalette::addBlockType(CBlock *block)
 {
-    auto *item = new QListWidgetItem(block->getBlockIcon(), CBlockItem::getBlockTitle(block), this);
+    auto *item = new QListWidgetItem(block->getBlockIcon(), CDiagram::getBlockTitle(block), this);
     item->setData(blockTypeRole, block->getBlockType());
-    item->setToolTip(CBlockItem::getBlockToolTip(block));
+    item->setToolTip(CDiagram::getBlockToolTip(block));
 }
 
 QString CBlockPalette::getBlockType(const QListWidgetItem *item) const

@@ -1,58 +1,24 @@
 #include "cdiagramclipboard.h"
 
-#include "cblockitem.h"
-#include "cdiagramscene.h"
-#include "cdiagramview.h"
+#include "cdiagram.h"
+#include "cdiagramfile.h"
 #include "cplaceblockscommand.h"
-#include "cwiremodel.h"
 #include "cwirescommand.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QSet>
 #include <QtGui/QClipboard>
-#include <QtWidgets/QApplication>
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QUndoStack>
 
 #include <algorithm>
 
-namespace {
-
-// Selected blocks in the canvas's stacking order, which a paste keeps.
-QList<CBlockItem *> selectedInOrder(const CDiagramScene *scene)
-{
-    QList<CBlockItem *> items = scene->getBlockItems();
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [](const CBlockItem *item) { return !item->isSelected(); }),
-                items.end());
-    return items;
-}
-
-// The wires that run between two of the blocks.
-QVector<CWire> wiresWithin(const CDiagramScene *scene, const QList<CBlockItem *> &items)
-{
-    QVector<CWire> wires;
-    for (const CWire &wire : scene->getWireModel()->getWiresOf(items)) {
-        if (items.contains(wire.getFrom().block) && items.contains(wire.getTo().block))
-            wires.append(wire);
-    }
-    return wires;
-}
-
-QByteArray diagramOf(const CDiagramScene *scene, const QList<CBlockItem *> &items)
-{
-    return CDiagramFile::toJson(items, wiresWithin(scene, items));
-}
-
-} // namespace
-
-CDiagramClipboard::CDiagramClipboard(CDiagramView *view, QUndoStack *undoStack,
-                                     const CDiagramFile::FBlockFactory &factory, QObject *parent)
+CDiagramClipboard::CDiagramClipboard(CDiagram *diagram, QObject *parent)
     : QObject(parent)
-    , m_view(view)
-    , m_undoStack(undoStack)
-    , m_factory(factory)
+    , m_diagram(diagram)
     , m_pasteCount(0)
 {
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { emit signalPasteAvailable(canPaste()); });
 }
 
@@ -61,37 +27,34 @@ bool CDiagramClipboard::canPaste() const
     return !getClipboardData().isEmpty();
 }
 
-void CDiagramClipboard::copy()
+void CDiagramClipboard::copy(const QVector<int> &ids)
 {
-    const QList<CBlockItem *> items = selectedInOrder(m_view->getScene());
-    if (items.isEmpty())
+    if (ids.isEmpty())
         return;
-    m_lastPasted = diagramOf(m_view->getScene(), items);
+    m_lastPasted = diagramOf(ids);
     m_pasteCount = 0;
     auto *data = new QMimeData;
     data->setData(CDiagramFile::getMimeType(), m_lastPasted);
-    QApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void CDiagramClipboard::cut()
+void CDiagramClipboard::cut(const QVector<int> &ids)
 {
-    const QList<CBlockItem *> items = selectedInOrder(m_view->getScene());
-    if (items.isEmpty())
+    if (ids.isEmpty())
         return;
-    copy();
+    copy(ids);
     // What was cut comes back where it was at the first paste.
     m_pasteCount = -1;
-    auto *command
-            = new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionRemove, m_view->getScene(), items);
+    auto *command = new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionRemove, m_diagram, ids);
     command->setText(tr("剪切"));
-    m_undoStack->push(command);
+    m_diagram->getUndoStack()->push(command);
 }
 
-void CDiagramClipboard::paste()
+QVector<int> CDiagramClipboard::paste()
 {
     const QByteArray data = getClipboardData();
     if (data.isEmpty())
-        return;
+        return {};
     if (data == m_lastPasted) {
         ++m_pasteCount;
     } else {
@@ -99,59 +62,70 @@ void CDiagramClipboard::paste()
         m_pasteCount = 1;
     }
     const qreal step = getPasteStep() * m_pasteCount;
-    place(data, QPointF(step, step), nullptr, tr("粘贴"));
+    return place(data, QPointF(step, step), nullptr, tr("粘贴"));
 }
 
-void CDiagramClipboard::pasteAt(const QPointF &position)
+QVector<int> CDiagramClipboard::pasteAt(const QPointF &position)
 {
     const QByteArray data = getClipboardData();
-    if (!data.isEmpty())
-        place(data, QPointF(), &position, tr("粘贴"));
+    return data.isEmpty() ? QVector<int>() : place(data, QPointF(), &position, tr("粘贴"));
 }
 
-void CDiagramClipboard::duplicate()
+QVector<int> CDiagramClipboard::duplicate(const QVector<int> &ids)
 {
-    const QList<CBlockItem *> items = selectedInOrder(m_view->getScene());
-    if (!items.isEmpty())
-        place(diagramOf(m_view->getScene(), items), QPointF(getPasteStep(), getPasteStep()),
-              nullptr, tr("创建副本"));
+    if (ids.isEmpty())
+        return {};
+    return place(diagramOf(ids), QPointF(getPasteStep(), getPasteStep()), nullptr, tr("创建副本"));
 }
 
 QByteArray CDiagramClipboard::getClipboardData() const
 {
-    const QMimeData *data = QApplication::clipboard()->mimeData();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     return data ? data->data(CDiagramFile::getMimeType()) : QByteArray();
 }
 
-void CDiagramClipboard::place(const QByteArray &data, const QPointF &offset,
-                              const QPointF *position, const QString &text)
+// The blocks and the wires that run between two of them.
+QByteArray CDiagramClipboard::diagramOf(const QVector<int> &ids) const
+{
+    QSet<int> blocks;
+    for (int id : ids)
+        blocks.insert(id);
+    QVector<CWire> wires = m_diagram->getWiresOf(ids);
+    wires.erase(std::remove_if(wires.begin(), wires.end(),
+                               [&blocks](const CWire &wire) {
+                                   return !blocks.contains(wire.getFrom().block)
+                                           || !blocks.contains(wire.getTo().block);
+                               }),
+                wires.end());
+    return CDiagramFile::toJson(*m_diagram, ids, wires);
+}
+
+QVector<int> CDiagramClipboard::place(const QByteArray &data, const QPointF &offset,
+                                      const QPointF *position, const QString &text)
 {
     QStringList problems;
-    QVector<CWire> wires;
-    const QList<CBlockItem *> items = CDiagramFile::fromJson(data, m_factory, &wires, &problems);
+    const CDiagramFile::SContents contents
+            = CDiagramFile::fromJson(data, m_diagram->getFactory(), &problems);
     if (!problems.isEmpty())
         emit signalProblem(problems.join(QLatin1Char('\n')));
-    if (items.isEmpty())
-        return;
-    QPointF topLeft = items.first()->pos();
-    for (const CBlockItem *item : items)
-        topLeft = QPointF(std::min(topLeft.x(), item->x()), std::min(topLeft.y(), item->y()));
-    const QPointF shift = position ? m_view->snapToGrid(*position) - topLeft : offset;
-    QRectF bounds;
-    for (CBlockItem *item : items) {
-        item->setPos(item->pos() + shift);
-        bounds |= item->mapRectToScene(item->boundingRect());
+    QVector<CWire> wires;
+    QVector<int> ids = m_diagram->addContents(contents, &wires);
+    ids.removeAll(-1);
+    if (ids.isEmpty())
+        return ids;
+    QPointF topLeft = m_diagram->getPosition(ids.first());
+    for (int id : ids) {
+        const QPointF at = m_diagram->getPosition(id);
+        topLeft = QPointF(std::min(topLeft.x(), at.x()), std::min(topLeft.y(), at.y()));
     }
-    emit signalBlocksMade(items);
-    // One step: the wires are drawn once their blocks are on the canvas.
+    const QPointF shift = position ? *position - topLeft : offset;
+    for (int id : ids)
+        m_diagram->setPosition(id, m_diagram->getPosition(id) + shift);
+    // One step: the wires are drawn once their blocks are placed.
     auto *command = new QUndoCommand(text);
-    new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, m_view->getScene(), items, command);
+    new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, m_diagram, ids, command);
     if (!wires.isEmpty())
-        new CWiresCommand(CWiresCommand::ActionAdd, m_view->getScene()->getWireModel(), wires,
-                          command);
-    m_undoStack->push(command);
-    m_view->getScene()->clearSelection();
-    for (CBlockItem *item : items)
-        item->setSelected(true);
-    m_view->ensureVisible(bounds, 0, 0);
+        new CWiresCommand(CWiresCommand::ActionAdd, m_diagram, wires, command);
+    m_diagram->getUndoStack()->push(command);
+    return ids;
 }

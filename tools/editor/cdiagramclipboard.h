@@ -1,51 +1,44 @@
 #ifndef CDIAGRAMCLIPBOARD_H
 #define CDIAGRAMCLIPBOARD_H
 
-#include "cdiagramfile.h"
-
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
+#include <QtCore/QVector>
 
-class CBlockItem;
-class CDiagramView;
-class QUndoStack;
+class CDiagram;
 
-// Copy, cut, paste and duplicate of the selected blocks with their property values and the
-// wires between them. The clipboard holds them as a diagram; pasting makes new blocks of it
+// Copy, cut, paste and duplicate of blocks of a diagram, by id, with their property values and
+// the wires between them. The clipboard holds them as a diagram; pasting makes new blocks of it
 // through the undo history, each paste of the same blocks a step further from where they were
-// copied.
+// copied, and returns their ids.
 class CDiagramClipboard : public QObject
 {
     Q_OBJECT
 
 public:
-    CDiagramClipboard(CDiagramView *view, QUndoStack *undoStack,
-                      const CDiagramFile::FBlockFactory &factory, QObject *parent = nullptr);
+    explicit CDiagramClipboard(CDiagram *diagram, QObject *parent = nullptr);
 
     static qreal getPasteStep() { return 20; }
 
     bool canPaste() const;
-    void copy();
-    void cut();
-    void paste();
+    void copy(const QVector<int> &ids);
+    void cut(const QVector<int> &ids);
+    QVector<int> paste();
     // With the top left of the pasted blocks at position.
-    void pasteAt(const QPointF &position);
-    void duplicate();
+    QVector<int> pasteAt(const QPointF &position);
+    QVector<int> duplicate(const QVector<int> &ids);
 
 Q_SIGNALS:
-    // New blocks, before they are placed.
-    void signalBlocksMade(const QList<CBlockItem *> &items);
     void signalProblem(const QString &message);
     void signalPasteAvailable(bool available);
 
 private:
     QByteArray getClipboardData() const;
-    void place(const QByteArray &data, const QPointF &offset, const QPointF *position,
-               const QString &text);
+    QByteArray diagramOf(const QVector<int> &ids) const;
+    QVector<int> place(const QByteArray &data, const QPointF &offset, const QPointF *position,
+                       const QString &text);
 
-    CDiagramView *m_view;
-    QUndoStack *m_undoStack;
-    CDiagramFile::FBlockFactory m_factory;
+    CDiagram *m_diagram;
     QByteArray m_lastPasted;
     int m_pasteCount;
 };

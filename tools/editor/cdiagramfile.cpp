@@ -1,7 +1,7 @@
 #include "cdiagramfile.h"
 
-#include "cblockitem.h"
 #include "cblockstate.h"
+#include "cdiagram.h"
 #include "cerrorwords.h"
 #include "cplaceholderblock.h"
 #include "crawjsonreader.h"
@@ -24,8 +24,6 @@ namespace {
 
 const int formatVersion = 1;
 const CRawJsonReader::SLimits readLimits{64, 4000000, 1024 * 1024};
-// Where a block's item keeps the keys of its record that the editor does not use.
-const int recordRole = 0x46424431;
 
 QString formatName()
 {
@@ -97,28 +95,28 @@ CRawJson placeholderObject(const CRawJson &record, const QPointF &position)
             : record.merge(positionObject(position));
 }
 
-CRawJson blockObject(CBlockItem *item)
+// The keys of record that the editor does not use come first, as the file had them.
+CRawJson blockObject(CBlock *block, const QPointF &position, const CRawJson &record)
 {
-    if (const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(item->getBlock()))
-        return placeholderObject(placeholder->getRecord(), item->pos());
+    if (const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(block))
+        return placeholderObject(placeholder->getRecord(), position);
     CRawJson properties = CRawJson::makeObject();
     CRawJson itemIndexes = CRawJson::makeObject();
-    for (const CPanelProperty &property : CPropertyPanelModel(item->getBlock()).getProperties()) {
+    for (const CPanelProperty &property : CPropertyPanelModel(block).getProperties()) {
         properties.addMember(property.getName(), CRawJson::fromVariant(property.getValue()));
         const int index = property.getItems().indexOf(property.getValue().toString());
         if (property.getEditType() == ValueEditChoice && index >= 0)
             itemIndexes.addMember(property.getName(), CRawJson::fromVariant(index));
     }
     CRawJson object = CRawJson::makeObject();
-    object.addMember(QStringLiteral("type"),
-                     CRawJson::fromString(item->getBlock()->getBlockType()));
-    object.addMember(QStringLiteral("x"), CRawJson::fromNumber(item->pos().x()));
-    object.addMember(QStringLiteral("y"), CRawJson::fromNumber(item->pos().y()));
+    object.addMember(QStringLiteral("type"), CRawJson::fromString(block->getBlockType()));
+    object.addMember(QStringLiteral("x"), CRawJson::fromNumber(position.x()));
+    object.addMember(QStringLiteral("y"), CRawJson::fromNumber(position.y()));
     object.addMember(QStringLiteral("properties"), properties);
     // Beside the texts, so that a file opens in any language and older readers skip it.
     if (itemIndexes.getSize() > 0)
         object.addMember(itemIndexesKey(), itemIndexes);
-    return item->data(recordRole).value<CRawJson>().merge(object);
+    return record.merge(object);
 }
 
 } // namespace
@@ -141,38 +139,39 @@ QString CDiagramFile::getMimeType()
     return QStringLiteral("application/x-fbd-diagram");
 }
 
-QByteArray CDiagramFile::toJson(const QList<CBlockItem *> &items, const QVector<CWire> &wires,
-                                const SRecord &record)
+QByteArray CDiagramFile::toJson(const CDiagram &diagram, const QVector<int> &ids,
+                                const QVector<CWire> &wires, const SRecord &record)
 {
     CRawJson blocks = CRawJson::makeArray();
-    for (CBlockItem *item : items)
-        blocks.append(blockObject(item));
+    for (int id : ids) {
+        blocks.append(blockObject(diagram.getBlock(id), diagram.getPosition(id),
+                                  diagram.getRecord(id)));
+    }
     CRawJson document = CRawJson::makeObject();
     document.addMember(QStringLiteral("format"), CRawJson::fromString(formatName()));
     document.addMember(QStringLiteral("version"), CRawJson::fromVariant(formatVersion));
     document.addMember(QStringLiteral("blocks"), blocks);
-    document.addMember(QStringLiteral("wires"), CWireRecords::write(wires, items));
+    document.addMember(QStringLiteral("wires"), CWireRecords::write(wires, ids));
     return record.others.merge(document).write() + '\n';
 }
 
-QList<CBlockItem *> CDiagramFile::fromJson(const QByteArray &bytes, const FBlockFactory &factory,
-                                           QVector<CWire> *wires, QStringList *problems)
+CDiagramFile::SContents CDiagramFile::fromJson(const QByteArray &bytes,
+                                               const FBlockFactory &factory, QStringList *problems)
 {
     CRawJson document;
     QString error;
     QStringList losses;
-    QList<CBlockItem *> items;
+    SContents contents;
     const QString shownName = tr("复制的功能块");
     if (!parseDocument(bytes, shownName, &document, &error)
         || !checkDocument(document, shownName, &error))
         problems->append(error);
     else
-        createItems(document, factory, &items, wires, problems, &losses, FProgress());
-    return items;
+        createContents(document, factory, &contents, problems, &losses, FProgress());
+    return contents;
 }
 
-bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &items,
-                        const QVector<CWire> &wires, QString *error, const SRecord &record)
+bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QString *error)
 {
     QString target;
     QString reason;
@@ -181,13 +180,13 @@ bool CDiagramFile::save(const QString &fileName, const QList<CBlockItem *> &item
         return false;
     }
     QSaveFile file(target);
-    return save(&file, items, wires, error, record);
+    return save(&file, diagram, error);
 }
 
-bool CDiagramFile::save(QSaveFile *file, const QList<CBlockItem *> &items,
-                        const QVector<CWire> &wires, QString *error, const SRecord &record)
+bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error)
 {
-    const QByteArray bytes = toJson(items, wires, record);
+    const QByteArray bytes
+            = toJson(diagram, diagram.getBlockIds(), diagram.getWires(), diagram.getFileRecord());
     CRawJson written;
     const QString shownName = tr("要保存的图");
     if (!parseDocument(bytes, shownName, &written, error)
@@ -224,51 +223,55 @@ bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes, QString *
     return false;
 }
 
-bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory,
-                        QList<CBlockItem *> *items, QVector<CWire> *wires, QStringList *problems,
-                        QStringList *losses, QString *error, const FProgress &progress,
-                        SRecord *record)
+bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, SContents *contents,
+                        QStringList *problems, QStringList *losses, QString *error,
+                        const FProgress &progress)
 {
     CRawJson document;
     if (!readDocument(fileName, &document, error))
         return false;
-    if (!createItems(document, factory, items, wires, problems, losses, progress)) {
+    if (!createContents(document, factory, contents, problems, losses, progress)) {
         *error = tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName));
         return false;
     }
-    if (record) {
-        QStringList repeated;
-        record->others = document.keepOthers(documentKeys(), &repeated);
-        const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
-        record->entryKinds.clear();
-        for (int i = 0; i < blocks.getSize(); ++i)
-            record->entryKinds.append(blocks.at(i).getKind());
-    }
+    QStringList repeated;
+    contents->record.others = document.keepOthers(documentKeys(), &repeated);
+    const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
+    for (int i = 0; i < blocks.getSize(); ++i)
+        contents->record.entryKinds.append(blocks.at(i).getKind());
     return true;
 }
 
-bool CDiagramFile::createItems(const CRawJson &document, const FBlockFactory &factory,
-                               QList<CBlockItem *> *items, QVector<CWire> *wires,
-                               QStringList *problems, QStringList *losses,
-                               const FProgress &progress)
+bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory &factory,
+                                  SContents *contents, QStringList *problems, QStringList *losses,
+                                  const FProgress &progress)
 {
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
-    // By place in the file, which is how wires name their blocks.
-    QVector<CBlockItem *> placed;
+    const CRawJson wires = document.getValue(QStringLiteral("wires"));
+    const int total = blocks.getSize() + wires.getSize();
     for (int i = 0; i < blocks.getSize(); ++i) {
-        if (progress && !progress(i, blocks.getSize())) {
-            qDeleteAll(*items);
-            items->clear();
+        if (progress && !progress(i, total)) {
+            qDeleteAll(contents->blocks);
+            *contents = SContents();
             return false;
         }
         const QString origin = tr("功能块 %1").arg(i + 1);
-        CBlockItem *item = createItem(blocks.at(i), origin, factory, problems, losses);
-        placed.append(item);
-        if (item)
-            items->append(item);
+        QPointF position;
+        CRawJson record;
+        contents->blocks.append(
+                createBlock(blocks.at(i), origin, factory, &position, &record, problems, losses));
+        contents->positions.append(position);
+        contents->records.append(record);
     }
     QStringList dropped;
-    *wires = CWireRecords::read(document.getValue(QStringLiteral("wires")), placed, &dropped);
+    const auto wireProgress = [&](int done) {
+        return !progress || progress(blocks.getSize() + done, total);
+    };
+    if (!CWireRecords::read(wires, contents->blocks, &contents->wires, &dropped, wireProgress)) {
+        qDeleteAll(contents->blocks);
+        *contents = SContents();
+        return false;
+    }
     problems->append(dropped);
     losses->append(dropped);
     return true;
@@ -342,9 +345,9 @@ bool CDiagramFile::checkDocument(const CRawJson &document, const QString &shownN
     return false;
 }
 
-CBlockItem *CDiagramFile::createItem(const CRawJson &entry, const QString &origin,
-                                     const FBlockFactory &factory, QStringList *problems,
-                                     QStringList *losses)
+CBlock *CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
+                                  const FBlockFactory &factory, QPointF *position,
+                                  CRawJson *record, QStringList *problems, QStringList *losses)
 {
     if (entry.getKind() != CRawJson::KindObject) {
         const QString loss = tr("%1：已略去，它不是功能块").arg(origin);
@@ -365,30 +368,24 @@ CBlockItem *CDiagramFile::createItem(const CRawJson &entry, const QString &origi
         problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
         block = new CPlaceholderBlock(entry.detachMembers(), error);
     } else {
-        // The values go in before the block has an item, which then draws the result once.
+        // The values go in before the block is shown, which then draws the result once.
         lost = applyProperties(block, entry, origin);
     }
     const bool placeholder = qobject_cast<CPlaceholderBlock *>(block);
-    auto *item = new CBlockItem(block);
-    QPointF position;
-    if (readPosition(entry, &position)) {
-        item->setPos(position);
-    } else {
+    if (!readPosition(entry, position)) {
         // A placeholder that is not moved keeps what it had.
         (placeholder ? *problems : lost)
                 .append(tr("%1：没有位置（或位置不是数），放在左上角").arg(origin));
     }
     if (!placeholder) {
         QStringList repeated;
-        const CRawJson others = entry.keepOthers(blockKeys(), &repeated);
-        if (others.isValid())
-            item->setData(recordRole, QVariant::fromValue(others));
+        *record = entry.keepOthers(blockKeys(), &repeated);
         for (const QString &key : repeated)
             lost.append(tr("%1：键“%2”出现了不止一次，只用了最后一次的值").arg(origin, key));
     }
     problems->append(lost);
     losses->append(lost);
-    return item;
+    return block;
 }
 
 QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,

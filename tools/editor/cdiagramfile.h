@@ -6,21 +6,21 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QList>
+#include <QtCore/QPointF>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
 #include <functional>
 
 class CBlock;
-class CBlockItem;
 class CBlockState;
+class CDiagram;
 class CPluginCatalog;
 class QSaveFile;
 
 // A diagram on disk: a JSON document listing each block's type, position and property
 // values, the values written as the property panel would write them, and for each value of
-// a choice its position among the choice's items. Whatever else the file holds (blocks of
-// unknown types, keys the editor does not use) is written back as it was read.
+// a choice its position among the choice's items.
 class CDiagramFile
 {
     Q_DECLARE_TR_FUNCTIONS(CDiagramFile)
@@ -29,7 +29,7 @@ public:
     // Makes a block of a type, or describes why it cannot.
     typedef std::function<CBlock *(const QString &blockType, QString *error)> FBlockFactory;
 
-    // Told how many of the file's blocks are open so far; false cancels the open.
+    // Told how many of the file's blocks and wires are read so far; false cancels the open.
     typedef std::function<bool(int done, int total)> FProgress;
 
     // What a file holds beside its blocks and wires: the top-level keys the editor does not
@@ -38,6 +38,19 @@ public:
     {
         CRawJson others;
         QVector<CRawJson::EKind> entryKinds;
+    };
+
+    // What a diagram file holds before a diagram takes it: the blocks by their place in the
+    // file, null where an entry was left out, their positions and the keys of their records
+    // that the editor does not use, the wires, their ends naming blocks by place, and the rest
+    // of the file. Whoever takes the blocks deletes them.
+    struct SContents
+    {
+        QVector<CBlock *> blocks;
+        QVector<QPointF> positions;
+        QVector<CRawJson> records;
+        QVector<CWire> wires;
+        SRecord record;
     };
 
     // A diagram is opened, and saved, only within these.
@@ -50,22 +63,21 @@ public:
 
     // Blocks on the clipboard are a diagram of their own, of this type.
     static QString getMimeType();
-    static QByteArray toJson(const QList<CBlockItem *> &items, const QVector<CWire> &wires,
-                             const SRecord &record = SRecord());
+    // The diagram's blocks of ids, in that order, and the wires given, whose ends are among
+    // them, with the rest of the file the diagram came from.
+    static QByteArray toJson(const CDiagram &diagram, const QVector<int> &ids,
+                             const QVector<CWire> &wires, const SRecord &record = SRecord());
     // The blocks that can be made of a diagram held in memory and the wires between them;
     // *problems gets the rest.
-    static QList<CBlockItem *> fromJson(const QByteArray &bytes, const FBlockFactory &factory,
-                                        QVector<CWire> *wires, QStringList *problems);
+    static SContents fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+                              QStringList *problems);
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was. Refused before anything is written when the
     // target is no regular file, or when the editor could not open what it would write.
-    static bool save(const QString &fileName, const QList<CBlockItem *> &items,
-                     const QVector<CWire> &wires, QString *error,
-                     const SRecord &record = SRecord());
+    static bool save(const QString &fileName, const CDiagram &diagram, QString *error);
     // The same through a file the caller made; it is committed or discarded.
-    static bool save(QSaveFile *file, const QList<CBlockItem *> &items, const QVector<CWire> &wires,
-                     QString *error, const SRecord &record = SRecord());
+    static bool save(QSaveFile *file, const CDiagram &diagram, QString *error);
 
     // Opens what it can: false with *error when the file is no diagram at all; otherwise its
     // blocks, a block of a type that cannot be made held by a placeholder that keeps its
@@ -73,10 +85,9 @@ public:
     // *losses gets the ones that saving would drop or change: values the block does not take
     // or offer, positions that are no numbers, entries that are no block, wires whose ports
     // are missing. A cancelled open is false too, with nothing made.
-    static bool open(const QString &fileName, const FBlockFactory &factory,
-                     QList<CBlockItem *> *items, QVector<CWire> *wires, QStringList *problems,
-                     QStringList *losses, QString *error, const FProgress &progress = FProgress(),
-                     SRecord *record = nullptr);
+    static bool open(const QString &fileName, const FBlockFactory &factory, SContents *contents,
+                     QStringList *problems, QStringList *losses, QString *error,
+                     const FProgress &progress = FProgress());
 
 private:
     static bool readDocument(const QString &fileName, CRawJson *document, QString *error);
@@ -84,13 +95,13 @@ private:
                               QString *error);
     static bool checkDocument(const CRawJson &document, const QString &shownName, QString *error);
     static bool writeFile(QSaveFile *file, const QByteArray &bytes, QString *error);
-    // False when progress cancels; the items made so far are gone then.
-    static bool createItems(const CRawJson &document, const FBlockFactory &factory,
-                            QList<CBlockItem *> *items, QVector<CWire> *wires,
-                            QStringList *problems, QStringList *losses, const FProgress &progress);
-    static CBlockItem *createItem(const CRawJson &entry, const QString &origin,
-                                  const FBlockFactory &factory, QStringList *problems,
-                                  QStringList *losses);
+    // False when progress cancels; the blocks made so far are gone then.
+    static bool createContents(const CRawJson &document, const FBlockFactory &factory,
+                               SContents *contents, QStringList *problems, QStringList *losses,
+                               const FProgress &progress);
+    static CBlock *createBlock(const CRawJson &entry, const QString &origin,
+                               const FBlockFactory &factory, QPointF *position, CRawJson *record,
+                               QStringList *problems, QStringList *losses);
     static QStringList applyProperties(CBlock *block, const CRawJson &object,
                                        const QString &origin);
     // Writes the values of names the panel did not offer as the block's dynamic properties,

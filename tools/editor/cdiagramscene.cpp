@@ -1,12 +1,16 @@
 #include "cdiagramscene.h"
 
 #include "cblockitem.h"
-#include "cwiremodel.h"
+#include "cdiagram.h"
+#include "cwireitem.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QSet>
 #include <QtCore/QtMath>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
+#include <QtWidgets/QGraphicsSceneHelpEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
+#include <QtWidgets/QToolTip>
 
 #include <algorithm>
 
@@ -28,11 +32,21 @@ QList<CBlockItem *> blockItems(const QList<QGraphicsItem *> &items)
 
 } // namespace
 
-CDiagramScene::CDiagramScene(QObject *parent)
+CDiagramScene::CDiagramScene(CDiagram *diagram, QObject *parent)
     : QGraphicsScene(minimumRect, parent)
-    , m_wires(new CWireModel(this, this))
+    , m_diagram(diagram)
 {
     connect(this, &QGraphicsScene::changed, this, &CDiagramScene::growToItems);
+    connect(diagram, &CDiagram::signalClearing, this, &CDiagramScene::removeAllItems);
+    connect(diagram, &CDiagram::signalBlockPlaced, this, &CDiagramScene::addBlockItem);
+    connect(diagram, &CDiagram::signalBlockRemoved, this, &CDiagramScene::removeBlockItem);
+    connect(diagram, &CDiagram::signalBlockMoved, this, &CDiagramScene::moveBlockItem);
+    connect(diagram, &CDiagram::signalWireAdded, this, &CDiagramScene::addWireItem);
+    connect(diagram, &CDiagram::signalWireRemoved, this, &CDiagramScene::removeWireItem);
+    for (int id : diagram->getBlockIds())
+        addBlockItem(id);
+    for (const CWire &wire : diagram->getWires())
+        addWireItem(wire);
 }
 
 QString CDiagramScene::getBlockTypeMimeType()
@@ -42,12 +56,53 @@ QString CDiagramScene::getBlockTypeMimeType()
 
 QList<CBlockItem *> CDiagramScene::getBlockItems() const
 {
-    return blockItems(items(Qt::AscendingOrder));
+    QList<CBlockItem *> items;
+    for (int id : m_diagram->getBlockIds())
+        items.append(m_blockItems.value(id));
+    return items;
 }
 
 QList<CBlockItem *> CDiagramScene::getSelectedBlockItems() const
 {
-    return blockItems(selectedItems());
+    QList<CBlockItem *> items = blockItems(selectedItems());
+    std::sort(items.begin(), items.end(),
+              [](const CBlockItem *a, const CBlockItem *b) { return a->getId() < b->getId(); });
+    return items;
+}
+
+QVector<int> CDiagramScene::getSelectedBlockIds() const
+{
+    QVector<int> ids;
+    for (const CBlockItem *item : getSelectedBlockItems())
+        ids.append(item->getId());
+    return ids;
+}
+
+QVector<CWire> CDiagramScene::getSelectedWires() const
+{
+    QVector<CWire> wires;
+    for (QGraphicsItem *item : selectedItems()) {
+        if (item->type() == CWireItem::Type)
+            wires.append(static_cast<CWireItem *>(item)->getWire());
+    }
+    std::sort(wires.begin(), wires.end(),
+              [](const CWire &a, const CWire &b) { return a.getInputKey() < b.getInputKey(); });
+    return wires;
+}
+
+CWireItem *CDiagramScene::findWireItem(const CWire &wire) const
+{
+    CWireItem *item = m_wireItems.value(wire.getInputKey());
+    return item && item->getWire() == wire ? item : nullptr;
+}
+
+void CDiagramScene::selectBlocks(const QVector<int> &ids)
+{
+    clearSelection();
+    for (int id : ids) {
+        if (CBlockItem *item = findBlockItem(id))
+            item->setSelected(true);
+    }
 }
 
 QPointF CDiagramScene::getFreePosition(const QRectF &area, const QSizeF &size) const
@@ -63,11 +118,19 @@ QPointF CDiagramScene::getFreePosition(const QRectF &area, const QSizeF &size) c
                 return QPointF(x, y);
         }
     }
-    const QList<CBlockItem *> blocks = getBlockItems();
     qreal bottom = top;
-    for (CBlockItem *block : blocks)
+    for (const CBlockItem *block : m_blockItems)
         bottom = std::max(bottom, block->sceneBoundingRect().bottom() + placementGap);
     return QPointF(left, qCeil(bottom / placementStep) * placementStep);
+}
+
+void CDiagramScene::endGrab()
+{
+    if (QGraphicsItem *grabber = mouseGrabberItem())
+        grabber->ungrabMouse();
+    for (auto it = m_pressPositions.cbegin(); it != m_pressPositions.cend(); ++it)
+        moveBlockItem(it.key());
+    m_pressPositions.clear();
 }
 
 void CDiagramScene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
@@ -91,25 +154,135 @@ void CDiagramScene::dropEvent(QGraphicsSceneDragDropEvent *event)
     emit signalBlockDropped(QString::fromUtf8(type), event->scenePos());
 }
 
+void CDiagramScene::helpEvent(QGraphicsSceneHelpEvent *event)
+{
+    const QList<QGraphicsItem *> under = items(event->scenePos());
+    const auto *wire = under.isEmpty() ? nullptr : qgraphicsitem_cast<CWireItem *>(under.first());
+    if (!wire) {
+        QGraphicsScene::helpEvent(event);
+        return;
+    }
+    QToolTip::showText(event->screenPos(), m_diagram->describeWire(wire->getWire()),
+                       event->widget());
+    event->setAccepted(true);
+}
+
 void CDiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mousePressEvent(event);
     m_pressPositions.clear();
-    for (CBlockItem *item : getSelectedBlockItems())
-        m_pressPositions.insert(item, item->pos());
+    for (int id : getSelectedBlockIds())
+        m_pressPositions.insert(id, m_diagram->getPosition(id));
 }
 
 void CDiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mouseReleaseEvent(event);
-    QHash<CBlockItem *, QPointF> moved;
+    // By id: whatever happened during the drag, a block that is gone is left out.
+    QHash<int, QPointF> oldPositions;
+    QHash<int, QPointF> newPositions;
     for (auto it = m_pressPositions.cbegin(); it != m_pressPositions.cend(); ++it) {
-        if (it.key()->pos() != it.value())
-            moved.insert(it.key(), it.value());
+        const CBlockItem *item = findBlockItem(it.key());
+        if (item && item->pos() != it.value()) {
+            oldPositions.insert(it.key(), it.value());
+            newPositions.insert(it.key(), item->pos());
+        }
     }
     m_pressPositions.clear();
-    if (!moved.isEmpty())
-        emit signalBlocksMoved(moved);
+    if (!oldPositions.isEmpty())
+        emit signalBlocksMoved(oldPositions, newPositions);
+}
+
+// Qt takes an item off the canvas in time linear in the items there; all at once it takes
+// them in one pass. Items of others, the wire being drawn, stay.
+void CDiagramScene::removeAllItems()
+{
+    QSet<QGraphicsItem *> own;
+    for (CBlockItem *item : m_blockItems)
+        own.insert(item);
+    for (CWireItem *item : m_wireItems)
+        own.insert(item);
+    QList<QGraphicsItem *> others;
+    for (QGraphicsItem *item : items()) {
+        if (!item->parentItem() && !own.contains(item)) {
+            removeItem(item);
+            others.append(item);
+        }
+    }
+    m_pressPositions.clear();
+    m_blockItems.clear();
+    m_wireItems.clear();
+    clear();
+    for (QGraphicsItem *item : others)
+        addItem(item);
+}
+
+void CDiagramScene::addBlockItem(int id)
+{
+    auto *item = new CBlockItem(id, m_diagram->getBlock(id), m_diagram->getWatcher(id));
+    item->setPos(m_diagram->getPosition(id));
+    m_blockItems.insert(id, item);
+    addItem(item);
+    connect(item, &CBlockItem::signalPortsLaidOut, this, [this, id] { placeWiresOf(id); });
+    // A dragged block moves before the diagram hears of it; its wires go with it.
+    connect(item, &QGraphicsObject::xChanged, this, [this, id] { placeWiresOf(id); });
+    connect(item, &QGraphicsObject::yChanged, this, [this, id] { placeWiresOf(id); });
+}
+
+void CDiagramScene::removeBlockItem(int id)
+{
+    delete m_blockItems.take(id);
+}
+
+void CDiagramScene::moveBlockItem(int id)
+{
+    if (CBlockItem *item = findBlockItem(id))
+        item->setPos(m_diagram->getPosition(id));
+}
+
+void CDiagramScene::addWireItem(const CWire &wire)
+{
+    auto *item = new CWireItem(wire);
+    m_wireItems.insert(wire.getInputKey(), item);
+    addItem(item);
+    placeWire(item);
+}
+
+void CDiagramScene::removeWireItem(const CWire &wire)
+{
+    delete m_wireItems.take(wire.getInputKey());
+}
+
+void CDiagramScene::placeWiresOf(int id)
+{
+    for (const CWire &wire : m_diagram->getWiresOf({id})) {
+        if (CWireItem *item = m_wireItems.value(wire.getInputKey()))
+            placeWire(item);
+    }
+}
+
+void CDiagramScene::placeWire(CWireItem *item) const
+{
+    const CWire wire = item->getWire();
+    const CBlockItem *from = findBlockItem(wire.getFrom().block);
+    const CPortItem *output
+            = from ? from->findPortItem(CPortItem::SideOutput, wire.getFrom().port) : nullptr;
+    item->setEnds(getEndPoint(wire.getFrom(), true), getEndPoint(wire.getTo(), false),
+                  output ? output->getMarkerColor() : QColor(Qt::gray));
+}
+
+// Where a wire meets a block: at the port's marker, or at the middle of the block's edge
+// while the port has none, as on a block kept as it was read.
+QPointF CDiagramScene::getEndPoint(const CWire::SEnd &end, bool output) const
+{
+    const CBlockItem *block = findBlockItem(end.block);
+    if (!block)
+        return QPointF();
+    const CPortItem::ESide side = output ? CPortItem::SideOutput : CPortItem::SideInput;
+    if (const CPortItem *port = block->findPortItem(side, end.port))
+        return block->mapToScene(port->getPosition());
+    const QRectF rect = block->sceneBoundingRect();
+    return QPointF(output ? rect.right() : rect.left(), rect.center().y());
 }
 
 void CDiagramScene::growToItems()

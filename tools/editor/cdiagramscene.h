@@ -1,34 +1,50 @@
 #ifndef CDIAGRAMSCENE_H
 #define CDIAGRAMSCENE_H
 
+#include "cwire.h"
+
 #include <QtCore/QHash>
+#include <QtCore/QVector>
 #include <QtWidgets/QGraphicsScene>
 
 class CBlockItem;
-class CWireModel;
+class CDiagram;
+class CWireItem;
 
-// The canvas with the diagram's wires. It takes block types dropped from the palette and reports
-// blocks the user moved; what happens then is up to the window, which keeps the undo history.
+// The canvas: one view of a diagram, an item for each of its placed blocks and wires, made
+// and dropped as the diagram says. It takes block types dropped from the palette and reports
+// blocks the user moved, by id; what happens then is up to the window, which pushes the undo
+// steps.
 class CDiagramScene : public QGraphicsScene
 {
     Q_OBJECT
 
 public:
-    explicit CDiagramScene(QObject *parent = nullptr);
+    explicit CDiagramScene(CDiagram *diagram, QObject *parent = nullptr);
 
     static QString getBlockTypeMimeType();
 
-    CWireModel *getWireModel() const { return m_wires; }
+    CDiagram *getDiagram() const { return m_diagram; }
 
+    // In the diagram's order.
     QList<CBlockItem *> getBlockItems() const;
     QList<CBlockItem *> getSelectedBlockItems() const;
+    QVector<int> getSelectedBlockIds() const;
+    QVector<CWire> getSelectedWires() const;
+    CBlockItem *findBlockItem(int id) const { return m_blockItems.value(id); }
+    CWireItem *findWireItem(const CWire &wire) const;
+    void selectBlocks(const QVector<int> &ids);
     // A place inside area where a block of size keeps clear of the others; when area is full,
     // the first place below them all.
     QPointF getFreePosition(const QRectF &area, const QSizeF &size) const;
+    // Ends a drag of blocks under way: the mouse is let go and the blocks go back to where the
+    // diagram has them.
+    void endGrab();
 
 Q_SIGNALS:
     void signalBlockDropped(const QString &blockType, const QPointF &position);
-    void signalBlocksMoved(const QHash<CBlockItem *, QPointF> &oldPositions);
+    void signalBlocksMoved(const QHash<int, QPointF> &oldPositions,
+                           const QHash<int, QPointF> &newPositions);
 
 protected:
     void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
@@ -36,13 +52,26 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    // A wire's tooltip is made when it is asked for, from its ends' labels as they are then.
+    void helpEvent(QGraphicsSceneHelpEvent *event) override;
 
 private:
+    void removeAllItems();
+    void addBlockItem(int id);
+    void removeBlockItem(int id);
+    void moveBlockItem(int id);
+    void addWireItem(const CWire &wire);
+    void removeWireItem(const CWire &wire);
+    void placeWiresOf(int id);
+    void placeWire(CWireItem *item) const;
+    QPointF getEndPoint(const CWire::SEnd &end, bool output) const;
     void growToItems();
     bool acceptBlockType(QGraphicsSceneDragDropEvent *event) const;
 
-    CWireModel *m_wires;
-    QHash<CBlockItem *, QPointF> m_pressPositions;
+    CDiagram *m_diagram;
+    QHash<int, CBlockItem *> m_blockItems;
+    QHash<CWire::SPortKey, CWireItem *> m_wireItems;
+    QHash<int, QPointF> m_pressPositions;
 };
 
 #endif // CDIAGRAMSCENE_H

@@ -250,13 +250,14 @@ bool CDiagramView::nudgeSelection(QKeyEvent *event)
     qreal step = m_gridShown ? getGridSize() : 1;
     if (event->modifiers() & Qt::ShiftModifier)
         step *= largeNudge;
-    QHash<CBlockItem *, QPointF> oldPositions;
+    QHash<int, QPointF> oldPositions;
+    QHash<int, QPointF> newPositions;
     for (CBlockItem *block : blocks) {
-        oldPositions.insert(block, block->pos());
-        block->setPos(block->pos() + direction * step);
+        oldPositions.insert(block->getId(), block->pos());
+        newPositions.insert(block->getId(), block->pos() + direction * step);
     }
+    emit signalBlocksNudged(oldPositions, newPositions, event->isAutoRepeat());
     ensureVisible(blocks.first()->sceneBoundingRect(), 0, 0);
-    emit signalBlocksNudged(oldPositions, event->isAutoRepeat());
     event->accept();
     return true;
 }

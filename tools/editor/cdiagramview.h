@@ -44,7 +44,8 @@ public:
 Q_SIGNALS:
     void signalZoomChanged(qreal zoom);
     // continued: the key is held down, so this nudge carries on the one before.
-    void signalBlocksNudged(const QHash<CBlockItem *, QPointF> &oldPositions, bool continued);
+    void signalBlocksNudged(const QHash<int, QPointF> &oldPositions,
+                            const QHash<int, QPointF> &newPositions, bool continued);
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;

@@ -61,10 +61,13 @@ const SWords<QLatin1String> inputProblems[] = {
 const QLatin1String sizeLimitStart("larger than the limit of ");
 const QLatin1String sizeLimitEnd(" MiB");
 
+const char *const unknownError = QT_TRANSLATE_NOOP("CErrorWords", "出错");
+const char *const withDetailText = QT_TRANSLATE_NOOP("CErrorWords", "%1（%2）");
+
 QString withDetail(const char *words, const QString &detail)
 {
-    const QString text = words ? CErrorWords::tr(words) : CErrorWords::tr("出错");
-    return detail.isEmpty() ? text : CErrorWords::tr("%1（%2）").arg(text, detail);
+    const QString text = CErrorWords::tr(words ? words : unknownError);
+    return detail.isEmpty() ? text : CErrorWords::tr(withDetailText).arg(text, detail);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
-#include "cblockwatcher.h"
+#include "cdiagram.h"
 #include "cdiagramclipboard.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
@@ -14,7 +14,6 @@
 #include "cpropertypanel.h"
 #include "crecentfiles.h"
 #include "cwireitem.h"
-#include "cwiremodel.h"
 #include "cwirescommand.h"
 #include "cwiretool.h"
 
@@ -105,14 +104,14 @@ QString legendText()
 CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     : QMainWindow(parent)
     , m_catalog(catalog)
-    , m_undoStack(new QUndoStack(this))
-    , m_scene(new CDiagramScene(this))
+    , m_diagram(new CDiagram(CDiagramFile::getFactory(catalog), this))
+    , m_scene(new CDiagramScene(m_diagram, this))
     , m_view(new CDiagramView(m_scene))
     , m_palette(new CBlockPalette)
-    , m_panel(new CPropertyPanel(m_undoStack))
+    , m_panel(new CPropertyPanel(m_diagram))
     , m_zoomLabel(new QLabel)
-    , m_clipboard(
-              new CDiagramClipboard(m_view, m_undoStack, CDiagramFile::getFactory(catalog), this))
+    , m_clipboard(new CDiagramClipboard(m_diagram, this))
+    , m_wireTool(new CWireTool(m_scene, this))
     , m_recentFiles(nullptr)
     , m_pasteAction(nullptr)
     , m_deleteAction(nullptr)
@@ -131,120 +130,116 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
     connect(m_view, &QWidget::customContextMenuRequested, this, &CMainWindow::showContextMenu);
-    connect(m_clipboard, &CDiagramClipboard::signalBlocksMade, this,
-            [this](const QList<CBlockItem *> &items) {
-                for (CBlockItem *item : items)
-                    adoptItem(item);
-            });
+    connect(m_diagram, &CDiagram::signalBlockMessage, this, [this](int id, const QString &message) {
+        showMessage(QStringLiteral("%1: %2").arg(m_diagram->getBlockTitle(id), message));
+    });
     connect(m_clipboard, &CDiagramClipboard::signalProblem, this, &CMainWindow::showMessage);
     connect(m_scene, &CDiagramScene::signalBlockDropped, this,
             [this](const QString &blockType, const QPointF &position) {
                 placeBlock(blockType, m_view->snapToGrid(position));
             });
     connect(m_scene, &CDiagramScene::signalBlocksMoved, this,
-            [this](const QHash<CBlockItem *, QPointF> &oldPositions) {
-                m_undoStack->push(new CMoveBlocksCommand(oldPositions));
+            [this](const QHash<int, QPointF> &oldPositions,
+                   const QHash<int, QPointF> &newPositions) {
+                getUndoStack()->push(new CMoveBlocksCommand(m_diagram, oldPositions, newPositions));
             });
     connect(m_view, &CDiagramView::signalBlocksNudged, this,
-            [this](const QHash<CBlockItem *, QPointF> &oldPositions, bool continued) {
-                m_undoStack->push(new CMoveBlocksCommand(oldPositions,
-                                                         continued
-                                                                 ? CMoveBlocksCommand::KindHeldNudge
-                                                                 : CMoveBlocksCommand::KindNudge));
+            [this](const QHash<int, QPointF> &oldPositions, const QHash<int, QPointF> &newPositions,
+                   bool continued) {
+                getUndoStack()->push(
+                        new CMoveBlocksCommand(m_diagram, oldPositions, newPositions,
+                                               continued ? CMoveBlocksCommand::KindHeldNudge
+                                                         : CMoveBlocksCommand::KindNudge));
             });
     connect(m_view, &CDiagramView::signalZoomChanged, this, [this](qreal zoom) {
         m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(zoom * 100)));
     });
     connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
-    auto *wireTool = new CWireTool(m_scene, this);
-    connect(wireTool, &CWireTool::signalWireRequested, this, [this](const CWire &wire) {
-        m_undoStack->push(
-                new CWiresCommand(CWiresCommand::ActionAdd, m_scene->getWireModel(), {wire}));
+    connect(m_wireTool, &CWireTool::signalWireRequested, this, [this](const CWire &wire) {
+        getUndoStack()->push(new CWiresCommand(CWiresCommand::ActionAdd, m_diagram, {wire}));
     });
-    connect(wireTool, &CWireTool::signalWireRefused, this, &CMainWindow::showMessage);
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, &CMainWindow::updateTitle);
+    connect(m_wireTool, &CWireTool::signalWireRefused, this, &CMainWindow::showMessage);
+    connect(m_diagram, &CDiagram::signalDocumentChanged, this, &CMainWindow::updateTitle);
     // What a message said, "Saved" for one, is stale once the diagram changes.
-    connect(m_undoStack, &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
+    connect(getUndoStack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
     m_zoomLabel->setObjectName(QStringLiteral("zoom"));
     m_zoomLabel->setText(QStringLiteral("100%"));
     updateTitle();
 }
 
-// Qt deletes the children only once this class's part is gone, and the undo stack and the
-// scene still signal as they clear themselves then.
+// Qt deletes the children only once this class's part is gone; the diagram goes first, while
+// its views can still hear it take its blocks away.
 CMainWindow::~CMainWindow()
 {
-    m_undoStack->disconnect(this);
+    m_diagram->disconnect(this);
+    m_diagram->getUndoStack()->disconnect(this);
     m_scene->disconnect(this);
+    delete m_diagram;
+}
+
+QUndoStack *CMainWindow::getUndoStack() const
+{
+    return m_diagram->getUndoStack();
 }
 
 CBlockItem *CMainWindow::placeBlock(const QString &blockType, const QPointF &position)
 {
-    CBlockItem *item = createItem(blockType);
-    if (item) {
-        item->setPos(position);
-        pushPlacement(item);
-    }
-    return item;
+    const int id = createBlock(blockType, position);
+    return id < 0 ? nullptr : pushPlacement(id);
 }
 
 CBlockItem *CMainWindow::placeBlockInView(const QString &blockType)
 {
-    CBlockItem *item = createItem(blockType);
-    if (item) {
-        const QRectF area = m_view->getVisibleRect();
-        item->setPos(m_scene->getFreePosition(area, item->boundingRect().size()));
-        pushPlacement(item);
-        m_view->ensureVisible(item, 0, 0);
-    }
+    const int id = createBlock(blockType, QPointF());
+    if (id < 0)
+        return nullptr;
+    // Measured before it is placed, so that it does not stand in its own way.
+    const QSizeF size = CBlockItem(id, m_diagram->getBlock(id), m_diagram->getWatcher(id))
+                                .boundingRect()
+                                .size();
+    m_diagram->setPosition(id, m_scene->getFreePosition(m_view->getVisibleRect(), size));
+    CBlockItem *item = pushPlacement(id);
+    m_view->ensureVisible(item, 0, 0);
     return item;
 }
 
 void CMainWindow::removeSelectedBlocks()
 {
-    const QList<CBlockItem *> items = m_scene->getSelectedBlockItems();
+    const QVector<int> ids = m_scene->getSelectedBlockIds();
     // The wires of the blocks go with the blocks.
     QVector<CWire> wires;
-    for (const CWire &wire : m_scene->getWireModel()->getSelectedWires()) {
-        if (!items.contains(wire.getFrom().block) && !items.contains(wire.getTo().block))
+    for (const CWire &wire : m_scene->getSelectedWires()) {
+        if (!ids.contains(wire.getFrom().block) && !ids.contains(wire.getTo().block))
             wires.append(wire);
     }
-    if (items.isEmpty() && wires.isEmpty())
+    if (ids.isEmpty() && wires.isEmpty())
         return;
     auto *command = new QUndoCommand;
     if (!wires.isEmpty())
-        new CWiresCommand(CWiresCommand::ActionRemove, m_scene->getWireModel(), wires, command);
-    if (!items.isEmpty())
-        new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionRemove, m_scene, items, command);
+        new CWiresCommand(CWiresCommand::ActionRemove, m_diagram, wires, command);
+    if (!ids.isEmpty())
+        new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionRemove, m_diagram, ids, command);
     command->setText(command->child(command->childCount() - 1)->text());
-    m_undoStack->push(command);
+    getUndoStack()->push(command);
 }
 
 bool CMainWindow::saveDiagram(const QString &fileName)
 {
-    if (!m_losses.isEmpty() && !confirmLosses())
+    if (!m_diagram->getLosses().isEmpty() && !confirmLosses())
         return false;
     QString error;
-    if (!CDiagramFile::save(fileName, m_scene->getBlockItems(), m_scene->getWireModel()->getWires(),
-                            &error, m_fileRecord)) {
+    if (!m_diagram->save(fileName, &error)) {
         showMessage(error);
         showReport(tr("未保存"), error, QString());
         return false;
     }
-    m_fileName = fileName;
-    m_losses.clear();
-    m_undoStack->setClean();
-    updateTitle();
     showMessage(tr("已保存 %1").arg(QDir::toNativeSeparators(fileName)));
     return true;
 }
 
 bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
 {
-    QList<CBlockItem *> items;
-    QVector<CWire> wires;
-    QStringList losses;
-    CDiagramFile::SRecord record;
+    endGrab();
     QString error;
     QProgressDialog progress(tr("正在打开 %1").arg(QDir::toNativeSeparators(fileName)), tr("取消"),
                              0, 0, this);
@@ -256,8 +251,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         progress.setValue(done);
         return !progress.wasCanceled();
     };
-    if (!CDiagramFile::open(fileName, CDiagramFile::getFactory(m_catalog), &items, &wires, problems,
-                            &losses, &error, report, &record)) {
+    if (!m_diagram->open(fileName, problems, &error, report)) {
         problems->append(error);
         showMessage(error);
         // A cancelled open is the user's own doing and needs no report.
@@ -266,16 +260,6 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         return false;
     }
     progress.reset();
-    clearDiagram();
-    for (CBlockItem *item : items) {
-        adoptItem(item);
-        m_scene->addItem(item);
-    }
-    m_scene->getWireModel()->addWires(wires);
-    m_fileName = fileName;
-    m_losses = losses;
-    m_fileRecord = record;
-    updateTitle();
     showOpenProblems(fileName, *problems);
     return true;
 }
@@ -409,32 +393,25 @@ void CMainWindow::createFileActions()
 void CMainWindow::createEditActions()
 {
     QMenu *edit = menuBar()->addMenu(tr("编辑(&E)"));
-    QAction *undo = m_undoStack->createUndoAction(this, tr("撤销(&U)"));
-    undo->setObjectName(QStringLiteral("undo"));
-    undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_undoStack->createRedoAction(this, tr("重做(&R)"));
-    redo->setObjectName(QStringLiteral("redo"));
-    // Ctrl+Y and Ctrl+Shift+Z both, whatever the platform's own choice.
-    redo->setShortcuts(keysFor(
-            QKeySequence::Redo,
-            {QKeySequence(Qt::CTRL + Qt::Key_Y), QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)}));
-    edit->addAction(undo);
-    edit->addAction(redo);
+    QAction *undo = addHistoryAction(edit, true);
+    QAction *redo = addHistoryAction(edit, false);
     m_panel->setHistoryActions({undo, redo});
     edit->addSeparator();
     // Where the focus is in a text editor, the editor takes the keys it has a use for.
     m_selectionActions = {addCommand(edit, tr("剪切(&T)"), QStringLiteral("cut"),
                                      QKeySequence::keyBindings(QKeySequence::Cut),
-                                     [this] { m_clipboard->cut(); }),
+                                     [this] { m_clipboard->cut(m_scene->getSelectedBlockIds()); }),
                           addCommand(edit, tr("复制(&C)"), QStringLiteral("copy"),
-                                     QKeySequence::keyBindings(QKeySequence::Copy),
-                                     [this] { m_clipboard->copy(); })};
+                                     QKeySequence::keyBindings(QKeySequence::Copy), [this] {
+                                         m_clipboard->copy(m_scene->getSelectedBlockIds());
+                                     })};
     m_pasteAction = addCommand(edit, tr("粘贴(&P)"), QStringLiteral("paste"),
                                QKeySequence::keyBindings(QKeySequence::Paste),
-                               [this] { m_clipboard->paste(); });
-    m_selectionActions.append(addCommand(edit, tr("创建副本(&L)"), QStringLiteral("duplicate"),
-                                         {QKeySequence(Qt::CTRL + Qt::Key_D)},
-                                         [this] { m_clipboard->duplicate(); }));
+                               [this] { showPasted(m_clipboard->paste()); });
+    m_selectionActions.append(addCommand(
+            edit, tr("创建副本(&L)"), QStringLiteral("duplicate"),
+            {QKeySequence(Qt::CTRL + Qt::Key_D)},
+            [this] { showPasted(m_clipboard->duplicate(m_scene->getSelectedBlockIds())); }));
     // Not the platform's Delete keys: on X11 they hold Ctrl+D, which is Duplicate's.
     m_deleteAction = addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
                                 {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
@@ -448,6 +425,57 @@ void CMainWindow::createEditActions()
     connect(m_clipboard, &CDiagramClipboard::signalPasteAvailable, m_pasteAction,
             &QAction::setEnabled);
     updateSelectionActions();
+}
+
+QAction *CMainWindow::addHistoryAction(QMenu *menu, bool undo)
+{
+    // As QUndoStack's own actions, but ending a drag first.
+    const QString prefix = undo ? tr("撤销(&U)") : tr("重做(&R)");
+    // Ctrl+Y and Ctrl+Shift+Z both redo, whatever the platform's own choice.
+    const QList<QKeySequence> keys = undo
+            ? QKeySequence::keyBindings(QKeySequence::Undo)
+            : keysFor(QKeySequence::Redo,
+                      {QKeySequence(Qt::CTRL + Qt::Key_Y),
+                       QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_Z)});
+    QUndoStack *stack = getUndoStack();
+    QAction *action
+            = addCommand(menu, prefix, undo ? QStringLiteral("undo") : QStringLiteral("redo"), keys,
+                         [this, stack, undo] {
+                             endGrab();
+                             if (undo)
+                                 stack->undo();
+                             else
+                                 stack->redo();
+                         });
+    const auto setText = [action, prefix](const QString &text) {
+        action->setText(text.isEmpty() ? prefix : QStringLiteral("%1 %2").arg(prefix, text));
+    };
+    action->setEnabled(false);
+    if (undo) {
+        connect(stack, &QUndoStack::canUndoChanged, action, &QAction::setEnabled);
+        connect(stack, &QUndoStack::undoTextChanged, action, setText);
+    } else {
+        connect(stack, &QUndoStack::canRedoChanged, action, &QAction::setEnabled);
+        connect(stack, &QUndoStack::redoTextChanged, action, setText);
+    }
+    return action;
+}
+
+void CMainWindow::endGrab()
+{
+    m_wireTool->cancel();
+    m_scene->endGrab();
+}
+
+void CMainWindow::showPasted(const QVector<int> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    m_scene->selectBlocks(ids);
+    QRectF bounds;
+    for (int id : ids)
+        bounds |= m_scene->findBlockItem(id)->sceneBoundingRect();
+    m_view->ensureVisible(bounds, 0, 0);
 }
 
 void CMainWindow::createViewActions()
@@ -514,8 +542,9 @@ void CMainWindow::showMenuFor(QGraphicsItem *target, const QPoint &viewportPosit
             menu->addAction(m_deleteAction);
     } else {
         const QPointF position = m_view->mapToScene(viewportPosition);
-        QAction *paste = menu->addAction(tr("粘贴到此处(&P)"), this,
-                                         [this, position] { m_clipboard->pasteAt(position); });
+        QAction *paste = menu->addAction(tr("粘贴到此处(&P)"), this, [this, position] {
+            showPasted(m_clipboard->pasteAt(m_view->snapToGrid(position)));
+        });
         paste->setObjectName(QStringLiteral("pasteHere"));
         paste->setEnabled(m_clipboard->canPaste());
         menu->addAction(m_selectAllAction);
@@ -540,14 +569,11 @@ void CMainWindow::selectAll()
 
 void CMainWindow::newDiagram()
 {
+    endGrab();
     if (!confirmDiscard())
         return;
-    clearDiagram();
-    m_fileName.clear();
-    m_losses.clear();
-    m_fileRecord = CDiagramFile::SRecord();
+    m_diagram->clear();
     m_view->resetView();
-    updateTitle();
 }
 
 void CMainWindow::openRecent(const QString &fileName)
@@ -563,6 +589,7 @@ void CMainWindow::openRecent(const QString &fileName)
         showReport(tr("无法打开"), error, QString());
         return;
     }
+    endGrab();
     if (!confirmDiscard())
         return;
     QStringList problems;
@@ -604,49 +631,26 @@ void CMainWindow::keepDockWidths()
         m_dockWidths[i] = m_docks.at(i)->width();
 }
 
-CBlockItem *CMainWindow::createItem(const QString &blockType)
+int CMainWindow::createBlock(const QString &blockType, const QPointF &position)
 {
     QString error;
-    CBlock *block = CDiagramFile::getFactory(m_catalog)(blockType, &error);
-    if (!block) {
+    const int id = m_diagram->createBlock(blockType, position, &error);
+    if (id < 0)
         showMessage(error);
-        return nullptr;
-    }
-    auto *item = new CBlockItem(block);
-    adoptItem(item);
-    return item;
+    return id;
 }
 
-void CMainWindow::pushPlacement(CBlockItem *item)
+CBlockItem *CMainWindow::pushPlacement(int id)
 {
-    m_undoStack->push(new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, m_scene, {item}));
-    m_scene->clearSelection();
-    item->setSelected(true);
-}
-
-void CMainWindow::adoptItem(CBlockItem *item)
-{
-    CBlock *block = item->getBlock();
-    connect(block, &CBlock::signalErrorDisplay, this, [this, item](const QString &message) {
-        showMessage(QStringLiteral("%1: %2").arg(item->getTitle(), message));
-    });
-}
-
-void CMainWindow::clearDiagram()
-{
-    // Commands own the blocks that are off the canvas; the canvas owns the rest.
-    m_undoStack->clear();
-    m_scene->getWireModel()->clear();
-    for (CBlockItem *item : m_scene->getBlockItems())
-        delete item;
+    getUndoStack()->push(
+            new CPlaceBlocksCommand(CPlaceBlocksCommand::ActionPlace, m_diagram, {id}));
+    m_scene->selectBlocks({id});
+    return m_scene->findBlockItem(id);
 }
 
 void CMainWindow::showSelectedBlock()
 {
-    QList<CBlockWatcher *> watchers;
-    for (CBlockItem *item : m_scene->getSelectedBlockItems())
-        watchers.append(item->getWatcher());
-    m_panel->setBlocks(watchers);
+    m_panel->setBlocks(m_scene->getSelectedBlockIds());
 }
 
 void CMainWindow::showOpenProblems(const QString &fileName, const QStringList &problems)
@@ -680,7 +684,7 @@ void CMainWindow::showMessage(const QString &message)
 
 bool CMainWindow::isModified() const
 {
-    return !m_undoStack->isClean() || !m_losses.isEmpty();
+    return m_diagram->isModified();
 }
 
 bool CMainWindow::confirmDiscard()
@@ -701,7 +705,7 @@ bool CMainWindow::confirmLosses()
                     tr("文件中有功能块没有接受的内容，保存时将丢弃："),
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("confirmLosses"));
-    box.setInformativeText(m_losses.join(QLatin1Char('\n')));
+    box.setInformativeText(m_diagram->getLosses().join(QLatin1Char('\n')));
     box.setDefaultButton(QMessageBox::Cancel);
     nameButtons(&box);
     return box.exec() == QMessageBox::Save;
@@ -709,10 +713,11 @@ bool CMainWindow::confirmLosses()
 
 void CMainWindow::openFromDialog()
 {
+    endGrab();
     if (!confirmDiscard())
         return;
     const QString fileName = QFileDialog::getOpenFileName(
-            this, tr("打开图"), QFileInfo(m_fileName).path(), diagramFilter());
+            this, tr("打开图"), QFileInfo(m_diagram->getFileName()).path(), diagramFilter());
     QStringList problems;
     if (!fileName.isEmpty() && openDiagram(fileName, &problems))
         m_recentFiles->addFile(fileName);
@@ -722,11 +727,12 @@ void CMainWindow::openFromDialog()
 // command line or by a caller are not.
 bool CMainWindow::save()
 {
-    if (m_fileName.isEmpty())
+    const QString fileName = m_diagram->getFileName();
+    if (fileName.isEmpty())
         return saveAs();
-    const bool saved = saveDiagram(m_fileName);
+    const bool saved = saveDiagram(fileName);
     if (saved)
-        m_recentFiles->addFile(m_fileName);
+        m_recentFiles->addFile(fileName);
     return saved;
 }
 
@@ -734,7 +740,7 @@ bool CMainWindow::saveAs()
 {
     // Any name gets the suffix that the Open dialog shows, "plant.v2" too, so the editor and
     // not the dialog asks whether to replace the file of the name it saves to.
-    QFileDialog dialog(this, tr("保存图"), m_fileName, diagramFilter());
+    QFileDialog dialog(this, tr("保存图"), m_diagram->getFileName(), diagramFilter());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -745,7 +751,7 @@ bool CMainWindow::saveAs()
         fileName += QLatin1String(".json");
     const bool saved = confirmReplace(fileName) && saveDiagram(fileName);
     if (saved)
-        m_recentFiles->addFile(m_fileName);
+        m_recentFiles->addFile(m_diagram->getFileName());
     return saved;
 }
 
@@ -766,7 +772,8 @@ bool CMainWindow::confirmReplace(const QString &fileName)
 
 void CMainWindow::updateTitle()
 {
-    const QString name = m_fileName.isEmpty() ? tr("未命名") : QFileInfo(m_fileName).fileName();
+    const QString fileName = m_diagram->getFileName();
+    const QString name = fileName.isEmpty() ? tr("未命名") : QFileInfo(fileName).fileName();
     setWindowTitle(QStringLiteral("%1[*] - fbd-editor").arg(name));
     setWindowModified(isModified());
 }

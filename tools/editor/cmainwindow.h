@@ -10,12 +10,14 @@
 class CBlock;
 class CBlockItem;
 class CBlockPalette;
+class CDiagram;
 class CDiagramClipboard;
 class CDiagramScene;
 class CDiagramView;
 class CPluginCatalog;
 class CPropertyPanel;
 class CRecentFiles;
+class CWireTool;
 class QAction;
 class QDockWidget;
 class QGraphicsItem;
@@ -23,8 +25,10 @@ class QLabel;
 class QMenu;
 class QUndoStack;
 
-// The editor: the palette of block types found, the canvas, the property panel of the
-// selected block, the undo history and the diagram file.
+// The editor's window on one diagram: the palette of block types found, the canvas, the
+// property panel of the selected block, the menus, and the questions to the user before the
+// diagram is replaced or saved. The diagram itself, its undo history and its file are the
+// document's.
 class CMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -33,11 +37,12 @@ public:
     explicit CMainWindow(const CPluginCatalog &catalog, QWidget *parent = nullptr);
     ~CMainWindow() override;
 
+    CDiagram *getDiagram() const { return m_diagram; }
     CDiagramScene *getScene() const { return m_scene; }
     CDiagramView *getView() const { return m_view; }
     CBlockPalette *getPalette() const { return m_palette; }
     CPropertyPanel *getPropertyPanel() const { return m_panel; }
-    QUndoStack *getUndoStack() const { return m_undoStack; }
+    QUndoStack *getUndoStack() const;
 
     // Places a new block through the undo history and selects it; null if it cannot be made.
     CBlockItem *placeBlock(const QString &blockType, const QPointF &position);
@@ -50,11 +55,10 @@ public:
     // as written. The window shows the problems too, without waiting for the user. When any
     // of them would be lost in a save, the diagram counts as modified.
     // An open that takes longer than the progress delay shows its progress and can be
-    // cancelled, which leaves the diagram as it was.
+    // cancelled, which leaves the diagram as it was. A drag under way ends first.
     bool openDiagram(const QString &fileName, QStringList *problems);
     void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
     // What the open file holds beside its blocks and wires.
-    CDiagramFile::SRecord getFileRecord() const { return m_fileRecord; }
     bool isModified() const;
 
 protected:
@@ -73,6 +77,11 @@ private:
                         const QList<QKeySequence> &keys, const std::function<void()> &slot);
     void createFileActions();
     void createEditActions();
+    QAction *addHistoryAction(QMenu *menu, bool undo);
+    // Undo, redo, New and Open end a drag under way first, so that the blocks and the wire
+    // being dragged are never ones the step takes away.
+    void endGrab();
+    void showPasted(const QVector<int> &ids);
     void showContextMenu(const QPoint &viewportPosition);
     static bool isMenuRequest(const QEvent *event);
     void showSelectionMenu();
@@ -84,10 +93,8 @@ private:
     void createViewActions();
     void fitDocks();
     void keepDockWidths();
-    CBlockItem *createItem(const QString &blockType);
-    void pushPlacement(CBlockItem *item);
-    void adoptItem(CBlockItem *item);
-    void clearDiagram();
+    int createBlock(const QString &blockType, const QPointF &position);
+    CBlockItem *pushPlacement(int id);
     void showSelectedBlock();
     void showOpenProblems(const QString &fileName, const QStringList &problems);
     void showReport(const QString &title, const QString &text, const QString &details);
@@ -101,13 +108,14 @@ private:
     void updateTitle();
 
     const CPluginCatalog &m_catalog;
-    QUndoStack *m_undoStack;
+    CDiagram *m_diagram;
     CDiagramScene *m_scene;
     CDiagramView *m_view;
     CBlockPalette *m_palette;
     CPropertyPanel *m_panel;
     QLabel *m_zoomLabel;
     CDiagramClipboard *m_clipboard;
+    CWireTool *m_wireTool;
     CRecentFiles *m_recentFiles;
     // Enabled while something is selected.
     QList<QAction *> m_selectionActions;
@@ -119,10 +127,6 @@ private:
     // The widths the user gave the docks; they get them back whenever the window is wide enough.
     QList<int> m_dockWidths;
     bool m_movingSeparator;
-    QString m_fileName;
-    // What the open diagram's file held that saving it would drop.
-    QStringList m_losses;
-    CDiagramFile::SRecord m_fileRecord;
     int m_progressDelay = 500;
 };
 

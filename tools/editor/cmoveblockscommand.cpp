@@ -1,6 +1,6 @@
 #include "cmoveblockscommand.h"
 
-#include "cblockitem.h"
+#include "cdiagram.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -10,15 +10,15 @@ const int moveCommandId = 1;
 
 } // namespace
 
-CMoveBlocksCommand::CMoveBlocksCommand(const QHash<CBlockItem *, QPointF> &oldPositions, EKind kind,
+CMoveBlocksCommand::CMoveBlocksCommand(CDiagram *diagram, const QHash<int, QPointF> &oldPositions,
+                                       const QHash<int, QPointF> &newPositions, EKind kind,
                                        QUndoCommand *parent)
     : QUndoCommand(QCoreApplication::translate("CMoveBlocksCommand", "移动"), parent)
+    , m_diagram(diagram)
     , m_oldPositions(oldPositions)
+    , m_newPositions(newPositions)
     , m_kind(kind)
-{
-    for (auto it = oldPositions.cbegin(); it != oldPositions.cend(); ++it)
-        m_newPositions.insert(it.key(), it.key()->pos());
-}
+{ }
 
 void CMoveBlocksCommand::redo()
 {
@@ -55,8 +55,8 @@ bool CMoveBlocksCommand::sameBlocks(const CMoveBlocksCommand &other) const
     return true;
 }
 
-void CMoveBlocksCommand::moveTo(const QHash<CBlockItem *, QPointF> &positions)
+void CMoveBlocksCommand::moveTo(const QHash<int, QPointF> &positions) const
 {
     for (auto it = positions.cbegin(); it != positions.cend(); ++it)
-        it.key()->setPos(it.value());
+        m_diagram->setPosition(it.key(), it.value());
 }

@@ -5,17 +5,19 @@
 #include <QtCore/QPointF>
 #include <QtWidgets/QUndoCommand>
 
-class CBlockItem;
+class CDiagram;
 
-// Blocks the user dragged or nudged to new places; made after the move, so the first redo
-// finds them there already. The nudges of an arrow key held down make one step.
+// Blocks the user dragged or nudged to new places, by id; a block that is no longer in the
+// diagram when the step is undone or redone is passed over. The nudges of an arrow key held
+// down make one step.
 class CMoveBlocksCommand : public QUndoCommand
 {
 public:
     enum EKind { KindDrag, KindNudge, KindHeldNudge };
 
-    explicit CMoveBlocksCommand(const QHash<CBlockItem *, QPointF> &oldPositions,
-                                EKind kind = KindDrag, QUndoCommand *parent = nullptr);
+    CMoveBlocksCommand(CDiagram *diagram, const QHash<int, QPointF> &oldPositions,
+                       const QHash<int, QPointF> &newPositions, EKind kind = KindDrag,
+                       QUndoCommand *parent = nullptr);
 
     void redo() override;
     void undo() override;
@@ -24,10 +26,11 @@ public:
 
 private:
     bool sameBlocks(const CMoveBlocksCommand &other) const;
-    static void moveTo(const QHash<CBlockItem *, QPointF> &positions);
+    void moveTo(const QHash<int, QPointF> &positions) const;
 
-    QHash<CBlockItem *, QPointF> m_oldPositions;
-    QHash<CBlockItem *, QPointF> m_newPositions;
+    CDiagram *m_diagram;
+    QHash<int, QPointF> m_oldPositions;
+    QHash<int, QPointF> m_newPositions;
     EKind m_kind;
 };
 

@@ -1,20 +1,18 @@
 #include "cplaceblockscommand.h"
 
-#include "cblockitem.h"
-#include "cdiagramscene.h"
-#include "cwiremodel.h"
+#include "cdiagram.h"
 
 #include <QtCore/QCoreApplication>
 
-CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, CDiagramScene *scene,
-                                         const QList<CBlockItem *> &items, QUndoCommand *parent)
+CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, CDiagram *diagram, const QVector<int> &ids,
+                                         QUndoCommand *parent)
     : QUndoCommand(parent)
     , m_action(action)
-    , m_scene(scene)
-    , m_items(items)
+    , m_diagram(diagram)
+    , m_ids(ids)
     , m_placed(action == ActionRemove)
 {
-    const QString title = items.size() == 1 ? items.first()->getTitle() : QString();
+    const QString title = ids.size() == 1 ? diagram->getBlockTitle(ids.first()) : QString();
     setText(action == ActionPlace
                     ? QCoreApplication::translate("CPlaceBlocksCommand", "放置 %1").arg(title)
                     : QCoreApplication::translate("CPlaceBlocksCommand", "删除 %1").arg(title));
@@ -23,7 +21,7 @@ CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, CDiagramScene *scene,
 CPlaceBlocksCommand::~CPlaceBlocksCommand()
 {
     if (!m_placed)
-        qDeleteAll(m_items);
+        m_diagram->discardBlocks(m_ids);
 }
 
 void CPlaceBlocksCommand::redo()
@@ -38,19 +36,11 @@ void CPlaceBlocksCommand::undo()
 
 void CPlaceBlocksCommand::setPlaced(bool placed)
 {
-    // The wires come off before their blocks and go back on after them.
-    CWireModel *wires = m_scene->getWireModel();
-    if (!placed) {
-        m_wires = wires->getWiresOf(m_items);
-        wires->removeWires(m_wires);
+    if (placed) {
+        m_diagram->placeBlocks(m_ids);
+        m_diagram->addWires(m_wires);
+    } else {
+        m_wires = m_diagram->removeBlocks(m_ids);
     }
-    for (CBlockItem *item : m_items) {
-        if (placed)
-            m_scene->addItem(item);
-        else
-            m_scene->removeItem(item);
-    }
-    if (placed)
-        wires->addWires(m_wires);
     m_placed = placed;
 }

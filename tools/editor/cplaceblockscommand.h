@@ -3,22 +3,20 @@
 
 #include "cwire.h"
 
-#include <QtCore/QList>
 #include <QtCore/QVector>
 #include <QtWidgets/QUndoCommand>
 
-class CBlockItem;
-class CDiagramScene;
+class CDiagram;
 
-// Puts blocks on the canvas or takes them off it. While the blocks are off the canvas the
-// command owns them, so a deletion can be undone with each block as it was; their wires go
-// with them and come back with them.
+// Places blocks of the diagram, by id, or takes them off it; their wires go with them and come
+// back with them. A block that this step keeps off the diagram is discarded with the step, so a
+// deletion can be undone with each block as it was.
 class CPlaceBlocksCommand : public QUndoCommand
 {
 public:
     enum EAction { ActionPlace, ActionRemove };
 
-    CPlaceBlocksCommand(EAction action, CDiagramScene *scene, const QList<CBlockItem *> &items,
+    CPlaceBlocksCommand(EAction action, CDiagram *diagram, const QVector<int> &ids,
                         QUndoCommand *parent = nullptr);
     ~CPlaceBlocksCommand() override;
 
@@ -29,8 +27,8 @@ private:
     void setPlaced(bool placed);
 
     EAction m_action;
-    CDiagramScene *m_scene;
-    QList<CBlockItem *> m_items;
+    CDiagram *m_diagram;
+    QVector<int> m_ids;
     QVector<CWire> m_wires;
     bool m_placed;
 };

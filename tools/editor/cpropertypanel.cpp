@@ -1,9 +1,9 @@
 #include "cpropertypanel.h"
 
-#include "cblockitem.h"
 #include "cblockwatcher.h"
 #include "cchoiceeditor.h"
 #include "cnumbereditor.h"
+#include "cdiagram.h"
 #include "csetpropertycommand.h"
 
 #include <cblock.h>
@@ -53,9 +53,10 @@ void setNote(QLabel *label, const QString &text)
 
 } // namespace
 
-CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
+CPropertyPanel::CPropertyPanel(CDiagram *diagram, QWidget *parent)
     : QWidget(parent)
-    , m_undoStack(undoStack)
+    , m_diagram(diagram)
+    , m_id(-1)
     , m_title(new QLabel)
     , m_form(new QFormLayout)
     , m_check(createNote(QStringLiteral(
@@ -81,18 +82,24 @@ CPropertyPanel::CPropertyPanel(QUndoStack *undoStack, QWidget *parent)
     layout->addWidget(m_check);
     layout->addWidget(m_message);
     layout->addStretch();
-    connect(m_undoStack, &QUndoStack::indexChanged, this, &CPropertyPanel::clearMessage);
+    connect(diagram->getUndoStack(), &QUndoStack::indexChanged, this,
+            &CPropertyPanel::clearMessage);
+    connect(diagram, &CDiagram::signalBlockRemoved, this, [this](int id) {
+        if (id == m_id)
+            setBlocks({});
+    });
     rebuild({});
 }
 
-void CPropertyPanel::setBlocks(const QList<CBlockWatcher *> &watchers)
+void CPropertyPanel::setBlocks(const QVector<int> &ids)
 {
     if (m_watcher) {
         disconnect(m_watcher, nullptr, this, nullptr);
         disconnect(m_watcher->getBlock(), nullptr, this, nullptr);
     }
-    m_selectedCount = watchers.size();
-    m_watcher = watchers.size() == 1 ? watchers.first() : nullptr;
+    m_selectedCount = ids.size();
+    m_id = ids.size() == 1 ? ids.first() : -1;
+    m_watcher = m_diagram->getWatcher(m_id);
     setNote(m_message, QString());
     connectBlock();
     rebuild(m_watcher ? CPropertyPanelModel(getBlock()).getProperties()
@@ -160,7 +167,7 @@ void CPropertyPanel::rebuild(const QVector<CPanelProperty> &properties)
     unused.swap(m_editors);
     clearRows();
     if (block)
-        m_title->setText(CBlockItem::getBlockTitle(block));
+        m_title->setText(CDiagram::getBlockTitle(block));
     else if (m_selectedCount > 1)
         m_title->setText(tr("已选择 %n 个功能块", nullptr, m_selectedCount));
     else
@@ -174,7 +181,8 @@ void CPropertyPanel::rebuild(const QVector<CPanelProperty> &properties)
         m_form->addRow(label, editor);
         m_editors.insert(property.getName(), editor);
     }
-    qDeleteAll(unused);
+    for (QWidget *editor : unused)
+        retireEditor(editor);
     setNote(m_check, block ? block->getErrorInfo() : QString());
 }
 
@@ -185,8 +193,20 @@ QWidget *CPropertyPanel::takeEditor(QHash<QString, QWidget *> *editors,
     QWidget *editor = editors->take(property.getName());
     if (editor && editor->property(editTypeKey).toInt() == property.getEditType())
         return editor;
-    delete editor;
+    if (editor)
+        retireEditor(editor);
     return createEditor(property);
+}
+
+void CPropertyPanel::retireEditor(QWidget *editor)
+{
+    // The block may have changed its rows from inside this editor's own signal, which Qt is
+    // still delivering; the editor goes once it has returned, and says nothing more.
+    disconnect(editor, nullptr, this, nullptr);
+    editor->removeEventFilter(this);
+    editor->setObjectName(QString());
+    editor->hide();
+    editor->deleteLater();
 }
 
 QWidget *CPropertyPanel::createEditor(const CPanelProperty &property)
@@ -242,11 +262,11 @@ void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
     setNote(m_message, QString());
     // A refused edit reports while it is pushed; the note is for the user to read.
     m_writing = true;
-    m_undoStack->push(new CSetPropertyCommand(m_watcher, name, value));
+    m_diagram->getUndoStack()->push(new CSetPropertyCommand(m_diagram, m_id, name, value));
     m_writing = false;
     // The edit is over, so its change shows now. A refusal changes nothing, and the editor
     // would go on showing what the user typed.
-    if (!m_watcher->flush())
+    if (!m_watcher || !m_watcher->flush())
         refresh();
 }
 

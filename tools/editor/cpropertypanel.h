@@ -9,26 +9,27 @@
 #include <QtWidgets/QWidget>
 
 class CBlockWatcher;
+class CDiagram;
 class CPanelProperty;
 class QFormLayout;
 class QKeyEvent;
 class QAction;
 class QLabel;
-class QUndoStack;
 
-// The property panel of the selected block: one editor per property of the block's panel
-// model, each editor named after its property. Edits go through the undo history; a refusal
-// is shown under the editors, which then show what the block really holds.
+// The property panel of the selected block, a view of the diagram that knows the block by id:
+// one editor per property of the block's panel model, each editor named after its property.
+// Edits go through the undo history; a refusal is shown under the editors, which then show what
+// the block really holds. The block may change its properties, their kinds of editor above
+// all, from inside any write; an editor that goes is deleted only once its own signal is over.
 class CPropertyPanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CPropertyPanel(QUndoStack *undoStack, QWidget *parent = nullptr);
+    explicit CPropertyPanel(CDiagram *diagram, QWidget *parent = nullptr);
 
-    // Edits the one block selected, the one its watcher follows; for none or several it says
-    // so.
-    void setBlocks(const QList<CBlockWatcher *> &watchers);
+    // Edits the one block selected; for none or several it says so.
+    void setBlocks(const QVector<int> &ids);
     CBlock *getBlock() const;
     // The keys of these actions pass an editor whose own change is committed, so that undo
     // and redo reach the diagram from the panel too.
@@ -45,6 +46,7 @@ private:
     void rebuild(const QVector<CPanelProperty> &properties);
     QWidget *takeEditor(QHash<QString, QWidget *> *editors, const CPanelProperty &property);
     QWidget *createEditor(const CPanelProperty &property);
+    void retireEditor(QWidget *editor);
     void writeText(const QString &name, const QString &text);
     void writeValue(const QString &name, const QVariant &value);
     void showMessage(const QString &message);
@@ -54,7 +56,8 @@ private:
     bool isCommitted(const QWidget *editor) const;
     void clearMessage();
 
-    QUndoStack *m_undoStack;
+    CDiagram *m_diagram;
+    int m_id;
     QPointer<CBlockWatcher> m_watcher;
     QLabel *m_title;
     QFormLayout *m_form;

@@ -7,33 +7,33 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QUndoCommand>
 
-class CBlock;
-class CBlockWatcher;
-class CWireModel;
+class CDiagram;
 
-// One edit in the property panel. Undo puts back everything the edit changed, also what the
-// block itself dropped (the fields of outputs that a smaller count removed) and the wires its
-// notifications removed, which come back once the value has. An edit that changed nothing, a
-// refused one, marks itself obsolete and so never enters the history. An undo or a redo shows
-// its change at once through the block's watcher; the edit itself is shown by the panel that
-// pushed it, which also shows a refusal.
+// One edit in the property panel, of a block named by id. Undo puts back everything the edit
+// changed, also what the block itself dropped (the fields of outputs that a smaller count
+// removed) and the wires its notifications removed, which come back once the value has. An
+// edit that changed nothing, a refused one, marks itself obsolete and so never enters the
+// history. An undo or a redo shows its change at once through the block's watcher; the edit
+// itself is shown by the panel that pushed it, which also shows a refusal.
 class CSetPropertyCommand : public QUndoCommand
 {
 public:
-    CSetPropertyCommand(CBlockWatcher *watcher, const QString &name, const QVariant &value,
+    CSetPropertyCommand(CDiagram *diagram, int block, const QString &name, const QVariant &value,
                         QUndoCommand *parent = nullptr);
 
     void redo() override;
     void undo() override;
 
 private:
-    CBlockWatcher *m_watcher;
-    CBlock *m_block;
+    void restore(const CBlockState &state, const QVector<CWire> &removed,
+                 const QVector<CWire> &added);
+
+    CDiagram *m_diagram;
+    int m_block;
     QString m_name;
     QVariant m_value;
     CBlockState m_before;
     CBlockState m_after;
-    CWireModel *m_wires;
     QVector<CWire> m_droppedWires;
     bool m_done;
 };

@@ -3,21 +3,37 @@
 
 #include "crawjson.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 
-class CBlockItem;
-
 // A wire from an output port to an input port. Each end is tied to its port by the port's
-// block and name, never by index; the identifier is the one the port had when the wire last
-// looked, which is how a block names a port it is about to retype.
+// block, named by the block's id in its diagram, and by the port's name, never by index; the
+// identifier is the one the port had when the wire last looked, which is how a block names a
+// port it is about to retype. An input takes one wire at most, so its end names the wire.
 class CWire
 {
 public:
     struct SEnd
     {
-        CBlockItem *block;
+        int block;
         QString port;
         QString uuid;
+    };
+
+    // A port of a diagram, by block and name.
+    struct SPortKey
+    {
+        int block;
+        QString port;
+
+        bool operator==(const SPortKey &other) const
+        {
+            return block == other.block && port == other.port;
+        }
+        bool operator<(const SPortKey &other) const
+        {
+            return block != other.block ? block < other.block : port < other.port;
+        }
     };
 
     // Qt 5.9's QVector default-constructs its elements when it grows.
@@ -26,15 +42,12 @@ public:
 
     SEnd getFrom() const { return m_from; }
     SEnd getTo() const { return m_to; }
+    SPortKey getInputKey() const { return {m_to.block, m_to.port}; }
     void setUuids(const QString &from, const QString &to);
-    bool touches(const CBlockItem *block) const;
+    bool touches(int block) const { return m_from.block == block || m_to.block == block; }
     // What the diagram file's record of the wire held that the editor does not use.
     CRawJson getRecord() const { return m_record; }
     void setRecord(const CRawJson &record) { m_record = record; }
-    // "告警拆分 #2 优先级ID → 告警通知 #1 标识"
-    QString getDescription() const;
-    // "告警拆分 #2 优先级ID"
-    static QString describeEnd(const SEnd &end);
 
     // The same ports; the identifiers seen last do not count.
     bool operator==(const CWire &other) const;
@@ -45,5 +58,10 @@ private:
     SEnd m_to;
     CRawJson m_record;
 };
+
+inline uint qHash(const CWire::SPortKey &key, uint seed = 0)
+{
+    return qHash(key.port, seed) ^ uint(key.block);
+}
 
 #endif // CWIRE_H

@@ -35,9 +35,11 @@ void CWireItem::setEnds(const QPointF &from, const QPointF &to, const QColor &co
     QPainterPath path(from);
     path.cubicTo(from + QPointF(reach, 0), to - QPointF(reach, 0), to);
     m_path = path;
-    QPainterPathStroker stroker;
-    stroker.setWidth(bandWidth);
-    m_shape = stroker.createStroke(path);
+    // The curve lies within its control points; the band is stroked only when it is asked
+    // for, which a diagram of thousands of wires seldom does.
+    const qreal margin = bandWidth / 2;
+    m_bounds = path.controlPointRect().adjusted(-margin, -margin, margin, margin);
+    m_shape = QPainterPath();
     m_color = color;
     update();
 }
@@ -51,11 +53,16 @@ void CWireItem::setPreview(bool preview)
 
 QRectF CWireItem::boundingRect() const
 {
-    return m_shape.boundingRect();
+    return m_bounds;
 }
 
 QPainterPath CWireItem::shape() const
 {
+    if (m_shape.isEmpty() && !m_path.isEmpty()) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(bandWidth);
+        m_shape = stroker.createStroke(m_path);
+    }
     return m_shape;
 }
 

@@ -31,7 +31,8 @@ public:
 private:
     CWire m_wire;
     QPainterPath m_path;
-    QPainterPath m_shape;
+    QRectF m_bounds;
+    mutable QPainterPath m_shape;
     QColor m_color;
     bool m_preview;
 };

@@ -1,12 +1,15 @@
 #include "cwirerecords.h"
 
-#include "cblockitem.h"
-#include "cwiremodel.h"
+#include "cdiagram.h"
+#include "cportnames.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPair>
 
 namespace {
+
+// How many records are read between two reports of progress.
+const int progressStep = 256;
 
 const QStringList &usedKeys()
 {
@@ -14,81 +17,81 @@ const QStringList &usedKeys()
     return keys;
 }
 
-CRawJson endObject(const CWire::SEnd &end, const QHash<const CBlockItem *, int> &indexes)
+CRawJson endObject(const CWire::SEnd &end, const QHash<int, int> &places)
 {
     CRawJson object = CRawJson::makeObject();
-    object.addMember(QStringLiteral("block"), CRawJson::fromVariant(indexes.value(end.block)));
+    object.addMember(QStringLiteral("block"), CRawJson::fromVariant(places.value(end.block, -1)));
     object.addMember(QStringLiteral("port"), CRawJson::fromString(end.port));
     return object;
 }
 
 // The end's block and port, or false when the record names none that the diagram holds.
-bool readEnd(const CRawJson &value, const QVector<CBlockItem *> &blocks, CWire::SEnd *end)
+bool readEnd(const CRawJson &value, const QVector<CBlock *> &blocks, CWire::SEnd *end)
 {
     const int index = value.getValue(QStringLiteral("block")).toIndex();
     const CRawJson port = value.getValue(QStringLiteral("port"));
     if (index < 0 || index >= blocks.size() || !blocks.at(index)
         || port.getKind() != CRawJson::KindString)
         return false;
-    *end = {blocks.at(index), port.toString(), QString()};
+    *end = {index, port.toString(), QString()};
     return true;
 }
 
-typedef QPair<const CBlockItem *, QString> SInput;
-
 } // namespace
 
-CRawJson CWireRecords::write(const QVector<CWire> &wires, const QList<CBlockItem *> &blocks)
+CRawJson CWireRecords::write(const QVector<CWire> &wires, const QVector<int> &ids)
 {
-    QHash<const CBlockItem *, int> indexes;
-    for (int i = 0; i < blocks.size(); ++i)
-        indexes.insert(blocks.at(i), i);
+    QHash<int, int> places;
+    for (int i = 0; i < ids.size(); ++i)
+        places.insert(ids.at(i), i);
     CRawJson records = CRawJson::makeArray();
     for (const CWire &wire : wires) {
         CRawJson ends = CRawJson::makeObject();
-        ends.addMember(QStringLiteral("from"), endObject(wire.getFrom(), indexes));
-        ends.addMember(QStringLiteral("to"), endObject(wire.getTo(), indexes));
+        ends.addMember(QStringLiteral("from"), endObject(wire.getFrom(), places));
+        ends.addMember(QStringLiteral("to"), endObject(wire.getTo(), places));
         records.append(wire.getRecord().merge(ends));
     }
     return records;
 }
 
-QVector<CWire> CWireRecords::read(const CRawJson &records, const QVector<CBlockItem *> &blocks,
-                                  QStringList *problems)
+bool CWireRecords::read(const CRawJson &records, const QVector<CBlock *> &blocks,
+                        QVector<CWire> *wires, QStringList *problems, const FProgress &progress)
 {
-    QVector<CWire> wires;
-    // Each input fed so far, with the place among wires of the wire into it.
-    QHash<SInput, int> fedInputs;
-    // The place in the file of each wire kept.
-    QVector<int> places;
     if (records.getKind() != CRawJson::KindArray && records.isValid())
         problems->append(tr("\"wires\" 不是列表，已略去"));
+    // Each input fed so far, with the wire into it and its place in the file.
+    QHash<CWire::SPortKey, QPair<CWire, int>> fed;
     for (int i = 0; i < records.getSize(); ++i) {
+        if (i % progressStep == 0 && progress && !progress(i))
+            return false;
         const QString origin = tr("连线 %1").arg(i + 1);
         const CRawJson entry = records.at(i);
-        CWire::SEnd from{nullptr, QString(), QString()};
-        CWire::SEnd to{nullptr, QString(), QString()};
+        CWire::SEnd from;
+        CWire::SEnd to;
         QString reason;
-        const int fed = readEnd(entry.getValue(QStringLiteral("to")), blocks, &to)
-                ? fedInputs.value(SInput(to.block, to.port), -1)
-                : -1;
+        CWire wire;
         if (!readEnd(entry.getValue(QStringLiteral("from")), blocks, &from)
-            || to.block == nullptr) {
+            || !readEnd(entry.getValue(QStringLiteral("to")), blocks, &to)) {
             problems->append(tr("%1：已略去，它的两端没有都指明图中的功能块和端口").arg(origin));
-        } else if (!CWireModel::checkPorts(CWire(from, to), &reason)) {
+        } else if (!CDiagram::checkPorts(CWire(from, to), blocks.at(from.block),
+                                         blocks.at(to.block), &reason, &wire)) {
             problems->append(tr("%1：已略去：%2").arg(origin, reason));
-        } else if (fed >= 0 && wires.at(fed) == CWire(from, to)) {
-            problems->append(tr("%1：已略去：与连线 %2 重复").arg(origin).arg(places.at(fed) + 1));
-        } else if (fed >= 0) {
-            problems->append(tr("%1：已略去：%2").arg(origin, CWireModel::getOccupiedReason(to)));
+        } else if (fed.contains(wire.getInputKey())) {
+            const QPair<CWire, int> first = fed.value(wire.getInputKey());
+            if (first.first == wire) {
+                problems->append(tr("%1：已略去：与连线 %2 重复")
+                                         .arg(origin, QString::number(first.second + 1)));
+            } else {
+                const QString input = CPortNames::describePort(blocks.at(to.block), to.port);
+                problems->append(
+                        tr("%1：已略去：%2").arg(origin, CDiagram::getOccupiedReason(input)));
+            }
         } else {
-            CWire wire(from, to);
             QStringList repeated;
             wire.setRecord(entry.keepOthers(usedKeys(), &repeated));
-            fedInputs.insert(SInput(to.block, to.port), wires.size());
-            wires.append(wire);
-            places.append(i);
+            fed.insert(wire.getInputKey(), qMakePair(wire, i));
+            wires->append(wire);
         }
     }
-    return wires;
+    return true;
 }

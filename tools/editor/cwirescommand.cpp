@@ -1,16 +1,18 @@
 #include "cwirescommand.h"
 
-#include "cwiremodel.h"
+#include "cdiagram.h"
 
-CWiresCommand::CWiresCommand(EAction action, CWireModel *model, const QVector<CWire> &wires,
+#include <QtCore/QCoreApplication>
+
+CWiresCommand::CWiresCommand(EAction action, CDiagram *diagram, const QVector<CWire> &wires,
                              QUndoCommand *parent)
     : QUndoCommand(parent)
     , m_action(action)
-    , m_model(model)
+    , m_diagram(diagram)
     , m_wires(wires)
 {
     const QString subject = wires.size() == 1
-            ? wires.first().getDescription()
+            ? diagram->describeWire(wires.first())
             : QCoreApplication::translate("CWiresCommand", "%n 条连线", nullptr, wires.size());
     setText(action == ActionAdd
                     ? QCoreApplication::translate("CWiresCommand", "连线 %1").arg(subject)
@@ -30,7 +32,7 @@ void CWiresCommand::undo()
 void CWiresCommand::setAdded(bool added)
 {
     if (added)
-        m_model->addWires(m_wires);
+        m_diagram->addWires(m_wires);
     else
-        m_model->removeWires(m_wires);
+        m_diagram->removeWires(m_wires);
 }

@@ -6,15 +6,15 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QUndoCommand>
 
-class CWireModel;
+class CDiagram;
 
-// Draws wires or deletes them.
+// Draws wires or deletes them; their ends name blocks by id.
 class CWiresCommand : public QUndoCommand
 {
 public:
     enum EAction { ActionAdd, ActionRemove };
 
-    CWiresCommand(EAction action, CWireModel *model, const QVector<CWire> &wires,
+    CWiresCommand(EAction action, CDiagram *diagram, const QVector<CWire> &wires,
                   QUndoCommand *parent = nullptr);
 
     void redo() override;
@@ -24,7 +24,7 @@ private:
     void setAdded(bool added);
 
     EAction m_action;
-    CWireModel *m_model;
+    CDiagram *m_diagram;
     QVector<CWire> m_wires;
 };
 

@@ -3,7 +3,6 @@
 #include "cblockitem.h"
 #include "cdiagramscene.h"
 #include "cwireitem.h"
-#include "cwiremodel.h"
 
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 
@@ -17,7 +16,7 @@ const qreal hitRadius = 8;
 CWireTool::CWireTool(CDiagramScene *scene, QObject *parent)
     : QObject(parent)
     , m_scene(scene)
-    , m_start{nullptr, QString(), QString()}
+    , m_start{-1, QString(), QString()}
     , m_startSide(CPortItem::SideOutput)
     , m_preview(nullptr)
 {
@@ -27,6 +26,15 @@ CWireTool::CWireTool(CDiagramScene *scene, QObject *parent)
 CWireTool::~CWireTool()
 {
     delete m_preview;
+}
+
+void CWireTool::cancel()
+{
+    if (!m_preview)
+        return;
+    showAcceptingPorts(false);
+    delete m_preview;
+    m_preview = nullptr;
 }
 
 bool CWireTool::eventFilter(QObject *watched, QEvent *event)
@@ -53,12 +61,11 @@ bool CWireTool::eventFilter(QObject *watched, QEvent *event)
 
 bool CWireTool::press(QGraphicsSceneMouseEvent *event)
 {
-    const CWireModel::SPort port = event->button() == Qt::LeftButton
-            ? findPort(event->scenePos())
-            : CWireModel::SPort{nullptr, nullptr};
+    const SPort port = event->button() == Qt::LeftButton ? findPort(event->scenePos())
+                                                         : SPort{nullptr, nullptr};
     if (!port.port || m_preview)
         return false;
-    m_start = {port.block, port.port->getName(), port.port->getUuid()};
+    m_start = {port.block->getId(), port.port->getName(), port.port->getUuid()};
     m_startSide = port.port->getSide();
     m_preview = new CWireItem;
     m_preview->setPreview(true);
@@ -72,10 +79,10 @@ bool CWireTool::press(QGraphicsSceneMouseEvent *event)
 
 void CWireTool::move(const QPointF &position)
 {
-    const CWireModel::SPort start = findStart();
+    const SPort start = findStart();
     if (!start.port)
         return;
-    const CWireModel::SPort hovered = findPort(position);
+    const SPort hovered = findPort(position);
     const QPointF end = hovered.port && hovered.block->isPortHighlighted(hovered.port->getName())
             ? getScenePosition(hovered)
             : position;
@@ -90,24 +97,24 @@ void CWireTool::release(const QPointF &position)
     showAcceptingPorts(false);
     delete m_preview;
     m_preview = nullptr;
-    const CWireModel::SPort start = findStart();
-    const CWireModel::SPort end = findPort(position);
+    const SPort start = findStart();
+    const SPort end = findPort(position);
     if (!start.port || !end.port || end.port == start.port)
         return;
     CWire wire;
     QString reason;
-    if (m_scene->getWireModel()->checkWire(start, end, &wire, &reason))
+    if (checkWire(start, end, &wire, &reason))
         emit signalWireRequested(wire);
     else
         emit signalWireRefused(reason);
 }
 
-QPointF CWireTool::getScenePosition(const CWireModel::SPort &port)
+QPointF CWireTool::getScenePosition(const SPort &port)
 {
     return port.block->mapToScene(port.port->getPosition());
 }
 
-CWireModel::SPort CWireTool::findPort(const QPointF &position) const
+CWireTool::SPort CWireTool::findPort(const QPointF &position) const
 {
     // Asked on every move of a drag: only the blocks under the point are searched, which a
     // block's rectangle covers up to beyond its markers.
@@ -118,7 +125,7 @@ CWireModel::SPort CWireTool::findPort(const QPointF &position) const
         if (!block)
             continue;
         for (const CPortItem &port : block->getPortItems()) {
-            const CWireModel::SPort candidate{block, &port};
+            const SPort candidate{block, &port};
             if (QLineF(getScenePosition(candidate), position).length() <= hitRadius)
                 return candidate;
         }
@@ -126,26 +133,39 @@ CWireModel::SPort CWireTool::findPort(const QPointF &position) const
     return {nullptr, nullptr};
 }
 
-CWireModel::SPort CWireTool::findStart() const
+CWireTool::SPort CWireTool::findStart() const
 {
     // A key pressed during the drag may have taken the block off the canvas.
-    if (!m_scene->getBlockItems().contains(m_start.block))
+    CBlockItem *block = m_scene->findBlockItem(m_start.block);
+    if (!block)
         return {nullptr, nullptr};
-    return {m_start.block, m_start.block->findPortItem(m_startSide, m_start.port)};
+    return {block, block->findPortItem(m_startSide, m_start.port)};
 }
 
 void CWireTool::showAcceptingPorts(bool show)
 {
-    const CWireModel::SPort start = findStart();
+    const SPort start = findStart();
     for (CBlockItem *block : m_scene->getBlockItems()) {
         QStringList accepting;
         for (const CPortItem &port : block->getPortItems()) {
             CWire wire;
             QString reason;
             if (show && start.port && &port != start.port
-                && m_scene->getWireModel()->checkWire(start, {block, &port}, &wire, &reason))
+                && checkWire(start, {block, &port}, &wire, &reason))
                 accepting.append(port.getName());
         }
         block->setHighlightedPorts(accepting);
     }
+}
+
+CDiagram::SPortRef CWireTool::getReference(const SPort &port)
+{
+    return {{port.block->getId(), port.port->getName(), port.port->getUuid()},
+            port.port->getSide() == CPortItem::SideOutput,
+            port.port->getDataType()};
+}
+
+bool CWireTool::checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const
+{
+    return m_scene->getDiagram()->checkWire(getReference(start), getReference(end), wire, reason);
 }

@@ -1,13 +1,14 @@
 #ifndef CWIRETOOL_H
 #define CWIRETOOL_H
 
+#include "cdiagram.h"
 #include "cportitem.h"
 #include "cwire.h"
-#include "cwiremodel.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointF>
 
+class CBlockItem;
 class CDiagramScene;
 class CWireItem;
 class QGraphicsSceneMouseEvent;
@@ -23,6 +24,9 @@ public:
     explicit CWireTool(CDiagramScene *scene, QObject *parent = nullptr);
     ~CWireTool() override;
 
+    // Drops the wire being dragged, if any.
+    void cancel();
+
 Q_SIGNALS:
     void signalWireRequested(const CWire &wire);
     void signalWireRefused(const QString &reason);
@@ -31,17 +35,27 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A port as the canvas shows it, valid until its block rebuilds its ports.
+    struct SPort
+    {
+        CBlockItem *block;
+        const CPortItem *port;
+    };
+
     bool press(QGraphicsSceneMouseEvent *event);
     void move(const QPointF &position);
     void release(const QPointF &position);
-    static QPointF getScenePosition(const CWireModel::SPort &port);
+    static QPointF getScenePosition(const SPort &port);
     // The port whose marker is under the point of the canvas.
-    CWireModel::SPort findPort(const QPointF &position) const;
-    CWireModel::SPort findStart() const;
+    SPort findPort(const QPointF &position) const;
+    SPort findStart() const;
     void showAcceptingPorts(bool show);
+    static CDiagram::SPortRef getReference(const SPort &port);
+    bool checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const;
 
     CDiagramScene *m_scene;
-    // The port the drag started at, by block and name: the block may rebuild its ports.
+    // The port the drag started at, by block id and name: the block may rebuild its ports or
+    // leave the canvas.
     CWire::SEnd m_start;
     CPortItem::ESide m_startSide;
     CWireItem *m_preview;

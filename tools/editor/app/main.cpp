@@ -3,14 +3,12 @@
 
 #include <cblockitem.h>
 #include <cblockpalette.h>
+#include <cdiagram.h>
 #include <cdiagramfile.h>
-#include <cdiagramscene.h>
 #include <cdiagramview.h>
 #include <ceditorlanguage.h>
 #include <cmainwindow.h>
 #include <cplaceholderblock.h>
-#include <cwire.h>
-#include <cwiremodel.h>
 
 #include <cblocktranslations.h>
 #include <ceditscript.h>
@@ -106,9 +104,9 @@ QString describeKind(CRawJson::EKind kind)
 }
 
 // Why the block cannot take a script, or an empty text when it can.
-QString checkScriptable(int index, const CBlockItem *item)
+QString checkScriptable(int index, const CBlock *block)
 {
-    const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(item->getBlock());
+    const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(block);
     if (!placeholder)
         return QString();
     const CRawJson type = placeholder->getRecord().getValue(QStringLiteral("type"));
@@ -120,27 +118,28 @@ QString checkScriptable(int index, const CBlockItem *item)
 }
 
 // The diagram's block that --block-index names, counted from 0 among the entries of its
-// "blocks" list in file order; null with *error when there is none.
-CBlockItem *findIndexedBlock(const QCommandLineParser &parser, const QList<CBlockItem *> &items,
-                             const CDiagramFile::SRecord &record, QString *error)
+// file's "blocks" list in file order; null with *error when there is none.
+CBlock *findIndexedBlock(const QCommandLineParser &parser, const CDiagram &diagram, QString *error)
 {
     const QString text = parser.value(blockIndexOption);
-    const QVector<CRawJson::EKind> &kinds = record.entryKinds;
+    const QVector<CRawJson::EKind> kinds = diagram.getFileRecord().entryKinds;
     QVariant converted;
     const bool number = CTextConversion::convert(text, QMetaType::Int, &converted);
     const int index = converted.toInt();
-    if (!number)
+    if (!number) {
         *error = QStringLiteral("--block-index %1: not a whole number").arg(text);
-    else if (index < 0 || index >= kinds.size())
+    } else if (index < 0 || index >= kinds.size()) {
         *error = QStringLiteral("--block-index %1: the diagram lists %2 entries under \"blocks\"")
                          .arg(text, QString::number(kinds.size()));
-    else if (kinds.at(index) != CRawJson::KindObject)
+    } else if (kinds.at(index) != CRawJson::KindObject) {
         *error = QStringLiteral("--block-index %1: entry %1 of the diagram is %2, not a block")
                          .arg(QString::number(index), describeKind(kinds.at(index)));
-    else if (CBlockItem *item = items.value(
-                     int(std::count(kinds.begin(), kinds.begin() + index, CRawJson::KindObject)))) {
-        *error = checkScriptable(index, item);
-        return error->isEmpty() ? item : nullptr;
+    } else {
+        // Every entry that is an object opened as a block, placed in file order.
+        const int place = int(std::count(kinds.begin(), kinds.begin() + index, CRawJson::KindObject));
+        CBlock *block = diagram.getBlock(diagram.getBlockIds().value(place, -1));
+        *error = block ? checkScriptable(index, block) : QStringLiteral("--block-index %1: no such block").arg(text);
+        return error->isEmpty() ? block : nullptr;
     }
     return nullptr;
 }
@@ -176,59 +175,41 @@ int runScript(const CHostStartup &startup, const QCommandLineParser &parser,
               const QString &blockType, CMainWindow *window)
 {
     QString error;
-    CBlockItem *item = nullptr;
+    CBlock *block = nullptr;
     if (parser.isSet(blockIndexOption)) {
-        item = findIndexedBlock(parser, window->getScene()->getBlockItems(),
-                                window->getFileRecord(), &error);
+        block = findIndexedBlock(parser, *window->getDiagram(), &error);
     } else {
-        item = window->placeBlockInView(blockType);
+        const CBlockItem *item = window->placeBlockInView(blockType);
+        block = item ? item->getBlock() : nullptr;
         error = QStringLiteral("no block of type \"%1\" can be made").arg(blockType);
     }
-    return item ? applyScript(startup, parser, item->getBlock()) : startup.fail(error);
+    return block ? applyScript(startup, parser, block) : startup.fail(error);
 }
 
 // Saves only when every edit was applied, so that a refused script leaves no half-edited copy.
-int editAndSave(const CHostStartup &startup, const QCommandLineParser &parser,
-                const CDiagramScene &scene, const CDiagramFile::SRecord &record)
+// The document alone: its blocks' notifications drop wires as they do on screen, and no canvas
+// is made.
+int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
+             const CPluginCatalog &catalog)
 {
-    const QList<CBlockItem *> items = scene.getBlockItems();
+    CDiagram diagram(CDiagramFile::getFactory(catalog));
+    QStringList problems;
     QString error;
+    if (!diagram.open(parser.positionalArguments().first(), &problems, &error))
+        return startup.fail(error);
+    for (const QString &problem : problems)
+        startup.printMessage(problem);
     if (parser.isSet(scriptOption)) {
-        CBlockItem *item = findIndexedBlock(parser, items, record, &error);
-        const int status
-                = item ? applyScript(startup, parser, item->getBlock()) : startup.fail(error);
+        CBlock *block = findIndexedBlock(parser, diagram, &error);
+        const int status = block ? applyScript(startup, parser, block) : startup.fail(error);
         if (status != CHostStartup::ExitOk)
             return status;
     }
-    if (!CDiagramFile::save(parser.value(saveOption), items, scene.getWireModel()->getWires(),
-                            &error, record)) {
+    if (!CDiagramFile::save(parser.value(saveOption), diagram, &error)) {
         startup.printMessage(error);
         return CHostStartup::ExitNotSaved;
     }
     return CHostStartup::ExitOk;
-}
-
-int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
-             const CPluginCatalog &catalog)
-{
-    QList<CBlockItem *> items;
-    QVector<CWire> wires;
-    QStringList problems;
-    QStringList losses;
-    CDiagramFile::SRecord record;
-    QString error;
-    if (!CDiagramFile::open(parser.positionalArguments().first(), CDiagramFile::getFactory(catalog),
-                            &items, &wires, &problems, &losses, &error, CDiagramFile::FProgress(),
-                            &record))
-        return startup.fail(error);
-    for (const QString &problem : problems)
-        startup.printMessage(problem);
-    // A canvas without a window: the edits of the script drop wires as they do on screen.
-    CDiagramScene scene;
-    for (CBlockItem *item : items)
-        scene.addItem(item);
-    scene.getWireModel()->addWires(wires);
-    return editAndSave(startup, parser, scene, record);
 }
 
 // Opens the diagram, if one was given, then applies the script; false when the diagram

@@ -10,20 +10,53 @@
     </message>
 </context>
 <context>
+    <name>CDiagram</name>
+    <message>
+        <location filename="../cdiagram.cpp" line="39"/>
+        <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
+        <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="240"/>
+        <source>%1 和 %2 都是输出：连线从输出连到输入</source>
+        <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="241"/>
+        <source>%1 和 %2 都是输入：连线从输出连到输入</source>
+        <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="289"/>
+        <source>%1 已有连线：一个输入只接一条连线</source>
+        <translation>%1 has a wire already: an input takes one</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="270"/>
+        <source>%1 没有输出 %2</source>
+        <translation>%1 has no output %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="271"/>
+        <source>%1 没有输入 %2</source>
+        <translation>%1 has no input %2</translation>
+    </message>
+</context>
+<context>
     <name>CDiagramClipboard</name>
     <message>
-        <location filename="../cdiagramclipboard.cpp" line="86"/>
+        <location filename="../cdiagramclipboard.cpp" line="49"/>
         <source>剪切</source>
         <translation>Cut</translation>
     </message>
     <message>
-        <location filename="../cdiagramclipboard.cpp" line="102"/>
-        <location filename="../cdiagramclipboard.cpp" line="109"/>
+        <location filename="../cdiagramclipboard.cpp" line="65"/>
+        <location filename="../cdiagramclipboard.cpp" line="71"/>
         <source>粘贴</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location filename="../cdiagramclipboard.cpp" line="117"/>
+        <location filename="../cdiagramclipboard.cpp" line="78"/>
         <source>创建副本</source>
         <translation>Duplicate</translation>
     </message>
@@ -31,18 +64,18 @@
 <context>
     <name>CDiagramFile</name>
     <message>
-        <location filename="../cdiagramfile.cpp" line="133"/>
+        <location filename="../cdiagramfile.cpp" line="132"/>
         <source>没有插件提供功能块类型“%1”</source>
         <translation>No plug-in offers the block type &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="164"/>
+        <location filename="../cdiagramfile.cpp" line="165"/>
         <source>复制的功能块</source>
         <translation>the copied blocks</translation>
     </message>
     <message>
         <location filename="../cdiagramfile.cpp" line="179"/>
-        <location filename="../cdiagramfile.cpp" line="223"/>
+        <location filename="../cdiagramfile.cpp" line="222"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
@@ -72,34 +105,29 @@
         <translation>not enough space left on the device (%1 bytes needed, %2 bytes left)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="222"/>
-        <source>系统报告“%1”</source>
-        <translation>the system reports "%1"</translation>
-    </message>
-    <message>
-        <location filename="../cdiagramfile.cpp" line="236"/>
+        <location filename="../cdiagramfile.cpp" line="234"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="264"/>
+        <location filename="../cdiagramfile.cpp" line="258"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="283"/>
+        <location filename="../cdiagramfile.cpp" line="286"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="294"/>
+        <location filename="../cdiagramfile.cpp" line="297"/>
         <source>%1 有 %2 字节，超过上限 %3 字节</source>
         <translation>%1 has %2 bytes, more than the limit of %3 bytes</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="302"/>
+        <location filename="../cdiagramfile.cpp" line="304"/>
         <source>%1 超出了编辑器的上限：%2（偏移 %3）</source>
-        <translation>%1 is beyond the editor's limits: %2 (offset %3)</translation>
+        <translation>%1 is beyond the editor&apos;s limits: %2 (offset %3)</translation>
     </message>
     <message>
         <location filename="../cdiagramfile.cpp" line="305"/>
@@ -117,72 +145,72 @@
         <translation>%1 gives no diagram format version; this editor reads version %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="324"/>
+        <location filename="../cdiagramfile.cpp" line="325"/>
         <source>%1 的图格式版本为 %2；本编辑器读取版本 %3</source>
         <translation>%1 has diagram format version %2; this editor reads version %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="337"/>
+        <location filename="../cdiagramfile.cpp" line="338"/>
         <source>%1 有 %2 个功能块，超过上限 %3 个</source>
         <translation>%1 has %2 blocks, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="339"/>
+        <location filename="../cdiagramfile.cpp" line="341"/>
         <source>%1 有 %2 条连线，超过上限 %3 条</source>
         <translation>%1 has %2 wires, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="350"/>
+        <location filename="../cdiagramfile.cpp" line="353"/>
         <source>%1：已略去，它不是功能块</source>
         <translation>%1: left out, it is no block</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="361"/>
+        <location filename="../cdiagramfile.cpp" line="364"/>
         <source>其 &quot;type&quot; 不是文本</source>
         <translation>its &quot;type&quot; is not a text</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="361"/>
+        <location filename="../cdiagramfile.cpp" line="364"/>
         <source>没有给出 &quot;type&quot;</source>
         <translation>it gives no &quot;type&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="365"/>
+        <location filename="../cdiagramfile.cpp" line="368"/>
         <source>%1：%2；按读取时的原样保留</source>
         <translation>%1: %2; it is kept as it was read</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="379"/>
+        <location filename="../cdiagramfile.cpp" line="378"/>
         <source>%1：没有位置（或位置不是数），放在左上角</source>
         <translation>%1: no position (or one that is not numbers), placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="387"/>
+        <location filename="../cdiagramfile.cpp" line="384"/>
         <source>%1：键“%2”出现了不止一次，只用了最后一次的值</source>
         <translation>%1: the key &quot;%2&quot; is given more than once; the last value is used</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="437"/>
+        <location filename="../cdiagramfile.cpp" line="434"/>
         <source>%1：%2：功能块没有此属性</source>
         <translation>%1: %2: the block has no such property</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="440"/>
+        <location filename="../cdiagramfile.cpp" line="437"/>
         <source>%1：%2=%3：%4</source>
         <translation>%1: %2=%3: %4</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="453"/>
+        <location filename="../cdiagramfile.cpp" line="450"/>
         <source>%1：%2 的值“%3”不在功能块提供的选项中</source>
         <translation>%1: the value &quot;%3&quot; of %2 is not among the items the block offers</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="400"/>
+        <location filename="../cdiagramfile.cpp" line="397"/>
         <source>%1：其 &quot;properties&quot; 不是对象</source>
         <translation>%1: its &quot;properties&quot; are not an object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="409"/>
+        <location filename="../cdiagramfile.cpp" line="406"/>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
     </message>
@@ -190,339 +218,344 @@
 <context>
     <name>CErrorWords</name>
     <message>
+        <location filename="../cerrorwords.cpp" line="25"/>
         <source>读取出错</source>
         <translation>read error</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="26"/>
         <source>写入出错</source>
         <translation>write error</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="27"/>
         <source>严重错误</source>
         <translation>fatal error</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="28"/>
         <source>系统资源不足</source>
         <translation>out of system resources</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="29"/>
+        <location filename="../cerrorwords.cpp" line="88"/>
         <source>无法打开</source>
         <translation>cannot open</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="30"/>
         <source>操作已中止</source>
         <translation>aborted</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="31"/>
         <source>超时</source>
         <translation>timed out</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="32"/>
         <source>无法删除</source>
         <translation>cannot remove</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="33"/>
         <source>无法改名</source>
         <translation>cannot rename</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="34"/>
         <source>无法定位</source>
         <translation>cannot seek</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="35"/>
         <source>无法改变大小</source>
         <translation>cannot resize</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="36"/>
         <source>没有权限</source>
         <translation>no permission</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="37"/>
         <source>无法复制</source>
         <translation>cannot copy</translation>
     </message>
     <message>
-        <source>对象没有结束</source>
-        <translation>an object does not end</translation>
+        <location filename="../cerrorwords.cpp" line="47"/>
+        <source>没有权限进入路径上的某个文件夹</source>
+        <translation>no permission to search a folder on its path</translation>
     </message>
     <message>
-        <source>名称后缺少冒号</source>
-        <translation>a colon is missing after a name</translation>
+        <location filename="../cerrorwords.cpp" line="49"/>
+        <source>符号链接构成了循环</source>
+        <translation>a loop of symbolic links</translation>
     </message>
     <message>
-        <source>数组没有结束</source>
-        <translation>a list does not end</translation>
+        <location filename="../cerrorwords.cpp" line="51"/>
+        <source>路径中有一部分不是文件夹</source>
+        <translation>a part of its path is not a folder</translation>
     </message>
     <message>
-        <source>值之间缺少逗号</source>
-        <translation>a comma is missing between values</translation>
+        <location filename="../cerrorwords.cpp" line="52"/>
+        <source>文件名太长</source>
+        <translation>its name is too long</translation>
     </message>
     <message>
-        <source>非法的值</source>
-        <translation>an illegal value</translation>
+        <location filename="../cerrorwords.cpp" line="54"/>
+        <source>文件名不符合系统区域设置的编码</source>
+        <translation>its name is not valid in the locale&apos;s encoding</translation>
     </message>
     <message>
-        <source>数字后意外结束</source>
-        <translation>the text ends in a number</translation>
+        <location filename="../cerrorwords.cpp" line="56"/>
+        <source>这是内核在 /proc 或 /sys 中的文件，不可读取</source>
+        <translation>a file of the kernel&apos;s /proc or /sys, not one to read</translation>
     </message>
     <message>
-        <source>非法的数字</source>
-        <translation>an illegal number</translation>
+        <location filename="../cerrorwords.cpp" line="58"/>
+        <source>这是不会结束的特殊文件（它在等待更多数据）</source>
+        <translation>a special file that does not end (it waits for more data)</translation>
     </message>
     <message>
-        <source>非法的转义序列</source>
-        <translation>an illegal escape sequence</translation>
+        <location filename="../cerrorwords.cpp" line="64"/>
+        <source>出错</source>
+        <translation>failed</translation>
     </message>
     <message>
-        <source>非法的 UTF-8 文本</source>
-        <translation>text that is not UTF-8</translation>
+        <location filename="../cerrorwords.cpp" line="86"/>
+        <source>超过 %1 MiB 的上限</source>
+        <translation>larger than the limit of %1 MiB</translation>
     </message>
     <message>
-        <source>字符串没有结束</source>
-        <translation>a string does not end</translation>
-    </message>
-    <message>
-        <source>缺少对象</source>
-        <translation>an object is missing</translation>
-    </message>
-    <message>
-        <source>嵌套太深</source>
-        <translation>nested too deep</translation>
-    </message>
-    <message>
-        <source>文档太大</source>
-        <translation>the document is too large</translation>
-    </message>
-    <message>
-        <source>结尾有多余的内容</source>
-        <translation>more follows the end</translation>
-    </message>
-    <message>
+        <location filename="../cerrorwords.cpp" line="41"/>
         <source>文件不存在</source>
         <translation>no such file</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="43"/>
         <source>这是文件夹，不是文件</source>
         <translation>a folder, not a file</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="44"/>
         <source>不是普通文件</source>
         <translation>not a regular file</translation>
     </message>
     <message>
+        <location filename="../cerrorwords.cpp" line="45"/>
         <source>没有读取权限</source>
         <translation>no permission to read it</translation>
     </message>
     <message>
-        <source>超过 16 MiB 的上限</source>
-        <translation>larger than the limit of 16 MiB</translation>
-    </message>
-    <message>
+        <location filename="../cerrorwords.cpp" line="65"/>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>出错</source>
-        <translation>failed</translation>
     </message>
 </context>
 <context>
     <name>CMainWindow</name>
     <message>
+        <location filename="../cmainwindow.cpp" line="585"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
+        <location filename="../cmainwindow.cpp" line="762"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
+        <location filename="../cmainwindow.cpp" line="763"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
+        <location filename="../cmainwindow.cpp" line="766"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="51"/>
+        <location filename="../cmainwindow.cpp" line="57"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="223"/>
+        <location filename="../cmainwindow.cpp" line="233"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="230"/>
+        <location filename="../cmainwindow.cpp" line="236"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="241"/>
+        <location filename="../cmainwindow.cpp" line="244"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="78"/>
-        <location filename="../cmainwindow.cpp" line="241"/>
+        <location filename="../cmainwindow.cpp" line="84"/>
+        <location filename="../cmainwindow.cpp" line="244"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="257"/>
+        <location filename="../cmainwindow.cpp" line="259"/>
+        <location filename="../cmainwindow.cpp" line="589"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="310"/>
+        <location filename="../cmainwindow.cpp" line="324"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="312"/>
+        <location filename="../cmainwindow.cpp" line="326"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="317"/>
+        <location filename="../cmainwindow.cpp" line="331"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="325"/>
+        <location filename="../cmainwindow.cpp" line="339"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="359"/>
+        <location filename="../cmainwindow.cpp" line="373"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="360"/>
+        <location filename="../cmainwindow.cpp" line="374"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="362"/>
+        <location filename="../cmainwindow.cpp" line="376"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="364"/>
+        <location filename="../cmainwindow.cpp" line="378"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="76"/>
-        <location filename="../cmainwindow.cpp" line="368"/>
+        <location filename="../cmainwindow.cpp" line="82"/>
+        <location filename="../cmainwindow.cpp" line="382"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="75"/>
+        <location filename="../cmainwindow.cpp" line="81"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="77"/>
+        <location filename="../cmainwindow.cpp" line="83"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="370"/>
+        <location filename="../cmainwindow.cpp" line="384"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="374"/>
+        <location filename="../cmainwindow.cpp" line="388"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="381"/>
+        <location filename="../cmainwindow.cpp" line="395"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="382"/>
+        <location filename="../cmainwindow.cpp" line="433"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="385"/>
+        <location filename="../cmainwindow.cpp" line="433"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="396"/>
+        <location filename="../cmainwindow.cpp" line="401"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="399"/>
+        <location filename="../cmainwindow.cpp" line="404"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="402"/>
+        <location filename="../cmainwindow.cpp" line="408"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="405"/>
+        <location filename="../cmainwindow.cpp" line="412"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="408"/>
+        <location filename="../cmainwindow.cpp" line="416"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="413"/>
+        <location filename="../cmainwindow.cpp" line="421"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="424"/>
+        <location filename="../cmainwindow.cpp" line="483"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="426"/>
+        <location filename="../cmainwindow.cpp" line="485"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="429"/>
+        <location filename="../cmainwindow.cpp" line="488"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="431"/>
+        <location filename="../cmainwindow.cpp" line="490"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="435"/>
+        <location filename="../cmainwindow.cpp" line="494"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="463"/>
+        <location filename="../cmainwindow.cpp" line="545"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="591"/>
+        <location filename="../cmainwindow.cpp" line="660"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="594"/>
+        <location filename="../cmainwindow.cpp" line="663"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -530,47 +563,47 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="595"/>
+        <location filename="../cmainwindow.cpp" line="664"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="595"/>
+        <location filename="../cmainwindow.cpp" line="664"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="625"/>
+        <location filename="../cmainwindow.cpp" line="694"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="625"/>
+        <location filename="../cmainwindow.cpp" line="694"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="635"/>
+        <location filename="../cmainwindow.cpp" line="704"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="636"/>
+        <location filename="../cmainwindow.cpp" line="705"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="650"/>
+        <location filename="../cmainwindow.cpp" line="720"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="671"/>
+        <location filename="../cmainwindow.cpp" line="743"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="684"/>
+        <location filename="../cmainwindow.cpp" line="776"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
@@ -578,7 +611,7 @@
 <context>
     <name>CMoveBlocksCommand</name>
     <message>
-        <location filename="../cmoveblockscommand.cpp" line="15"/>
+        <location filename="../cmoveblockscommand.cpp" line="16"/>
         <source>移动</source>
         <translation>Move</translation>
     </message>
@@ -586,12 +619,12 @@
 <context>
     <name>CPlaceBlocksCommand</name>
     <message>
-        <location filename="../cplaceblockscommand.cpp" line="19"/>
+        <location filename="../cplaceblockscommand.cpp" line="17"/>
         <source>放置 %1</source>
         <translation>Place %1</translation>
     </message>
     <message>
-        <location filename="../cplaceblockscommand.cpp" line="20"/>
+        <location filename="../cplaceblockscommand.cpp" line="18"/>
         <source>删除 %1</source>
         <translation>Delete %1</translation>
     </message>
@@ -648,17 +681,17 @@
 <context>
     <name>CPropertyPanel</name>
     <message>
-        <location filename="../cpropertypanel.cpp" line="89"/>
+        <location filename="../cpropertypanel.cpp" line="72"/>
         <source>功能块的配置检查</source>
         <translation>The block&apos;s configuration check</translation>
     </message>
     <message>
-        <location filename="../cpropertypanel.cpp" line="90"/>
+        <location filename="../cpropertypanel.cpp" line="73"/>
         <source>功能块拒绝了上一次编辑</source>
         <translation>The block refused the last edit</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cpropertypanel.cpp" line="180"/>
+        <location filename="../cpropertypanel.cpp" line="172"/>
         <source>已选择 %n 个功能块</source>
         <translation>
             <numerusform>%n block selected</numerusform>
@@ -666,7 +699,7 @@
         </translation>
     </message>
     <message>
-        <location filename="../cpropertypanel.cpp" line="182"/>
+        <location filename="../cpropertypanel.cpp" line="174"/>
         <source>未选择功能块</source>
         <translation>No block selected</translation>
     </message>
@@ -803,63 +836,30 @@
     </message>
 </context>
 <context>
-    <name>CWireModel</name>
-    <message>
-        <location filename="../cwiremodel.cpp" line="50"/>
-        <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
-        <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
-    </message>
-    <message>
-        <location filename="../cwiremodel.cpp" line="122"/>
-        <source>%1 和 %2 都是输出：连线从输出连到输入</source>
-        <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
-    </message>
-    <message>
-        <location filename="../cwiremodel.cpp" line="123"/>
-        <source>%1 和 %2 都是输入：连线从输出连到输入</source>
-        <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
-    </message>
-    <message>
-        <location filename="../cwiremodel.cpp" line="149"/>
-        <source>%1 已有连线：一个输入只接一条连线</source>
-        <translation>%1 has a wire already: an input takes one</translation>
-    </message>
-    <message>
-        <location filename="../cwiremodel.cpp" line="163"/>
-        <source>%1 没有输出 %2</source>
-        <translation>%1 has no output %2</translation>
-    </message>
-    <message>
-        <location filename="../cwiremodel.cpp" line="164"/>
-        <source>%1 没有输入 %2</source>
-        <translation>%1 has no input %2</translation>
-    </message>
-</context>
-<context>
     <name>CWireRecords</name>
     <message>
-        <location filename="../cwirerecords.cpp" line="70"/>
+        <location filename="../cwirerecords.cpp" line="60"/>
         <source>&quot;wires&quot; 不是列表，已略去</source>
         <translation>the &quot;wires&quot; are not a list and are left out</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="72"/>
+        <location filename="../cwirerecords.cpp" line="66"/>
         <source>连线 %1</source>
         <translation>wire %1</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="82"/>
+        <location filename="../cwirerecords.cpp" line="74"/>
         <source>%1：已略去，它的两端没有都指明图中的功能块和端口</source>
         <translation>%1: left out, it does not name a block and port of the diagram at both ends</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="84"/>
-        <location filename="../cwirerecords.cpp" line="88"/>
+        <location filename="../cwirerecords.cpp" line="77"/>
+        <location filename="../cwirerecords.cpp" line="87"/>
         <source>%1：已略去：%2</source>
         <translation>%1: left out: %2</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="86"/>
+        <location filename="../cwirerecords.cpp" line="81"/>
         <source>%1：已略去：与连线 %2 重复</source>
         <translation>%1: left out: it repeats wire %2</translation>
     </message>
@@ -867,7 +867,7 @@
 <context>
     <name>CWiresCommand</name>
     <message numerus="yes">
-        <location filename="../cwirescommand.cpp" line="14"/>
+        <location filename="../cwirescommand.cpp" line="16"/>
         <source>%n 条连线</source>
         <translation>
             <numerusform>%n wire</numerusform>
@@ -875,12 +875,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cwirescommand.cpp" line="16"/>
+        <location filename="../cwirescommand.cpp" line="18"/>
         <source>连线 %1</source>
         <translation>Wire %1</translation>
     </message>
     <message>
-        <location filename="../cwirescommand.cpp" line="17"/>
+        <location filename="../cwirescommand.cpp" line="19"/>
         <source>删除 %1</source>
         <translation>Delete %1</translation>
     </message>

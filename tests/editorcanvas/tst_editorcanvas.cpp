@@ -1,0 +1,445 @@
+#include "editortestcase.h"
+
+class tst_EditorCanvas : public QObject, public EditorTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startCase(); }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void placeFromPalette_data();
+    void placeFromPalette();
+    void typicalRoad();
+    void deleteAndUndo();
+    void zoom_data();
+    void zoom();
+    void fitShowsEveryBlock_data();
+    void fitShowsEveryBlock();
+    void pan_data();
+    void pan();
+    void dragSnapsToGrid();
+    void historyDuringDrag_data();
+    void historyDuringDrag();
+    void nudge_data();
+    void nudge();
+    void newBlocksInSight();
+    void contextMenu_data();
+    void contextMenu();
+};
+
+void tst_EditorCanvas::placeFromPalette_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<QPointF>("dropAt");
+    QTest::addColumn<QPointF>("placedAt");
+    QTest::newRow("double-click") << false << false << QPointF() << QPointF();
+    QTest::newRow("drop") << true << false << QPointF(243, 207) << QPointF(243, 207);
+    QTest::newRow("drop on the grid") << true << true << QPointF(243, 207) << QPointF(240, 200);
+}
+
+void tst_EditorCanvas::placeFromPalette()
+{
+    QFETCH(bool, drop);
+    QFETCH(bool, grid);
+    QFETCH(QPointF, dropAt);
+    QFETCH(QPointF, placedAt);
+    if (grid)
+        driver().trigger("grid");
+    CBlockPalette *palette = m_window->getPalette();
+    QCOMPARE(palette->count(), 1);
+    QListWidgetItem *entry = palette->item(0);
+    QCOMPARE(entry->text(), QStringLiteral("告警拆分"));
+    QVERIFY(!entry->icon().isNull());
+
+    if (drop) {
+        // Through the canvas widget, as a drag from the palette arrives.
+        QScopedPointer<QMimeData> data(palette->model()->mimeData({palette->model()->index(0, 0)}));
+        auto *view = m_window->findChild<QGraphicsView *>();
+        const QPoint at = view->mapFromScene(dropAt);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(at, Qt::CopyAction | Qt::MoveAction, data.data(), Qt::LeftButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &dropped);
+        QVERIFY(dropped.isAccepted());
+        QCOMPARE(dropped.dropAction(), Qt::CopyAction);
+    } else {
+        // A widget's double-click event comes after the first click's press and release.
+        const QPoint center = palette->visualItemRect(entry).center();
+        QTest::mouseClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTest::mouseDClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+    }
+
+    const QList<CBlockItem *> items = m_window->getScene()->getBlockItems();
+    QCOMPARE(items.size(), 1);
+    CBlockItem *item = items.first();
+    if (drop)
+        QCOMPARE(item->pos(), placedAt);
+    const QGraphicsView *view = m_window->findChild<QGraphicsView *>();
+    QVERIFY(view->mapToScene(view->viewport()->rect())
+                    .boundingRect()
+                    .contains(item->sceneBoundingRect()));
+    QVERIFY(item->isSelected());
+    QCOMPARE(item->getTitle(), QStringLiteral("告警拆分"));
+    QCOMPARE(drawnPorts(item),
+             QStringList({QStringLiteral("in I1 告警"), QStringLiteral("in IL 使能"),
+                          QStringLiteral("out OL 使能")}));
+    QVERIFY(item->getBadge()->isVisible());
+    QCOMPARE(item->getBadge()->toolTip(), QStringLiteral("拆分个数必须大于0"));
+    QCOMPARE(panelRows(), QStringList{QStringLiteral("OutputNum 输出个数 0")});
+}
+
+void tst_EditorCanvas::typicalRoad()
+{
+    CBlockItem *item = placeBlock();
+    CBlock *block = item->getBlock();
+
+    driver().typeCount(2);
+    QCOMPARE(block->property("OutputNum").toInt(), 2);
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QTRY_VERIFY(!item->getBadge()->isVisible());
+    QTRY_COMPARE(panelRows(),
+                 QStringList({QStringLiteral("OutputNum 输出个数 2"),
+                              QStringLiteral("OutputData1 输出端口1数据 0-时间"),
+                              QStringLiteral("OutputData2 输出端口2数据 0-时间")}));
+    QCOMPARE(driver().getChoiceEditor(2)->count(), 12);
+    const QColor timeColor = item->findPortItem(QStringLiteral("O2"))->getMarkerColor();
+
+    driver().choose(2, QStringLiteral("4-优先级ID"));
+    QCOMPARE(block->property("OutputData2").toString(), QStringLiteral("4-优先级ID"));
+    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    const QColor idColor = item->findPortItem(QStringLiteral("O2"))->getMarkerColor();
+    QVERIFY(idColor != timeColor);
+    QCOMPARE(idColor, CPortStyle::getColor(block->getOutPortDataType(1)));
+    QCOMPARE(item->findPortItem(QStringLiteral("O1"))->getMarkerColor(), timeColor);
+    QCOMPARE(panelRows().last(), QStringLiteral("OutputData2 输出端口2数据 4-优先级ID"));
+    QCOMPARE(panelMessage(), QString());
+}
+
+void tst_EditorCanvas::deleteAndUndo()
+{
+    const int id = placeBlock()->getId();
+    driver().typeCount(2);
+    driver().choose(2, QStringLiteral("4-优先级ID"));
+    const QStringList before = describeDiagram(*m_window);
+
+    driver().trigger("delete");
+    QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
+    QCOMPARE(m_window->getPropertyPanel()->getBlock(), static_cast<CBlock *>(nullptr));
+
+    driver().trigger("undo");
+    QCOMPARE(m_window->getDiagram()->getBlockIds(), QVector<int>{id});
+    QCOMPARE(describeDiagram(*m_window), before);
+    driver().trigger("redo");
+    QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
+}
+
+void tst_EditorCanvas::zoom_data()
+{
+    QTest::addColumn<int>("wheel");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<qreal>("factor");
+    const qreal step = 1.25;
+    QTest::newRow("wheel up") << 120 << QKeySequence() << step;
+    QTest::newRow("wheel down") << -240 << QKeySequence() << 1 / (step * step);
+    QTest::newRow("touchpad half step") << 60 << QKeySequence() << qSqrt(step);
+    QTest::newRow("Ctrl++") << 0 << QKeySequence(Qt::CTRL + Qt::Key_Plus) << step;
+    QTest::newRow("Ctrl+=") << 0 << QKeySequence(Qt::CTRL + Qt::Key_Equal) << step;
+    QTest::newRow("Ctrl+-") << 0 << QKeySequence(Qt::CTRL + Qt::Key_Minus) << 1 / step;
+}
+
+void tst_EditorCanvas::zoom()
+{
+    QFETCH(int, wheel);
+    QFETCH(QKeySequence, keys);
+    QFETCH(qreal, factor);
+    placeBlock();
+    view()->setTransform(QTransform::fromScale(2, 2));
+    view()->centerOn(800, 600);
+    const QPoint at = view()->viewport()->rect().center() + QPoint(-60, 40);
+    const QPointF under = view()->mapToScene(at);
+
+    if (wheel) {
+        sendControlWheel(view()->viewport(), at, wheel);
+    } else {
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key(keys[0] & ~Qt::KeyboardModifierMask),
+                        Qt::KeyboardModifiers(keys[0] & Qt::KeyboardModifierMask));
+    }
+    QVERIFY(qAbs(view()->transform().m11() - 2 * factor) < 1e-9);
+    QCOMPARE(view()->transform().m22(), view()->transform().m11());
+    QCOMPARE(zoomShown(), QStringLiteral("%1%").arg(qRound(200 * factor)));
+    if (wheel)
+        QVERIFY((view()->mapFromScene(under) - at).manhattanLength() <= 2);
+}
+
+void tst_EditorCanvas::fitShowsEveryBlock_data()
+{
+    QTest::addColumn<QList<QPointF>>("positions");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("far apart") << QList<QPointF>{{40, 40}, {2400, 1900}, {60, 1500}} << true;
+    QTest::newRow("one block") << QList<QPointF>{{900, 700}} << false;
+    QTest::newRow("none") << QList<QPointF>() << false;
+}
+
+void tst_EditorCanvas::fitShowsEveryBlock()
+{
+    QFETCH(QList<QPointF>, positions);
+    QFETCH(bool, smaller);
+    for (const QPointF &position : positions)
+        m_window->placeBlock(QStringLiteral("alarmsplit"), position);
+    view()->setTransform(QTransform::fromScale(3, 3));
+
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_0, Qt::ControlModifier);
+    // Fitting never magnifies: a lone block is shown at its natural size.
+    QCOMPARE(view()->transform().m11() < 1, smaller);
+    QVERIFY(view()->transform().m11() <= 1);
+    const QRectF visible = view()->getVisibleRect();
+    for (CBlockItem *item : m_window->getScene()->getBlockItems())
+        QVERIFY(visible.contains(item->sceneBoundingRect()));
+}
+
+void tst_EditorCanvas::pan_data()
+{
+    QTest::addColumn<bool>("space");
+    QTest::newRow("middle button") << false;
+    QTest::newRow("Space and left button") << true;
+}
+
+void tst_EditorCanvas::pan()
+{
+    QFETCH(bool, space);
+    CBlockItem *item = placeBlock();
+    view()->centerOn(800, 600);
+    const QPoint scroll(view()->horizontalScrollBar()->value(),
+                        view()->verticalScrollBar()->value());
+    // Started on the block, which neither moves nor starts a rubber band.
+    const QPoint from = view()->mapFromScene(item->sceneBoundingRect().center());
+    view()->setFocus();
+    if (space)
+        QTest::keyPress(view(), Qt::Key_Space);
+    drag(view()->viewport(), space ? Qt::LeftButton : Qt::MiddleButton, from,
+         from - QPoint(100, 80));
+    if (space)
+        QTest::keyRelease(view(), Qt::Key_Space);
+
+    QCOMPARE(QPoint(view()->horizontalScrollBar()->value(), view()->verticalScrollBar()->value()),
+             scroll + QPoint(100, 80));
+    QCOMPARE(item->pos(), QPointF(40, 40));
+    QCOMPARE(m_window->getUndoStack()->count(), 1);
+}
+
+void tst_EditorCanvas::dragSnapsToGrid()
+{
+    CBlockItem *item = placeBlock();
+    CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(305, 47));
+    other->setSelected(true);
+    item->setSelected(true);
+    driver().trigger("grid");
+    const QPoint from = view()->mapFromScene(item->sceneBoundingRect().center());
+
+    drag(view()->viewport(), Qt::LeftButton, from, from + QPoint(33, 52));
+    QCOMPARE(item->pos(), QPointF(80, 100));
+    // The other block keeps its distance to the one held.
+    QCOMPARE(other->pos(), QPointF(345, 107));
+    driver().trigger("undo");
+    QCOMPARE(item->pos(), QPointF(40, 40));
+    QCOMPARE(other->pos(), QPointF(305, 47));
+}
+
+void tst_EditorCanvas::historyDuringDrag_data()
+{
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("blocksLeft");
+    // Undo took the placement while the block was held, and the release pushed a move of a
+    // block that the push then freed; New deleted the blocks the release still moved.
+    QTest::newRow("undo of the placement") << false << QStringLiteral("undo") << 0;
+    QTest::newRow("new") << true << QStringLiteral("new") << 0;
+    QTest::newRow("open") << true << QStringLiteral("open") << 2;
+}
+
+void tst_EditorCanvas::historyDuringDrag()
+{
+    QFETCH(bool, opened);
+    QFETCH(QString, action);
+    QFETCH(int, blocksLeft);
+    const QString fileName = m_dir.filePath(QStringLiteral("held.json"));
+    QVERIFY(writeFile(fileName, diagram(alarmSplit("") + ", " + alarmSplit(""))));
+    QStringList problems;
+    if (opened)
+        QVERIFY(m_window->openDiagram(fileName, &problems));
+    else
+        placeBlock();
+    CBlockItem *held = m_window->getScene()->getBlockItems().last();
+    const QPoint from = view()->mapFromScene(held->sceneBoundingRect().center());
+    sendMouse(view()->viewport(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from);
+    sendMouse(view()->viewport(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton,
+              from + QPoint(30, 30));
+    QCOMPARE(m_window->getScene()->mouseGrabberItem(), held);
+    QVERIFY(held->pos() != m_window->getDiagram()->getPosition(held->getId()));
+
+    if (action == QLatin1String("open"))
+        QVERIFY(m_window->openDiagram(fileName, &problems));
+    else
+        driver().trigger(qPrintable(action));
+    sendMouse(view()->viewport(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton,
+              from + QPoint(60, 60));
+    sendMouse(view()->viewport(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton,
+              from + QPoint(60, 60));
+
+    // The drag ended with the action: no step moves a block that is gone.
+    QCOMPARE(m_window->getUndoStack()->count(), action == QLatin1String("undo") ? 1 : 0);
+    QCOMPARE(m_window->getUndoStack()->canUndo(), false);
+    QCOMPARE(m_window->getDiagram()->getBlockCount(), blocksLeft);
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), blocksLeft);
+    QVERIFY(!m_window->getScene()->mouseGrabberItem());
+    if (blocksLeft > 0)
+        QCOMPARE(m_window->getScene()->getBlockItems().first()->pos(), QPointF(10, 20));
+    if (action == QLatin1String("undo")) {
+        driver().trigger("redo");
+        QCOMPARE(m_window->getScene()->getBlockItems().first()->pos(), QPointF(40, 40));
+    }
+}
+
+void tst_EditorCanvas::nudge_data()
+{
+    QTest::addColumn<QList<bool>>("repeats");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<qreal>("distance");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("one press") << QList<bool>{false} << false << false << 1.0 << 1;
+    QTest::newRow("two presses") << QList<bool>{false, false} << false << false << 2.0 << 2;
+    QTest::newRow("held down") << QList<bool>{false, true, true} << false << false << 3.0 << 1;
+    QTest::newRow("with Shift") << QList<bool>{false} << true << false << 10.0 << 1;
+    QTest::newRow("on the grid") << QList<bool>{false, true} << false << true << 40.0 << 1;
+}
+
+void tst_EditorCanvas::nudge()
+{
+    QFETCH(QList<bool>, repeats);
+    QFETCH(bool, shift);
+    QFETCH(bool, grid);
+    QFETCH(qreal, distance);
+    QFETCH(int, steps);
+    CBlockItem *first = placeBlock();
+    CBlockItem *second = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 300));
+    first->setSelected(true);
+    if (grid)
+        driver().trigger("grid");
+    const int before = m_window->getUndoStack()->count();
+
+    view()->setFocus();
+    for (bool repeat : repeats) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, shift ? Qt::ShiftModifier : Qt::NoModifier,
+                        QString(), repeat);
+        QCoreApplication::sendEvent(view(), &press);
+    }
+    QCOMPARE(first->pos(), QPointF(40 + distance, 40));
+    QCOMPARE(second->pos(), QPointF(400 + distance, 300));
+    QCOMPARE(m_window->getUndoStack()->count(), before + steps);
+    for (int i = 0; i < steps; ++i)
+        driver().trigger("undo");
+    QCOMPARE(first->pos(), QPointF(40, 40));
+    QCOMPARE(second->pos(), QPointF(400, 300));
+}
+
+void tst_EditorCanvas::newBlocksInSight()
+{
+    // Scrolled away from the top left: new blocks go where the user looks, not where the canvas
+    // starts.
+    m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40, 40));
+    view()->centerOn(1000, 800);
+    CBlockPalette *palette = m_window->getPalette();
+    palette->setCurrentRow(0);
+    palette->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(palette, Qt::Key_Return);
+
+    const QList<CBlockItem *> items = m_window->getScene()->getBlockItems();
+    QCOMPARE(items.size(), 5);
+    const QRectF visible = view()->getVisibleRect();
+    for (int i = 1; i < items.size(); ++i) {
+        QVERIFY(visible.contains(items.at(i)->sceneBoundingRect()));
+        for (int j = 0; j < i; ++j)
+            QVERIFY(!items.at(i)->sceneBoundingRect().intersects(items.at(j)->sceneBoundingRect()));
+    }
+}
+
+void tst_EditorCanvas::contextMenu_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("wires");
+    // The first action is triggered: cut, delete, paste here.
+    QTest::newRow("on a block") << QStringLiteral("block")
+                                << QStringList{QStringLiteral("cut"), QStringLiteral("copy"),
+                                               QStringLiteral("duplicate"),
+                                               QStringLiteral("delete")}
+                                << 1 << 0;
+    QTest::newRow("on a wire") << QStringLiteral("wire") << QStringList{QStringLiteral("delete")}
+                               << 2 << 0;
+    QTest::newRow("on the canvas")
+            << QStringLiteral("canvas")
+            << QStringList{QStringLiteral("pasteHere"), QStringLiteral("selectAll"),
+                           QStringLiteral("fit"), QStringLiteral("grid")}
+            << 3 << 1;
+}
+
+void tst_EditorCanvas::contextMenu()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, actions);
+    QFETCH(int, blocks);
+    QFETCH(int, wires);
+    CBlockItem *item = placeBlock();
+    driver().trigger("copy");
+    CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(420, 200));
+    CWireItem *wire = joinEnables(item, other);
+    QVERIFY(wire);
+    const QPointF middle
+            = (item->mapToScene(item->findPortItem(QStringLiteral("OL"))->getPosition())
+               + other->mapToScene(other->findPortItem(QStringLiteral("IL"))->getPosition()))
+            / 2;
+    const QPointF at = target == QLatin1String("block") ? item->sceneBoundingRect().center()
+            : target == QLatin1String("wire")           ? middle
+                                                        : QPointF(300, 480);
+    const QPoint point = view()->mapFromScene(at);
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point,
+                            view()->viewport()->mapToGlobal(point));
+    QCoreApplication::sendEvent(view()->viewport(), &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList shown;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator()) {
+            shown << action->objectName();
+            QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
+        }
+    }
+    QCOMPARE(shown, actions);
+    // What was clicked becomes the selection.
+    if (target == QLatin1String("block"))
+        QCOMPARE(m_window->getScene()->selectedItems(), QList<QGraphicsItem *>{item});
+    else if (target == QLatin1String("wire"))
+        QCOMPARE(m_window->getScene()->selectedItems(), QList<QGraphicsItem *>{wire});
+    menu->actions().first()->trigger();
+    menu->close();
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), blocks);
+    QCOMPARE(m_window->getDiagram()->getWires().size(), wires);
+    // On the canvas the copy goes where it was clicked.
+    if (target == QLatin1String("canvas"))
+        QCOMPARE(m_window->getScene()->getBlockItems().last()->pos(), at);
+}
+
+QTEST_MAIN(tst_EditorCanvas)
+#include "tst_editorcanvas.moc"

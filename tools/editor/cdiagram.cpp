@@ -1,0 +1,444 @@
+#include "cdiagram.h"
+
+#include "cblockwatcher.h"
+#include "cplaceholderblock.h"
+#include "cportnames.h"
+#include "cportstyle.h"
+
+#include <cblock.h>
+#include <cportinfo.h>
+
+#include <QtCore/QVariant>
+#include <QtWidgets/QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+bool isPlaceholder(CBlock *block)
+{
+    return qobject_cast<const CPlaceholderBlock *>(block);
+}
+
+// The block's port of that name on that side, as the block has it now.
+bool findPort(CBlock *block, bool output, const QString &name, CPortInfo *port)
+{
+    const QVector<CPortInfo> ports
+            = output ? CPortInfo::getOutPorts(block) : CPortInfo::getInPorts(block);
+    for (const CPortInfo &candidate : ports) {
+        if (candidate.getName() == name) {
+            *port = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString describeMismatch(const QString &output, EPortDataType outputType, const QString &input,
+                         EPortDataType inputType)
+{
+    return CDiagram::tr("%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口")
+            .arg(output, CPortStyle::getDescription(outputType), input,
+                 CPortStyle::getDescription(inputType));
+}
+
+} // namespace
+
+CDiagram::CDiagram(const CDiagramFile::FBlockFactory &factory, QObject *parent)
+    : QObject(parent)
+    , m_factory(factory)
+    , m_undoStack(new QUndoStack(this))
+    , m_nextId(0)
+    , m_recording(false)
+{
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, &CDiagram::signalDocumentChanged);
+}
+
+// The steps go first: they discard the blocks they kept off the diagram.
+CDiagram::~CDiagram()
+{
+    m_undoStack->disconnect(this);
+    m_undoStack->clear();
+    removeAll();
+}
+
+QString CDiagram::getBlockTitle(CBlock *block)
+{
+    // The host shows the name the block stored when it was made.
+    const QVariant showName = block->property("_ShowName");
+    return showName.isValid() ? showName.toString() : block->getBlockShowName();
+}
+
+QString CDiagram::getBlockToolTip(CBlock *block)
+{
+    return QStringLiteral("%1\n%2").arg(getBlockTitle(block), block->getBlockType());
+}
+
+int CDiagram::createBlock(const QString &blockType, const QPointF &position, QString *error)
+{
+    CBlock *block = m_factory(blockType, error);
+    return block ? addBlock(block, position) : -1;
+}
+
+int CDiagram::addBlock(CBlock *block, const QPointF &position, const CRawJson &record)
+{
+    const int id = m_nextId++;
+    block->setParent(this);
+    auto *watcher = new CBlockWatcher(block, block);
+    m_off.insert(id, SBlock{block, watcher, position, record});
+    connect(block, &CBlock::signalPortRemoved, this,
+            [this, id](const QString &uuid) { dropPort(id, uuid); });
+    connect(block, &CBlock::signalPortSizeChanged, this, [this, id] { rereadPorts(id); });
+    connect(block, &CBlock::signalPortChanged, this, [this, id] { rereadPorts(id); });
+    connect(block, &CBlock::signalErrorDisplay, this, [this, id](const QString &message) {
+        if (isPlaced(id))
+            emit signalBlockMessage(id, message);
+    });
+    return id;
+}
+
+QVector<int> CDiagram::addContents(const CDiagramFile::SContents &contents, QVector<CWire> *wires)
+{
+    QVector<int> ids;
+    for (int i = 0; i < contents.blocks.size(); ++i) {
+        CBlock *block = contents.blocks.at(i);
+        ids.append(block ? addBlock(block, contents.positions.at(i), contents.records.value(i))
+                         : -1);
+    }
+    for (CWire wire : contents.wires) {
+        CWire::SEnd from = wire.getFrom();
+        CWire::SEnd to = wire.getTo();
+        from.block = ids.value(from.block, -1);
+        to.block = ids.value(to.block, -1);
+        CWire placed(from, to);
+        placed.setRecord(wire.getRecord());
+        wires->append(placed);
+    }
+    return ids;
+}
+
+void CDiagram::placeBlocks(const QVector<int> &ids)
+{
+    for (int id : ids) {
+        if (!m_off.contains(id))
+            continue;
+        m_placed.insert(id, m_off.take(id));
+        emit signalBlockPlaced(id);
+    }
+}
+
+QVector<CWire> CDiagram::removeBlocks(const QVector<int> &ids)
+{
+    // The wires come off before their blocks.
+    const QVector<CWire> wires = getWiresOf(ids);
+    removeWires(wires);
+    for (int id : ids) {
+        if (!m_placed.contains(id))
+            continue;
+        emit signalBlockRemoved(id);
+        m_off.insert(id, m_placed.take(id));
+    }
+    return wires;
+}
+
+void CDiagram::discardBlocks(const QVector<int> &ids)
+{
+    for (int id : ids) {
+        const SBlock entry = m_off.take(id);
+        delete entry.block;
+    }
+}
+
+const CDiagram::SBlock *CDiagram::findEntry(int id) const
+{
+    const auto placed = m_placed.constFind(id);
+    if (placed != m_placed.constEnd())
+        return &placed.value();
+    const auto off = m_off.constFind(id);
+    return off != m_off.constEnd() ? &off.value() : nullptr;
+}
+
+CBlock *CDiagram::getBlock(int id) const
+{
+    const SBlock *entry = findEntry(id);
+    return entry ? entry->block : nullptr;
+}
+
+CBlockWatcher *CDiagram::getWatcher(int id) const
+{
+    const SBlock *entry = findEntry(id);
+    return entry ? entry->watcher : nullptr;
+}
+
+QString CDiagram::getBlockTitle(int id) const
+{
+    CBlock *block = getBlock(id);
+    return block ? getBlockTitle(block) : QString();
+}
+
+QPointF CDiagram::getPosition(int id) const
+{
+    const SBlock *entry = findEntry(id);
+    return entry ? entry->position : QPointF();
+}
+
+CRawJson CDiagram::getRecord(int id) const
+{
+    const SBlock *entry = findEntry(id);
+    return entry ? entry->record : CRawJson();
+}
+
+void CDiagram::setPosition(int id, const QPointF &position)
+{
+    auto placed = m_placed.find(id);
+    if (placed != m_placed.end()) {
+        placed->position = position;
+        emit signalBlockMoved(id);
+    } else if (m_off.contains(id)) {
+        m_off[id].position = position;
+    }
+}
+
+QVector<CWire> CDiagram::getWires() const
+{
+    QList<CWire::SPortKey> inputs = m_wires.keys();
+    std::sort(inputs.begin(), inputs.end());
+    QVector<CWire> wires;
+    wires.reserve(inputs.size());
+    for (const CWire::SPortKey &input : inputs)
+        wires.append(m_wires.value(input));
+    return wires;
+}
+
+QVector<CWire> CDiagram::getWiresOf(const QVector<int> &ids) const
+{
+    QSet<CWire::SPortKey> inputs;
+    for (int id : ids)
+        inputs.unite(m_wiresOfBlock.value(id));
+    QList<CWire::SPortKey> sorted = inputs.values();
+    std::sort(sorted.begin(), sorted.end());
+    QVector<CWire> wires;
+    for (const CWire::SPortKey &input : sorted)
+        wires.append(m_wires.value(input));
+    return wires;
+}
+
+bool CDiagram::hasWire(const CWire &wire) const
+{
+    const auto found = m_wires.constFind(wire.getInputKey());
+    return found != m_wires.constEnd() && found.value() == wire;
+}
+
+bool CDiagram::checkWire(const SPortRef &start, const SPortRef &end, CWire *wire,
+                         QString *reason) const
+{
+    if (start.output == end.output) {
+        *reason = start.output ? tr("%1 和 %2 都是输出：连线从输出连到输入")
+                               : tr("%1 和 %2 都是输入：连线从输出连到输入");
+        *reason = reason->arg(describeEnd(start.end), describeEnd(end.end));
+        return false;
+    }
+    const SPortRef &output = start.output ? start : end;
+    const SPortRef &input = start.output ? end : start;
+    if (output.dataType != input.dataType) {
+        *reason = describeMismatch(describeEnd(output.end), output.dataType, describeEnd(input.end),
+                                   input.dataType);
+        return false;
+    }
+    if (m_wires.contains({input.end.block, input.end.port})) {
+        *reason = getOccupiedReason(describeEnd(input.end));
+        return false;
+    }
+    *wire = CWire(output.end, input.end);
+    return true;
+}
+
+bool CDiagram::checkPorts(const CWire &wire, CBlock *from, CBlock *to, QString *reason,
+                          CWire *current)
+{
+    const QString output = wire.getFrom().port;
+    const QString input = wire.getTo().port;
+    CPortInfo outputPort;
+    CPortInfo inputPort;
+    const bool hasOutput = isPlaceholder(from) || findPort(from, true, output, &outputPort);
+    const bool hasInput = isPlaceholder(to) || findPort(to, false, input, &inputPort);
+    if (!hasOutput || !hasInput) {
+        *reason = !hasOutput ? tr("%1 没有输出 %2").arg(getBlockTitle(from), output)
+                             : tr("%1 没有输入 %2").arg(getBlockTitle(to), input);
+        return false;
+    }
+    if (!isPlaceholder(from) && !isPlaceholder(to)
+        && outputPort.getDataType() != inputPort.getDataType()) {
+        *reason = describeMismatch(CPortNames::describePort(from, output), outputPort.getDataType(),
+                                   CPortNames::describePort(to, input), inputPort.getDataType());
+        return false;
+    }
+    if (current) {
+        *current = wire;
+        current->setUuids(outputPort.getUuid(), inputPort.getUuid());
+    }
+    return true;
+}
+
+QString CDiagram::getOccupiedReason(const QString &input)
+{
+    return tr("%1 已有连线：一个输入只接一条连线").arg(input);
+}
+
+void CDiagram::addWires(const QVector<CWire> &wires)
+{
+    for (const CWire &wire : wires) {
+        const int from = wire.getFrom().block;
+        const int to = wire.getTo().block;
+        QString reason;
+        CWire current;
+        if (!isPlaced(from) || !isPlaced(to) || m_wires.contains(wire.getInputKey())
+            || !checkPorts(wire, getBlock(from), getBlock(to), &reason, &current))
+            continue;
+        insertWire(current);
+    }
+}
+
+void CDiagram::removeWires(const QVector<CWire> &wires)
+{
+    for (const CWire &wire : wires) {
+        if (hasWire(wire))
+            eraseWire(wire.getInputKey());
+    }
+}
+
+QString CDiagram::describeWire(const CWire &wire) const
+{
+    return QStringLiteral("%1 \u2192 %2")
+            .arg(describeEnd(wire.getFrom()), describeEnd(wire.getTo()));
+}
+
+QString CDiagram::describeEnd(const CWire::SEnd &end) const
+{
+    return CPortNames::describePort(*this, end.block, end.port);
+}
+
+void CDiagram::startRecording()
+{
+    m_recording = true;
+    m_recorded.clear();
+}
+
+QVector<CWire> CDiagram::takeRecorded()
+{
+    m_recording = false;
+    QVector<CWire> recorded;
+    recorded.swap(m_recorded);
+    return recorded;
+}
+
+bool CDiagram::isModified() const
+{
+    return !m_undoStack->isClean() || !m_losses.isEmpty();
+}
+
+void CDiagram::clear()
+{
+    m_undoStack->clear();
+    removeAll();
+    m_fileName.clear();
+    m_losses.clear();
+    m_fileRecord = CDiagramFile::SRecord();
+    emit signalDocumentChanged();
+}
+
+void CDiagram::removeAll()
+{
+    emit signalClearing();
+    removeBlocks(getBlockIds());
+    discardBlocks(m_off.keys().toVector());
+}
+
+bool CDiagram::open(const QString &fileName, QStringList *problems, QString *error,
+                    const CDiagramFile::FProgress &progress)
+{
+    CDiagramFile::SContents contents;
+    QStringList losses;
+    if (!CDiagramFile::open(fileName, m_factory, &contents, problems, &losses, error, progress))
+        return false;
+    clear();
+    QVector<CWire> wires;
+    placeBlocks(addContents(contents, &wires));
+    addWires(wires);
+    m_fileName = fileName;
+    m_losses = losses;
+    m_fileRecord = contents.record;
+    emit signalDocumentChanged();
+    return true;
+}
+
+bool CDiagram::save(const QString &fileName, QString *error)
+{
+    if (!CDiagramFile::save(fileName, *this, error))
+        return false;
+    m_fileName = fileName;
+    m_losses.clear();
+    m_undoStack->setClean();
+    emit signalDocumentChanged();
+    return true;
+}
+
+void CDiagram::dropPort(int id, const QString &uuid)
+{
+    QVector<CWire> dropped;
+    for (const CWire::SPortKey &input : m_wiresOfBlock.value(id)) {
+        const CWire wire = m_wires.value(input);
+        if ((wire.getFrom().block == id && wire.getFrom().uuid == uuid)
+            || (wire.getTo().block == id && wire.getTo().uuid == uuid))
+            dropped.append(wire);
+    }
+    dropWires(dropped);
+}
+
+void CDiagram::rereadPorts(int id)
+{
+    QVector<CWire> dropped;
+    for (const CWire::SPortKey &input : m_wiresOfBlock.value(id)) {
+        CWire &wire = m_wires[input];
+        QString reason;
+        CWire current;
+        if (checkPorts(wire, getBlock(wire.getFrom().block), getBlock(wire.getTo().block), &reason,
+                       &current))
+            wire = current;
+        else
+            dropped.append(wire);
+    }
+    dropWires(dropped);
+}
+
+void CDiagram::insertWire(const CWire &wire)
+{
+    const CWire::SPortKey input = wire.getInputKey();
+    m_wires.insert(input, wire);
+    m_wiresOfBlock[wire.getFrom().block].insert(input);
+    m_wiresOfBlock[wire.getTo().block].insert(input);
+    emit signalWireAdded(wire);
+}
+
+void CDiagram::eraseWire(const CWire::SPortKey &input)
+{
+    const CWire wire = m_wires.take(input);
+    for (int block : {wire.getFrom().block, wire.getTo().block}) {
+        auto of = m_wiresOfBlock.find(block);
+        if (of == m_wiresOfBlock.end())
+            continue;
+        of->remove(input);
+        if (of->isEmpty())
+            m_wiresOfBlock.erase(of);
+    }
+    emit signalWireRemoved(wire);
+}
+
+void CDiagram::dropWires(const QVector<CWire> &wires)
+{
+    for (const CWire &wire : wires) {
+        if (m_recording)
+            m_recorded.append(wire);
+        eraseWire(wire.getInputKey());
+    }
+}
