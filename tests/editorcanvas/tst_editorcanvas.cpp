@@ -108,15 +108,15 @@ void tst_EditorCanvas::typicalRoad()
                               QStringLiteral("OutputData1 输出端口1数据 0-时间"),
                               QStringLiteral("OutputData2 输出端口2数据 0-时间")}));
     QCOMPARE(driver().getChoiceEditor(2)->count(), 12);
-    const QColor timeColor = item->findPortItem(QStringLiteral("O2"))->getMarkerColor();
+    const QColor timeColor = item->findDrawnPort(QStringLiteral("O2"))->getMarkerColor();
 
     driver().choose(2, QStringLiteral("4-优先级ID"));
     QCOMPARE(block->property("OutputData2").toString(), QStringLiteral("4-优先级ID"));
     QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
-    const QColor idColor = item->findPortItem(QStringLiteral("O2"))->getMarkerColor();
+    const QColor idColor = item->findDrawnPort(QStringLiteral("O2"))->getMarkerColor();
     QVERIFY(idColor != timeColor);
     QCOMPARE(idColor, CPortStyle::getColor(block->getOutPortDataType(1)));
-    QCOMPARE(item->findPortItem(QStringLiteral("O1"))->getMarkerColor(), timeColor);
+    QCOMPARE(item->findDrawnPort(QStringLiteral("O1"))->getMarkerColor(), timeColor);
     QCOMPARE(panelRows().last(), QStringLiteral("OutputData2 输出端口2数据 4-优先级ID"));
     QCOMPARE(panelMessage(), QString());
 }
@@ -406,8 +406,8 @@ void tst_EditorCanvas::contextMenu()
     CWireItem *wire = joinEnables(item, other);
     QVERIFY(wire);
     const QPointF middle
-            = (item->mapToScene(item->findPortItem(QStringLiteral("OL"))->getPosition())
-               + other->mapToScene(other->findPortItem(QStringLiteral("IL"))->getPosition()))
+            = (item->mapToScene(item->findDrawnPort(QStringLiteral("OL"))->getPosition())
+               + other->mapToScene(other->findDrawnPort(QStringLiteral("IL"))->getPosition()))
             / 2;
     const QPointF at = target == QLatin1String("block") ? item->sceneBoundingRect().center()
             : target == QLatin1String("wire")           ? middle

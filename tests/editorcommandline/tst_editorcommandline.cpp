@@ -241,8 +241,8 @@ void tst_EditorCommandLine::batch()
                 = CBlockState::capture(item->getBlock()).getValues();
         blocks << QStringLiteral("%1 OutputNum=%2 %3=%4")
                           .arg(item->getBlock()->getBlockType())
-                          .arg(values.first().second.toInt())
-                          .arg(values.last().first, values.last().second.toString());
+                          .arg(values.first().value.toInt())
+                          .arg(values.last().name, values.last().value.toString());
     }
     QCOMPARE(blocks, saved);
 }

@@ -43,7 +43,7 @@ QStringList describe(const CDiagram &diagram, const QStringList &problems)
         const QPointF at = diagram.getPosition(id);
         QStringList parts{block->getBlockType(), QStringLiteral("@%1,%2").arg(at.x()).arg(at.y())};
         for (const CBlockState::SValue &value : CBlockState::capture(block).getValues())
-            parts << value.first + QLatin1Char('=') + value.second.toString();
+            parts << value.name + QLatin1Char('=') + value.value.toString();
         lines << parts.join(QLatin1Char(' '));
     }
     for (const QString &wire : describeWires(diagram))

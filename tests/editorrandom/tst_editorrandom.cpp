@@ -253,18 +253,18 @@ void tst_EditorRandom::wire()
     CBlockItem *from = pickBlock();
     CBlockItem *to = pickBlock();
     m_lastStep = QStringLiteral("wire");
-    if (!from || !to || from->getPortItems().empty() || to->getPortItems().empty())
+    if (!from || !to || from->getDrawnPorts().empty() || to->getDrawnPorts().empty())
         return;
-    const CPortItem *start = &from->getPortItems().at(pick(int(from->getPortItems().size())));
-    QVector<const CPortItem *> ends;
-    for (const CPortItem &port : to->getPortItems()) {
+    const CDrawnPort *start = &from->getDrawnPorts().at(pick(int(from->getDrawnPorts().size())));
+    QVector<const CDrawnPort *> ends;
+    for (const CDrawnPort &port : to->getDrawnPorts()) {
         if (pick(4) == 0
             || (port.getSide() != start->getSide() && port.getDataType() == start->getDataType()))
             ends.append(&port);
     }
     if (ends.isEmpty())
         return;
-    const CPortItem *end = ends.at(pick(ends.size()));
+    const CDrawnPort *end = ends.at(pick(ends.size()));
     m_lastStep = QStringLiteral("wire %1 to %2").arg(start->getName(), end->getName());
     m_driver->drag(from->mapToScene(start->getPosition()), to->mapToScene(end->getPosition()));
 }

@@ -5,7 +5,7 @@
 #include "cdiagram.h"
 #include "cdiagramscene.h"
 #include "cmainwindow.h"
-#include "cportitem.h"
+#include "cdrawnport.h"
 #include "cwireitem.h"
 
 #include <cplugincatalog.h>
@@ -78,7 +78,7 @@ private slots:
 
 private:
     CBlockItem *block(int index) const;
-    const CPortItem *port(const QString &end) const;
+    const CDrawnPort *port(const QString &end) const;
     QPointF at(const QString &end) const;
     void drawWire(const QString &wire);
     QStringList highlightedPorts() const;
@@ -112,7 +112,7 @@ void tst_EditorWires::init()
     QStringList problems;
     QVERIFY(m_window->openDiagram(fileName, &problems));
     QCOMPARE(problems, QStringList());
-    QTRY_VERIFY(block(splitBlock)->findPortItem(QStringLiteral("O2")));
+    QTRY_VERIFY(block(splitBlock)->findDrawnPort(QStringLiteral("O2")));
 }
 
 void tst_EditorWires::cleanup()
@@ -127,11 +127,11 @@ CBlockItem *tst_EditorWires::block(int index) const
 }
 
 // "1.O2": the port O2 of the canvas's second block.
-const CPortItem *tst_EditorWires::port(const QString &end) const
+const CDrawnPort *tst_EditorWires::port(const QString &end) const
 {
     const QStringList parts = end.split(QLatin1Char('.'));
     CBlockItem *item = block(parts.value(0).toInt());
-    return item ? item->findPortItem(parts.value(1)) : nullptr;
+    return item ? item->findDrawnPort(parts.value(1)) : nullptr;
 }
 
 QPointF tst_EditorWires::at(const QString &end) const
@@ -153,7 +153,7 @@ QStringList tst_EditorWires::highlightedPorts() const
     QStringList ports;
     const QList<CBlockItem *> blocks = m_window->getScene()->getBlockItems();
     for (int i = 0; i < blocks.size(); ++i) {
-        for (const CPortItem &port : blocks.at(i)->getPortItems()) {
+        for (const CDrawnPort &port : blocks.at(i)->getDrawnPorts()) {
             if (blocks.at(i)->isPortHighlighted(port.getName()))
                 ports.append(QStringLiteral("%1.%2").arg(i).arg(port.getName()));
         }
@@ -215,7 +215,7 @@ void tst_EditorWires::wireRules()
     QCOMPARE(block(splitBlock)->pos(), QPointF(200, 40));
 
     if (refusal.isEmpty()) {
-        const QString outputFirst = port(ends.first())->getSide() == CPortItem::SideOutput
+        const QString outputFirst = port(ends.first())->getSide() == CDrawnPort::SideOutput
                 ? wire
                 : ends.last() + QLatin1Char('>') + ends.first();
         wires.append(outputFirst);

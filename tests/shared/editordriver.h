@@ -23,7 +23,7 @@ public:
     // Where the port's marker is on the canvas.
     static QPointF getPortPosition(const CBlockItem *block, const QString &name)
     {
-        const CPortItem *port = block->findPortItem(name);
+        const CDrawnPort *port = block->findDrawnPort(name);
         return port ? block->mapToScene(port->getPosition()) : QPointF();
     }
 

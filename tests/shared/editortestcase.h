@@ -13,7 +13,7 @@
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
 #include "cmainwindow.h"
-#include "cportitem.h"
+#include "cdrawnport.h"
 #include "cportstyle.h"
 #include "cpropertypanel.h"
 #include "cwarningbadge.h"
@@ -62,9 +62,9 @@
 inline QStringList drawnPorts(const CBlockItem *item)
 {
     QStringList ports;
-    for (const CPortItem &port : item->getPortItems()) {
+    for (const CDrawnPort &port : item->getDrawnPorts()) {
         ports << QStringLiteral("%1 %2 %3")
-                         .arg(port.getSide() == CPortItem::SideInput ? QStringLiteral("in")
+                         .arg(port.getSide() == CDrawnPort::SideInput ? QStringLiteral("in")
                                                                      : QStringLiteral("out"),
                               port.getName(), port.getShowName());
     }
@@ -88,7 +88,7 @@ inline QStringList describeBlock(const CBlockItem *item, const QPointF &shift = 
     QStringList parts{item->getBlock()->getBlockType(),
                       QStringLiteral("@%1,%2").arg(position.x()).arg(position.y())};
     for (const CBlockState::SValue &value : CBlockState::capture(item->getBlock()).getValues())
-        parts << value.first + QLatin1Char('=') + value.second.toString();
+        parts << value.name + QLatin1Char('=') + value.value.toString();
     return QStringList{parts.join(QLatin1Char(' '))} + drawnPorts(item);
 }
 
@@ -293,8 +293,8 @@ inline CWireItem *EditorTestCase::joinEnables(CBlockItem *from, CBlockItem *to)
 {
     const CWire wire(
             {from->getId(), QStringLiteral("OL"),
-             from->findPortItem(QStringLiteral("OL"))->getUuid()},
-            {to->getId(), QStringLiteral("IL"), to->findPortItem(QStringLiteral("IL"))->getUuid()});
+             from->findDrawnPort(QStringLiteral("OL"))->getUuid()},
+            {to->getId(), QStringLiteral("IL"), to->findDrawnPort(QStringLiteral("IL"))->getUuid()});
     m_window->getDiagram()->addWires({wire});
     return m_window->getScene()->findWireItem(wire);
 }

@@ -55,24 +55,24 @@ QString CBlockItem::getTitle() const
     return m_title->text();
 }
 
-const CPortItem *CBlockItem::findPortItem(CPortItem::ESide side, const QString &name) const
+const CDrawnPort *CBlockItem::findDrawnPort(CDrawnPort::ESide side, const QString &name) const
 {
-    for (const CPortItem &port : m_ports) {
+    for (const CDrawnPort &port : m_ports) {
         if (port.getSide() == side && port.getName() == name)
             return &port;
     }
     return nullptr;
 }
 
-const CPortItem *CBlockItem::findPortItem(const QString &name) const
+const CDrawnPort *CBlockItem::findDrawnPort(const QString &name) const
 {
-    const CPortItem *input = findPortItem(CPortItem::SideInput, name);
-    return input ? input : findPortItem(CPortItem::SideOutput, name);
+    const CDrawnPort *input = findDrawnPort(CDrawnPort::SideInput, name);
+    return input ? input : findDrawnPort(CDrawnPort::SideOutput, name);
 }
 
-const CPortItem *CBlockItem::findPortAt(const QPointF &point) const
+const CDrawnPort *CBlockItem::findPortAt(const QPointF &point) const
 {
-    for (const CPortItem &port : m_ports) {
+    for (const CDrawnPort &port : m_ports) {
         if (port.getBoundingRect().contains(point))
             return &port;
     }
@@ -101,7 +101,7 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(body);
     painter->setFont(QFont());
-    for (const CPortItem &port : m_ports) {
+    for (const CDrawnPort &port : m_ports) {
         port.paint(painter);
         if (isPortHighlighted(port.getName()))
             port.paintRing(painter);
@@ -119,7 +119,7 @@ void CBlockItem::setHighlightedPorts(const QStringList &names)
 void CBlockItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
     // One tooltip for the block, read again for the port under the pointer.
-    const CPortItem *port = findPortAt(event->pos());
+    const CDrawnPort *port = findPortAt(event->pos());
     setToolTip(port ? port->getToolTip() : CDiagram::getBlockToolTip(m_block));
     QGraphicsObject::hoverMoveEvent(event);
 }
@@ -136,12 +136,12 @@ void CBlockItem::rebuildPorts()
 {
     prepareGeometryChange();
     m_ports.clear();
-    addPortItems(CPortItem::SideInput, CPortInfo::getInPorts(m_block));
-    addPortItems(CPortItem::SideOutput, CPortInfo::getOutPorts(m_block));
+    addDrawnPorts(CDrawnPort::SideInput, CPortInfo::getInPorts(m_block));
+    addDrawnPorts(CDrawnPort::SideOutput, CPortInfo::getOutPorts(m_block));
     layoutItems();
 }
 
-void CBlockItem::addPortItems(CPortItem::ESide side, const QVector<CPortInfo> &ports)
+void CBlockItem::addDrawnPorts(CDrawnPort::ESide side, const QVector<CPortInfo> &ports)
 {
     const QFontMetricsF metrics((QFont()));
     QStringList showNames;
@@ -149,7 +149,7 @@ void CBlockItem::addPortItems(CPortItem::ESide side, const QVector<CPortInfo> &p
         showNames.append(port.getShowName());
     for (const CPortInfo &port : ports) {
         const QString label = CPortNames::getLabel(port.getName(), port.getShowName(), showNames);
-        const CPortItem::SPort data = {port.getName(), port.getUuid(), label, port.getDataType()};
+        const CDrawnPort::SPort data = {port.getName(), port.getUuid(), label, port.getDataType()};
         m_ports.emplace_back(side, data, metrics);
     }
 }
@@ -162,13 +162,13 @@ void CBlockItem::layoutItems()
     m_title->setPos(2 * padding + iconSize, (m_headerHeight - title.height()) / 2);
 
     const qreal headerWidth = 3 * padding + iconSize + title.width();
-    const qreal portsWidth = getLabelWidth(CPortItem::SideInput)
-            + getLabelWidth(CPortItem::SideOutput) + middleGap;
+    const qreal portsWidth = getLabelWidth(CDrawnPort::SideInput)
+            + getLabelWidth(CDrawnPort::SideOutput) + middleGap;
     const qreal width = std::max({minimumWidth, headerWidth, portsWidth});
 
     int rows[2] = {0, 0};
-    for (CPortItem &port : m_ports) {
-        const bool input = port.getSide() == CPortItem::SideInput;
+    for (CDrawnPort &port : m_ports) {
+        const bool input = port.getSide() == CDrawnPort::SideInput;
         const int row = rows[input ? 0 : 1]++;
         port.setPosition(
                 QPointF(input ? 0 : width, m_headerHeight + rowHeight * (row + 0.5) + padding / 2));
@@ -179,17 +179,17 @@ void CBlockItem::layoutItems()
     // While the canvas listens to QGraphicsScene::changed, Qt repaints the place a block
     // leaves by the block's own bounding rectangle only; the port markers on its edges and
     // the badge on its corner reach beyond the body, so the rectangle takes them in.
-    const qreal extent = CPortItem::getMarkerExtent();
+    const qreal extent = CDrawnPort::getMarkerExtent();
     m_bounds = QRectF(QPointF(0, 0), m_size).adjusted(-extent, -1, extent, 1)
             | childrenBoundingRect();
     update();
     emit signalPortsLaidOut();
 }
 
-qreal CBlockItem::getLabelWidth(CPortItem::ESide side) const
+qreal CBlockItem::getLabelWidth(CDrawnPort::ESide side) const
 {
     qreal width = 0;
-    for (const CPortItem &port : m_ports) {
+    for (const CDrawnPort &port : m_ports) {
         if (port.getSide() == side)
             width = std::max(width, port.getLabelWidth());
     }

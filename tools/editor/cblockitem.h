@@ -1,7 +1,7 @@
 #ifndef CBLOCKITEM_H
 #define CBLOCKITEM_H
 
-#include "cportitem.h"
+#include "cdrawnport.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -34,12 +34,12 @@ public:
     CBlockWatcher *getWatcher() const { return m_watcher; }
     QString getTitle() const;
     // Valid until the ports are rebuilt.
-    const std::vector<CPortItem> &getPortItems() const { return m_ports; }
-    const CPortItem *findPortItem(CPortItem::ESide side, const QString &name) const;
+    const std::vector<CDrawnPort> &getDrawnPorts() const { return m_ports; }
+    const CDrawnPort *findDrawnPort(CDrawnPort::ESide side, const QString &name) const;
     // The port of that name on either side, inputs first.
-    const CPortItem *findPortItem(const QString &name) const;
+    const CDrawnPort *findDrawnPort(const QString &name) const;
     // The port whose marker or label is at the point, in this item's coordinates.
-    const CPortItem *findPortAt(const QPointF &point) const;
+    const CDrawnPort *findPortAt(const QPointF &point) const;
     CWarningBadge *getBadge() const { return m_badge; }
     // The ports, by name, that would take the wire being dragged.
     void setHighlightedPorts(const QStringList &names);
@@ -59,9 +59,9 @@ protected:
 private:
     void refresh(const CBlockChange &change);
     void rebuildPorts();
-    void addPortItems(CPortItem::ESide side, const QVector<CPortInfo> &ports);
+    void addDrawnPorts(CDrawnPort::ESide side, const QVector<CPortInfo> &ports);
     void layoutItems();
-    qreal getLabelWidth(CPortItem::ESide side) const;
+    qreal getLabelWidth(CDrawnPort::ESide side) const;
     void updateCheck();
 
     int m_id;
@@ -70,7 +70,7 @@ private:
     QGraphicsPixmapItem *m_icon;
     QGraphicsSimpleTextItem *m_title;
     CWarningBadge *m_badge;
-    std::vector<CPortItem> m_ports;
+    std::vector<CDrawnPort> m_ports;
     QStringList m_highlightedPorts;
     QSizeF m_size;
     QRectF m_bounds;

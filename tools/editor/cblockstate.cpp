@@ -14,7 +14,7 @@ CBlockState CBlockState::capture(CBlock *block)
 
 void CBlockState::addValue(const QString &name, const QVariant &value)
 {
-    m_values.append(SValue(name, value));
+    m_values.append(SValue{name, value});
 }
 
 void CBlockState::setItemIndex(const QString &name, int index)
@@ -44,9 +44,9 @@ QStringList CBlockState::apply(CBlock *block, QStringList *missing) const
     }
     for (const SValue &value : pending) {
         if (missing)
-            missing->append(value.first);
+            missing->append(value.name);
         else
-            problems.append(tr("%1：功能块没有此属性").arg(value.first));
+            problems.append(tr("%1：功能块没有此属性").arg(value.name));
     }
     return problems;
 }
@@ -54,7 +54,7 @@ QStringList CBlockState::apply(CBlock *block, QStringList *missing) const
 int CBlockState::findValue(const QVector<SValue> &values, const QString &name)
 {
     for (int i = 0; i < values.size(); ++i) {
-        if (values.at(i).first == name)
+        if (values.at(i).name == name)
             return i;
     }
     return -1;
@@ -64,22 +64,22 @@ void CBlockState::write(CBlock *block, const SValue &value, QStringList *problem
 {
     const QVariant written = mapChoice(block, value);
     QString refusal;
-    if (block->property(value.first.toUtf8().constData()) != written
-        && !CPropertyWriter::write(block, value.first, written, &refusal))
-        problems->append(QStringLiteral("%1=%2: %3").arg(value.first, written.toString(), refusal));
+    if (block->property(value.name.toUtf8().constData()) != written
+        && !CPropertyWriter::write(block, value.name, written, &refusal))
+        problems->append(QStringLiteral("%1=%2: %3").arg(value.name, written.toString(), refusal));
 }
 
 QVariant CBlockState::mapChoice(CBlock *block, const SValue &value) const
 {
-    const int index = m_itemIndexes.value(value.first, -1);
+    const int index = m_itemIndexes.value(value.name, -1);
     if (index < 0
-        || block->property(CPropertyPanelModel::getEditTypeKey(value.first).constData()).toInt()
+        || block->property(CPropertyPanelModel::getEditTypeKey(value.name).constData()).toInt()
                 != ValueEditChoice)
-        return value.second;
+        return value.value;
     const QStringList items
-            = block->property(CPropertyPanelModel::getItemsKey(value.first).constData())
+            = block->property(CPropertyPanelModel::getItemsKey(value.name).constData())
                       .toStringList();
-    return items.contains(value.second.toString()) || index >= items.size()
-            ? value.second
+    return items.contains(value.value.toString()) || index >= items.size()
+            ? value.value
             : QVariant(items.at(index));
 }

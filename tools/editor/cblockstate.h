@@ -3,7 +3,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
-#include <QtCore/QPair>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtCore/QVector>
@@ -16,7 +15,16 @@ class CBlockState
     Q_DECLARE_TR_FUNCTIONS(CBlockState)
 
 public:
-    typedef QPair<QString, QVariant> SValue;
+    struct SValue
+    {
+        QString name;
+        QVariant value;
+
+        bool operator==(const SValue &other) const
+        {
+            return name == other.name && value == other.value;
+        }
+    };
 
     static CBlockState capture(CBlock *block);
 

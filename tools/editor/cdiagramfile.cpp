@@ -424,17 +424,17 @@ QStringList CDiagramFile::keepDynamicProperties(CBlock *block, const CBlockState
 {
     QStringList problems;
     for (const CBlockState::SValue &value : state.getValues()) {
-        if (!names.contains(value.first))
+        if (!names.contains(value.name))
             continue;
         QString refusal;
         // Names with "_" are the block's hints, and a declared property the panel left out
         // is not the user's to set.
-        if (value.first.startsWith(QLatin1Char('_'))
-            || block->metaObject()->indexOfProperty(value.first.toUtf8().constData()) >= 0)
-            problems.append(tr("%1：%2：功能块没有此属性").arg(origin, value.first));
-        else if (!CPropertyWriter::write(block, value.first, value.second, &refusal))
+        if (value.name.startsWith(QLatin1Char('_'))
+            || block->metaObject()->indexOfProperty(value.name.toUtf8().constData()) >= 0)
+            problems.append(tr("%1：%2：功能块没有此属性").arg(origin, value.name));
+        else if (!CPropertyWriter::write(block, value.name, value.value, &refusal))
             problems.append(
-                    tr("%1：%2=%3：%4").arg(origin, value.first, value.second.toString(), refusal));
+                    tr("%1：%2=%3：%4").arg(origin, value.name, value.value.toString(), refusal));
     }
     return problems;
 }

@@ -265,8 +265,8 @@ void CDiagramScene::placeWire(CWireItem *item) const
 {
     const CWire wire = item->getWire();
     const CBlockItem *from = findBlockItem(wire.getFrom().block);
-    const CPortItem *output
-            = from ? from->findPortItem(CPortItem::SideOutput, wire.getFrom().port) : nullptr;
+    const CDrawnPort *output
+            = from ? from->findDrawnPort(CDrawnPort::SideOutput, wire.getFrom().port) : nullptr;
     item->setEnds(getEndPoint(wire.getFrom(), true), getEndPoint(wire.getTo(), false),
                   output ? output->getMarkerColor() : QColor(Qt::gray));
 }
@@ -278,8 +278,8 @@ QPointF CDiagramScene::getEndPoint(const CWire::SEnd &end, bool output) const
     const CBlockItem *block = findBlockItem(end.block);
     if (!block)
         return QPointF();
-    const CPortItem::ESide side = output ? CPortItem::SideOutput : CPortItem::SideInput;
-    if (const CPortItem *port = block->findPortItem(side, end.port))
+    const CDrawnPort::ESide side = output ? CDrawnPort::SideOutput : CDrawnPort::SideInput;
+    if (const CDrawnPort *port = block->findDrawnPort(side, end.port))
         return block->mapToScene(port->getPosition());
     const QRectF rect = block->sceneBoundingRect();
     return QPointF(output ? rect.right() : rect.left(), rect.center().y());

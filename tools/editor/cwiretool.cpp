@@ -17,7 +17,7 @@ CWireTool::CWireTool(CDiagramScene *scene, QObject *parent)
     : QObject(parent)
     , m_scene(scene)
     , m_start{-1, QString(), QString()}
-    , m_startSide(CPortItem::SideOutput)
+    , m_startSide(CDrawnPort::SideOutput)
     , m_preview(nullptr)
 {
     scene->installEventFilter(this);
@@ -87,7 +87,7 @@ void CWireTool::move(const QPointF &position)
             ? getScenePosition(hovered)
             : position;
     const QPointF origin = getScenePosition(start);
-    const bool fromStart = m_startSide == CPortItem::SideOutput;
+    const bool fromStart = m_startSide == CDrawnPort::SideOutput;
     m_preview->setEnds(fromStart ? origin : end, fromStart ? end : origin,
                        start.port->getMarkerColor());
 }
@@ -124,7 +124,7 @@ CWireTool::SPort CWireTool::findPort(const QPointF &position) const
         auto *block = qgraphicsitem_cast<CBlockItem *>(item);
         if (!block)
             continue;
-        for (const CPortItem &port : block->getPortItems()) {
+        for (const CDrawnPort &port : block->getDrawnPorts()) {
             const SPort candidate{block, &port};
             if (QLineF(getScenePosition(candidate), position).length() <= hitRadius)
                 return candidate;
@@ -139,7 +139,7 @@ CWireTool::SPort CWireTool::findStart() const
     CBlockItem *block = m_scene->findBlockItem(m_start.block);
     if (!block)
         return {nullptr, nullptr};
-    return {block, block->findPortItem(m_startSide, m_start.port)};
+    return {block, block->findDrawnPort(m_startSide, m_start.port)};
 }
 
 void CWireTool::showAcceptingPorts(bool show)
@@ -147,7 +147,7 @@ void CWireTool::showAcceptingPorts(bool show)
     const SPort start = findStart();
     for (CBlockItem *block : m_scene->getBlockItems()) {
         QStringList accepting;
-        for (const CPortItem &port : block->getPortItems()) {
+        for (const CDrawnPort &port : block->getDrawnPorts()) {
             CWire wire;
             QString reason;
             if (show && start.port && &port != start.port
@@ -161,7 +161,7 @@ void CWireTool::showAcceptingPorts(bool show)
 CDiagram::SPortRef CWireTool::getReference(const SPort &port)
 {
     return {{port.block->getId(), port.port->getName(), port.port->getUuid()},
-            port.port->getSide() == CPortItem::SideOutput,
+            port.port->getSide() == CDrawnPort::SideOutput,
             port.port->getDataType()};
 }
 

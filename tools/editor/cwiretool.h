@@ -2,7 +2,7 @@
 #define CWIRETOOL_H
 
 #include "cdiagram.h"
-#include "cportitem.h"
+#include "cdrawnport.h"
 #include "cwire.h"
 
 #include <QtCore/QObject>
@@ -39,7 +39,7 @@ private:
     struct SPort
     {
         CBlockItem *block;
-        const CPortItem *port;
+        const CDrawnPort *port;
     };
 
     bool press(QGraphicsSceneMouseEvent *event);
@@ -57,7 +57,7 @@ private:
     // The port the drag started at, by block id and name: the block may rebuild its ports or
     // leave the canvas.
     CWire::SEnd m_start;
-    CPortItem::ESide m_startSide;
+    CDrawnPort::ESide m_startSide;
     CWireItem *m_preview;
 };
 

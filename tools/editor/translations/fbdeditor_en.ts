@@ -643,9 +643,9 @@
     </message>
 </context>
 <context>
-    <name>CPortItem</name>
+    <name>CDrawnPort</name>
     <message>
-        <location filename="../cportitem.cpp" line="31"/>
+        <location filename="../cdrawnport.cpp" line="31"/>
         <source>%1 · %2 · %3 (%4)</source>
         <translation>%1 · %2 · %3 (%4)</translation>
     </message>

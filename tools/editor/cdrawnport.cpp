@@ -1,4 +1,4 @@
-#include "cportitem.h"
+#include "cdrawnport.h"
 
 #include "cportstyle.h"
 
@@ -15,43 +15,43 @@ const qreal ringWidth = 2;
 
 } // namespace
 
-CPortItem::CPortItem(ESide side, const SPort &port, const QFontMetricsF &metrics)
+CDrawnPort::CDrawnPort(ESide side, const SPort &port, const QFontMetricsF &metrics)
     : m_side(side)
     , m_port(port)
     , m_labelSize(metrics.width(port.showName), metrics.height())
 { }
 
-QColor CPortItem::getMarkerColor() const
+QColor CDrawnPort::getMarkerColor() const
 {
     return CPortStyle::getColor(m_port.dataType);
 }
 
-QString CPortItem::getToolTip() const
+QString CDrawnPort::getToolTip() const
 {
-    return QCoreApplication::translate("CPortItem", "%1 \u00b7 %2 \u00b7 %3 (%4)")
+    return QCoreApplication::translate("CDrawnPort", "%1 \u00b7 %2 \u00b7 %3 (%4)")
             .arg(m_port.name, m_port.showName, CPortStyle::getDescription(m_port.dataType))
             .arg(int(m_port.dataType));
 }
 
-qreal CPortItem::getLabelWidth() const
+qreal CDrawnPort::getLabelWidth() const
 {
     return m_labelSize.width() + markerRadius + labelGap;
 }
 
-QRectF CPortItem::getBoundingRect() const
+QRectF CDrawnPort::getBoundingRect() const
 {
     const qreal extent = getMarkerExtent();
     return getLabelRect().united(
             QRectF(m_position - QPointF(extent, extent), QSizeF(2 * extent, 2 * extent)));
 }
 
-qreal CPortItem::getMarkerExtent()
+qreal CDrawnPort::getMarkerExtent()
 {
     // The ring's place too, whether it shows or not, so that the block's rectangle covers it.
     return ringRadius + ringWidth / 2 + 1;
 }
 
-void CPortItem::paint(QPainter *painter) const
+void CDrawnPort::paint(QPainter *painter) const
 {
     painter->setPen(QPen(getMarkerColor().darker(150), 1));
     painter->setBrush(getMarkerColor());
@@ -60,14 +60,14 @@ void CPortItem::paint(QPainter *painter) const
     painter->drawText(getLabelRect(), Qt::AlignLeft | Qt::AlignVCenter, m_port.showName);
 }
 
-void CPortItem::paintRing(QPainter *painter) const
+void CDrawnPort::paintRing(QPainter *painter) const
 {
     painter->setPen(QPen(getMarkerColor(), ringWidth));
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(m_position, ringRadius, ringRadius);
 }
 
-QRectF CPortItem::getLabelRect() const
+QRectF CDrawnPort::getLabelRect() const
 {
     const qreal inset = markerRadius + labelGap;
     const qreal left = m_side == SideInput ? inset : -inset - m_labelSize.width();

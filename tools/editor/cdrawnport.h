@@ -1,5 +1,5 @@
-#ifndef CPORTITEM_H
-#define CPORTITEM_H
+#ifndef CDRAWNPORT_H
+#define CDRAWNPORT_H
 
 #include <cport.h>
 
@@ -14,7 +14,7 @@ class QPainter;
 // One port of a placed block: a marker on the block's edge in its data type's colour and its
 // show name inside the block; wires are dragged from and to the marker. The block's item draws its
 // ports itself, so that a diagram of thousands of ports holds no graphics item for each.
-class CPortItem
+class CDrawnPort
 {
 public:
     enum ESide { SideInput, SideOutput };
@@ -27,7 +27,7 @@ public:
         EPortDataType dataType;
     };
 
-    CPortItem(ESide side, const SPort &port, const QFontMetricsF &metrics);
+    CDrawnPort(ESide side, const SPort &port, const QFontMetricsF &metrics);
 
     ESide getSide() const { return m_side; }
     QString getName() const { return m_port.name; }
@@ -59,4 +59,4 @@ private:
     QSizeF m_labelSize;
 };
 
-#endif // CPORTITEM_H
+#endif // CDRAWNPORT_H
