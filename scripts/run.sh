@@ -1,5 +1,5 @@
 #!/bin/sh
-# Sets up a fresh machine, builds everything and runs fbd-inspect on the typical road: a new
+# Sets up a fresh machine, builds everything and runs fbd-inspect on an example: a new
 # alarm split block, then one with two outputs and "4-优先级ID" chosen for output 2.
 set -eu
 cd "$(dirname "$0")/.."

@@ -11,7 +11,7 @@ private slots:
 
     void placeFromPalette_data();
     void placeFromPalette();
-    void typicalRoad();
+    void countThenField();
     void deleteAndUndo();
     void zoom_data();
     void zoom();
@@ -94,7 +94,7 @@ void tst_EditorCanvas::placeFromPalette()
     QCOMPARE(panelRows(), QStringList{QStringLiteral("OutputNum 输出个数 0")});
 }
 
-void tst_EditorCanvas::typicalRoad()
+void tst_EditorCanvas::countThenField()
 {
     CBlockItem *item = placeBlock();
     CBlock *block = item->getBlock();

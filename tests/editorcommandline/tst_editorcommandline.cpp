@@ -22,8 +22,8 @@ void tst_EditorCommandLine::screenshot_data()
 {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("typical road") << QByteArray(
-            "# typical road\nOutputNum=2\n\nOutputData2=4-优先级ID\n")
+    QTest::newRow("two outputs, a field for the second") << QByteArray(
+            "# two outputs, a field for the second\nOutputNum=2\n\nOutputData2=4-优先级ID\n")
                                   << 0;
     QTest::newRow("refused count") << QByteArray("OutputNum=40\n") << 1;
 }

@@ -98,8 +98,8 @@ void tst_EditorDocument::version1Corpus_data()
 {
     QTest::addColumn<QString>("diagram");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("typical road") << QStringLiteral(FBD_DOCS_DIR "/typical-road.json")
-                                  << dataFile(QStringLiteral("v1/typical-road.txt"));
+    QTest::newRow("example diagram") << QStringLiteral(FBD_DOCS_DIR "/example-diagram.json")
+                                  << dataFile(QStringLiteral("v1/example-diagram.txt"));
     for (const char *name : {"wired-splits", "english-choices", "unknown-type", "dropped-entries"})
         QTest::newRow(name) << dataFile(QStringLiteral("v1/%1.json").arg(QLatin1String(name)))
                             << dataFile(QStringLiteral("v1/%1.txt").arg(QLatin1String(name)));
