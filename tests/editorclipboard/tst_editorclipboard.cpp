@@ -78,12 +78,13 @@ void tst_EditorClipboard::clipboardWires_data()
     QTest::addColumn<QStringList>("wires");
     // Of the three blocks joined in a row, the first two are copied: the wire between them
     // comes along, the one to the third does not.
-    const QStringList kept{QStringLiteral("0>1"), QStringLiteral("1>2"), QStringLiteral("3>4")};
+    const QStringList kept{QStringLiteral("0.OL>1.IL"), QStringLiteral("1.OL>2.IL"),
+                           QStringLiteral("3.OL>4.IL")};
     QTest::newRow("copy, paste") << QStringList{QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V")}
                                  << kept;
     QTest::newRow("duplicate") << QStringList{QStringLiteral("Ctrl+D")} << kept;
     QTest::newRow("cut, paste") << QStringList{QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+V")}
-                                << QStringList{QStringLiteral("1>2")};
+                                << QStringList{QStringLiteral("1.OL>2.IL")};
 }
 
 void tst_EditorClipboard::clipboardWires()
@@ -95,7 +96,7 @@ void tst_EditorClipboard::clipboardWires()
         blocks << m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40 + 260 * i, 40));
     joinEnables(blocks.at(0), blocks.at(1));
     joinEnables(blocks.at(1), blocks.at(2));
-    const QStringList before = describeWires();
+    const QStringList before = describeWires(*m_window->getDiagram());
     const QVector<int> placed = m_window->getDiagram()->getBlockIds();
     const int steps = m_window->getUndoStack()->count();
     blocks.at(0)->setSelected(true);
@@ -105,10 +106,10 @@ void tst_EditorClipboard::clipboardWires()
     view()->setFocus();
     for (const QString &key : keys)
         pressKeys(view(), QKeySequence::fromString(key));
-    QCOMPARE(describeWires(), wires);
+    QCOMPARE(describeWires(*m_window->getDiagram()), wires);
     m_window->getUndoStack()->setIndex(steps);
     QCOMPARE(m_window->getDiagram()->getBlockIds(), placed);
-    QCOMPARE(describeWires(placed), before);
+    QCOMPARE(describeWires(*m_window->getDiagram(), placed), before);
 }
 
 QTEST_MAIN(tst_EditorClipboard)

@@ -1,4 +1,5 @@
 #include "blocktestsupport.h"
+#include "wiredescription.h"
 
 #include "cblockstate.h"
 #include "cdiagram.h"
@@ -17,21 +18,6 @@ namespace {
 QString dataFile(const QString &name)
 {
     return QStringLiteral(FBD_TEST_DATA_DIR "/") + name;
-}
-
-// "0.O1>1.I1", the blocks by their places.
-QStringList describeWires(const CDiagram &diagram)
-{
-    const QVector<int> ids = diagram.getBlockIds();
-    QStringList wires;
-    for (const CWire &wire : diagram.getWires()) {
-        wires << QStringLiteral("%1.%2>%3.%4")
-                         .arg(ids.indexOf(wire.getFrom().block))
-                         .arg(wire.getFrom().port)
-                         .arg(ids.indexOf(wire.getTo().block))
-                         .arg(wire.getTo().port);
-    }
-    return wires;
 }
 
 // Each block as "type @x,y name=value…", then the wires and the problems.

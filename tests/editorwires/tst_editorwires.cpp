@@ -1,5 +1,6 @@
 #include "blocktestsupport.h"
 #include "editordriver.h"
+#include "wiredescription.h"
 
 #include "cblockitem.h"
 #include "cdiagram.h"
@@ -20,28 +21,6 @@ namespace {
 // The blocks every test starts from, in the canvas's order: an alarm source, an alarm split
 // block with two outputs, and two alarm notices.
 const int splitBlock = 1;
-
-// "1.O2>2.I2": the output's block by its place on the canvas and port, then the input's.
-QString describeWire(const CWire &wire, const QVector<int> &blocks)
-{
-    return QStringLiteral("%1.%2>%3.%4")
-            .arg(blocks.indexOf(wire.getFrom().block))
-            .arg(wire.getFrom().port)
-            .arg(blocks.indexOf(wire.getTo().block))
-            .arg(wire.getTo().port);
-}
-
-// By the blocks' places in blocks, by default the canvas's present order.
-QStringList describeWires(const CMainWindow &window, QVector<int> blocks = {})
-{
-    if (blocks.isEmpty())
-        blocks = window.getDiagram()->getBlockIds();
-    QStringList wires;
-    for (const CWire &wire : window.getDiagram()->getWires())
-        wires.append(describeWire(wire, blocks));
-    wires.sort();
-    return wires;
-}
 
 QByteArray diagramWith(const QByteArray &wires,
                        const QByteArray &lastType = QByteArrayLiteral("alarmnotice"))
@@ -200,7 +179,7 @@ void tst_EditorWires::wireRules()
     QFETCH(QString, refusal);
     for (const QString &existing : before)
         drawWire(existing);
-    QStringList wires = describeWires(*m_window);
+    QStringList wires = describeWires(*m_window->getDiagram());
     QCOMPARE(wires, before);
     const int commands = m_window->getUndoStack()->count();
 
@@ -225,10 +204,10 @@ void tst_EditorWires::wireRules()
         QCOMPARE(m_window->statusBar()->currentMessage(), refusal);
         QCOMPARE(m_window->getUndoStack()->count(), commands);
     }
-    QCOMPARE(describeWires(*m_window), wires);
+    QCOMPARE(describeWires(*m_window->getDiagram()), wires);
     if (refusal.isEmpty()) {
         m_driver->trigger("undo");
-        QCOMPARE(describeWires(*m_window), before);
+        QCOMPARE(describeWires(*m_window->getDiagram()), before);
     }
 }
 
@@ -251,25 +230,25 @@ void tst_EditorWires::fieldChoiceDropsItsWire()
     QFETCH(QString, newWire);
     for (const char *wire : {"0.O1>1.I1", "1.O2>2.I2", "1.OL>2.IL"})
         drawWire(QString::fromLatin1(wire));
-    const QStringList all = describeWires(*m_window);
+    const QStringList all = describeWires(*m_window->getDiagram());
     const QStringList withoutO2{QStringLiteral("0.O1>1.I1"), QStringLiteral("1.OL>2.IL")};
     m_driver->select(block(splitBlock));
 
     m_driver->choose(2, choice);
-    QCOMPARE(describeWires(*m_window), withoutO2);
+    QCOMPARE(describeWires(*m_window->getDiagram()), withoutO2);
     CBlock *split = block(splitBlock)->getBlock();
     QCOMPARE(int(split->getOutPortDataType(1)), dataType);
 
     m_driver->trigger("undo");
     QCOMPARE(split->property("OutputData2").toString(), QStringLiteral("0-时间"));
-    QCOMPARE(describeWires(*m_window), all);
+    QCOMPARE(describeWires(*m_window->getDiagram()), all);
     m_driver->trigger("redo");
     QCOMPARE(split->property("OutputData2").toString(), choice);
-    QCOMPARE(describeWires(*m_window), withoutO2);
+    QCOMPARE(describeWires(*m_window->getDiagram()), withoutO2);
     // The retyped output takes a wire of its new type.
     QTRY_COMPARE(int(port(QStringLiteral("1.O2"))->getDataType()), dataType);
     drawWire(newWire);
-    QCOMPARE(describeWires(*m_window).size(), 3);
+    QCOMPARE(describeWires(*m_window->getDiagram()).size(), 3);
 }
 
 void tst_EditorWires::smallerCountKeepsOtherWires()
@@ -279,17 +258,17 @@ void tst_EditorWires::smallerCountKeepsOtherWires()
     QTRY_VERIFY(port(QStringLiteral("1.O3")));
     for (const char *wire : {"1.O1>2.I2", "1.O3>3.I2", "1.OL>2.IL"})
         drawWire(QString::fromLatin1(wire));
-    const QStringList all = describeWires(*m_window);
+    const QStringList all = describeWires(*m_window->getDiagram());
     const QStringList kept{QStringLiteral("1.O1>2.I2"), QStringLiteral("1.OL>2.IL")};
 
     m_driver->typeCount(2);
     QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 2);
-    QCOMPARE(describeWires(*m_window), kept);
+    QCOMPARE(describeWires(*m_window->getDiagram()), kept);
     m_driver->trigger("undo");
     QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 3);
-    QCOMPARE(describeWires(*m_window), all);
+    QCOMPARE(describeWires(*m_window->getDiagram()), all);
     m_driver->trigger("redo");
-    QCOMPARE(describeWires(*m_window), kept);
+    QCOMPARE(describeWires(*m_window->getDiagram()), kept);
     // The wires follow their ports: OL moved up a row with the count.
     QTRY_COMPARE(m_window->getScene()
                          ->findWireItem(m_window->getDiagram()->getWires().last())
@@ -316,7 +295,7 @@ void tst_EditorWires::deleteAndUndo()
         drawWire(QString::fromLatin1(wire));
     // Undo puts the block back on top of the others: the places are the ones at the start.
     const QVector<int> blocks = m_window->getDiagram()->getBlockIds();
-    const QStringList all = describeWires(*m_window);
+    const QStringList all = describeWires(*m_window->getDiagram());
     const int split = block(splitBlock)->getId();
     CDiagram *diagram = m_window->getDiagram();
     m_window->getScene()->clearSelection();
@@ -327,12 +306,12 @@ void tst_EditorWires::deleteAndUndo()
 
     m_driver->trigger("delete");
     QCOMPARE(diagram->isPlaced(split), !deleteBlock);
-    QCOMPARE(describeWires(*m_window, blocks), left);
+    QCOMPARE(describeWires(*m_window->getDiagram(), blocks), left);
     m_driver->trigger("undo");
     QVERIFY(diagram->isPlaced(split));
-    QCOMPARE(describeWires(*m_window, blocks), all);
+    QCOMPARE(describeWires(*m_window->getDiagram(), blocks), all);
     m_driver->trigger("redo");
-    QCOMPARE(describeWires(*m_window, blocks), left);
+    QCOMPARE(describeWires(*m_window->getDiagram(), blocks), left);
 }
 
 void tst_EditorWires::saveAndOpen()
@@ -348,7 +327,7 @@ void tst_EditorWires::saveAndOpen()
     QStringList problems;
     QVERIFY(reopened.openDiagram(fileName, &problems));
     QCOMPARE(problems, QStringList());
-    QCOMPARE(describeWires(reopened), describeWires(*m_window));
+    QCOMPARE(describeWires(*reopened.getDiagram()), describeWires(*m_window->getDiagram()));
     QVERIFY(!reopened.isModified());
 }
 
@@ -406,7 +385,7 @@ void tst_EditorWires::wiresOnOpen()
     QStringList problems;
     QVERIFY(m_window->openDiagram(fileName, &problems));
     QCOMPARE(problems, QStringList{problem});
-    QCOMPARE(describeWires(*m_window), kept);
+    QCOMPARE(describeWires(*m_window->getDiagram()), kept);
     // Saving would drop a wire left out, so the diagram counts as modified then.
     QCOMPARE(m_window->isModified(), modified);
 }

@@ -3,6 +3,7 @@
 
 #include "blocktestsupport.h"
 #include "editordriver.h"
+#include "wiredescription.h"
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
@@ -210,7 +211,6 @@ protected:
     CDiagramView *view() const { return m_window->getView(); }
     CWireItem *joinEnables(CBlockItem *from, CBlockItem *to);
     // By the blocks' places in blocks, by default the canvas's present order.
-    QStringList describeWires(QVector<int> blocks = {}) const;
     QString zoomShown() const
     {
         return m_window->statusBar()->findChild<QLabel *>(QStringLiteral("zoom"))->text();
@@ -297,20 +297,6 @@ inline CWireItem *EditorTestCase::joinEnables(CBlockItem *from, CBlockItem *to)
             {to->getId(), QStringLiteral("IL"), to->findDrawnPort(QStringLiteral("IL"))->getUuid()});
     m_window->getDiagram()->addWires({wire});
     return m_window->getScene()->findWireItem(wire);
-}
-
-// "0>1": each wire by its blocks' places, sorted.
-inline QStringList EditorTestCase::describeWires(QVector<int> blocks) const
-{
-    if (blocks.isEmpty())
-        blocks = m_window->getDiagram()->getBlockIds();
-    QStringList wires;
-    for (const CWire &wire : m_window->getDiagram()->getWires())
-        wires << QStringLiteral("%1>%2")
-                         .arg(blocks.indexOf(wire.getFrom().block))
-                         .arg(blocks.indexOf(wire.getTo().block));
-    wires.sort();
-    return wires;
 }
 
 inline int EditorTestCase::runEditor(const QStringList &arguments, QString *err, bool guarded) const
