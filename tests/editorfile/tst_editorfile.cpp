@@ -135,12 +135,12 @@ void tst_EditorFile::brokenFile_data()
     QTest::newRow("refused count")
             << diagram(alarmSplit(R"("OutputNum": 40, "OutputData1": "5-内容")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("功能块 1: OutputNum=40: 输出个数不能超过32个！！！")}
+            << QStringList{QStringLiteral("功能块 1：OutputNum=40：输出个数不能超过32个！！！")}
             << true;
     QTest::newRow("count as text")
             << diagram(alarmSplit(R"("OutputNum": "abc")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("功能块 1: OutputNum=abc: \"abc\" does not convert")}
+            << QStringList{QStringLiteral("功能块 1：不能写入功能块（OutputNum=abc: \"abc\" does not convert")}
             << true;
     QTest::newRow("fractional count")
             << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
@@ -164,7 +164,7 @@ void tst_EditorFile::brokenFile_data()
             << diagram(alarmSplit(R"("OutputNum\u0000junk": 5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
             << QStringList{QStringLiteral(
-                       "功能块 1: \"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)")}
+                       "功能块 1：不能写入功能块（\"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)）")}
             << true;
     QTest::newRow("list as value")
             << diagram(alarmSplit(R"("OutputNum": 1, "OutputData1": ["1-域ID"])")) << true
@@ -292,7 +292,7 @@ void tst_EditorFile::lossesAskBeforeSaving()
         const QString savedName = m_dir.filePath(QStringLiteral("dropped.json"));
         QFile::remove(savedName);
         QCOMPARE(m_window->saveDiagram(savedName), answer == QMessageBox::Save);
-        QCOMPARE(asked, QStringLiteral("功能块 1: OutputNum=40: 输出个数不能超过32个！！！"));
+        QCOMPARE(asked, QStringLiteral("功能块 1：OutputNum=40：输出个数不能超过32个！！！"));
         QCOMPARE(QFile::exists(savedName), answer == QMessageBox::Save);
         QCOMPARE(m_window->isModified(), answer != QMessageBox::Save);
     }

@@ -66,7 +66,7 @@ void CBlockState::write(CBlock *block, const SValue &value, QStringList *problem
     QString refusal;
     if (block->property(value.name.toUtf8().constData()) != written
         && !CPropertyWriter::write(block, value.name, written, &refusal))
-        problems->append(QStringLiteral("%1=%2: %3").arg(value.name, written.toString(), refusal));
+        problems->append(tr("%1=%2：%3").arg(value.name, written.toString(), refusal));
 }
 
 QVariant CBlockState::mapChoice(CBlock *block, const SValue &value) const

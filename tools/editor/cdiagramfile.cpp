@@ -404,8 +404,9 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
         QString error;
         if (!valueText(member.value, &text)) {
             problems.append(tr("%1：%2 不是单个值").arg(origin, member.name));
-        } else if (!CEdit(member.name, text, origin).convert(block, &value, &error)) {
-            problems.append(error);
+        } else if (!CEdit(member.name, text, QString()).convert(block, &value, &error)) {
+            // The host kit's own account of the value, which fbd-inspect gives too, as the detail.
+            problems.append(tr("%1：不能写入功能块（%2）").arg(origin, error));
         } else {
             state.addValue(member.name, value);
             state.setItemIndex(member.name, indexes.getValue(member.name).toIndex());
@@ -413,7 +414,7 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
     }
     QStringList missing;
     for (const QString &problem : state.apply(block, &missing))
-        problems.append(QStringLiteral("%1: %2").arg(origin, problem));
+        problems.append(tr("%1：%2").arg(origin, problem));
     problems.append(keepDynamicProperties(block, state, missing, origin));
     problems.append(checkChoices(block, properties, origin));
     return problems;

@@ -131,7 +131,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
     connect(m_view, &QWidget::customContextMenuRequested, this, &CMainWindow::showContextMenu);
     connect(m_diagram, &CDiagram::signalBlockMessage, this, [this](int id, const QString &message) {
-        showMessage(QStringLiteral("%1: %2").arg(m_diagram->getBlockTitle(id), message));
+        showMessage(tr("%1：%2").arg(m_diagram->getBlockTitle(id), message));
     });
     connect(m_clipboard, &CDiagramClipboard::signalProblem, this, &CMainWindow::showMessage);
     connect(m_scene, &CDiagramScene::signalBlockDropped, this,
