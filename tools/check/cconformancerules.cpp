@@ -5,6 +5,7 @@
 #include "cplugincatalog.h"
 #include "cplugincompatibility.h"
 #include "cpropertypanelmodel.h"
+#include "creporttext.h"
 
 #include <cblock.h>
 
@@ -15,11 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 QString counted(int count, const char *one, const char *many)
 {
@@ -62,9 +58,10 @@ CRuleResult checkRecordIid(CCheckSubject &subject)
 {
     const QString iid = subject.plugin->getIid();
     if (iid == CPluginCatalog::getInterfaceId())
-        return CRuleResult::passed(quoted(iid));
+        return CRuleResult::passed(CReportText::quoted(iid));
     return CRuleResult::failed(QStringLiteral("%1 is not %2")
-                                       .arg(quoted(iid), quoted(CPluginCatalog::getInterfaceId())));
+                                       .arg(CReportText::quoted(iid),
+                                            CReportText::quoted(CPluginCatalog::getInterfaceId())));
 }
 
 CRuleResult checkRecordVersion(CCheckSubject &subject)
@@ -163,7 +160,7 @@ CRuleResult checkTypeName(CCheckSubject &subject)
     if (type.isEmpty())
         return CRuleResult::failed(QStringLiteral("getBlockType() is empty"));
     subject.blockType = type;
-    return CRuleResult::passed(quoted(type));
+    return CRuleResult::passed(CReportText::quoted(type));
 }
 
 CRuleResult checkDisplayName(CCheckSubject &subject)
@@ -174,7 +171,7 @@ CRuleResult checkDisplayName(CCheckSubject &subject)
     const QVariant showName = subject.block->property("_ShowName");
     if (showName.isValid() && showName.toString().isEmpty())
         return CRuleResult::failed(QStringLiteral("_ShowName is set but empty"));
-    return CRuleResult::passed(quoted(name));
+    return CRuleResult::passed(CReportText::quoted(name));
 }
 
 CRuleResult checkErrorInfo(CCheckSubject &subject)
@@ -183,7 +180,7 @@ CRuleResult checkErrorInfo(CCheckSubject &subject)
     if (info.isNull())
         return CRuleResult::failed(QStringLiteral(
                 "getErrorInfo() is a null string; a block without errors gives \"\""));
-    return CRuleResult::passed(quoted(info));
+    return CRuleResult::passed(CReportText::quoted(info));
 }
 
 CRuleResult checkIcon(CCheckSubject &subject)
@@ -191,10 +188,7 @@ CRuleResult checkIcon(CCheckSubject &subject)
     const QIcon icon = subject.block->getBlockIcon();
     if (icon.isNull())
         return CRuleResult::failed(QStringLiteral("getBlockIcon() is a null icon"));
-    QStringList sizes;
-    for (const QSize &size : icon.availableSizes())
-        sizes.append(QStringLiteral("%1x%2").arg(QString::number(size.width()),
-                                                 QString::number(size.height())));
+    const QStringList sizes = CReportText::getIconSizes(icon);
     return CRuleResult::passed(
             sizes.isEmpty() ? QStringLiteral("no sizes listed")
                             : QStringLiteral("sizes %1").arg(sizes.join(QLatin1String(", "))));
@@ -229,10 +223,10 @@ CRuleResult checkPortNames(CCheckSubject &subject)
     const QString input = findDuplicate(inputs), output = findDuplicate(outputs);
     if (!input.isNull())
         return CRuleResult::failed(
-                QStringLiteral("two input ports are named %1").arg(quoted(input)));
+                QStringLiteral("two input ports are named %1").arg(CReportText::quoted(input)));
     if (!output.isNull())
         return CRuleResult::failed(
-                QStringLiteral("two output ports are named %1").arg(quoted(output)));
+                QStringLiteral("two output ports are named %1").arg(CReportText::quoted(output)));
     return CRuleResult::passed(counted(inputs.size(), "input", "inputs") + QLatin1String(", ")
                                + counted(outputs.size(), "output", "outputs"));
 }
@@ -284,7 +278,7 @@ CRuleResult checkChoiceItems(CCheckSubject &subject)
         const bool kept = written != subject.writtenValues.constEnd() && written.value() == value;
         if (!property.getItems().contains(value) && !kept)
             return CRuleResult::failed(QStringLiteral("choice %1 holds %2, which its list lacks")
-                                               .arg(name, quoted(value)));
+                                               .arg(name, CReportText::quoted(value)));
     }
     return CRuleResult::passed(counted(count, "choice", "choices"));
 }
@@ -295,7 +289,7 @@ CRuleResult checkPropertyLabels(CCheckSubject &subject)
     for (const CPanelProperty &property : properties) {
         if (property.getLabel().isEmpty())
             return CRuleResult::failed(QStringLiteral("getPropertyShowName(%1) is empty")
-                                               .arg(quoted(property.getName())));
+                                               .arg(CReportText::quoted(property.getName())));
     }
     return CRuleResult::passed(counted(properties.size(), "property", "properties"));
 }
@@ -341,8 +335,8 @@ CRuleResult CConformanceRules::checkSharedType(const QString &type, const QStrin
     QStringList shown;
     for (const QString &file : otherFiles)
         shown.append(QDir::toNativeSeparators(file));
-    return CRuleResult::failed(
-            QStringLiteral("%1 is also the type of %2").arg(quoted(type), joined(shown)));
+    return CRuleResult::failed(QStringLiteral("%1 is also the type of %2")
+                                       .arg(CReportText::quoted(type), joined(shown)));
 }
 
 CRuleResult CConformanceRules::checkStructure(CCheckSubject &subject)

@@ -5,6 +5,7 @@
 #include <cplugincompatibility.h>
 #include <cportinfo.h>
 #include <cpropertypanelmodel.h>
+#include <creporttext.h>
 
 #include <cblock.h>
 
@@ -42,15 +43,6 @@ QJsonArray describePanel(const QVector<CPanelProperty> &properties)
         array.append(row);
     }
     return array;
-}
-
-QJsonArray iconSizes(const QIcon &icon)
-{
-    QJsonArray sizes;
-    for (const QSize &size : icon.availableSizes())
-        sizes.append(QStringLiteral("%1x%2").arg(QString::number(size.width()),
-                                                 QString::number(size.height())));
-    return sizes;
 }
 
 QString editResult(int index, CEditScript::EResult result, int appliedCount)
@@ -95,7 +87,9 @@ void CInspectReport::setBlock(CBlock *block, bool root)
                                 {QStringLiteral("displayName"), block->getBlockShowName()},
                                 {QStringLiteral("_ShowName"),
                                  QJsonValue::fromVariant(block->property("_ShowName"))},
-                                {QStringLiteral("iconSizes"), iconSizes(block->getBlockIcon())}});
+                                {QStringLiteral("iconSizes"),
+                                 QJsonArray::fromStringList(
+                                         CReportText::getIconSizes(block->getBlockIcon()))}});
     m_report.insert(QStringLiteral("inputs"), describePorts(CPortInfo::getInPorts(block)));
     m_report.insert(QStringLiteral("outputs"), describePorts(CPortInfo::getOutPorts(block)));
     m_report.insert(QStringLiteral("propertyPanel"),
