@@ -148,7 +148,7 @@ void tst_HostKit::catalogFile()
     QCOMPARE(plugin->getIid(), QStringLiteral("FBD Interface/1.0"));
     QCOMPARE(plugin->getClassName(), QStringLiteral("AlarmSplitPlugin"));
     QCOMPARE(plugin->getQtVersion(), QT_VERSION);
-    QVERIFY(!plugin->getRoot());
+    QVERIFY(!plugin->getPluginObject());
 }
 
 void tst_HostKit::compatibility_data()
@@ -264,7 +264,7 @@ void tst_HostKit::createBlock()
     QVERIFY(catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error));
     CBlockPlugin *plugin = catalog.getPlugins().first();
     QVERIFY2(plugin->load(&error), qPrintable(error));
-    CBlock *root = plugin->getRoot();
+    CBlock *root = plugin->getPluginObject();
     QVERIFY(root);
     QCOMPARE(root->getBlockType(), QStringLiteral("alarmsplit"));
 

@@ -70,7 +70,7 @@ void load(Trial *trial, const CConformanceCheck::Progress &progress)
         return;
     progress(trial->verdict, QStringLiteral("constructor"), QStringLiteral("in its constructor"));
     trial->created.reset(plugin->createBlock(&error));
-    trial->subject.block = trial->created ? trial->created.get() : plugin->getRoot();
+    trial->subject.block = trial->created ? trial->created.get() : plugin->getPluginObject();
 }
 
 CRuleResult monkeyResult(Trial *trial, int editCount, quint32 seed,

@@ -135,18 +135,19 @@ bool hasDefaultConstructor(const QMetaObject *metaObject)
 
 CRuleResult checkConstructor(CCheckSubject &subject)
 {
-    CBlock *root = subject.plugin->getRoot();
-    const QString className = QString::fromUtf8(root->metaObject()->className());
-    if (!hasDefaultConstructor(root->metaObject()))
+    CBlock *pluginObject = subject.plugin->getPluginObject();
+    const QString className = QString::fromUtf8(pluginObject->metaObject()->className());
+    if (!hasDefaultConstructor(pluginObject->metaObject()))
         return CRuleResult::failed(
                 QStringLiteral("%1 has no invokable constructor without arguments").arg(className));
     QString error;
     CBlock *first = subject.plugin->createBlock(&error);
     CBlock *second = subject.plugin->createBlock(&error);
-    const bool fresh = first && second && first != second && first != root && second != root;
+    const bool fresh
+            = first && second && first != second && first != pluginObject && second != pluginObject;
     QSet<CBlock *> made{first, second};
     made.remove(nullptr);
-    made.remove(root);
+    made.remove(pluginObject);
     qDeleteAll(made);
     if (!fresh)
         return CRuleResult::failed(

@@ -245,7 +245,7 @@ CBlockPlugin *CHostStartup::choosePlugin(const CPluginCatalog &catalog, const QS
         return nullptr;
     QStringList offered;
     for (CBlockPlugin *plugin : plugins) {
-        const QString offeredType = plugin->getRoot()->getBlockType();
+        const QString offeredType = plugin->getPluginObject()->getBlockType();
         if (offeredType == blockType)
             return plugin;
         offered.append(QStringLiteral("%1 (%2)").arg(

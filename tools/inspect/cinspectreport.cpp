@@ -65,9 +65,9 @@ QJsonObject CInspectReport::describePlugin(const CBlockPlugin &plugin)
             {QStringLiteral("qtVersion"),
              CPluginCompatibility::getVersionName(plugin.getQtVersion())},
             {QStringLiteral("debug"), plugin.isDebug()}};
-    if (CBlock *root = plugin.getRoot()) {
-        description.insert(QStringLiteral("blockType"), root->getBlockType());
-        description.insert(QStringLiteral("displayName"), root->getBlockShowName());
+    if (CBlock *pluginObject = plugin.getPluginObject()) {
+        description.insert(QStringLiteral("blockType"), pluginObject->getBlockType());
+        description.insert(QStringLiteral("displayName"), pluginObject->getBlockShowName());
     }
     return description;
 }
