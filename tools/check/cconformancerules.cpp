@@ -297,9 +297,9 @@ CRuleResult checkPropertyLabels(CCheckSubject &subject)
 
 } // namespace
 
-QVector<CConformanceRules::Rule> CConformanceRules::getRules()
+QVector<CConformanceRules::SRule> CConformanceRules::getRules()
 {
-    static const QVector<Rule> rules{
+    static const QVector<SRule> rules{
             {"record-keys", StageRecord, false, false, "while its record is read", checkRecordKeys},
             {"record-iid", StageRecord, true, false, "while its record is read", checkRecordIid},
             {"record-version", StageRecord, true, false, "while its record is read",
@@ -309,7 +309,8 @@ QVector<CConformanceRules::Rule> CConformanceRules::getRules()
             {"record-exports", StageRecord, false, false, "while its exports are read",
              checkRecordExports},
             {"instance", StageLoading, false, false, "while loading", checkInstance},
-            {"constructor", StageRoot, false, false, "in its constructor", checkConstructor},
+            {"constructor", StagePluginObject, false, false, "in its constructor",
+             checkConstructor},
             {"type-name", StageBlock, false, false, "in getBlockType", checkTypeName},
             {"display-name", StageBlock, false, false, "in getBlockShowName", checkDisplayName},
             {"error-info", StageBlock, false, false, "in getErrorInfo", checkErrorInfo},
@@ -324,7 +325,7 @@ QVector<CConformanceRules::Rule> CConformanceRules::getRules()
     return rules;
 }
 
-CRuleResult CConformanceRules::apply(const Rule &rule, CCheckSubject &subject)
+CRuleResult CConformanceRules::apply(const SRule &rule, CCheckSubject &subject)
 {
     CRuleResult result = rule.check(subject);
     result.setRule(QLatin1String(rule.name));
@@ -342,7 +343,7 @@ CRuleResult CConformanceRules::checkSharedType(const QString &type, const QStrin
 
 CRuleResult CConformanceRules::checkStructure(CCheckSubject &subject)
 {
-    for (const Rule &rule : getRules()) {
+    for (const SRule &rule : getRules()) {
         if (!rule.structural)
             continue;
         const CRuleResult result = apply(rule, subject);

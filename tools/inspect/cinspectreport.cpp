@@ -77,12 +77,12 @@ void CInspectReport::setPlugin(const CBlockPlugin &plugin)
     m_report.insert(QStringLiteral("plugin"), describePlugin(plugin));
 }
 
-void CInspectReport::setBlock(CBlock *block, bool root)
+void CInspectReport::setBlock(CBlock *block, bool isPluginObject)
 {
     m_report.insert(QStringLiteral("block"),
                     QJsonObject{{QStringLiteral("createdBy"),
-                                 root ? QStringLiteral("plug-in object")
-                                      : QStringLiteral("meta-object constructor")},
+                                 isPluginObject ? QStringLiteral("plug-in object")
+                                                : QStringLiteral("meta-object constructor")},
                                 {QStringLiteral("type"), block->getBlockType()},
                                 {QStringLiteral("displayName"), block->getBlockShowName()},
                                 {QStringLiteral("_ShowName"),
