@@ -12,7 +12,6 @@ enum EPortDataType { PortDataId = 0, PortDataEnable = 2, PortDataText = 3, PortD
 class HOSTAPI_EXPORT CPort
 {
 public:
-    // Qt 5.9's QVector default-constructs its elements when it grows.
     CPort();
     CPort(CBlock *owner, const QString &name, EPortDataType dataType);
 

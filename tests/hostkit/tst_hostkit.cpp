@@ -148,7 +148,7 @@ void tst_HostKit::catalogFile()
     QCOMPARE(plugin->getIid(), QStringLiteral("FBD Interface/1.0"));
     QCOMPARE(plugin->getClassName(), QStringLiteral("AlarmSplitPlugin"));
     QCOMPARE(plugin->getQtVersion(), QT_VERSION);
-    QVERIFY(!plugin->getRoot());
+    QVERIFY(!plugin->getPluginObject());
 }
 
 void tst_HostKit::compatibility_data()
@@ -264,17 +264,17 @@ void tst_HostKit::createBlock()
     QVERIFY(catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error));
     CBlockPlugin *plugin = catalog.getPlugins().first();
     QVERIFY2(plugin->load(&error), qPrintable(error));
-    CBlock *root = plugin->getRoot();
-    QVERIFY(root);
-    QCOMPARE(root->getBlockType(), QStringLiteral("alarmsplit"));
+    CBlock *pluginObject = plugin->getPluginObject();
+    QVERIFY(pluginObject);
+    QCOMPARE(pluginObject->getBlockType(), QStringLiteral("alarmsplit"));
 
     QScopedPointer<CBlock> first(plugin->createBlock(&error));
     QScopedPointer<CBlock> second(plugin->createBlock(&error));
     QVERIFY(first && second);
-    QVERIFY(first.data() != root && second.data() != first.data());
+    QVERIFY(first.data() != pluginObject && second.data() != first.data());
     first->setProperty("OutputNum", 3);
     QCOMPARE(second->property("OutputNum").toInt(), 0);
-    QCOMPARE(root->property("OutputNum").toInt(), 0);
+    QCOMPARE(pluginObject->property("OutputNum").toInt(), 0);
 }
 
 void tst_HostKit::defaultFolders()

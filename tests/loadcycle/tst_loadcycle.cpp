@@ -49,7 +49,7 @@ void tst_LoadCycle::loadAndUnload()
         QVERIFY2(QFile::exists(iconPath), at.constData());
 
         // The loader reaches the module's qt_plugin_instance.
-        QPointer<QObject> pluginObject = factory.root();
+        QPointer<QObject> pluginObject = factory.pluginObject();
         useBlock(qobject_cast<CBlock *>(pluginObject.data()));
         QScopedPointer<CBlock> block(factory.create());
         useBlock(block.data());

@@ -86,7 +86,7 @@ QString EditSession::start()
 {
     m_lastBlockId = -1;
     m_lastAction = "take the plug-in object";
-    return adopt(m_factory.root(), true);
+    return adopt(m_factory.pluginObject(), true);
 }
 
 QString EditSession::step(ChoiceSource &source)
@@ -215,7 +215,7 @@ QString EditSession::deleteBlock(ChoiceSource &source)
     delete m_blocks[index]->block;
     m_blocks.erase(m_blocks.begin() + std::ptrdiff_t(index));
     for (const std::unique_ptr<TrackedBlock> &tracked : m_blocks) {
-        if (tracked->pluginObject && m_factory.root() != tracked->block)
+        if (tracked->pluginObject && m_factory.pluginObject() != tracked->block)
             return QStringLiteral("the plug-in object changed when another block was deleted");
     }
     return checkOthersSilent(nullptr);
@@ -231,8 +231,8 @@ QString EditSession::deletePluginObject(ChoiceSource &)
         m_blocks.erase(m_blocks.begin() + std::ptrdiff_t(i));
         break;
     }
-    QObject *object = m_factory.root();
-    if (object != m_factory.root())
+    QObject *object = m_factory.pluginObject();
+    if (object != m_factory.pluginObject())
         return QStringLiteral("the plug-in loader gave two different objects");
     return adopt(object, true);
 }

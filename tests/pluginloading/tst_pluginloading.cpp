@@ -158,18 +158,18 @@ void tst_PluginLoading::metaCast()
     QFETCH(bool, answered);
 
     BlockFactory factory;
-    QObject *root = factory.root();
-    QVERIFY(root);
-    void *cast = root->qt_metacast(name.isNull() ? nullptr : name.constData());
-    QCOMPARE(cast, answered ? static_cast<void *>(root) : nullptr);
+    QObject *pluginObject = factory.pluginObject();
+    QVERIFY(pluginObject);
+    void *cast = pluginObject->qt_metacast(name.isNull() ? nullptr : name.constData());
+    QCOMPARE(cast, answered ? static_cast<void *>(pluginObject) : nullptr);
 }
 
 void tst_PluginLoading::metaObject()
 {
     BlockFactory factory;
-    QObject *root = factory.root();
-    QVERIFY(root);
-    const QMetaObject *mo = root->metaObject();
+    QObject *pluginObject = factory.pluginObject();
+    QVERIFY(pluginObject);
+    const QMetaObject *mo = pluginObject->metaObject();
     const QMetaObject &base = CBlock::staticMetaObject;
 
     QCOMPARE(mo->className(), "AlarmSplitPlugin");
@@ -197,20 +197,20 @@ void tst_PluginLoading::metaObject()
 void tst_PluginLoading::newInstance()
 {
     BlockFactory factory;
-    QObject *root = factory.root();
-    QVERIFY(root);
-    root->setProperty("OutputNum", 2);
+    QObject *pluginObject = factory.pluginObject();
+    QVERIFY(pluginObject);
+    pluginObject->setProperty("OutputNum", 2);
 
-    QScopedPointer<QObject> first(root->metaObject()->newInstance());
-    QScopedPointer<QObject> second(root->metaObject()->newInstance());
+    QScopedPointer<QObject> first(pluginObject->metaObject()->newInstance());
+    QScopedPointer<QObject> second(pluginObject->metaObject()->newInstance());
     QVERIFY(first && second);
     QVERIFY(first != second);
-    QVERIFY(first.data() != root && second.data() != root);
+    QVERIFY(first.data() != pluginObject && second.data() != pluginObject);
     QVERIFY(qobject_cast<CBlock *>(first.data()));
     QCOMPARE(first->property("OutputNum").toInt(), 0);
-    QCOMPARE(root->property("OutputNum").toInt(), 2);
-    QCOMPARE(factory.root(), root);
-    root->setProperty("OutputNum", 0);
+    QCOMPARE(pluginObject->property("OutputNum").toInt(), 2);
+    QCOMPARE(factory.pluginObject(), pluginObject);
+    pluginObject->setProperty("OutputNum", 0);
 }
 
 QTEST_GUILESS_MAIN(tst_PluginLoading)

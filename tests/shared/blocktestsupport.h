@@ -17,7 +17,7 @@ public:
         : m_loader(QStringLiteral(ALARMSPLIT_PLUGIN_PATH))
     { }
 
-    QObject *root()
+    QObject *pluginObject()
     {
         QObject *object = m_loader.instance();
         if (!object)
@@ -29,7 +29,7 @@ public:
     // The caller owns the block, as the host does.
     CBlock *create()
     {
-        QObject *object = root();
+        QObject *object = pluginObject();
         return object ? qobject_cast<CBlock *>(object->metaObject()->newInstance()) : nullptr;
     }
 

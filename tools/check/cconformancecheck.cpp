@@ -36,7 +36,7 @@ void runStage(Trial *trial, CConformanceRules::EStage stage,
               const CConformanceCheck::Progress &progress)
 {
     QString gateFailure;
-    for (const CConformanceRules::Rule &rule : CConformanceRules::getRules()) {
+    for (const CConformanceRules::SRule &rule : CConformanceRules::getRules()) {
         if (rule.stage != stage)
             continue;
         if (!trial->skipReason.isEmpty()) {
@@ -65,12 +65,12 @@ void load(Trial *trial, const CConformanceCheck::Progress &progress)
         if (!plugin->load(&error))
             trial->skipReason = QStringLiteral("not loaded as a block");
     }
-    runStage(trial, CConformanceRules::StageRoot, progress);
+    runStage(trial, CConformanceRules::StagePluginObject, progress);
     if (!trial->skipReason.isEmpty())
         return;
     progress(trial->verdict, QStringLiteral("constructor"), QStringLiteral("in its constructor"));
     trial->created.reset(plugin->createBlock(&error));
-    trial->subject.block = trial->created ? trial->created.get() : plugin->getRoot();
+    trial->subject.block = trial->created ? trial->created.get() : plugin->getPluginObject();
 }
 
 CRuleResult monkeyResult(Trial *trial, int editCount, quint32 seed,
@@ -160,7 +160,7 @@ void CConformanceCheck::checkSharedTypes(QVector<CPluginVerdict> *verdicts)
 QStringList CConformanceCheck::getRuleNames()
 {
     QStringList names;
-    for (const CConformanceRules::Rule &rule : CConformanceRules::getRules())
+    for (const CConformanceRules::SRule &rule : CConformanceRules::getRules())
         names.append(QLatin1String(rule.name));
     names.append(getMonkeyRule());
     return names;

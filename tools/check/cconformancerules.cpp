@@ -5,6 +5,7 @@
 #include "cplugincatalog.h"
 #include "cplugincompatibility.h"
 #include "cpropertypanelmodel.h"
+#include "creporttext.h"
 
 #include <cblock.h>
 
@@ -15,11 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
 
 QString counted(int count, const char *one, const char *many)
 {
@@ -62,9 +58,10 @@ CRuleResult checkRecordIid(CCheckSubject &subject)
 {
     const QString iid = subject.plugin->getIid();
     if (iid == CPluginCatalog::getInterfaceId())
-        return CRuleResult::passed(quoted(iid));
+        return CRuleResult::passed(CReportText::quoted(iid));
     return CRuleResult::failed(QStringLiteral("%1 is not %2")
-                                       .arg(quoted(iid), quoted(CPluginCatalog::getInterfaceId())));
+                                       .arg(CReportText::quoted(iid),
+                                            CReportText::quoted(CPluginCatalog::getInterfaceId())));
 }
 
 CRuleResult checkRecordVersion(CCheckSubject &subject)
@@ -138,18 +135,19 @@ bool hasDefaultConstructor(const QMetaObject *metaObject)
 
 CRuleResult checkConstructor(CCheckSubject &subject)
 {
-    CBlock *root = subject.plugin->getRoot();
-    const QString className = QString::fromUtf8(root->metaObject()->className());
-    if (!hasDefaultConstructor(root->metaObject()))
+    CBlock *pluginObject = subject.plugin->getPluginObject();
+    const QString className = QString::fromUtf8(pluginObject->metaObject()->className());
+    if (!hasDefaultConstructor(pluginObject->metaObject()))
         return CRuleResult::failed(
                 QStringLiteral("%1 has no invokable constructor without arguments").arg(className));
     QString error;
     CBlock *first = subject.plugin->createBlock(&error);
     CBlock *second = subject.plugin->createBlock(&error);
-    const bool fresh = first && second && first != second && first != root && second != root;
+    const bool fresh
+            = first && second && first != second && first != pluginObject && second != pluginObject;
     QSet<CBlock *> made{first, second};
     made.remove(nullptr);
-    made.remove(root);
+    made.remove(pluginObject);
     qDeleteAll(made);
     if (!fresh)
         return CRuleResult::failed(
@@ -163,7 +161,7 @@ CRuleResult checkTypeName(CCheckSubject &subject)
     if (type.isEmpty())
         return CRuleResult::failed(QStringLiteral("getBlockType() is empty"));
     subject.blockType = type;
-    return CRuleResult::passed(quoted(type));
+    return CRuleResult::passed(CReportText::quoted(type));
 }
 
 CRuleResult checkDisplayName(CCheckSubject &subject)
@@ -174,7 +172,7 @@ CRuleResult checkDisplayName(CCheckSubject &subject)
     const QVariant showName = subject.block->property("_ShowName");
     if (showName.isValid() && showName.toString().isEmpty())
         return CRuleResult::failed(QStringLiteral("_ShowName is set but empty"));
-    return CRuleResult::passed(quoted(name));
+    return CRuleResult::passed(CReportText::quoted(name));
 }
 
 CRuleResult checkErrorInfo(CCheckSubject &subject)
@@ -183,7 +181,7 @@ CRuleResult checkErrorInfo(CCheckSubject &subject)
     if (info.isNull())
         return CRuleResult::failed(QStringLiteral(
                 "getErrorInfo() is a null string; a block without errors gives \"\""));
-    return CRuleResult::passed(quoted(info));
+    return CRuleResult::passed(CReportText::quoted(info));
 }
 
 CRuleResult checkIcon(CCheckSubject &subject)
@@ -191,10 +189,7 @@ CRuleResult checkIcon(CCheckSubject &subject)
     const QIcon icon = subject.block->getBlockIcon();
     if (icon.isNull())
         return CRuleResult::failed(QStringLiteral("getBlockIcon() is a null icon"));
-    QStringList sizes;
-    for (const QSize &size : icon.availableSizes())
-        sizes.append(QStringLiteral("%1x%2").arg(QString::number(size.width()),
-                                                 QString::number(size.height())));
+    const QStringList sizes = CReportText::getIconSizes(icon);
     return CRuleResult::passed(
             sizes.isEmpty() ? QStringLiteral("no sizes listed")
                             : QStringLiteral("sizes %1").arg(sizes.join(QLatin1String(", "))));
@@ -229,10 +224,10 @@ CRuleResult checkPortNames(CCheckSubject &subject)
     const QString input = findDuplicate(inputs), output = findDuplicate(outputs);
     if (!input.isNull())
         return CRuleResult::failed(
-                QStringLiteral("two input ports are named %1").arg(quoted(input)));
+                QStringLiteral("two input ports are named %1").arg(CReportText::quoted(input)));
     if (!output.isNull())
         return CRuleResult::failed(
-                QStringLiteral("two output ports are named %1").arg(quoted(output)));
+                QStringLiteral("two output ports are named %1").arg(CReportText::quoted(output)));
     return CRuleResult::passed(counted(inputs.size(), "input", "inputs") + QLatin1String(", ")
                                + counted(outputs.size(), "output", "outputs"));
 }
@@ -284,7 +279,7 @@ CRuleResult checkChoiceItems(CCheckSubject &subject)
         const bool kept = written != subject.writtenValues.constEnd() && written.value() == value;
         if (!property.getItems().contains(value) && !kept)
             return CRuleResult::failed(QStringLiteral("choice %1 holds %2, which its list lacks")
-                                               .arg(name, quoted(value)));
+                                               .arg(name, CReportText::quoted(value)));
     }
     return CRuleResult::passed(counted(count, "choice", "choices"));
 }
@@ -295,16 +290,16 @@ CRuleResult checkPropertyLabels(CCheckSubject &subject)
     for (const CPanelProperty &property : properties) {
         if (property.getLabel().isEmpty())
             return CRuleResult::failed(QStringLiteral("getPropertyShowName(%1) is empty")
-                                               .arg(quoted(property.getName())));
+                                               .arg(CReportText::quoted(property.getName())));
     }
     return CRuleResult::passed(counted(properties.size(), "property", "properties"));
 }
 
 } // namespace
 
-QVector<CConformanceRules::Rule> CConformanceRules::getRules()
+QVector<CConformanceRules::SRule> CConformanceRules::getRules()
 {
-    static const QVector<Rule> rules{
+    static const QVector<SRule> rules{
             {"record-keys", StageRecord, false, false, "while its record is read", checkRecordKeys},
             {"record-iid", StageRecord, true, false, "while its record is read", checkRecordIid},
             {"record-version", StageRecord, true, false, "while its record is read",
@@ -314,7 +309,8 @@ QVector<CConformanceRules::Rule> CConformanceRules::getRules()
             {"record-exports", StageRecord, false, false, "while its exports are read",
              checkRecordExports},
             {"instance", StageLoading, false, false, "while loading", checkInstance},
-            {"constructor", StageRoot, false, false, "in its constructor", checkConstructor},
+            {"constructor", StagePluginObject, false, false, "in its constructor",
+             checkConstructor},
             {"type-name", StageBlock, false, false, "in getBlockType", checkTypeName},
             {"display-name", StageBlock, false, false, "in getBlockShowName", checkDisplayName},
             {"error-info", StageBlock, false, false, "in getErrorInfo", checkErrorInfo},
@@ -329,7 +325,7 @@ QVector<CConformanceRules::Rule> CConformanceRules::getRules()
     return rules;
 }
 
-CRuleResult CConformanceRules::apply(const Rule &rule, CCheckSubject &subject)
+CRuleResult CConformanceRules::apply(const SRule &rule, CCheckSubject &subject)
 {
     CRuleResult result = rule.check(subject);
     result.setRule(QLatin1String(rule.name));
@@ -341,13 +337,13 @@ CRuleResult CConformanceRules::checkSharedType(const QString &type, const QStrin
     QStringList shown;
     for (const QString &file : otherFiles)
         shown.append(QDir::toNativeSeparators(file));
-    return CRuleResult::failed(
-            QStringLiteral("%1 is also the type of %2").arg(quoted(type), joined(shown)));
+    return CRuleResult::failed(QStringLiteral("%1 is also the type of %2")
+                                       .arg(CReportText::quoted(type), joined(shown)));
 }
 
 CRuleResult CConformanceRules::checkStructure(CCheckSubject &subject)
 {
-    for (const Rule &rule : getRules()) {
+    for (const SRule &rule : getRules()) {
         if (!rule.structural)
             continue;
         const CRuleResult result = apply(rule, subject);

@@ -13,10 +13,10 @@
 class CConformanceRules
 {
 public:
-    enum EStage { StageRecord, StageLoading, StageRoot, StageBlock };
+    enum EStage { StageRecord, StageLoading, StagePluginObject, StageBlock };
     using Check = CRuleResult (*)(CCheckSubject &subject);
 
-    struct Rule
+    struct SRule
     {
         const char *name;
         EStage stage;
@@ -28,8 +28,8 @@ public:
         Check check;
     };
 
-    static QVector<Rule> getRules();
-    static CRuleResult apply(const Rule &rule, CCheckSubject &subject);
+    static QVector<SRule> getRules();
+    static CRuleResult apply(const SRule &rule, CCheckSubject &subject);
     // The failure of type-name for a type that other plug-in files have too.
     static CRuleResult checkSharedType(const QString &type, const QStringList &otherFiles);
     // The first structural rule that fails, or a passed result.

@@ -125,7 +125,7 @@ CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catal
 {
     return [&catalog](const QString &blockType, QString *error) -> CBlock * {
         for (CBlockPlugin *plugin : catalog.getPlugins()) {
-            CBlock *root = plugin->getRoot();
+            CBlock *root = plugin->getPluginObject();
             if (root && root->getBlockType() == blockType)
                 return plugin->createBlock(error);
         }

@@ -317,7 +317,7 @@ void CMainWindow::resizeEvent(QResizeEvent *event)
 void CMainWindow::createPalette()
 {
     for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
-        if (CBlock *root = plugin->getRoot())
+        if (CBlock *root = plugin->getPluginObject())
             m_palette->addBlockType(root);
     }
     if (m_palette->count() == 0)

@@ -7,7 +7,7 @@
 CBlockPlugin::CBlockPlugin(const QString &fileName)
     : m_loader(fileName)
     , m_metaData(m_loader.metaData())
-    , m_root(nullptr)
+    , m_pluginObject(nullptr)
 { }
 
 QString CBlockPlugin::getFileName() const
@@ -52,7 +52,7 @@ QObject *CBlockPlugin::getInstance()
 
 bool CBlockPlugin::load(QString *error)
 {
-    if (m_root)
+    if (m_pluginObject)
         return true;
     QObject *object = m_loader.instance();
     if (!object) {
@@ -60,8 +60,8 @@ bool CBlockPlugin::load(QString *error)
                                               m_loader.errorString());
         return false;
     }
-    m_root = qobject_cast<CBlock *>(object);
-    if (!m_root) {
+    m_pluginObject = qobject_cast<CBlock *>(object);
+    if (!m_pluginObject) {
         *error = QStringLiteral("%1: the plug-in object %2 is not a block")
                          .arg(QDir::toNativeSeparators(getFileName()),
                               QString::fromUtf8(object->metaObject()->className()));
@@ -70,18 +70,18 @@ bool CBlockPlugin::load(QString *error)
     return true;
 }
 
-CBlock *CBlockPlugin::getRoot() const
+CBlock *CBlockPlugin::getPluginObject() const
 {
-    return m_root;
+    return m_pluginObject;
 }
 
 CBlock *CBlockPlugin::createBlock(QString *error) const
 {
-    if (!m_root) {
+    if (!m_pluginObject) {
         *error = QStringLiteral("%1: not loaded").arg(QDir::toNativeSeparators(getFileName()));
         return nullptr;
     }
-    const QMetaObject *metaObject = m_root->metaObject();
+    const QMetaObject *metaObject = m_pluginObject->metaObject();
     CBlock *block = qobject_cast<CBlock *>(metaObject->newInstance());
     if (!block) {
         *error = QStringLiteral("%1: class %2 has no invokable constructor without arguments")

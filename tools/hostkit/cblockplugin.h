@@ -29,7 +29,7 @@ public:
     QObject *getInstance();
     bool load(QString *error);
     // The plug-in object: a block of its own, owned by the plug-in.
-    CBlock *getRoot() const;
+    CBlock *getPluginObject() const;
     // A new block made by the class's invokable constructor, as a host makes a placed block.
     // Needs load() first. The caller owns the block and deletes it before the plug-in is unloaded.
     CBlock *createBlock(QString *error) const;
@@ -37,7 +37,7 @@ public:
 private:
     QPluginLoader m_loader;
     QJsonObject m_metaData;
-    CBlock *m_root;
+    CBlock *m_pluginObject;
 };
 
 #endif // CBLOCKPLUGIN_H

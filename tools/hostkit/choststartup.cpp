@@ -243,13 +243,13 @@ CBlockPlugin *CHostStartup::choosePlugin(const CPluginCatalog &catalog, const QS
         return plugins.first();
     if (!loadPlugins(catalog, error))
         return nullptr;
+    if (CBlockPlugin *plugin = catalog.findPlugin(blockType))
+        return plugin;
     QStringList offered;
     for (CBlockPlugin *plugin : plugins) {
-        const QString offeredType = plugin->getRoot()->getBlockType();
-        if (offeredType == blockType)
-            return plugin;
-        offered.append(QStringLiteral("%1 (%2)").arg(
-                offeredType, QDir::toNativeSeparators(plugin->getFileName())));
+        offered.append(
+                QStringLiteral("%1 (%2)").arg(plugin->getPluginObject()->getBlockType(),
+                                              QDir::toNativeSeparators(plugin->getFileName())));
     }
     *error = blockType.isEmpty()
             ? QStringLiteral("%1 block plug-ins found, choose one with --block: %2")

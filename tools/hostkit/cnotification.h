@@ -7,7 +7,6 @@
 class CNotification
 {
 public:
-    // Qt 5.9's QVector default-constructs its elements when it grows.
     CNotification();
     CNotification(const QString &signalName, const QStringList &arguments,
                   const QString &portName = QString());

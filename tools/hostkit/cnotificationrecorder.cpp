@@ -14,7 +14,7 @@ CNotificationRecorder::CNotificationRecorder(CBlock *block, QObject *parent)
             [this] { record(&CBlock::signalPortChanged, {}); });
     // The identifier is resolved at once: the port may be gone or changed afterwards.
     connect(block, &CBlock::signalPortRemoved, this, [this](const QString &uuid) {
-        record(&CBlock::signalPortRemoved, {uuid}, findPortName(uuid));
+        record(&CBlock::signalPortRemoved, {uuid}, CPortInfo::findPortName(m_block, uuid));
     });
     connect(block, &CBlock::signalPortSizeChanged, this,
             [this] { record(&CBlock::signalPortSizeChanged, {}); });
@@ -40,15 +40,4 @@ void CNotificationRecorder::record(Signal signal, const QStringList &arguments,
 {
     const QString name = QString::fromLatin1(QMetaMethod::fromSignal(signal).name());
     m_notifications.append(CNotification(name, arguments, portName));
-}
-
-QString CNotificationRecorder::findPortName(const QString &uuid) const
-{
-    for (const auto &ports : {CPortInfo::getInPorts(m_block), CPortInfo::getOutPorts(m_block)}) {
-        for (const CPortInfo &port : ports) {
-            if (port.getUuid() == uuid)
-                return port.getName();
-        }
-    }
-    return QString();
 }

@@ -20,7 +20,6 @@ public:
 private:
     template<typename Signal>
     void record(Signal signal, const QStringList &arguments, const QString &portName = QString());
-    QString findPortName(const QString &uuid) const;
 
     CBlock *m_block;
     QVector<CNotification> m_notifications;

@@ -10,7 +10,6 @@
 class CPanelProperty
 {
 public:
-    // Qt 5.9's QVector default-constructs its elements when it grows.
     CPanelProperty();
     CPanelProperty(const QString &name, bool declared, const QString &label, const QVariant &value,
                    int editType, const QStringList &items);

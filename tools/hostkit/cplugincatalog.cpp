@@ -81,3 +81,13 @@ QVector<CBlockPlugin *> CPluginCatalog::getPlugins() const
         plugins.append(plugin.get());
     return plugins;
 }
+
+CBlockPlugin *CPluginCatalog::findPlugin(const QString &blockType) const
+{
+    for (const auto &plugin : m_plugins) {
+        CBlock *pluginObject = plugin->getPluginObject();
+        if (pluginObject && pluginObject->getBlockType() == blockType)
+            return plugin.get();
+    }
+    return nullptr;
+}

@@ -30,6 +30,8 @@ public:
     bool addDirectory(const QString &directory, QStringList *refusals, QString *error);
 
     QVector<CBlockPlugin *> getPlugins() const;
+    // The first loaded plug-in whose plug-in object offers blockType, or null.
+    CBlockPlugin *findPlugin(const QString &blockType) const;
 
 private:
     // Why a host refuses plugin unloaded, or an empty string.

@@ -68,6 +68,15 @@ QVector<CPortInfo> CPortInfo::getOutPorts(const CBlock *block)
     return readPorts(block, outPortGetters);
 }
 
+QString CPortInfo::findPortName(const CBlock *block, const QString &uuid)
+{
+    for (const CPortInfo &port : getInPorts(block) + getOutPorts(block)) {
+        if (port.getUuid() == uuid)
+            return port.getName();
+    }
+    return QString();
+}
+
 QString CPortInfo::getDataTypeName(EPortDataType dataType)
 {
     for (const DataTypeName &entry : dataTypeNames) {

@@ -11,13 +11,14 @@ class CBlock;
 class CPortInfo
 {
 public:
-    // Qt 5.9's QVector default-constructs its elements when it grows.
     CPortInfo();
     CPortInfo(int index, const QString &name, const QString &showName, EPortDataType dataType,
               const QString &uuid);
 
     static QVector<CPortInfo> getInPorts(const CBlock *block);
     static QVector<CPortInfo> getOutPorts(const CBlock *block);
+    // The name of the input or output port with this identifier, or an empty string for none.
+    static QString findPortName(const CBlock *block, const QString &uuid);
     // The enumerator's name, or an empty string for a value the host does not know.
     static QString getDataTypeName(EPortDataType dataType);
 

@@ -114,7 +114,7 @@ int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &
     if (!plugin || !plugin->load(&error))
         return startup.fail(error);
     std::unique_ptr<CBlock> created(m_root ? nullptr : plugin->createBlock(&error));
-    CBlock *block = m_root ? plugin->getRoot() : created.get();
+    CBlock *block = m_root ? plugin->getPluginObject() : created.get();
     if (!block)
         return startup.fail(error);
 

@@ -5,6 +5,7 @@
 #include <cplugincompatibility.h>
 #include <cportinfo.h>
 #include <cpropertypanelmodel.h>
+#include <creporttext.h>
 
 #include <cblock.h>
 
@@ -44,15 +45,6 @@ QJsonArray describePanel(const QVector<CPanelProperty> &properties)
     return array;
 }
 
-QJsonArray iconSizes(const QIcon &icon)
-{
-    QJsonArray sizes;
-    for (const QSize &size : icon.availableSizes())
-        sizes.append(QStringLiteral("%1x%2").arg(QString::number(size.width()),
-                                                 QString::number(size.height())));
-    return sizes;
-}
-
 QString editResult(int index, CEditScript::EResult result, int appliedCount)
 {
     if (index < appliedCount)
@@ -73,9 +65,9 @@ QJsonObject CInspectReport::describePlugin(const CBlockPlugin &plugin)
             {QStringLiteral("qtVersion"),
              CPluginCompatibility::getVersionName(plugin.getQtVersion())},
             {QStringLiteral("debug"), plugin.isDebug()}};
-    if (CBlock *root = plugin.getRoot()) {
-        description.insert(QStringLiteral("blockType"), root->getBlockType());
-        description.insert(QStringLiteral("displayName"), root->getBlockShowName());
+    if (CBlock *pluginObject = plugin.getPluginObject()) {
+        description.insert(QStringLiteral("blockType"), pluginObject->getBlockType());
+        description.insert(QStringLiteral("displayName"), pluginObject->getBlockShowName());
     }
     return description;
 }
@@ -85,17 +77,19 @@ void CInspectReport::setPlugin(const CBlockPlugin &plugin)
     m_report.insert(QStringLiteral("plugin"), describePlugin(plugin));
 }
 
-void CInspectReport::setBlock(CBlock *block, bool root)
+void CInspectReport::setBlock(CBlock *block, bool isPluginObject)
 {
     m_report.insert(QStringLiteral("block"),
                     QJsonObject{{QStringLiteral("createdBy"),
-                                 root ? QStringLiteral("plug-in object")
-                                      : QStringLiteral("meta-object constructor")},
+                                 isPluginObject ? QStringLiteral("plug-in object")
+                                                : QStringLiteral("meta-object constructor")},
                                 {QStringLiteral("type"), block->getBlockType()},
                                 {QStringLiteral("displayName"), block->getBlockShowName()},
                                 {QStringLiteral("_ShowName"),
                                  QJsonValue::fromVariant(block->property("_ShowName"))},
-                                {QStringLiteral("iconSizes"), iconSizes(block->getBlockIcon())}});
+                                {QStringLiteral("iconSizes"),
+                                 QJsonArray::fromStringList(
+                                         CReportText::getIconSizes(block->getBlockIcon()))}});
     m_report.insert(QStringLiteral("inputs"), describePorts(CPortInfo::getInPorts(block)));
     m_report.insert(QStringLiteral("outputs"), describePorts(CPortInfo::getOutPorts(block)));
     m_report.insert(QStringLiteral("propertyPanel"),

@@ -18,7 +18,7 @@ public:
     static QJsonObject describePlugin(const CBlockPlugin &plugin);
 
     void setPlugin(const CBlockPlugin &plugin);
-    void setBlock(CBlock *block, bool root);
+    void setBlock(CBlock *block, bool isPluginObject);
     void setEdits(const QVector<CEdit> &edits, CEditScript::EResult result, int appliedCount);
     void setNotifications(const QVector<CNotification> &notifications);
 

@@ -1,5 +1,6 @@
 #include "ctextreport.h"
 
+#include <creporttext.h>
 #include <cterminaltext.h>
 
 #include <QtCore/QStringList>
@@ -47,16 +48,11 @@ QString section(const char *title, const QString &body)
             + (body.isEmpty() ? QStringLiteral("  (none)\n") : body) + QLatin1Char('\n');
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 QString valueText(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::String:
-        return quoted(text(value));
+        return CReportText::quoted(text(value));
     case QJsonValue::Double:
         return QString::number(value.toDouble());
     case QJsonValue::Bool:
@@ -169,7 +165,7 @@ QString notifications(const QJsonArray &notifications)
         if (notification.contains(QLatin1String("port")))
             arguments.append(QStringLiteral("<identifier of %1>").arg(text(notification, "port")));
         for (const QString &argument : texts(at(notification, "arguments")))
-            arguments.append(quoted(argument));
+            arguments.append(CReportText::quoted(argument));
         lines += QStringLiteral("  %1  %2(%3)%4\n")
                          .arg(QString::number(i + 1).rightJustified(2),
                               text(notification, "signal"), arguments.join(QLatin1String(", ")),

@@ -167,7 +167,7 @@ bool chooseBlockType(const QCommandLineParser &parser, const CPluginCatalog &cat
     CBlockPlugin *plugin
             = CHostStartup::choosePlugin(catalog, parser.value(QStringLiteral("block")), error);
     if (plugin)
-        *blockType = plugin->getRoot()->getBlockType();
+        *blockType = plugin->getPluginObject()->getBlockType();
     return plugin;
 }
 

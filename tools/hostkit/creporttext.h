@@ -1,0 +1,17 @@
+#ifndef CREPORTTEXT_H
+#define CREPORTTEXT_H
+
+#include <QtCore/QStringList>
+
+class QIcon;
+
+// How the hosts' reports write what they read of a block.
+class CReportText
+{
+public:
+    static QString quoted(const QString &text);
+    // Each size the icon lists, as "30x30".
+    static QStringList getIconSizes(const QIcon &icon);
+};
+
+#endif // CREPORTTEXT_H
