@@ -11,7 +11,7 @@ CBlockWatcher::CBlockWatcher(CBlock *block, QObject *parent)
     , m_pending(false)
 {
     connect(block, &CBlock::signalPortRemoved, this, [this](const QString &uuid) {
-        m_change.addRemovedPort(uuid, findPortName(uuid));
+        m_change.addRemovedPort(uuid, CPortInfo::findPortName(m_block, uuid));
         schedule();
     });
     connect(block, &CBlock::signalPortSizeChanged, this, [this] {
@@ -42,13 +42,4 @@ void CBlockWatcher::schedule()
         return;
     m_pending = true;
     QTimer::singleShot(0, this, [this] { flush(); });
-}
-
-QString CBlockWatcher::findPortName(const QString &uuid) const
-{
-    for (const CPortInfo &port : CPortInfo::getInPorts(m_block) + CPortInfo::getOutPorts(m_block)) {
-        if (port.getUuid() == uuid)
-            return port.getName();
-    }
-    return QString();
 }

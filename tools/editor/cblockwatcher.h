@@ -27,7 +27,6 @@ Q_SIGNALS:
 
 private:
     void schedule();
-    QString findPortName(const QString &uuid) const;
 
     CBlock *m_block;
     CBlockChange m_change;

@@ -124,11 +124,8 @@ CRawJson blockObject(CBlock *block, const QPointF &position, const CRawJson &rec
 CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catalog)
 {
     return [&catalog](const QString &blockType, QString *error) -> CBlock * {
-        for (CBlockPlugin *plugin : catalog.getPlugins()) {
-            CBlock *root = plugin->getPluginObject();
-            if (root && root->getBlockType() == blockType)
-                return plugin->createBlock(error);
-        }
+        if (CBlockPlugin *plugin = catalog.findPlugin(blockType))
+            return plugin->createBlock(error);
         *error = tr("没有插件提供功能块类型“%1”").arg(CPlaceholderBlock::getShownType(blockType));
         return nullptr;
     };

@@ -36,7 +36,6 @@ public:
         }
     };
 
-    // Qt 5.9's QVector default-constructs its elements when it grows.
     CWire();
     CWire(const SEnd &from, const SEnd &to);
 
