@@ -12,6 +12,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
 
@@ -82,6 +83,7 @@ private:
     QPointF at(const QString &end) const;
     void drawWire(const QString &wire);
     QStringList highlightedPorts() const;
+    void verifyRemovalShown(const QStringList &removed, const QVector<CWire> &before) const;
 
     CPluginCatalog m_catalog;
     QScopedPointer<CMainWindow> m_window;
@@ -231,6 +233,25 @@ void tst_EditorWires::wireRules()
     }
 }
 
+// The wires named "1.O2>2.I2" of before are named in the status bar, the panel and the undo
+// entry, by their ends as the user sees them, and no other wire of before is.
+void tst_EditorWires::verifyRemovalShown(const QStringList &removed,
+                                         const QVector<CWire> &before) const
+{
+    const CDiagram *diagram = m_window->getDiagram();
+    const QString status = m_window->statusBar()->currentMessage();
+    const auto *note = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("message"));
+    QVERIFY(note->isVisibleTo(m_window.data()));
+    const QString undo = diagram->getUndoStack()->undoText();
+    for (const CWire &wire : before) {
+        const bool named = removed.contains(describeWire(wire, diagram->getBlockIds()));
+        const QString shown = diagram->describeWire(wire);
+        QCOMPARE(status.contains(shown), named);
+        QCOMPARE(note->text().contains(shown), named);
+        QCOMPARE(undo.contains(shown), named);
+    }
+}
+
 void tst_EditorWires::fieldChoiceDropsItsWire_data()
 {
     QTest::addColumn<QString>("choice");
@@ -254,8 +275,10 @@ void tst_EditorWires::fieldChoiceDropsItsWire()
     const QStringList withoutO2{QStringLiteral("0.O1>1.I1"), QStringLiteral("1.OL>2.IL")};
     m_driver->select(block(splitBlock));
 
+    const QVector<CWire> before = m_window->getDiagram()->getWires();
     m_driver->choose(2, choice);
     QCOMPARE(describeWires(*m_window), withoutO2);
+    verifyRemovalShown({QStringLiteral("1.O2>2.I2")}, before);
     CBlock *split = block(splitBlock)->getBlock();
     QCOMPARE(int(split->getOutPortDataType(1)), dataType);
 
@@ -281,9 +304,11 @@ void tst_EditorWires::smallerCountKeepsOtherWires()
     const QStringList all = describeWires(*m_window);
     const QStringList kept{QStringLiteral("1.O1>2.I2"), QStringLiteral("1.OL>2.IL")};
 
+    const QVector<CWire> before = m_window->getDiagram()->getWires();
     m_driver->typeCount(2);
     QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 2);
     QCOMPARE(describeWires(*m_window), kept);
+    verifyRemovalShown({QStringLiteral("1.O3>3.I2")}, before);
     m_driver->trigger("undo");
     QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 3);
     QCOMPARE(describeWires(*m_window), all);

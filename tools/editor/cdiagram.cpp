@@ -313,6 +313,14 @@ QString CDiagram::describeEnd(const CWire::SEnd &end) const
     return QStringLiteral("%1.%2").arg(getBlockTitle(end.block), end.port);
 }
 
+QString CDiagram::describeRemoved(const QVector<CWire> &wires) const
+{
+    QStringList described;
+    for (const CWire &wire : wires)
+        described.append(describeWire(wire));
+    return tr("已移除连线 %1").arg(described.join(QStringLiteral("；")));
+}
+
 void CDiagram::startRecording()
 {
     m_recording = true;

@@ -100,6 +100,8 @@ public:
     QString describeWire(const CWire &wire) const;
     // "告警拆分.O2"
     QString describeEnd(const CWire::SEnd &end) const;
+    // What a user is told of wires an edit removed: "已移除连线 告警拆分.O2 → 告警通知.I1".
+    QString describeRemoved(const QVector<CWire> &wires) const;
 
     // From now on, the wires the blocks' notifications remove are kept for takeRecorded(), so
     // that the edit that caused them can bring them back on undo.

@@ -126,6 +126,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
         showMessage(QStringLiteral("%1: %2").arg(m_diagram->getBlockTitle(id), message));
     });
     connect(m_clipboard, &CDiagramClipboard::signalProblem, this, &CMainWindow::showMessage);
+    connect(m_panel, &CPropertyPanel::signalWiresRemoved, this, &CMainWindow::showMessage);
     connect(m_scene, &CDiagramScene::signalBlockDropped, this,
             [this](const QString &blockType, const QPointF &position) {
                 placeBlock(blockType, m_view->snapToGrid(position));

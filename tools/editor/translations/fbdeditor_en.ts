@@ -443,6 +443,11 @@
 <context>
     <name>CDiagram</name>
     <message>
+        <location filename="../cdiagram.cpp" line="321"/>
+        <source>已移除连线 %1</source>
+        <translation>Wires removed: %1</translation>
+    </message>
+    <message>
         <location filename="../cdiagram.cpp" line="64"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
