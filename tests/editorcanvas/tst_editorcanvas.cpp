@@ -22,6 +22,10 @@ private slots:
     void dragSnapsToGrid();
     void historyDuringDrag_data();
     void historyDuringDrag();
+    void escapeCancelsDrag_data();
+    void escapeCancelsDrag();
+    void clickSelection_data();
+    void clickSelection();
     void nudge_data();
     void nudge();
     void newBlocksInSight();
@@ -306,6 +310,89 @@ void tst_EditorCanvas::historyDuringDrag()
         driver().trigger("redo");
         QCOMPARE(m_window->getScene()->getBlockItems().first()->pos(), QPointF(40, 40));
     }
+}
+
+void tst_EditorCanvas::escapeCancelsDrag_data()
+{
+    QTest::addColumn<bool>("wire");
+    QTest::newRow("a block") << false;
+    QTest::newRow("a wire") << true;
+}
+
+// The first block is dragged, over the second one placed after it, or a wire is drawn from
+// its enable output to the second block's enable input; Escape before the release leaves
+// the diagram as it was and no step in the history.
+void tst_EditorCanvas::escapeCancelsDrag()
+{
+    QFETCH(bool, wire);
+    CBlockItem *held = placeBlock();
+    CBlockItem *later = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 40));
+    EditorDriver mouse = driver();
+    const QPointF from = wire ? EditorDriver::getPortPosition(held, QStringLiteral("OL"))
+                              : held->sceneBoundingRect().center();
+    const QPointF to = wire ? EditorDriver::getPortPosition(later, QStringLiteral("IL"))
+                            : later->sceneBoundingRect().center();
+    const int steps = m_window->getUndoStack()->count();
+
+    mouse.press(from);
+    mouse.moveTo(to);
+    if (!wire) {
+        QVERIFY(held->pos() != QPointF(40, 40));
+        QCOMPARE(m_window->getScene()->itemAt(to, view()->transform()), held);
+    }
+    QTest::keyClick(view(), Qt::Key_Escape);
+    QCOMPARE(held->pos(), QPointF(40, 40));
+    mouse.moveTo(to + QPointF(5, 5));
+    mouse.release();
+
+    QCOMPARE(held->pos(), QPointF(40, 40));
+    QCOMPARE(m_window->getDiagram()->getPosition(held->getId()), QPointF(40, 40));
+    QCOMPARE(m_window->getDiagram()->getWires().size(), 0);
+    QCOMPARE(m_window->getUndoStack()->count(), steps);
+    // Put back, the block lies under the later one again.
+    QCOMPARE(m_window->getScene()->itemAt(later->sceneBoundingRect().center(), view()->transform()),
+             later);
+}
+
+void tst_EditorCanvas::clickSelection_data()
+{
+    QTest::addColumn<QVector<int>>("selected");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QVector<int>>("expected");
+    const int shift = Qt::ShiftModifier;
+    const int control = Qt::ControlModifier;
+    QTest::newRow("click") << QVector<int>{0, 1} << 2 << 0 << QVector<int>{2};
+    QTest::newRow("click on a selected block") << QVector<int>{0, 1} << 1 << 0 << QVector<int>{1};
+    QTest::newRow("Shift adds") << QVector<int>{0} << 2 << shift << QVector<int>{0, 2};
+    QTest::newRow("Shift keeps") << QVector<int>{0, 1} << 1 << shift << QVector<int>{0, 1};
+    QTest::newRow("Ctrl adds") << QVector<int>{0} << 2 << control << QVector<int>{0, 2};
+    QTest::newRow("Ctrl takes off") << QVector<int>{0, 1} << 1 << control << QVector<int>{0};
+}
+
+void tst_EditorCanvas::clickSelection()
+{
+    QFETCH(QVector<int>, selected);
+    QFETCH(int, clicked);
+    QFETCH(int, modifiers);
+    QFETCH(QVector<int>, expected);
+    QVector<int> ids;
+    for (int i = 0; i < 3; ++i)
+        ids.append(m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40 + 250 * i, 40))
+                           ->getId());
+    QVector<int> selectedIds;
+    for (int i : selected)
+        selectedIds.append(ids.at(i));
+    m_window->getScene()->selectBlocks(selectedIds);
+
+    const CBlockItem *item = m_window->getScene()->findBlockItem(ids.at(clicked));
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers),
+                      view()->mapFromScene(item->sceneBoundingRect().center()));
+    QVector<int> shown;
+    for (int id : m_window->getScene()->getSelectedBlockIds())
+        shown.append(ids.indexOf(id));
+    QCOMPARE(shown, expected);
+    QCOMPARE(m_window->getPropertyPanel()->getBlock() != nullptr, expected.size() == 1);
 }
 
 void tst_EditorCanvas::nudge_data()

@@ -13,7 +13,8 @@ class CWireItem;
 
 // The canvas: one view of a diagram, an item for each of its placed blocks and wires, made
 // and dropped as the diagram says. It takes block types dropped from the palette and reports
-// blocks the user moved, by id; what happens then is up to the window, which pushes the undo
+// blocks the user moved, by id; dragged blocks are drawn above all others, and Escape puts them
+// back. Shift+click adds an item to the selection, Ctrl+click toggles it (Qt's own); what happens then is up to the window, which pushes the undo
 // steps.
 class CDiagramScene : public QGraphicsScene
 {
@@ -52,8 +53,10 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void raisePressed(bool raised);
     void removeAllItems();
     void addBlockItem(int id);
     void removeBlockItem(int id);

@@ -4,6 +4,7 @@
 #include "cdiagramscene.h"
 #include "cwireitem.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 
 namespace {
@@ -48,6 +49,11 @@ bool CWireTool::eventFilter(QObject *watched, QEvent *event)
         if (!m_preview)
             return false;
         move(static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos());
+        return true;
+    case QEvent::KeyPress:
+        if (!m_preview || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        cancel();
         return true;
     case QEvent::GraphicsSceneMouseRelease:
         if (!m_preview)

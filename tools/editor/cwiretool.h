@@ -15,7 +15,8 @@ class QGraphicsSceneMouseEvent;
 
 // Drags wires on the canvas: pressed on a port's marker, the mouse draws a wire out of it
 // instead of moving the block, the ports that would take the wire are ringed, and released
-// on one of them it asks for the wire. Released on a port that refuses, it says why.
+// on one of them it asks for the wire. Released on a port that refuses, it says why; Escape
+// drops the wire.
 class CWireTool : public QObject
 {
     Q_OBJECT
