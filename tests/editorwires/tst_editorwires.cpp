@@ -68,6 +68,8 @@ private slots:
 
     void wireRules_data();
     void wireRules();
+    void rewire_data();
+    void rewire();
     void fieldChoiceDropsItsWire_data();
     void fieldChoiceDropsItsWire();
     void smallerCountKeepsOtherWires();
@@ -183,10 +185,6 @@ void tst_EditorWires::wireRules_data()
                                                   QStringLiteral("3.IL")})
                                   << QStringLiteral("告警拆分.OL 的数据类型为使能，告警通知.I2 "
                                                     "的为文本：连线只连接同一数据类型的端口");
-    QTest::newRow("occupied input")
-            << QStringList{QStringLiteral("1.O2>2.I2")} << QStringLiteral("1.O1>2.I2")
-            << QStringList{QStringLiteral("3.I2")}
-            << QStringLiteral("告警通知.I2 已有连线：一个输入只接一条连线");
     QTest::newRow("output to output")
             << QStringList() << QStringLiteral("1.OL>0.OL")
             << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"), QStringLiteral("3.IL")})
@@ -231,6 +229,64 @@ void tst_EditorWires::wireRules()
         m_driver->trigger("undo");
         QCOMPARE(describeWires(*m_window), before);
     }
+}
+
+void tst_EditorWires::rewire_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("pressed");
+    // A port, or "" for the canvas below the last block.
+    QTest::addColumn<QString>("released");
+    QTest::addColumn<QStringList>("after");
+    const QString wire = QStringLiteral("1.O2>2.I2");
+    QTest::newRow("a new wire onto an occupied input")
+            << QStringList{wire} << QStringLiteral("1.O1") << QStringLiteral("2.I2")
+            << QStringList{QStringLiteral("1.O1>2.I2")};
+    QTest::newRow("an input end to another input")
+            << QStringList{wire} << QStringLiteral("2.I2") << QStringLiteral("3.I2")
+            << QStringList{QStringLiteral("1.O2>3.I2")};
+    QTest::newRow("an input end onto an occupied input")
+            << QStringList{QStringLiteral("1.O1>3.I2"), wire} << QStringLiteral("2.I2")
+            << QStringLiteral("3.I2") << QStringList{QStringLiteral("1.O2>3.I2")};
+    QTest::newRow("an input end onto the canvas")
+            << QStringList{wire} << QStringLiteral("2.I2") << QString() << QStringList();
+    QTest::newRow("an input end back onto its input")
+            << QStringList{wire} << QStringLiteral("2.I2") << QStringLiteral("2.I2")
+            << QStringList{wire};
+    QTest::newRow("an input end onto an input of another type")
+            << QStringList{wire} << QStringLiteral("2.I2") << QStringLiteral("3.I1")
+            << QStringList{wire};
+}
+
+// Each change is one step, which undo takes back whole.
+void tst_EditorWires::rewire()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, pressed);
+    QFETCH(QString, released);
+    QFETCH(QStringList, after);
+    for (const QString &existing : before)
+        drawWire(existing);
+    QCOMPARE(describeWires(*m_window), before);
+    const int steps = m_window->getUndoStack()->count();
+
+    const QPointF to = released.isEmpty()
+            ? block(3)->sceneBoundingRect().bottomLeft() + QPointF(0, 80)
+            : at(released);
+    m_driver->press(at(pressed));
+    m_driver->moveTo(to);
+    m_driver->release();
+    QCOMPARE(describeWires(*m_window), after);
+    const bool changed = after != before;
+    QCOMPARE(m_window->getUndoStack()->count(), steps + (changed ? 1 : 0));
+    for (const CWire &wire : m_window->getDiagram()->getWires())
+        QVERIFY(m_window->getScene()->findWireItem(wire)->isVisible());
+    if (!changed)
+        return;
+    m_driver->trigger("undo");
+    QCOMPARE(describeWires(*m_window), before);
+    m_driver->trigger("redo");
+    QCOMPARE(describeWires(*m_window), after);
 }
 
 // The wires named "1.O2>2.I2" of before are named in the status bar, the panel and the undo

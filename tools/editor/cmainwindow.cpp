@@ -148,8 +148,9 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
         m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(zoom * 100)));
     });
     connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
-    connect(m_wireTool, &CWireTool::signalWireRequested, this, [this](const CWire &wire) {
-        getUndoStack()->push(new CWiresCommand(CWiresCommand::ActionAdd, m_diagram, {wire}));
+    connect(m_wireTool, &CWireTool::signalWiresRequested, this,
+            [this](const QVector<CWire> &removed, const QVector<CWire> &added) {
+        getUndoStack()->push(new CWiresCommand(m_diagram, removed, added));
     });
     connect(m_wireTool, &CWireTool::signalWireRefused, this, &CMainWindow::showMessage);
     connect(m_diagram, &CDiagram::signalDocumentChanged, this, &CMainWindow::updateTitle);

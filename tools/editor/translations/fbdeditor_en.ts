@@ -364,6 +364,11 @@
         <source>删除 %1</source>
         <translation>Delete %1</translation>
     </message>
+    <message>
+        <location filename="../cwirescommand.cpp" line="30"/>
+        <source>改接 %1</source>
+        <translation>Reconnect %1</translation>
+    </message>
 </context>
 <context>
     <name>CPlaceholderBlock</name>
