@@ -185,28 +185,57 @@ void tst_EditorCanvas::zoom()
 void tst_EditorCanvas::fitShowsEveryBlock_data()
 {
     QTest::addColumn<QList<QPointF>>("positions");
+    QTest::addColumn<bool>("opened");
     QTest::addColumn<bool>("smaller");
-    QTest::newRow("far apart") << QList<QPointF>{{40, 40}, {2400, 1900}, {60, 1500}} << true;
-    QTest::newRow("one block") << QList<QPointF>{{900, 700}} << false;
-    QTest::newRow("none") << QList<QPointF>() << false;
+    const QList<QPointF> farApart{{40, 40}, {2400, 1900}, {60, 1500}};
+    const QList<QPointF> oneBlock{{900, 700}};
+    // As wide as the largest diagrams opened in their time target: beyond the 10 % floor.
+    QList<QPointF> thousand;
+    for (int i = 0; i < 1000; ++i)
+        thousand.append(QPointF((i % 40) * 800, (i / 40) * 600));
+    QTest::newRow("far apart") << farApart << false << true;
+    QTest::newRow("one block") << oneBlock << false << false;
+    QTest::newRow("none") << QList<QPointF>() << false << false;
+    QTest::newRow("far apart, opened") << farApart << true << true;
+    QTest::newRow("one block, opened") << oneBlock << true << false;
+    QTest::newRow("a thousand blocks, opened") << thousand << true << true;
 }
 
+// Fitted with Ctrl+0, or as a diagram opens: every block in sight, centred.
 void tst_EditorCanvas::fitShowsEveryBlock()
 {
     QFETCH(QList<QPointF>, positions);
+    QFETCH(bool, opened);
     QFETCH(bool, smaller);
-    for (const QPointF &position : positions)
-        m_window->placeBlock(QStringLiteral("alarmsplit"), position);
-    view()->setTransform(QTransform::fromScale(3, 3));
-
-    view()->setFocus();
-    QTest::keyClick(view(), Qt::Key_0, Qt::ControlModifier);
+    if (opened) {
+        QByteArray blocks;
+        for (const QPointF &position : positions)
+            blocks += QStringLiteral(R"(%1{"type": "alarmsplit", "x": %2, "y": %3})")
+                              .arg(blocks.isEmpty() ? QString() : QStringLiteral(", "))
+                              .arg(position.x())
+                              .arg(position.y())
+                              .toUtf8();
+        const QString fileName = m_dir.filePath(QStringLiteral("fit.json"));
+        QVERIFY(writeFile(fileName, diagram(blocks)));
+        QStringList problems;
+        QVERIFY(m_window->openDiagram(fileName, &problems));
+    } else {
+        for (const QPointF &position : positions)
+            m_window->placeBlock(QStringLiteral("alarmsplit"), position);
+        view()->setTransform(QTransform::fromScale(3, 3));
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key_0, Qt::ControlModifier);
+    }
     // Fitting never magnifies: a lone block is shown at its natural size.
     QCOMPARE(view()->transform().m11() < 1, smaller);
     QVERIFY(view()->transform().m11() <= 1);
     const QRectF visible = view()->getVisibleRect();
     for (CBlockItem *item : m_window->getScene()->getBlockItems())
         QVERIFY(visible.contains(item->sceneBoundingRect()));
+    if (positions.isEmpty())
+        return;
+    const QPoint centre = view()->mapFromScene(m_window->getScene()->itemsBoundingRect().center());
+    QVERIFY((centre - view()->viewport()->rect().center()).manhattanLength() <= 4);
 }
 
 void tst_EditorCanvas::pan_data()

@@ -29,7 +29,7 @@ public:
     // Around the cursor when it is over the canvas, else around the middle.
     void zoomIn();
     void zoomOut();
-    // Shows every block, at most at their natural size.
+    // Shows every block, at most at their natural size, centred.
     void fitDiagram();
     // At natural size, from the top left, where new diagrams start.
     void resetView();
@@ -58,6 +58,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The zoom at which every block is seen, at most 1.
+    qreal getFitZoom() const;
     bool nudgeSelection(QKeyEvent *event);
     void snapDraggedBlocks();
     void setPanning(bool panning, const QPoint &position);

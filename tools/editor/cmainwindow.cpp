@@ -20,9 +20,12 @@
 #include <cplugincatalog.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QDockWidget>
@@ -40,6 +43,7 @@
 namespace {
 
 const int messageTimeout = 8000;
+const qint64 exposeTimeout = 5000;
 // The docks' widths when there is room, and the share of a narrow window that they keep.
 const qreal docksShare = 0.6;
 const int paletteWidth = 200;
@@ -254,6 +258,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         return false;
     }
     progress.reset();
+    m_view->fitDiagram();
     showOpenProblems(fileName, *problems);
     return true;
 }
@@ -500,6 +505,19 @@ void CMainWindow::showContextMenu(const QPoint &viewportPosition)
         menu->addActions(m_viewActions);
     }
     menu->popup(m_view->viewport()->mapToGlobal(viewportPosition));
+}
+
+void CMainWindow::showPainted()
+{
+    show();
+    // The platform maps a window when it will; only a window on screen can be painted.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < exposeTimeout) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    repaint();
 }
 
 void CMainWindow::updateSelectionActions()

@@ -54,6 +54,9 @@ public:
     // An open that takes longer than the progress delay shows its progress and can be
     // cancelled, which leaves the diagram as it was. A drag under way ends first.
     bool openDiagram(const QString &fileName, QStringList *problems);
+    // Shows the window and returns once it is on screen and painted, or after a few seconds
+    // without that, so that what comes next (a long open) starts on a window the user sees.
+    void showPainted();
     void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
     bool isModified() const;
 
