@@ -26,6 +26,8 @@ private slots:
     void escapeCancelsDrag();
     void clickSelection_data();
     void clickSelection();
+    void tabBetweenBlocks_data();
+    void tabBetweenBlocks();
     void nudge_data();
     void nudge();
     void newBlocksInSight();
@@ -422,6 +424,45 @@ void tst_EditorCanvas::clickSelection()
         shown.append(ids.indexOf(id));
     QCOMPARE(shown, expected);
     QCOMPARE(m_window->getPropertyPanel()->getBlock() != nullptr, expected.size() == 1);
+}
+
+void tst_EditorCanvas::tabBetweenBlocks_data()
+{
+    QTest::addColumn<QVector<int>>("selected");
+    QTest::addColumn<bool>("back");
+    // -1: none, and the focus has left the canvas.
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Tab from none") << QVector<int>() << false << 0;
+    QTest::newRow("Tab") << QVector<int>{0} << false << 1;
+    QTest::newRow("Tab from several") << QVector<int>{0, 1} << false << 2;
+    QTest::newRow("Tab from the last") << QVector<int>{2} << false << -1;
+    QTest::newRow("Shift+Tab from none") << QVector<int>() << true << 2;
+    QTest::newRow("Shift+Tab") << QVector<int>{2} << true << 1;
+    QTest::newRow("Shift+Tab from the first") << QVector<int>{0} << true << -1;
+}
+
+void tst_EditorCanvas::tabBetweenBlocks()
+{
+    QFETCH(QVector<int>, selected);
+    QFETCH(bool, back);
+    QFETCH(int, expected);
+    QVector<int> ids;
+    for (int i = 0; i < 3; ++i)
+        ids.append(m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40 + 250 * i, 40))
+                           ->getId());
+    QVector<int> selectedIds;
+    for (int i : selected)
+        selectedIds.append(ids.at(i));
+    m_window->getScene()->selectBlocks(selectedIds);
+    m_window->activateWindow();
+    view()->setFocus();
+    QTRY_VERIFY(view()->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(m_window->getScene()->getSelectedBlockIds(),
+             expected < 0 ? QVector<int>() : QVector<int>{ids.at(expected)});
+    QCOMPARE(view()->hasFocus(), expected >= 0);
 }
 
 void tst_EditorCanvas::nudge_data()

@@ -255,6 +255,26 @@ void CDiagramView::focusOutEvent(QFocusEvent *event)
     QGraphicsView::focusOutEvent(event);
 }
 
+bool CDiagramView::focusNextPrevChild(bool next)
+{
+    // Only while the canvas has the focus: the window asks its focused widget's parents too.
+    const QList<CBlockItem *> blocks = m_scene->getBlockItems();
+    if (!hasFocus() || blocks.isEmpty() || scene()->mouseGrabberItem())
+        return QGraphicsView::focusNextPrevChild(next);
+    const QList<CBlockItem *> selected = m_scene->getSelectedBlockItems();
+    int at = selected.isEmpty() ? -1 : blocks.indexOf(next ? selected.last() : selected.first());
+    if (at < 0)
+        at = next ? -1 : blocks.size();
+    at += next ? 1 : -1;
+    if (at < 0 || at >= blocks.size()) {
+        m_scene->clearSelection();
+        return QGraphicsView::focusNextPrevChild(next);
+    }
+    m_scene->selectBlocks({blocks.at(at)->getId()});
+    ensureVisible(blocks.at(at)->sceneBoundingRect(), fitMargin, fitMargin);
+    return true;
+}
+
 bool CDiagramView::nudgeSelection(QKeyEvent *event)
 {
     const QPointF direction = arrowDirection(event->key());

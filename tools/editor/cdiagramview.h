@@ -10,7 +10,8 @@ class CDiagramScene;
 
 // The canvas as the user looks at it: zoomed with Ctrl+wheel around the cursor, panned by
 // dragging with the middle button or with Space held, with an optional grid that blocks snap
-// to. Arrow keys nudge the selected blocks; the view reports each nudge, as the scene reports
+// to. Tab and Shift+Tab select the next or previous block in the diagram's order, and leave
+// the canvas past the last or the first one. Arrow keys nudge the selected blocks; the view reports each nudge, as the scene reports
 // drags, and leaves the undo history to the window.
 class CDiagramView : public QGraphicsView
 {
@@ -56,6 +57,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The zoom at which every block is seen, at most 1.
