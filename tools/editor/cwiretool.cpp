@@ -112,6 +112,9 @@ void CWireTool::release(const QPointF &position)
 {
     const bool moving = m_moving;
     cancel();
+    // A key pressed during the drag may have deleted the wire taken along.
+    if (moving && !m_scene->getDiagram()->hasWire(m_moved))
+        return;
     const SPort start = findStart();
     const SPort end = findPort(position);
     if (moving && !end.port) {
