@@ -540,7 +540,7 @@ void tst_EditorCanvas::contextMenu_data()
     QTest::newRow("on a block") << QStringLiteral("block")
                                 << QStringList{QStringLiteral("cut"), QStringLiteral("copy"),
                                                QStringLiteral("duplicate"),
-                                               QStringLiteral("delete")}
+                                               QStringLiteral("wire"), QStringLiteral("delete")}
                                 << 1 << 0;
     QTest::newRow("on a wire") << QStringLiteral("wire") << QStringList{QStringLiteral("delete")}
                                << 2 << 0;

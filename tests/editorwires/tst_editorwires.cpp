@@ -7,6 +7,7 @@
 #include "cmainwindow.h"
 #include "cportitem.h"
 #include "cwireitem.h"
+#include "cwiremenu.h"
 
 #include <cplugincatalog.h>
 
@@ -70,6 +71,8 @@ private slots:
     void wireRules();
     void rewire_data();
     void rewire();
+    void wireByKeys_data();
+    void wireByKeys();
     void fieldChoiceDropsItsWire_data();
     void fieldChoiceDropsItsWire();
     void smallerCountKeepsOtherWires();
@@ -287,6 +290,47 @@ void tst_EditorWires::rewire()
     QCOMPARE(describeWires(*m_window), before);
     m_driver->trigger("redo");
     QCOMPARE(describeWires(*m_window), after);
+}
+
+void tst_EditorWires::wireByKeys_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("a free input") << QStringList() << QStringList{QStringLiteral("1.O1>2.I2")};
+    QTest::newRow("an occupied input")
+            << QStringList{QStringLiteral("1.O2>2.I2")} << QStringList{QStringLiteral("1.O1>2.I2")};
+}
+
+// Ctrl+L on the selected split block, then its output O1 and the first notice's text input.
+void tst_EditorWires::wireByKeys()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    for (const QString &existing : before)
+        drawWire(existing);
+    const int steps = m_window->getUndoStack()->count();
+    m_driver->select(block(splitBlock));
+    m_window->activateWindow();
+    m_window->getView()->setFocus();
+    QTest::keyClick(m_window->getView(), Qt::Key_L, Qt::ControlModifier);
+
+    CWireMenu *menu = nullptr;
+    QTRY_VERIFY((menu = m_window->findChild<CWireMenu *>()));
+    const QMenu *inputs = menu->findChild<QMenu *>(QStringLiteral("O1"));
+    QVERIFY(inputs);
+    QStringList offered;
+    for (const QAction *action : inputs->actions())
+        offered << action->objectName();
+    const QString first = QStringLiteral("%1.I2").arg(block(2)->getId());
+    // Only the inputs of the output's data type.
+    QCOMPARE(offered, QStringList({first, QStringLiteral("%1.I2").arg(block(3)->getId())}));
+    inputs->findChild<QAction *>(first)->trigger();
+    menu->close();
+
+    QCOMPARE(describeWires(*m_window), after);
+    QCOMPARE(m_window->getUndoStack()->count(), steps + 1);
+    m_driver->trigger("undo");
+    QCOMPARE(describeWires(*m_window), before);
 }
 
 // The wires named "1.O2>2.I2" of before are named in the status bar, the panel and the undo

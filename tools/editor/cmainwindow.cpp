@@ -13,6 +13,7 @@
 #include "cpropertypanel.h"
 #include "crecentfiles.h"
 #include "cwireitem.h"
+#include "cwiremenu.h"
 #include "cwirescommand.h"
 #include "cwiretool.h"
 
@@ -389,6 +390,9 @@ void CMainWindow::createEditActions()
             edit, tr("创建副本(&L)"), QStringLiteral("duplicate"),
             {QKeySequence(Qt::CTRL + Qt::Key_D)},
             [this] { showPasted(m_clipboard->duplicate(m_scene->getSelectedBlockIds())); }));
+    m_selectionActions.append(addCommand(edit, tr("连线(&W)..."), QStringLiteral("wire"),
+                                         {QKeySequence(Qt::CTRL + Qt::Key_L)},
+                                         [this] { showWireMenu(); }));
     m_deleteAction = addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
                                 QKeySequence::keyBindings(QKeySequence::Delete),
                                 [this] { removeSelectedBlocks(); });
@@ -435,6 +439,20 @@ QAction *CMainWindow::addHistoryAction(QMenu *menu, bool undo)
         connect(stack, &QUndoStack::redoTextChanged, action, setText);
     }
     return action;
+}
+
+void CMainWindow::showWireMenu()
+{
+    const QVector<int> ids = m_scene->getSelectedBlockIds();
+    if (ids.size() != 1) {
+        showMessage(tr("请只选中一个功能块，再从它的输出连线"));
+        return;
+    }
+    auto *menu = new CWireMenu(m_scene, ids.first(), this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &CWireMenu::signalWireChosen, m_wireTool, &CWireTool::requestWire);
+    const QRectF block = m_scene->findBlockItem(ids.first())->sceneBoundingRect();
+    menu->popup(m_view->viewport()->mapToGlobal(m_view->mapFromScene(block.topRight())));
 }
 
 void CMainWindow::endGrab()

@@ -94,6 +94,8 @@ private:
     void showOpenProblems(const QString &fileName, const QStringList &problems);
     void showReport(const QString &title, const QString &text, const QString &details);
     void showMessage(const QString &message);
+    // The menu of wires from the selected block's outputs, at the block.
+    void showWireMenu();
     bool confirmDiscard();
     bool confirmLosses();
     void openFromDialog();

@@ -29,6 +29,8 @@ public:
 
     // Drops the wire being dragged, if any.
     void cancel();
+    // Asks for the wire in place of the one its input has, as a drop there does.
+    void requestWire(const CWire &wire) { request(wire, false); }
 
 Q_SIGNALS:
     // One step: the removed wires go, then the added ones are drawn.

@@ -114,6 +114,16 @@
 <context>
     <name>CMainWindow</name>
     <message>
+        <location filename="../cmainwindow.cpp" line="397"/>
+        <source>连线(&amp;W)...</source>
+        <translation>&amp;Wire...</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="445"/>
+        <source>请只选中一个功能块，再从它的输出连线</source>
+        <translation>Select one block to wire from its outputs</translation>
+    </message>
+    <message>
         <location filename="../cmainwindow.cpp" line="51"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
@@ -505,6 +515,14 @@
         <location filename="../cwirerecords.cpp" line="72"/>
         <source>%1：已略去：%2</source>
         <translation>%1: left out: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CWireMenu</name>
+    <message>
+        <location filename="../cwiremenu.cpp" line="42"/>
+        <source>%1（替换 %2）</source>
+        <translation>%1 (replacing %2)</translation>
     </message>
 </context>
 <context>
