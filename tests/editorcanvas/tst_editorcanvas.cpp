@@ -539,8 +539,8 @@ void tst_EditorCanvas::contextMenu_data()
     // The first action is triggered: cut, delete, paste here.
     QTest::newRow("on a block") << QStringLiteral("block")
                                 << QStringList{QStringLiteral("cut"), QStringLiteral("copy"),
-                                               QStringLiteral("duplicate"),
-                                               QStringLiteral("wire"), QStringLiteral("delete")}
+                                               QStringLiteral("duplicate"), QStringLiteral("wire"),
+                                               QStringLiteral("delete")}
                                 << 1 << 0;
     QTest::newRow("on a wire") << QStringLiteral("wire") << QStringList{QStringLiteral("delete")}
                                << 2 << 0;

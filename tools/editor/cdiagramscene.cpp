@@ -7,8 +7,8 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QSet>
 #include <QtCore/QtMath>
-#include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 
 #include <algorithm>
@@ -157,7 +157,8 @@ void CDiagramScene::dropEvent(QGraphicsSceneDragDropEvent *event)
 void CDiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     // Qt keeps the selection on a press with Ctrl; Shift keeps it too and adds the item.
-    const bool adding = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);
+    const bool adding
+            = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);
     if (adding)
         event->setModifiers(event->modifiers() | Qt::ControlModifier);
     QGraphicsScene::mousePressEvent(event);

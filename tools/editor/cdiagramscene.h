@@ -14,8 +14,8 @@ class CWireItem;
 // The canvas: one view of a diagram, an item for each of its placed blocks and wires, made
 // and dropped as the diagram says. It takes block types dropped from the palette and reports
 // blocks the user moved, by id; dragged blocks are drawn above all others, and Escape puts them
-// back. Shift+click adds an item to the selection, Ctrl+click toggles it (Qt's own); what happens then is up to the window, which pushes the undo
-// steps.
+// back. Shift+click adds an item to the selection, Ctrl+click toggles it (Qt's own); what happens
+// then is up to the window, which pushes the undo steps.
 class CDiagramScene : public QGraphicsScene
 {
     Q_OBJECT

@@ -79,8 +79,7 @@ qreal CDiagramView::getZoom() const
 void CDiagramView::zoomAt(qreal factor, const QPoint &viewportPoint)
 {
     // Down to where the whole diagram fits, however large it is.
-    const qreal zoom
-            = qBound(std::min(minimumZoom, getFitZoom()), getZoom() * factor, maximumZoom);
+    const qreal zoom = qBound(std::min(minimumZoom, getFitZoom()), getZoom() * factor, maximumZoom);
     if (qFuzzyCompare(zoom, getZoom()))
         return;
     const QPointF anchor = mapToScene(viewportPoint);

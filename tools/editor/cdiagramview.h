@@ -11,8 +11,8 @@ class CDiagramScene;
 // The canvas as the user looks at it: zoomed with Ctrl+wheel around the cursor, panned by
 // dragging with the middle button or with Space held, with an optional grid that blocks snap
 // to. Tab and Shift+Tab select the next or previous block in the diagram's order, and leave
-// the canvas past the last or the first one. Arrow keys nudge the selected blocks; the view reports each nudge, as the scene reports
-// drags, and leaves the undo history to the window.
+// the canvas past the last or the first one. Arrow keys nudge the selected blocks; the view reports
+// each nudge, as the scene reports drags, and leaves the undo history to the window.
 class CDiagramView : public QGraphicsView
 {
     Q_OBJECT

@@ -22,8 +22,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QThread>
 #include <QtCore/QFileInfo>
+#include <QtCore/QThread>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWindow>
@@ -155,8 +155,8 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
     connect(m_wireTool, &CWireTool::signalWiresRequested, this,
             [this](const QVector<CWire> &removed, const QVector<CWire> &added) {
-        getUndoStack()->push(new CWiresCommand(m_diagram, removed, added));
-    });
+                getUndoStack()->push(new CWiresCommand(m_diagram, removed, added));
+            });
     connect(m_wireTool, &CWireTool::signalWireRefused, this, &CMainWindow::showMessage);
     connect(m_diagram, &CDiagram::signalDocumentChanged, this, &CMainWindow::updateTitle);
     // What a message said, "Saved" for one, is stale once the diagram changes.

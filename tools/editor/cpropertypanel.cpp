@@ -296,9 +296,10 @@ void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
     if (!m_removedWires.isEmpty()) {
         // The wires are gone from the canvas; the user is told which, as no one asked first.
         const QString removed = m_diagram->describeRemoved(m_removedWires);
-        setNote(m_message, m_message->text().isEmpty()
-                                   ? removed
-                                   : QStringLiteral("%1\n%2").arg(m_message->text(), removed));
+        setNote(m_message,
+                m_message->text().isEmpty()
+                        ? removed
+                        : QStringLiteral("%1\n%2").arg(m_message->text(), removed));
         Q_EMIT signalWiresRemoved(removed);
     }
     // The edit is over, so its change shows now. A refusal changes nothing, and the editor

@@ -42,7 +42,8 @@ void CWireMenu::addInputs(QMenu *menu, const CDiagramScene *scene, const CWire::
                             ? tr("%1（替换 %2）").arg(input, diagram->describeWire(occupant))
                             : input);
             action->setObjectName(QStringLiteral("%1.%2").arg(block->getId()).arg(port.getName()));
-            connect(action, &QAction::triggered, this, [this, wire] { emit signalWireChosen(wire); });
+            connect(action, &QAction::triggered, this,
+                    [this, wire] { emit signalWireChosen(wire); });
         }
     }
 }
