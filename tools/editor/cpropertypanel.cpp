@@ -88,7 +88,7 @@ CPropertyPanel::CPropertyPanel(CDiagram *diagram, QWidget *parent)
     m_check->setObjectName(QStringLiteral("check"));
     m_message->setObjectName(QStringLiteral("message"));
     m_check->setToolTip(tr("功能块的配置检查"));
-    m_message->setToolTip(tr("功能块拒绝了上一次编辑"));
+    m_message->setToolTip(tr("上一次编辑：功能块的拒绝，或它移除的连线"));
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
     m_title->setFont(titleFont);

@@ -438,8 +438,8 @@
     </message>
     <message>
         <location filename="../cpropertypanel.cpp" line="90"/>
-        <source>功能块拒绝了上一次编辑</source>
-        <translation>The block refused the last edit</translation>
+        <source>上一次编辑：功能块的拒绝，或它移除的连线</source>
+        <translation>The last edit: the block's refusal, or the wires it removed</translation>
     </message>
     <message numerus="yes">
         <location filename="../cpropertypanel.cpp" line="180"/>
