@@ -323,7 +323,7 @@ QString CDiagram::describeRemoved(const QVector<CWire> &wires) const
     QStringList described;
     for (const CWire &wire : wires)
         described.append(describeWire(wire));
-    return tr("已移除连线 %1").arg(described.join(QStringLiteral("；")));
+    return tr("已移除连线 %1").arg(described.join(tr("；")));
 }
 
 void CDiagram::startRecording()

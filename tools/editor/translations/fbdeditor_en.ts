@@ -463,6 +463,11 @@
         <translation>Wires removed: %1</translation>
     </message>
     <message>
+        <location filename="../cdiagram.cpp" line="321"/>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
         <location filename="../cdiagram.cpp" line="64"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
