@@ -22,6 +22,12 @@ private slots:
     void dragSnapsToGrid();
     void historyDuringDrag_data();
     void historyDuringDrag();
+    void escapeCancelsDrag_data();
+    void escapeCancelsDrag();
+    void clickSelection_data();
+    void clickSelection();
+    void tabBetweenBlocks_data();
+    void tabBetweenBlocks();
     void nudge_data();
     void nudge();
     void newBlocksInSight();
@@ -181,28 +187,57 @@ void tst_EditorCanvas::zoom()
 void tst_EditorCanvas::fitShowsEveryBlock_data()
 {
     QTest::addColumn<QList<QPointF>>("positions");
+    QTest::addColumn<bool>("opened");
     QTest::addColumn<bool>("smaller");
-    QTest::newRow("far apart") << QList<QPointF>{{40, 40}, {2400, 1900}, {60, 1500}} << true;
-    QTest::newRow("one block") << QList<QPointF>{{900, 700}} << false;
-    QTest::newRow("none") << QList<QPointF>() << false;
+    const QList<QPointF> farApart{{40, 40}, {2400, 1900}, {60, 1500}};
+    const QList<QPointF> oneBlock{{900, 700}};
+    // As wide as the largest diagrams opened in their time target: beyond the 10 % floor.
+    QList<QPointF> thousand;
+    for (int i = 0; i < 1000; ++i)
+        thousand.append(QPointF((i % 40) * 800, (i / 40) * 600));
+    QTest::newRow("far apart") << farApart << false << true;
+    QTest::newRow("one block") << oneBlock << false << false;
+    QTest::newRow("none") << QList<QPointF>() << false << false;
+    QTest::newRow("far apart, opened") << farApart << true << true;
+    QTest::newRow("one block, opened") << oneBlock << true << false;
+    QTest::newRow("a thousand blocks, opened") << thousand << true << true;
 }
 
+// Fitted with Ctrl+0, or as a diagram opens: every block in sight, centred.
 void tst_EditorCanvas::fitShowsEveryBlock()
 {
     QFETCH(QList<QPointF>, positions);
+    QFETCH(bool, opened);
     QFETCH(bool, smaller);
-    for (const QPointF &position : positions)
-        m_window->placeBlock(QStringLiteral("alarmsplit"), position);
-    view()->setTransform(QTransform::fromScale(3, 3));
-
-    view()->setFocus();
-    QTest::keyClick(view(), Qt::Key_0, Qt::ControlModifier);
+    if (opened) {
+        QByteArray blocks;
+        for (const QPointF &position : positions)
+            blocks += QStringLiteral(R"(%1{"type": "alarmsplit", "x": %2, "y": %3})")
+                              .arg(blocks.isEmpty() ? QString() : QStringLiteral(", "))
+                              .arg(position.x())
+                              .arg(position.y())
+                              .toUtf8();
+        const QString fileName = m_dir.filePath(QStringLiteral("fit.json"));
+        QVERIFY(writeFile(fileName, diagram(blocks)));
+        QStringList problems;
+        QVERIFY(m_window->openDiagram(fileName, &problems));
+    } else {
+        for (const QPointF &position : positions)
+            m_window->placeBlock(QStringLiteral("alarmsplit"), position);
+        view()->setTransform(QTransform::fromScale(3, 3));
+        view()->setFocus();
+        QTest::keyClick(view(), Qt::Key_0, Qt::ControlModifier);
+    }
     // Fitting never magnifies: a lone block is shown at its natural size.
     QCOMPARE(view()->transform().m11() < 1, smaller);
     QVERIFY(view()->transform().m11() <= 1);
     const QRectF visible = view()->getVisibleRect();
     for (CBlockItem *item : m_window->getScene()->getBlockItems())
         QVERIFY(visible.contains(item->sceneBoundingRect()));
+    if (positions.isEmpty())
+        return;
+    const QPoint centre = view()->mapFromScene(m_window->getScene()->itemsBoundingRect().center());
+    QVERIFY((centre - view()->viewport()->rect().center()).manhattanLength() <= 4);
 }
 
 void tst_EditorCanvas::pan_data()
@@ -308,6 +343,128 @@ void tst_EditorCanvas::historyDuringDrag()
     }
 }
 
+void tst_EditorCanvas::escapeCancelsDrag_data()
+{
+    QTest::addColumn<bool>("wire");
+    QTest::newRow("a block") << false;
+    QTest::newRow("a wire") << true;
+}
+
+// The first block is dragged, over the second one placed after it, or a wire is drawn from
+// its enable output to the second block's enable input; Escape before the release leaves
+// the diagram as it was and no step in the history.
+void tst_EditorCanvas::escapeCancelsDrag()
+{
+    QFETCH(bool, wire);
+    CBlockItem *held = placeBlock();
+    CBlockItem *later = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(400, 40));
+    EditorDriver mouse = driver();
+    const QPointF from = wire ? EditorDriver::getPortPosition(held, QStringLiteral("OL"))
+                              : held->sceneBoundingRect().center();
+    const QPointF to = wire ? EditorDriver::getPortPosition(later, QStringLiteral("IL"))
+                            : later->sceneBoundingRect().center();
+    const int steps = m_window->getUndoStack()->count();
+
+    mouse.press(from);
+    mouse.moveTo(to);
+    if (!wire) {
+        QVERIFY(held->pos() != QPointF(40, 40));
+        QCOMPARE(m_window->getScene()->itemAt(to, view()->transform()), held);
+    }
+    QTest::keyClick(view(), Qt::Key_Escape);
+    QCOMPARE(held->pos(), QPointF(40, 40));
+    mouse.moveTo(to + QPointF(5, 5));
+    mouse.release();
+
+    QCOMPARE(held->pos(), QPointF(40, 40));
+    QCOMPARE(m_window->getDiagram()->getPosition(held->getId()), QPointF(40, 40));
+    QCOMPARE(m_window->getDiagram()->getWires().size(), 0);
+    QCOMPARE(m_window->getUndoStack()->count(), steps);
+    // Put back, the block lies under the later one again.
+    QCOMPARE(m_window->getScene()->itemAt(later->sceneBoundingRect().center(), view()->transform()),
+             later);
+}
+
+void tst_EditorCanvas::clickSelection_data()
+{
+    QTest::addColumn<QVector<int>>("selected");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QVector<int>>("expected");
+    const int shift = Qt::ShiftModifier;
+    const int control = Qt::ControlModifier;
+    QTest::newRow("click") << QVector<int>{0, 1} << 2 << 0 << QVector<int>{2};
+    QTest::newRow("click on a selected block") << QVector<int>{0, 1} << 1 << 0 << QVector<int>{1};
+    QTest::newRow("Shift adds") << QVector<int>{0} << 2 << shift << QVector<int>{0, 2};
+    QTest::newRow("Shift keeps") << QVector<int>{0, 1} << 1 << shift << QVector<int>{0, 1};
+    QTest::newRow("Ctrl adds") << QVector<int>{0} << 2 << control << QVector<int>{0, 2};
+    QTest::newRow("Ctrl takes off") << QVector<int>{0, 1} << 1 << control << QVector<int>{0};
+}
+
+void tst_EditorCanvas::clickSelection()
+{
+    QFETCH(QVector<int>, selected);
+    QFETCH(int, clicked);
+    QFETCH(int, modifiers);
+    QFETCH(QVector<int>, expected);
+    QVector<int> ids;
+    for (int i = 0; i < 3; ++i)
+        ids.append(m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40 + 250 * i, 40))
+                           ->getId());
+    QVector<int> selectedIds;
+    for (int i : selected)
+        selectedIds.append(ids.at(i));
+    m_window->getScene()->selectBlocks(selectedIds);
+
+    const CBlockItem *item = m_window->getScene()->findBlockItem(ids.at(clicked));
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers),
+                      view()->mapFromScene(item->sceneBoundingRect().center()));
+    QVector<int> shown;
+    for (int id : m_window->getScene()->getSelectedBlockIds())
+        shown.append(ids.indexOf(id));
+    QCOMPARE(shown, expected);
+    QCOMPARE(m_window->getPropertyPanel()->getBlock() != nullptr, expected.size() == 1);
+}
+
+void tst_EditorCanvas::tabBetweenBlocks_data()
+{
+    QTest::addColumn<QVector<int>>("selected");
+    QTest::addColumn<bool>("back");
+    // -1: none, and the focus has left the canvas.
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Tab from none") << QVector<int>() << false << 0;
+    QTest::newRow("Tab") << QVector<int>{0} << false << 1;
+    QTest::newRow("Tab from several") << QVector<int>{0, 1} << false << 2;
+    QTest::newRow("Tab from the last") << QVector<int>{2} << false << -1;
+    QTest::newRow("Shift+Tab from none") << QVector<int>() << true << 2;
+    QTest::newRow("Shift+Tab") << QVector<int>{2} << true << 1;
+    QTest::newRow("Shift+Tab from the first") << QVector<int>{0} << true << -1;
+}
+
+void tst_EditorCanvas::tabBetweenBlocks()
+{
+    QFETCH(QVector<int>, selected);
+    QFETCH(bool, back);
+    QFETCH(int, expected);
+    QVector<int> ids;
+    for (int i = 0; i < 3; ++i)
+        ids.append(m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40 + 250 * i, 40))
+                           ->getId());
+    QVector<int> selectedIds;
+    for (int i : selected)
+        selectedIds.append(ids.at(i));
+    m_window->getScene()->selectBlocks(selectedIds);
+    m_window->activateWindow();
+    view()->setFocus();
+    QTRY_VERIFY(view()->hasFocus());
+
+    QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(m_window->getScene()->getSelectedBlockIds(),
+             expected < 0 ? QVector<int>() : QVector<int>{ids.at(expected)});
+    QCOMPARE(view()->hasFocus(), expected >= 0);
+}
+
 void tst_EditorCanvas::nudge_data()
 {
     QTest::addColumn<QList<bool>>("repeats");
@@ -382,7 +539,7 @@ void tst_EditorCanvas::contextMenu_data()
     // The first action is triggered: cut, delete, paste here.
     QTest::newRow("on a block") << QStringLiteral("block")
                                 << QStringList{QStringLiteral("cut"), QStringLiteral("copy"),
-                                               QStringLiteral("duplicate"),
+                                               QStringLiteral("duplicate"), QStringLiteral("wire"),
                                                QStringLiteral("delete")}
                                 << 1 << 0;
     QTest::newRow("on a wire") << QStringLiteral("wire") << QStringList{QStringLiteral("delete")}

@@ -28,6 +28,7 @@ private slots:
     void noTrailsAfterMove();
     void gridAfterNavigation_data();
     void gridAfterNavigation();
+    void paintedBeforeOpening();
 
 private:
     QImage getShownCanvas() const;
@@ -161,6 +162,19 @@ void tst_EditorPaint::gridAfterNavigation()
         QCOMPARE(item->pos(), QPointF(220, 140));
     }
     QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+}
+
+// The window a diagram given on the command line opens in is on screen with its empty
+// canvas before the open starts, with no event handled in between.
+void tst_EditorPaint::paintedBeforeOpening()
+{
+    m_window.reset(new CMainWindow(m_catalog));
+    m_window->resize(900, 600);
+    m_view = m_window->findChild<QGraphicsView *>();
+    m_window->showPainted();
+    const QImage shown = getShownCanvas();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, getRenderedCanvas());
 }
 
 QTEST_MAIN(tst_EditorPaint)

@@ -8,11 +8,13 @@
 #include "cmainwindow.h"
 #include "cdrawnport.h"
 #include "cwireitem.h"
+#include "cwiremenu.h"
 
 #include <cplugincatalog.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
 
@@ -46,6 +48,10 @@ private slots:
 
     void wireRules_data();
     void wireRules();
+    void rewire_data();
+    void rewire();
+    void wireByKeys_data();
+    void wireByKeys();
     void fieldChoiceDropsItsWire_data();
     void fieldChoiceDropsItsWire();
     void smallerCountKeepsOtherWires();
@@ -61,6 +67,7 @@ private:
     QPointF at(const QString &end) const;
     void drawWire(const QString &wire);
     QStringList highlightedPorts() const;
+    void verifyRemovalShown(const QStringList &removed, const QVector<CWire> &before) const;
 
     CPluginCatalog m_catalog;
     QScopedPointer<CMainWindow> m_window;
@@ -161,10 +168,6 @@ void tst_EditorWires::wireRules_data()
                                   << QStringLiteral(
                                              "告警拆分 使能 的数据类型为使能，告警通知 #1 文本 "
                                              "的为文本：连线只连接同一数据类型的端口");
-    QTest::newRow("occupied input")
-            << QStringList{QStringLiteral("1.O2>2.I2")} << QStringLiteral("1.O1>2.I2")
-            << QStringList{QStringLiteral("3.I2")}
-            << QStringLiteral("告警通知 #1 文本 已有连线：一个输入只接一条连线");
     QTest::newRow("output to output")
             << QStringList() << QStringLiteral("1.OL>0.OL")
             << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"), QStringLiteral("3.IL")})
@@ -211,6 +214,124 @@ void tst_EditorWires::wireRules()
     }
 }
 
+void tst_EditorWires::rewire_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("pressed");
+    // A port, or "" for the canvas below the last block.
+    QTest::addColumn<QString>("released");
+    QTest::addColumn<QStringList>("after");
+    const QString wire = QStringLiteral("1.O2>2.I2");
+    QTest::newRow("a new wire onto an occupied input")
+            << QStringList{wire} << QStringLiteral("1.O1") << QStringLiteral("2.I2")
+            << QStringList{QStringLiteral("1.O1>2.I2")};
+    QTest::newRow("an input end to another input")
+            << QStringList{wire} << QStringLiteral("2.I2") << QStringLiteral("3.I2")
+            << QStringList{QStringLiteral("1.O2>3.I2")};
+    QTest::newRow("an input end onto an occupied input")
+            << QStringList{QStringLiteral("1.O1>3.I2"), wire} << QStringLiteral("2.I2")
+            << QStringLiteral("3.I2") << QStringList{QStringLiteral("1.O2>3.I2")};
+    QTest::newRow("an input end onto the canvas")
+            << QStringList{wire} << QStringLiteral("2.I2") << QString() << QStringList();
+    QTest::newRow("an input end back onto its input")
+            << QStringList{wire} << QStringLiteral("2.I2") << QStringLiteral("2.I2")
+            << QStringList{wire};
+    QTest::newRow("an input end onto an input of another type")
+            << QStringList{wire} << QStringLiteral("2.I2") << QStringLiteral("3.I1")
+            << QStringList{wire};
+}
+
+// Each change is one step, which undo takes back whole.
+void tst_EditorWires::rewire()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, pressed);
+    QFETCH(QString, released);
+    QFETCH(QStringList, after);
+    for (const QString &existing : before)
+        drawWire(existing);
+    QCOMPARE(describeWires(*m_window->getDiagram()), before);
+    const int steps = m_window->getUndoStack()->count();
+
+    const QPointF to = released.isEmpty()
+            ? block(3)->sceneBoundingRect().bottomLeft() + QPointF(0, 80)
+            : at(released);
+    m_driver->press(at(pressed));
+    m_driver->moveTo(to);
+    m_driver->release();
+    QCOMPARE(describeWires(*m_window->getDiagram()), after);
+    const bool changed = after != before;
+    QCOMPARE(m_window->getUndoStack()->count(), steps + (changed ? 1 : 0));
+    for (const CWire &wire : m_window->getDiagram()->getWires())
+        QVERIFY(m_window->getScene()->findWireItem(wire)->isVisible());
+    if (!changed)
+        return;
+    m_driver->trigger("undo");
+    QCOMPARE(describeWires(*m_window->getDiagram()), before);
+    m_driver->trigger("redo");
+    QCOMPARE(describeWires(*m_window->getDiagram()), after);
+}
+
+void tst_EditorWires::wireByKeys_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("a free input") << QStringList() << QStringList{QStringLiteral("1.O1>2.I2")};
+    QTest::newRow("an occupied input")
+            << QStringList{QStringLiteral("1.O2>2.I2")} << QStringList{QStringLiteral("1.O1>2.I2")};
+}
+
+// Ctrl+L on the selected split block, then its output O1 and the first notice's text input.
+void tst_EditorWires::wireByKeys()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    for (const QString &existing : before)
+        drawWire(existing);
+    const int steps = m_window->getUndoStack()->count();
+    m_driver->select(block(splitBlock));
+    m_window->activateWindow();
+    m_window->getView()->setFocus();
+    QTest::keyClick(m_window->getView(), Qt::Key_L, Qt::ControlModifier);
+
+    CWireMenu *menu = nullptr;
+    QTRY_VERIFY((menu = m_window->findChild<CWireMenu *>()));
+    const QMenu *inputs = menu->findChild<QMenu *>(QStringLiteral("O1"));
+    QVERIFY(inputs);
+    QStringList offered;
+    for (const QAction *action : inputs->actions())
+        offered << action->objectName();
+    const QString first = QStringLiteral("%1.I2").arg(block(2)->getId());
+    // Only the inputs of the output's data type.
+    QCOMPARE(offered, QStringList({first, QStringLiteral("%1.I2").arg(block(3)->getId())}));
+    inputs->findChild<QAction *>(first)->trigger();
+    menu->close();
+
+    QCOMPARE(describeWires(*m_window->getDiagram()), after);
+    QCOMPARE(m_window->getUndoStack()->count(), steps + 1);
+    m_driver->trigger("undo");
+    QCOMPARE(describeWires(*m_window->getDiagram()), before);
+}
+
+// The wires named "1.O2>2.I2" of before are named in the status bar, the panel and the undo
+// entry, by their ends as the user sees them, and no other wire of before is.
+void tst_EditorWires::verifyRemovalShown(const QStringList &removed,
+                                         const QVector<CWire> &before) const
+{
+    const CDiagram *diagram = m_window->getDiagram();
+    const QString status = m_window->statusBar()->currentMessage();
+    const auto *note = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("message"));
+    QVERIFY(note->isVisibleTo(m_window.data()));
+    const QString undo = diagram->getUndoStack()->undoText();
+    for (const CWire &wire : before) {
+        const bool named = removed.contains(describeWire(wire, diagram->getBlockIds()));
+        const QString shown = diagram->describeWire(wire);
+        QCOMPARE(status.contains(shown), named);
+        QCOMPARE(note->text().contains(shown), named);
+        QCOMPARE(undo.contains(shown), named);
+    }
+}
+
 void tst_EditorWires::fieldChoiceDropsItsWire_data()
 {
     QTest::addColumn<QString>("choice");
@@ -234,8 +355,10 @@ void tst_EditorWires::fieldChoiceDropsItsWire()
     const QStringList withoutO2{QStringLiteral("0.O1>1.I1"), QStringLiteral("1.OL>2.IL")};
     m_driver->select(block(splitBlock));
 
+    const QVector<CWire> before = m_window->getDiagram()->getWires();
     m_driver->choose(2, choice);
     QCOMPARE(describeWires(*m_window->getDiagram()), withoutO2);
+    verifyRemovalShown({QStringLiteral("1.O2>2.I2")}, before);
     CBlock *split = block(splitBlock)->getBlock();
     QCOMPARE(int(split->getOutPortDataType(1)), dataType);
 
@@ -261,9 +384,11 @@ void tst_EditorWires::smallerCountKeepsOtherWires()
     const QStringList all = describeWires(*m_window->getDiagram());
     const QStringList kept{QStringLiteral("1.O1>2.I2"), QStringLiteral("1.OL>2.IL")};
 
+    const QVector<CWire> before = m_window->getDiagram()->getWires();
     m_driver->typeCount(2);
     QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 2);
     QCOMPARE(describeWires(*m_window->getDiagram()), kept);
+    verifyRemovalShown({QStringLiteral("1.O3>3.I2")}, before);
     m_driver->trigger("undo");
     QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 3);
     QCOMPARE(describeWires(*m_window->getDiagram()), all);

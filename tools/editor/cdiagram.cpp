@@ -229,6 +229,15 @@ bool CDiagram::hasWire(const CWire &wire) const
     return found != m_wires.constEnd() && found.value() == wire;
 }
 
+bool CDiagram::findWireInto(const CWire::SPortKey &input, CWire *wire) const
+{
+    const auto found = m_wires.constFind(input);
+    if (found == m_wires.constEnd())
+        return false;
+    *wire = found.value();
+    return true;
+}
+
 bool CDiagram::checkWire(const SPortRef &start, const SPortRef &end, CWire *wire,
                          QString *reason) const
 {
@@ -243,10 +252,6 @@ bool CDiagram::checkWire(const SPortRef &start, const SPortRef &end, CWire *wire
     if (output.dataType != input.dataType) {
         *reason = describeMismatch(describeEnd(output.end), output.dataType, describeEnd(input.end),
                                    input.dataType);
-        return false;
-    }
-    if (m_wires.contains({input.end.block, input.end.port})) {
-        *reason = getOccupiedReason(describeEnd(input.end));
         return false;
     }
     *wire = CWire(output.end, input.end);
@@ -316,6 +321,14 @@ QString CDiagram::describeWire(const CWire &wire) const
 QString CDiagram::describeEnd(const CWire::SEnd &end) const
 {
     return CPortNames::describePort(*this, end.block, end.port);
+}
+
+QString CDiagram::describeRemoved(const QVector<CWire> &wires) const
+{
+    QStringList described;
+    for (const CWire &wire : wires)
+        described.append(describeWire(wire));
+    return tr("已移除连线 %1").arg(described.join(tr("；")));
 }
 
 void CDiagram::startRecording()

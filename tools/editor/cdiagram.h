@@ -85,8 +85,10 @@ public:
     QVector<CWire> getWires() const;
     QVector<CWire> getWiresOf(const QVector<int> &ids) const;
     bool hasWire(const CWire &wire) const;
+    // The wire into the input, if it has one.
+    bool findWireInto(const CWire::SPortKey &input, CWire *wire) const;
     // The wire from the one port to the other, output first; false with *reason when the
-    // ports may not be joined.
+    // ports may not be joined. An input that has a wire may take another in its place.
     bool checkWire(const SPortRef &start, const SPortRef &end, CWire *wire, QString *reason) const;
     // False with *reason when a port of the wire is missing on its block or the ends differ in
     // type; otherwise *current, when given, gets the wire with its ports' identifiers as they
@@ -102,6 +104,8 @@ public:
     QString describeWire(const CWire &wire) const;
     // "告警拆分 #2 优先级ID"
     QString describeEnd(const CWire::SEnd &end) const;
+    // What a user is told of wires an edit removed: "已移除连线 告警拆分.O2 → 告警通知.I1".
+    QString describeRemoved(const QVector<CWire> &wires) const;
 
     // From now on, the wires the blocks' notifications remove are kept for takeRecorded(), so
     // that the edit that caused them can bring them back on undo.

@@ -7,6 +7,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QSet>
 #include <QtCore/QtMath>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtWidgets/QGraphicsSceneHelpEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
@@ -128,6 +129,7 @@ void CDiagramScene::endGrab()
 {
     if (QGraphicsItem *grabber = mouseGrabberItem())
         grabber->ungrabMouse();
+    raisePressed(false);
     for (auto it = m_pressPositions.cbegin(); it != m_pressPositions.cend(); ++it)
         moveBlockItem(it.key());
     m_pressPositions.clear();
@@ -169,15 +171,31 @@ void CDiagramScene::helpEvent(QGraphicsSceneHelpEvent *event)
 
 void CDiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
+    // Qt keeps the selection on a press with Ctrl; Shift keeps it too and adds the item.
+    const bool adding
+            = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);
+    if (adding)
+        event->setModifiers(event->modifiers() | Qt::ControlModifier);
     QGraphicsScene::mousePressEvent(event);
+    QGraphicsItem *pressed = mouseGrabberItem();
+    if (adding && pressed && (pressed->flags() & QGraphicsItem::ItemIsSelectable))
+        pressed->setSelected(true);
     m_pressPositions.clear();
     for (int id : getSelectedBlockIds())
         m_pressPositions.insert(id, m_diagram->getPosition(id));
+    if (pressed)
+        raisePressed(true);
 }
 
 void CDiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    // Qt's item takes the selection, or with Ctrl toggles it, on a left button's release
+    // without a move; the item Shift added stays as it is, and the rest of the release (the
+    // end of a move) does not depend on which button it was.
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier))
+        event->setButton(Qt::NoButton);
     QGraphicsScene::mouseReleaseEvent(event);
+    raisePressed(false);
     // By id: whatever happened during the drag, a block that is gone is left out.
     QHash<int, QPointF> oldPositions;
     QHash<int, QPointF> newPositions;
@@ -191,6 +209,24 @@ void CDiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     m_pressPositions.clear();
     if (!oldPositions.isEmpty())
         emit signalBlocksMoved(oldPositions, newPositions);
+}
+
+void CDiagramScene::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && mouseGrabberItem() && !m_pressPositions.isEmpty()) {
+        endGrab();
+        event->accept();
+        return;
+    }
+    QGraphicsScene::keyPressEvent(event);
+}
+
+void CDiagramScene::raisePressed(bool raised)
+{
+    for (auto it = m_pressPositions.cbegin(); it != m_pressPositions.cend(); ++it) {
+        if (CBlockItem *item = findBlockItem(it.key()))
+            item->setZValue(raised ? 1 : 0);
+    }
 }
 
 // Qt takes an item off the canvas in time linear in the items there; all at once it takes

@@ -13,8 +13,9 @@ class CWireItem;
 
 // The canvas: one view of a diagram, an item for each of its placed blocks and wires, made
 // and dropped as the diagram says. It takes block types dropped from the palette and reports
-// blocks the user moved, by id; what happens then is up to the window, which pushes the undo
-// steps.
+// blocks the user moved, by id; dragged blocks are drawn above all others, and Escape puts them
+// back. Shift+click adds an item to the selection, Ctrl+click toggles it (Qt's own); what happens
+// then is up to the window, which pushes the undo steps.
 class CDiagramScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -54,8 +55,10 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     // A wire's tooltip is made when it is asked for, from its ends' labels as they are then.
     void helpEvent(QGraphicsSceneHelpEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void raisePressed(bool raised);
     void removeAllItems();
     void addBlockItem(int id);
     void removeBlockItem(int id);

@@ -78,7 +78,8 @@ qreal CDiagramView::getZoom() const
 
 void CDiagramView::zoomAt(qreal factor, const QPoint &viewportPoint)
 {
-    const qreal zoom = qBound(minimumZoom, getZoom() * factor, maximumZoom);
+    // Down to where the whole diagram fits, however large it is.
+    const qreal zoom = qBound(std::min(minimumZoom, getFitZoom()), getZoom() * factor, maximumZoom);
     if (qFuzzyCompare(zoom, getZoom()))
         return;
     const QPointF anchor = mapToScene(viewportPoint);
@@ -106,13 +107,27 @@ void CDiagramView::fitDiagram()
         resetView();
         return;
     }
-    const QRectF rect = blocks.adjusted(-fitMargin, -fitMargin, fitMargin, fitMargin);
-    const qreal zoom = std::max(minimumZoom,
-                                std::min({viewport()->width() / rect.width(),
-                                          viewport()->height() / rect.height(), qreal(1)}));
+    const qreal zoom = getFitZoom();
     setTransform(QTransform::fromScale(zoom, zoom));
-    centerOn(rect.center());
+    // The scroll bars stop at the canvas's edges; the canvas grows around the diagram so that
+    // the diagram can be centred whichever way it leaves room.
+    QRectF visible(QPointF(), QSizeF(viewport()->width(), viewport()->height()) / zoom);
+    visible.moveCenter(blocks.center());
+    scene()->setSceneRect(scene()->sceneRect().united(visible));
+    centerOn(blocks.center());
     emit signalZoomChanged(zoom);
+}
+
+qreal CDiagramView::getFitZoom() const
+{
+    const QRectF blocks = scene()->itemsBoundingRect();
+    // A window not laid out yet has no viewport to fit into.
+    if (blocks.isEmpty() || viewport()->rect().isEmpty())
+        return 1;
+    // The margin is the screen's, so that a far-off zoom still leaves a whole pixel around.
+    const qreal width = std::max(qreal(1), viewport()->width() - 2 * fitMargin);
+    const qreal height = std::max(qreal(1), viewport()->height() - 2 * fitMargin);
+    return std::min({width / blocks.width(), height / blocks.height(), qreal(1)});
 }
 
 void CDiagramView::resetView()
@@ -237,6 +252,26 @@ void CDiagramView::focusOutEvent(QFocusEvent *event)
     m_spaceHeld = false;
     updateCursor();
     QGraphicsView::focusOutEvent(event);
+}
+
+bool CDiagramView::focusNextPrevChild(bool next)
+{
+    // Only while the canvas has the focus: the window asks its focused widget's parents too.
+    const QList<CBlockItem *> blocks = m_scene->getBlockItems();
+    if (!hasFocus() || blocks.isEmpty() || scene()->mouseGrabberItem())
+        return QGraphicsView::focusNextPrevChild(next);
+    const QList<CBlockItem *> selected = m_scene->getSelectedBlockItems();
+    int at = selected.isEmpty() ? -1 : blocks.indexOf(next ? selected.last() : selected.first());
+    if (at < 0)
+        at = next ? -1 : blocks.size();
+    at += next ? 1 : -1;
+    if (at < 0 || at >= blocks.size()) {
+        m_scene->clearSelection();
+        return QGraphicsView::focusNextPrevChild(next);
+    }
+    m_scene->selectBlocks({blocks.at(at)->getId()});
+    ensureVisible(blocks.at(at)->sceneBoundingRect(), fitMargin, fitMargin);
+    return true;
 }
 
 bool CDiagramView::nudgeSelection(QKeyEvent *event)

@@ -10,8 +10,9 @@ class CDiagramScene;
 
 // The canvas as the user looks at it: zoomed with Ctrl+wheel around the cursor, panned by
 // dragging with the middle button or with Space held, with an optional grid that blocks snap
-// to. Arrow keys nudge the selected blocks; the view reports each nudge, as the scene reports
-// drags, and leaves the undo history to the window.
+// to. Tab and Shift+Tab select the next or previous block in the diagram's order, and leave
+// the canvas past the last or the first one. Arrow keys nudge the selected blocks; the view reports
+// each nudge, as the scene reports drags, and leaves the undo history to the window.
 class CDiagramView : public QGraphicsView
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
     // Around the cursor when it is over the canvas, else around the middle.
     void zoomIn();
     void zoomOut();
-    // Shows every block, at most at their natural size.
+    // Shows every block, at most at their natural size, centred.
     void fitDiagram();
     // At natural size, from the top left, where new diagrams start.
     void resetView();
@@ -56,8 +57,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // The zoom at which every block is seen, at most 1.
+    qreal getFitZoom() const;
     bool nudgeSelection(QKeyEvent *event);
     void snapDraggedBlocks();
     void setPanning(bool panning, const QPoint &position);

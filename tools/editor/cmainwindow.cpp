@@ -14,6 +14,7 @@
 #include "cpropertypanel.h"
 #include "crecentfiles.h"
 #include "cwireitem.h"
+#include "cwiremenu.h"
 #include "cwirescommand.h"
 #include "cwiretool.h"
 
@@ -22,11 +23,14 @@
 #include <cplugincatalog.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QThread>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QDockWidget>
@@ -47,6 +51,7 @@
 namespace {
 
 const int messageTimeout = 8000;
+const qint64 exposeTimeout = 5000;
 // The docks' widths when there is room, and the share of a narrow window that they keep.
 const qreal docksShare = 0.6;
 const int paletteWidth = 200;
@@ -134,6 +139,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
         showMessage(tr("%1：%2").arg(m_diagram->getBlockTitle(id), message));
     });
     connect(m_clipboard, &CDiagramClipboard::signalProblem, this, &CMainWindow::showMessage);
+    connect(m_panel, &CPropertyPanel::signalWiresRemoved, this, &CMainWindow::showMessage);
     connect(m_scene, &CDiagramScene::signalBlockDropped, this,
             [this](const QString &blockType, const QPointF &position) {
                 placeBlock(blockType, m_view->snapToGrid(position));
@@ -155,9 +161,10 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
         m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(zoom * 100)));
     });
     connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
-    connect(m_wireTool, &CWireTool::signalWireRequested, this, [this](const CWire &wire) {
-        getUndoStack()->push(new CWiresCommand(CWiresCommand::ActionAdd, m_diagram, {wire}));
-    });
+    connect(m_wireTool, &CWireTool::signalWiresRequested, this,
+            [this](const QVector<CWire> &removed, const QVector<CWire> &added) {
+                getUndoStack()->push(new CWiresCommand(m_diagram, removed, added));
+            });
     connect(m_wireTool, &CWireTool::signalWireRefused, this, &CMainWindow::showMessage);
     connect(m_diagram, &CDiagram::signalDocumentChanged, this, &CMainWindow::updateTitle);
     // What a message said, "Saved" for one, is stale once the diagram changes.
@@ -260,6 +267,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         return false;
     }
     progress.reset();
+    m_view->fitDiagram();
     showOpenProblems(fileName, *problems);
     return true;
 }
@@ -412,6 +420,9 @@ void CMainWindow::createEditActions()
             edit, tr("创建副本(&L)"), QStringLiteral("duplicate"),
             {QKeySequence(Qt::CTRL + Qt::Key_D)},
             [this] { showPasted(m_clipboard->duplicate(m_scene->getSelectedBlockIds())); }));
+    m_selectionActions.append(addCommand(edit, tr("连线(&W)..."), QStringLiteral("wire"),
+                                         {QKeySequence(Qt::CTRL + Qt::Key_L)},
+                                         [this] { showWireMenu(); }));
     // Not the platform's Delete keys: on X11 they hold Ctrl+D, which is Duplicate's.
     m_deleteAction = addCommand(edit, tr("删除(&D)"), QStringLiteral("delete"),
                                 {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
@@ -459,6 +470,20 @@ QAction *CMainWindow::addHistoryAction(QMenu *menu, bool undo)
         connect(stack, &QUndoStack::redoTextChanged, action, setText);
     }
     return action;
+}
+
+void CMainWindow::showWireMenu()
+{
+    const QVector<int> ids = m_scene->getSelectedBlockIds();
+    if (ids.size() != 1) {
+        showMessage(tr("请只选中一个功能块，再从它的输出连线"));
+        return;
+    }
+    auto *menu = new CWireMenu(m_scene, ids.first(), this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &CWireMenu::signalWireChosen, m_wireTool, &CWireTool::requestWire);
+    const QRectF block = m_scene->findBlockItem(ids.first())->sceneBoundingRect();
+    menu->popup(m_view->viewport()->mapToGlobal(m_view->mapFromScene(block.topRight())));
 }
 
 void CMainWindow::endGrab()
@@ -552,6 +577,19 @@ void CMainWindow::showMenuFor(QGraphicsItem *target, const QPoint &viewportPosit
         menu->addActions(m_viewActions);
     }
     menu->popup(m_view->viewport()->mapToGlobal(viewportPosition));
+}
+
+void CMainWindow::showPainted()
+{
+    show();
+    // The platform maps a window when it will; only a window on screen can be painted.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < exposeTimeout) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    repaint();
 }
 
 void CMainWindow::updateSelectionActions()

@@ -57,6 +57,9 @@ public:
     // An open that takes longer than the progress delay shows its progress and can be
     // cancelled, which leaves the diagram as it was. A drag under way ends first.
     bool openDiagram(const QString &fileName, QStringList *problems);
+    // Shows the window and returns once it is on screen and painted, or after a few seconds
+    // without that, so that what comes next (a long open) starts on a window the user sees.
+    void showPainted();
     void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
     // What the open file holds beside its blocks and wires.
     bool isModified() const;
@@ -99,6 +102,8 @@ private:
     void showOpenProblems(const QString &fileName, const QStringList &problems);
     void showReport(const QString &title, const QString &text, const QString &details);
     void showMessage(const QString &message);
+    // The menu of wires from the selected block's outputs, at the block.
+    void showWireMenu();
     bool confirmDiscard();
     bool confirmLosses();
     bool confirmReplace(const QString &fileName);

@@ -70,7 +70,7 @@ CPropertyPanel::CPropertyPanel(CDiagram *diagram, QWidget *parent)
     m_check->setObjectName(QStringLiteral("check"));
     m_message->setObjectName(QStringLiteral("message"));
     m_check->setToolTip(tr("功能块的配置检查"));
-    m_message->setToolTip(tr("功能块拒绝了上一次编辑"));
+    m_message->setToolTip(tr("上一次编辑：功能块的拒绝，或它移除的连线"));
     QFont titleFont = m_title->font();
     titleFont.setBold(true);
     m_title->setFont(titleFont);
@@ -84,6 +84,10 @@ CPropertyPanel::CPropertyPanel(CDiagram *diagram, QWidget *parent)
     layout->addStretch();
     connect(diagram->getUndoStack(), &QUndoStack::indexChanged, this,
             &CPropertyPanel::clearMessage);
+    connect(diagram, &CDiagram::signalWireRemoved, this, [this](const CWire &wire) {
+        if (m_writing)
+            m_removedWires.append(wire);
+    });
     connect(diagram, &CDiagram::signalBlockRemoved, this, [this](int id) {
         if (id == m_id)
             setBlocks({});
@@ -262,8 +266,18 @@ void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
     setNote(m_message, QString());
     // A refused edit reports while it is pushed; the note is for the user to read.
     m_writing = true;
+    m_removedWires.clear();
     m_diagram->getUndoStack()->push(new CSetPropertyCommand(m_diagram, m_id, name, value));
     m_writing = false;
+    if (!m_removedWires.isEmpty()) {
+        // The wires are gone from the canvas; the user is told which, as no one asked first.
+        const QString removed = m_diagram->describeRemoved(m_removedWires);
+        setNote(m_message,
+                m_message->text().isEmpty()
+                        ? removed
+                        : QStringLiteral("%1\n%2").arg(m_message->text(), removed));
+        Q_EMIT signalWiresRemoved(removed);
+    }
     // The edit is over, so its change shows now. A refusal changes nothing, and the editor
     // would go on showing what the user typed.
     if (!m_watcher || !m_watcher->flush())

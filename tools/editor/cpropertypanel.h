@@ -1,6 +1,8 @@
 #ifndef CPROPERTYPANEL_H
 #define CPROPERTYPANEL_H
 
+#include "cwire.h"
+
 #include <cblock.h>
 
 #include <QtCore/QHash>
@@ -35,6 +37,10 @@ public:
     // and redo reach the diagram from the panel too.
     void setHistoryActions(const QList<QAction *> &actions);
 
+Q_SIGNALS:
+    // An edit removed wires; message names them.
+    void signalWiresRemoved(const QString &message);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -65,6 +71,7 @@ private:
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
     QList<QAction *> m_historyActions;
+    QVector<CWire> m_removedWires;
     int m_selectedCount;
     bool m_writing;
 };

@@ -39,6 +39,8 @@ void CSetPropertyCommand::redo()
     m_droppedWires = m_diagram->takeRecorded();
     m_after = CBlockState::capture(block);
     setObsolete(m_after == m_before && m_droppedWires.isEmpty());
+    if (!m_droppedWires.isEmpty())
+        setText(QStringLiteral("%1，%2").arg(text(), m_diagram->describeRemoved(m_droppedWires)));
 }
 
 void CSetPropertyCommand::undo()

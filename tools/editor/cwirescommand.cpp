@@ -6,33 +6,38 @@
 
 CWiresCommand::CWiresCommand(EAction action, CDiagram *diagram, const QVector<CWire> &wires,
                              QUndoCommand *parent)
+    : CWiresCommand(diagram, action == ActionRemove ? wires : QVector<CWire>(),
+                    action == ActionAdd ? wires : QVector<CWire>(), parent)
+{ }
+
+CWiresCommand::CWiresCommand(CDiagram *diagram, const QVector<CWire> &removed,
+                             const QVector<CWire> &added, QUndoCommand *parent)
     : QUndoCommand(parent)
-    , m_action(action)
     , m_diagram(diagram)
-    , m_wires(wires)
+    , m_removed(removed)
+    , m_added(added)
 {
-    const QString subject = wires.size() == 1
-            ? diagram->describeWire(wires.first())
-            : QCoreApplication::translate("CWiresCommand", "%n 条连线", nullptr, wires.size());
-    setText(action == ActionAdd
-                    ? QCoreApplication::translate("CWiresCommand", "连线 %1").arg(subject)
-                    : QCoreApplication::translate("CWiresCommand", "删除 %1").arg(subject));
+    const QVector<CWire> &named = added.isEmpty() ? removed : added;
+    const QString subject = named.size() == 1
+            ? diagram->describeWire(named.first())
+            : QCoreApplication::translate("CWiresCommand", "%n 条连线", nullptr, named.size());
+    if (removed.isEmpty())
+        setText(QCoreApplication::translate("CWiresCommand", "连线 %1").arg(subject));
+    else if (added.isEmpty())
+        setText(QCoreApplication::translate("CWiresCommand", "删除 %1").arg(subject));
+    else
+        setText(QCoreApplication::translate("CWiresCommand", "改接 %1").arg(subject));
 }
 
 void CWiresCommand::redo()
 {
-    setAdded(m_action == ActionAdd);
+    // An input takes one wire: the wires that go free it first.
+    m_diagram->removeWires(m_removed);
+    m_diagram->addWires(m_added);
 }
 
 void CWiresCommand::undo()
 {
-    setAdded(m_action != ActionAdd);
-}
-
-void CWiresCommand::setAdded(bool added)
-{
-    if (added)
-        m_diagram->addWires(m_wires);
-    else
-        m_diagram->removeWires(m_wires);
+    m_diagram->removeWires(m_added);
+    m_diagram->addWires(m_removed);
 }

@@ -8,7 +8,8 @@
 
 class CDiagram;
 
-// Draws wires or deletes them; their ends name blocks by id.
+// Draws wires or deletes them, or replaces some by others in one step; their ends name blocks
+// by id.
 class CWiresCommand : public QUndoCommand
 {
 public:
@@ -16,16 +17,17 @@ public:
 
     CWiresCommand(EAction action, CDiagram *diagram, const QVector<CWire> &wires,
                   QUndoCommand *parent = nullptr);
+    // Removes the one wires, then draws the others.
+    CWiresCommand(CDiagram *diagram, const QVector<CWire> &removed, const QVector<CWire> &added,
+                  QUndoCommand *parent = nullptr);
 
     void redo() override;
     void undo() override;
 
 private:
-    void setAdded(bool added);
-
-    EAction m_action;
     CDiagram *m_diagram;
-    QVector<CWire> m_wires;
+    QVector<CWire> m_removed;
+    QVector<CWire> m_added;
 };
 
 #endif // CWIRESCOMMAND_H

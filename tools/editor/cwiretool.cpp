@@ -4,6 +4,7 @@
 #include "cdiagramscene.h"
 #include "cwireitem.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 
 namespace {
@@ -19,6 +20,7 @@ CWireTool::CWireTool(CDiagramScene *scene, QObject *parent)
     , m_start{-1, QString(), QString()}
     , m_startSide(CDrawnPort::SideOutput)
     , m_preview(nullptr)
+    , m_moving(false)
 {
     scene->installEventFilter(this);
 }
@@ -35,6 +37,8 @@ void CWireTool::cancel()
     showAcceptingPorts(false);
     delete m_preview;
     m_preview = nullptr;
+    showMoved(true);
+    m_moving = false;
 }
 
 bool CWireTool::eventFilter(QObject *watched, QEvent *event)
@@ -48,6 +52,11 @@ bool CWireTool::eventFilter(QObject *watched, QEvent *event)
         if (!m_preview)
             return false;
         move(static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos());
+        return true;
+    case QEvent::KeyPress:
+        if (!m_preview || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        cancel();
         return true;
     case QEvent::GraphicsSceneMouseRelease:
         if (!m_preview)
@@ -67,6 +76,13 @@ bool CWireTool::press(QGraphicsSceneMouseEvent *event)
         return false;
     m_start = {port.block->getId(), port.port->getName(), port.port->getUuid()};
     m_startSide = port.port->getSide();
+    m_moving = m_startSide == CDrawnPort::SideInput
+            && m_scene->getDiagram()->findWireInto({m_start.block, m_start.port}, &m_moved);
+    if (m_moving) {
+        m_start = m_moved.getFrom();
+        m_startSide = CDrawnPort::SideOutput;
+        showMoved(false);
+    }
     m_preview = new CWireItem;
     m_preview->setPreview(true);
     m_scene->addItem(m_preview);
@@ -94,19 +110,46 @@ void CWireTool::move(const QPointF &position)
 
 void CWireTool::release(const QPointF &position)
 {
-    showAcceptingPorts(false);
-    delete m_preview;
-    m_preview = nullptr;
+    const bool moving = m_moving;
+    cancel();
+    // A key pressed during the drag may have deleted the wire taken along.
+    if (moving && !m_scene->getDiagram()->hasWire(m_moved))
+        return;
     const SPort start = findStart();
     const SPort end = findPort(position);
+    if (moving && !end.port) {
+        emit signalWiresRequested({m_moved}, {});
+        return;
+    }
     if (!start.port || !end.port || end.port == start.port)
         return;
     CWire wire;
     QString reason;
-    if (checkWire(start, end, &wire, &reason))
-        emit signalWireRequested(wire);
-    else
+    if (!checkWire(start, end, &wire, &reason))
         emit signalWireRefused(reason);
+    else if (!moving || wire != m_moved)
+        request(wire, moving);
+}
+
+// The wire takes the input's place of the one it had, and of the moved one's.
+void CWireTool::request(const CWire &wire, bool moving)
+{
+    QVector<CWire> removed;
+    if (moving)
+        removed.append(m_moved);
+    CWire occupant;
+    if (m_scene->getDiagram()->findWireInto(wire.getInputKey(), &occupant)
+        && (!moving || occupant != m_moved))
+        removed.append(occupant);
+    emit signalWiresRequested(removed, {wire});
+}
+
+void CWireTool::showMoved(bool shown) const
+{
+    if (!m_moving)
+        return;
+    if (CWireItem *item = m_scene->findWireItem(m_moved))
+        item->setVisible(shown);
 }
 
 QPointF CWireTool::getScenePosition(const SPort &port)

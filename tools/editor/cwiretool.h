@@ -15,7 +15,10 @@ class QGraphicsSceneMouseEvent;
 
 // Drags wires on the canvas: pressed on a port's marker, the mouse draws a wire out of it
 // instead of moving the block, the ports that would take the wire are ringed, and released
-// on one of them it asks for the wire. Released on a port that refuses, it says why.
+// on one of them it asks for the wire, in place of the one the input has. Pressed on an input
+// that has a wire, it takes that wire's end along: released on another input the wire goes
+// there, on no port the wire goes. Released on a port that refuses, it says why and nothing
+// changes; Escape drops what is dragged.
 class CWireTool : public QObject
 {
     Q_OBJECT
@@ -26,9 +29,12 @@ public:
 
     // Drops the wire being dragged, if any.
     void cancel();
+    // Asks for the wire in place of the one its input has, as a drop there does.
+    void requestWire(const CWire &wire) { request(wire, false); }
 
 Q_SIGNALS:
-    void signalWireRequested(const CWire &wire);
+    // One step: the removed wires go, then the added ones are drawn.
+    void signalWiresRequested(const QVector<CWire> &removed, const QVector<CWire> &added);
     void signalWireRefused(const QString &reason);
 
 protected:
@@ -52,6 +58,8 @@ private:
     void showAcceptingPorts(bool show);
     static CDiagram::SPortRef getReference(const SPort &port);
     bool checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const;
+    void request(const CWire &wire, bool moving);
+    void showMoved(bool shown) const;
 
     CDiagramScene *m_scene;
     // The port the drag started at, by block id and name: the block may rebuild its ports or
@@ -59,6 +67,9 @@ private:
     CWire::SEnd m_start;
     CDrawnPort::ESide m_startSide;
     CWireItem *m_preview;
+    // The wire whose input end is dragged, if one is.
+    bool m_moving;
+    CWire m_moved;
 };
 
 #endif // CWIRETOOL_H

@@ -336,7 +336,7 @@ int main(int argc, char *argv[])
     }
     // The window shows first; a long open then shows its progress in it.
     window.resize(windowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
-    window.show();
+    window.showPainted();
     QTimer::singleShot(0, &window, [&] {
         int status = CHostStartup::ExitOk;
         openAndEdit(startup, parser, blockType, &window, &status);

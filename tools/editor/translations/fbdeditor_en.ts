@@ -8,38 +8,53 @@
         <source>%1：功能块没有此属性</source>
         <translation>%1: the block has no such property</translation>
     </message>
+    <message>
+        <location filename="../cblockstate.cpp" line="69"/>
+        <source>%1=%2：%3</source>
+        <translation>%1=%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>CDiagram</name>
     <message>
-        <location filename="../cdiagram.cpp" line="39"/>
+        <location filename="../cdiagram.cpp" line="40"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="240"/>
+        <location filename="../cdiagram.cpp" line="245"/>
         <source>%1 和 %2 都是输出：连线从输出连到输入</source>
         <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="241"/>
+        <location filename="../cdiagram.cpp" line="246"/>
         <source>%1 和 %2 都是输入：连线从输出连到输入</source>
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="289"/>
+        <location filename="../cdiagram.cpp" line="290"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="270"/>
+        <location filename="../cdiagram.cpp" line="271"/>
         <source>%1 没有输出 %2</source>
         <translation>%1 has no output %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="271"/>
+        <location filename="../cdiagram.cpp" line="272"/>
         <source>%1 没有输入 %2</source>
         <translation>%1 has no input %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="331"/>
+        <source>已移除连线 %1</source>
+        <translation>Wires removed: %1</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="331"/>
+        <source>；</source>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -64,155 +79,173 @@
 <context>
     <name>CDiagramFile</name>
     <message>
-        <location filename="../cdiagramfile.cpp" line="132"/>
+        <location filename="../cdiagramfile.cpp" line="129"/>
         <source>没有插件提供功能块类型“%1”</source>
         <translation>No plug-in offers the block type &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="165"/>
+        <location filename="../cdiagramfile.cpp" line="162"/>
         <source>复制的功能块</source>
         <translation>the copied blocks</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="179"/>
-        <location filename="../cdiagramfile.cpp" line="222"/>
+        <location filename="../cdiagramfile.cpp" line="176"/>
+        <location filename="../cdiagramfile.cpp" line="219"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="191"/>
+        <location filename="../cdiagramfile.cpp" line="188"/>
         <source>要保存的图</source>
         <translation>The diagram to be saved</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="194"/>
+        <location filename="../cdiagramfile.cpp" line="191"/>
         <source>未保存 %1，编辑器将无法再打开它：%2</source>
         <translation>Not saved to %1, since the editor could not open it again: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="214"/>
+        <location filename="../cdiagramfile.cpp" line="211"/>
         <source>文件夹 %1 不存在</source>
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="216"/>
+        <location filename="../cdiagramfile.cpp" line="213"/>
         <source>文件夹 %1 是只读的</source>
         <translation>the folder %1 is read-only</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="218"/>
+        <location filename="../cdiagramfile.cpp" line="215"/>
         <source>设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）</source>
         <translation>not enough space left on the device (%1 bytes needed, %2 bytes left)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="234"/>
+        <location filename="../cdiagramfile.cpp" line="231"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="258"/>
+        <location filename="../cdiagramfile.cpp" line="255"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="286"/>
+        <location filename="../cdiagramfile.cpp" line="283"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="297"/>
+        <location filename="../cdiagramfile.cpp" line="294"/>
         <source>%1 有 %2 字节，超过上限 %3 字节</source>
         <translation>%1 has %2 bytes, more than the limit of %3 bytes</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="304"/>
+        <location filename="../cdiagramfile.cpp" line="301"/>
         <source>%1 超出了编辑器的上限：%2（偏移 %3）</source>
         <translation>%1 is beyond the editor&apos;s limits: %2 (offset %3)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="305"/>
+        <location filename="../cdiagramfile.cpp" line="302"/>
         <source>%1 不是有效的 JSON：%2（偏移 %3）</source>
         <translation>%1 is not valid JSON: %2 at offset %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="312"/>
+        <location filename="../cdiagramfile.cpp" line="309"/>
         <source>%1 不是图：需要 &quot;format&quot;: &quot;%2&quot; 和 &quot;blocks&quot; 列表</source>
         <translation>%1 is not a diagram: it needs &quot;format&quot;: &quot;%2&quot; and a &quot;blocks&quot; list</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="318"/>
+        <location filename="../cdiagramfile.cpp" line="315"/>
         <source>%1 没有给出图格式版本；本编辑器读取版本 %2</source>
         <translation>%1 gives no diagram format version; this editor reads version %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="325"/>
+        <location filename="../cdiagramfile.cpp" line="322"/>
         <source>%1 的图格式版本为 %2；本编辑器读取版本 %3</source>
         <translation>%1 has diagram format version %2; this editor reads version %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="338"/>
+        <location filename="../cdiagramfile.cpp" line="335"/>
         <source>%1 有 %2 个功能块，超过上限 %3 个</source>
         <translation>%1 has %2 blocks, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="341"/>
+        <location filename="../cdiagramfile.cpp" line="338"/>
         <source>%1 有 %2 条连线，超过上限 %3 条</source>
         <translation>%1 has %2 wires, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="353"/>
+        <location filename="../cdiagramfile.cpp" line="350"/>
         <source>%1：已略去，它不是功能块</source>
         <translation>%1: left out, it is no block</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="364"/>
+        <location filename="../cdiagramfile.cpp" line="361"/>
         <source>其 &quot;type&quot; 不是文本</source>
         <translation>its &quot;type&quot; is not a text</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="364"/>
+        <location filename="../cdiagramfile.cpp" line="361"/>
         <source>没有给出 &quot;type&quot;</source>
         <translation>it gives no &quot;type&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="368"/>
+        <location filename="../cdiagramfile.cpp" line="365"/>
         <source>%1：%2；按读取时的原样保留</source>
         <translation>%1: %2; it is kept as it was read</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="378"/>
+        <location filename="../cdiagramfile.cpp" line="375"/>
         <source>%1：没有位置（或位置不是数），放在左上角</source>
         <translation>%1: no position (or one that is not numbers), placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="384"/>
+        <location filename="../cdiagramfile.cpp" line="381"/>
         <source>%1：键“%2”出现了不止一次，只用了最后一次的值</source>
         <translation>%1: the key &quot;%2&quot; is given more than once; the last value is used</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="434"/>
+        <location filename="../cdiagramfile.cpp" line="406"/>
+        <source>%1：不能写入功能块（%2）</source>
+        <translation>%1: cannot be written to the block (%2)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="414"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="432"/>
         <source>%1：%2：功能块没有此属性</source>
         <translation>%1: %2: the block has no such property</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="437"/>
+        <location filename="../cdiagramfile.cpp" line="435"/>
         <source>%1：%2=%3：%4</source>
         <translation>%1: %2=%3: %4</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="450"/>
+        <location filename="../cdiagramfile.cpp" line="448"/>
         <source>%1：%2 的值“%3”不在功能块提供的选项中</source>
         <translation>%1: the value &quot;%3&quot; of %2 is not among the items the block offers</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="397"/>
+        <location filename="../cdiagramfile.cpp" line="394"/>
         <source>%1：其 &quot;properties&quot; 不是对象</source>
         <translation>%1: its &quot;properties&quot; are not an object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="406"/>
+        <location filename="../cdiagramfile.cpp" line="403"/>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
+    </message>
+</context>
+<context>
+    <name>CDrawnPort</name>
+    <message>
+        <location filename="../cdrawnport.cpp" line="31"/>
+        <source>%1 · %2 · %3 (%4)</source>
+        <translation>%1 · %2 · %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -357,205 +390,210 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="585"/>
+        <location filename="../cmainwindow.cpp" line="623"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="762"/>
+        <location filename="../cmainwindow.cpp" line="800"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="763"/>
+        <location filename="../cmainwindow.cpp" line="801"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="766"/>
+        <location filename="../cmainwindow.cpp" line="804"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="57"/>
+        <location filename="../cmainwindow.cpp" line="62"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="233"/>
+        <location filename="../cmainwindow.cpp" line="240"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="236"/>
+        <location filename="../cmainwindow.cpp" line="243"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="244"/>
+        <location filename="../cmainwindow.cpp" line="251"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="84"/>
-        <location filename="../cmainwindow.cpp" line="244"/>
+        <location filename="../cmainwindow.cpp" line="89"/>
+        <location filename="../cmainwindow.cpp" line="251"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="259"/>
-        <location filename="../cmainwindow.cpp" line="589"/>
+        <location filename="../cmainwindow.cpp" line="266"/>
+        <location filename="../cmainwindow.cpp" line="627"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="324"/>
+        <location filename="../cmainwindow.cpp" line="332"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="326"/>
+        <location filename="../cmainwindow.cpp" line="334"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="331"/>
+        <location filename="../cmainwindow.cpp" line="339"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="339"/>
+        <location filename="../cmainwindow.cpp" line="347"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="373"/>
+        <location filename="../cmainwindow.cpp" line="381"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="374"/>
+        <location filename="../cmainwindow.cpp" line="382"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="376"/>
+        <location filename="../cmainwindow.cpp" line="384"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="378"/>
+        <location filename="../cmainwindow.cpp" line="386"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="82"/>
-        <location filename="../cmainwindow.cpp" line="382"/>
+        <location filename="../cmainwindow.cpp" line="87"/>
+        <location filename="../cmainwindow.cpp" line="390"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="81"/>
+        <location filename="../cmainwindow.cpp" line="86"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="83"/>
+        <location filename="../cmainwindow.cpp" line="88"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="384"/>
+        <location filename="../cmainwindow.cpp" line="392"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="388"/>
+        <location filename="../cmainwindow.cpp" line="396"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="395"/>
+        <location filename="../cmainwindow.cpp" line="403"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="433"/>
+        <location filename="../cmainwindow.cpp" line="444"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="433"/>
+        <location filename="../cmainwindow.cpp" line="444"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="401"/>
+        <location filename="../cmainwindow.cpp" line="409"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="404"/>
+        <location filename="../cmainwindow.cpp" line="139"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="412"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="408"/>
+        <location filename="../cmainwindow.cpp" line="416"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="412"/>
+        <location filename="../cmainwindow.cpp" line="420"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="416"/>
+        <location filename="../cmainwindow.cpp" line="427"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="421"/>
+        <location filename="../cmainwindow.cpp" line="432"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="483"/>
+        <location filename="../cmainwindow.cpp" line="508"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="485"/>
+        <location filename="../cmainwindow.cpp" line="510"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="488"/>
+        <location filename="../cmainwindow.cpp" line="513"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="490"/>
+        <location filename="../cmainwindow.cpp" line="515"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="494"/>
+        <location filename="../cmainwindow.cpp" line="519"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="545"/>
+        <location filename="../cmainwindow.cpp" line="570"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="660"/>
+        <location filename="../cmainwindow.cpp" line="698"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="663"/>
+        <location filename="../cmainwindow.cpp" line="701"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -563,49 +601,59 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="664"/>
+        <location filename="../cmainwindow.cpp" line="702"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="664"/>
+        <location filename="../cmainwindow.cpp" line="702"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="694"/>
+        <location filename="../cmainwindow.cpp" line="732"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="694"/>
+        <location filename="../cmainwindow.cpp" line="732"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="704"/>
+        <location filename="../cmainwindow.cpp" line="742"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="705"/>
+        <location filename="../cmainwindow.cpp" line="743"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="720"/>
+        <location filename="../cmainwindow.cpp" line="758"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="743"/>
+        <location filename="../cmainwindow.cpp" line="781"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="776"/>
+        <location filename="../cmainwindow.cpp" line="814"/>
         <source>未命名</source>
         <translation>untitled</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="423"/>
+        <source>连线(&amp;W)...</source>
+        <translation>&amp;Wire...</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="479"/>
+        <source>请只选中一个功能块，再从它的输出连线</source>
+        <translation>Select one block to wire from its outputs</translation>
     </message>
 </context>
 <context>
@@ -643,14 +691,6 @@
     </message>
 </context>
 <context>
-    <name>CDrawnPort</name>
-    <message>
-        <location filename="../cdrawnport.cpp" line="31"/>
-        <source>%1 · %2 · %3 (%4)</source>
-        <translation>%1 · %2 · %3 (%4)</translation>
-    </message>
-</context>
-<context>
     <name>CPortStyle</name>
     <message>
         <location filename="../cportstyle.cpp" line="15"/>
@@ -685,13 +725,8 @@
         <source>功能块的配置检查</source>
         <translation>The block&apos;s configuration check</translation>
     </message>
-    <message>
-        <location filename="../cpropertypanel.cpp" line="73"/>
-        <source>功能块拒绝了上一次编辑</source>
-        <translation>The block refused the last edit</translation>
-    </message>
     <message numerus="yes">
-        <location filename="../cpropertypanel.cpp" line="172"/>
+        <location filename="../cpropertypanel.cpp" line="176"/>
         <source>已选择 %n 个功能块</source>
         <translation>
             <numerusform>%n block selected</numerusform>
@@ -699,9 +734,14 @@
         </translation>
     </message>
     <message>
-        <location filename="../cpropertypanel.cpp" line="174"/>
+        <location filename="../cpropertypanel.cpp" line="178"/>
         <source>未选择功能块</source>
         <translation>No block selected</translation>
+    </message>
+    <message>
+        <location filename="../cpropertypanel.cpp" line="73"/>
+        <source>上一次编辑：功能块的拒绝，或它移除的连线</source>
+        <translation>The last edit: the block&apos;s refusal, or the wires it removed</translation>
     </message>
 </context>
 <context>
@@ -836,30 +876,38 @@
     </message>
 </context>
 <context>
+    <name>CWireMenu</name>
+    <message>
+        <location filename="../cwiremenu.cpp" line="42"/>
+        <source>%1（替换 %2）</source>
+        <translation>%1 (replacing %2)</translation>
+    </message>
+</context>
+<context>
     <name>CWireRecords</name>
     <message>
-        <location filename="../cwirerecords.cpp" line="60"/>
+        <location filename="../cwirerecords.cpp" line="61"/>
         <source>&quot;wires&quot; 不是列表，已略去</source>
         <translation>the &quot;wires&quot; are not a list and are left out</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="66"/>
+        <location filename="../cwirerecords.cpp" line="67"/>
         <source>连线 %1</source>
         <translation>wire %1</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="74"/>
+        <location filename="../cwirerecords.cpp" line="75"/>
         <source>%1：已略去，它的两端没有都指明图中的功能块和端口</source>
         <translation>%1: left out, it does not name a block and port of the diagram at both ends</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="77"/>
+        <location filename="../cwirerecords.cpp" line="78"/>
         <location filename="../cwirerecords.cpp" line="87"/>
         <source>%1：已略去：%2</source>
         <translation>%1: left out: %2</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="81"/>
+        <location filename="../cwirerecords.cpp" line="82"/>
         <source>%1：已略去：与连线 %2 重复</source>
         <translation>%1: left out: it repeats wire %2</translation>
     </message>
@@ -867,7 +915,7 @@
 <context>
     <name>CWiresCommand</name>
     <message numerus="yes">
-        <location filename="../cwirescommand.cpp" line="16"/>
+        <location filename="../cwirescommand.cpp" line="23"/>
         <source>%n 条连线</source>
         <translation>
             <numerusform>%n wire</numerusform>
@@ -875,14 +923,19 @@
         </translation>
     </message>
     <message>
-        <location filename="../cwirescommand.cpp" line="18"/>
+        <location filename="../cwirescommand.cpp" line="25"/>
         <source>连线 %1</source>
         <translation>Wire %1</translation>
     </message>
     <message>
-        <location filename="../cwirescommand.cpp" line="19"/>
+        <location filename="../cwirescommand.cpp" line="27"/>
         <source>删除 %1</source>
         <translation>Delete %1</translation>
+    </message>
+    <message>
+        <location filename="../cwirescommand.cpp" line="29"/>
+        <source>改接 %1</source>
+        <translation>Reconnect %1</translation>
     </message>
 </context>
 </TS>
