@@ -67,7 +67,9 @@ private:
     QPointF at(const QString &end) const;
     void drawWire(const QString &wire);
     QStringList highlightedPorts() const;
-    void verifyRemovalShown(const QStringList &removed, const QVector<CWire> &before) const;
+    // Of the wires before an edit, shown as given, the removed ones are named.
+    void verifyRemovalShown(const QStringList &removed, const QVector<CWire> &before,
+                            const QStringList &shown) const;
 
     CPluginCatalog m_catalog;
     QScopedPointer<CMainWindow> m_window;
@@ -316,19 +318,19 @@ void tst_EditorWires::wireByKeys()
 // The wires named "1.O2>2.I2" of before are named in the status bar, the panel and the undo
 // entry, by their ends as the user sees them, and no other wire of before is.
 void tst_EditorWires::verifyRemovalShown(const QStringList &removed,
-                                         const QVector<CWire> &before) const
+                                         const QVector<CWire> &before,
+                                         const QStringList &shown) const
 {
     const CDiagram *diagram = m_window->getDiagram();
     const QString status = m_window->statusBar()->currentMessage();
     const auto *note = m_window->getPropertyPanel()->findChild<QLabel *>(QStringLiteral("message"));
     QVERIFY(note->isVisibleTo(m_window.data()));
     const QString undo = diagram->getUndoStack()->undoText();
-    for (const CWire &wire : before) {
-        const bool named = removed.contains(describeWire(wire, diagram->getBlockIds()));
-        const QString shown = diagram->describeWire(wire);
-        QCOMPARE(status.contains(shown), named);
-        QCOMPARE(note->text().contains(shown), named);
-        QCOMPARE(undo.contains(shown), named);
+    for (int i = 0; i < before.size(); ++i) {
+        const bool named = removed.contains(describeWire(before.at(i), diagram->getBlockIds()));
+        QCOMPARE(status.contains(shown.at(i)), named);
+        QCOMPARE(note->text().contains(shown.at(i)), named);
+        QCOMPARE(undo.contains(shown.at(i)), named);
     }
 }
 
@@ -356,9 +358,12 @@ void tst_EditorWires::fieldChoiceDropsItsWire()
     m_driver->select(block(splitBlock));
 
     const QVector<CWire> before = m_window->getDiagram()->getWires();
+    QStringList shownBefore;
+    for (const CWire &wire : before)
+        shownBefore << m_window->getDiagram()->describeWire(wire);
     m_driver->choose(2, choice);
     QCOMPARE(describeWires(*m_window->getDiagram()), withoutO2);
-    verifyRemovalShown({QStringLiteral("1.O2>2.I2")}, before);
+    verifyRemovalShown({QStringLiteral("1.O2>2.I2")}, before, shownBefore);
     CBlock *split = block(splitBlock)->getBlock();
     QCOMPARE(int(split->getOutPortDataType(1)), dataType);
 
@@ -388,7 +393,11 @@ void tst_EditorWires::smallerCountKeepsOtherWires()
     m_driver->typeCount(2);
     QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 2);
     QCOMPARE(describeWires(*m_window->getDiagram()), kept);
-    verifyRemovalShown({QStringLiteral("1.O3>3.I2")}, before);
+    // A port the count took away is named by its name, its label gone with it.
+    QStringList shown;
+    for (const CWire &wire : before)
+        shown << m_window->getDiagram()->describeWire(wire);
+    verifyRemovalShown({QStringLiteral("1.O3>3.I2")}, before, shown);
     m_driver->trigger("undo");
     QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 3);
     QCOMPARE(describeWires(*m_window->getDiagram()), all);

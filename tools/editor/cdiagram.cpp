@@ -327,7 +327,7 @@ QString CDiagram::describeRemoved(const QVector<CWire> &wires) const
 {
     QStringList described;
     for (const CWire &wire : wires)
-        described.append(describeWire(wire));
+        described.append(m_removedNames.value(wire.getInputKey(), describeWire(wire)));
     return tr("已移除连线 %1").arg(described.join(tr("；")));
 }
 
@@ -335,6 +335,7 @@ void CDiagram::startRecording()
 {
     m_recording = true;
     m_recorded.clear();
+    m_removedNames.clear();
 }
 
 QVector<CWire> CDiagram::takeRecorded()
@@ -450,8 +451,11 @@ void CDiagram::eraseWire(const CWire::SPortKey &input)
 void CDiagram::dropWires(const QVector<CWire> &wires)
 {
     for (const CWire &wire : wires) {
-        if (m_recording)
+        if (m_recording) {
             m_recorded.append(wire);
+            // Named as the user knew it: a retyped port gets its new label after this.
+            m_removedNames.insert(wire.getInputKey(), describeWire(wire));
+        }
         eraseWire(wire.getInputKey());
     }
 }

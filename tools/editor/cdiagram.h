@@ -171,6 +171,8 @@ private:
     QHash<int, QSet<CWire::SPortKey>> m_wiresOfBlock;
     bool m_recording;
     QVector<CWire> m_recorded;
+    // How the wires removed since recording started were named while they were there.
+    QHash<CWire::SPortKey, QString> m_removedNames;
     QString m_fileName;
     QStringList m_losses;
     CDiagramFile::SRecord m_fileRecord;
