@@ -50,6 +50,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # A server that stops when its last program ends can be stopping as the next one connects
 # ("recvmsg: Connection reset by peer"), and services started by a test hold its output open,
 # so ctest would wait for them to end.
+mkdir -p "$WINEPREFIX"
 wineserver --persistent
 trap 'wineserver --kill' EXIT
 /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
