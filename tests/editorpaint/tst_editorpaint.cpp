@@ -1,8 +1,10 @@
 #include "editordriver.h"
 
 #include "cblockitem.h"
+#include "cdiagramscene.h"
 #include "cdiagramview.h"
 #include "cmainwindow.h"
+#include "cpropertypanel.h"
 
 #include <cplugincatalog.h>
 
@@ -29,6 +31,7 @@ private slots:
     void gridAfterNavigation_data();
     void gridAfterNavigation();
     void paintedBeforeOpening();
+    void focusShown();
 
 private:
     QImage getShownCanvas() const;
@@ -175,6 +178,46 @@ void tst_EditorPaint::paintedBeforeOpening()
     const QImage shown = getShownCanvas();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown, getRenderedCanvas());
+}
+
+// The canvas with the focus is framed, and the block Tab went to is outlined: both in the
+// frame's colour, which neither the canvas nor a selected block has of its own.
+void tst_EditorPaint::focusShown()
+{
+    CBlockItem *item = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(200, 140));
+    QVERIFY(item);
+    const QColor frame(0x1e, 0x78, 0xd7);
+    const auto countFrame = [&frame](const QImage &image, const QRect &area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y) == frame;
+        }
+        return count;
+    };
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    QWidget *other = m_window->getPropertyPanel();
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setFocus();
+    QTRY_VERIFY(!m_view->hasFocus());
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+    const QRect edge(0, 0, m_view->viewport()->width(), 3);
+    const QRect block = m_view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+    QCOMPARE(countFrame(getShownCanvas(), edge), 0);
+
+    m_view->setFocus();
+    QTRY_VERIFY(m_view->hasFocus());
+    m_window->getScene()->clearSelection();
+    QTest::keyClick(m_view, Qt::Key_Tab);
+    QVERIFY(item->isSelected());
+    QTRY_VERIFY(countFrame(getShownCanvas(), edge) > m_view->viewport()->width() / 2);
+    QVERIFY(countFrame(getShownCanvas(), block) > block.width());
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+
+    other->setFocus();
+    QTRY_COMPARE(countFrame(getShownCanvas(), edge), 0);
+    QCOMPARE(countFrame(getShownCanvas(), block), 0);
 }
 
 QTEST_MAIN(tst_EditorPaint)
