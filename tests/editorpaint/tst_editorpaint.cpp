@@ -32,6 +32,7 @@ private slots:
     void gridAfterNavigation();
     void paintedBeforeOpening();
     void focusShown();
+    void overviewFollowsAndMoves();
 
 private:
     QImage getShownCanvas() const;
@@ -218,6 +219,39 @@ void tst_EditorPaint::focusShown()
     other->setFocus();
     QTRY_COMPARE(countFrame(getShownCanvas(), edge), 0);
     QCOMPARE(countFrame(getShownCanvas(), block), 0);
+}
+
+// The overview outlines what the canvas shows, and a press on it centres the canvas there.
+void tst_EditorPaint::overviewFollowsAndMoves()
+{
+    CDiagramView *view = m_window->getView();
+    QVERIFY(m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(1400, 1000)));
+    auto *overview = m_window->findChild<QGraphicsView *>(QStringLiteral("overview"));
+    QVERIFY(overview && overview->isVisible());
+    QCOMPARE(overview->scene(), view->scene());
+    const auto outline = [overview, view] {
+        return overview->mapFromScene(view->getVisibleRect()).boundingRect();
+    };
+    const QImage before = overview->viewport()->grab().toImage();
+
+    view->centerOn(1400, 1000);
+    QTRY_VERIFY(overview->viewport()->grab().toImage() != before);
+    QVERIFY(outline().contains(overview->mapFromScene(QPointF(1400, 1000))));
+
+    const QPoint target = overview->mapFromScene(QPointF(300, 200));
+    QTest::mousePress(overview->viewport(), Qt::LeftButton, Qt::NoModifier, target);
+    QVERIFY(view->getVisibleRect().contains(QPointF(300, 200)));
+    const QPoint further = overview->mapFromScene(QPointF(700, 600));
+    QMouseEvent drag(QEvent::MouseMove, further, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(overview->viewport(), &drag);
+    QTest::mouseRelease(overview->viewport(), Qt::LeftButton, Qt::NoModifier, further);
+    const QPointF centre = view->getVisibleRect().center();
+    QVERIFY2(QLineF(centre, QPointF(700, 600)).length() < 10,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    QVERIFY(m_window->getScene()->getBlockItems().first()->pos() == QPointF(1400, 1000));
+    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("overview"))->text().isEmpty());
+    m_window->findChild<QAction *>(QStringLiteral("overview"))->trigger();
+    QVERIFY(!overview->isVisible());
 }
 
 QTEST_MAIN(tst_EditorPaint)

@@ -125,6 +125,37 @@ QPointF CDiagramScene::getFreePosition(const QRectF &area, const QSizeF &size) c
     return QPointF(left, qCeil(bottom / placementStep) * placementStep);
 }
 
+QHash<int, QPointF> CDiagramScene::getPositionsApart() const
+{
+    const QList<CBlockItem *> blocks = getBlockItems();
+    QVector<QRectF> rects;
+    for (const CBlockItem *block : blocks)
+        rects.append(block->sceneBoundingRect());
+    const auto findOverlap = [&rects](int at, int end) {
+        for (int i = 0; i < end; ++i) {
+            if (i != at && rects.at(i).intersects(rects.at(at)))
+                return i;
+        }
+        return -1;
+    };
+    QHash<int, QPointF> positions;
+    for (int at = 0; at < rects.size(); ++at) {
+        if (findOverlap(at, at) < 0)
+            continue;
+        // Each shift leaves one block behind for good, so this ends.
+        const QPointF start = rects.at(at).topLeft();
+        for (int other = findOverlap(at, rects.size()); other >= 0;
+             other = findOverlap(at, rects.size())) {
+            const qreal right = rects.at(other).right() + placementGap - rects.at(at).left();
+            const qreal down = rects.at(other).bottom() + placementGap - rects.at(at).top();
+            rects[at].translate(right <= down ? QPointF(right, 0) : QPointF(0, down));
+        }
+        const CBlockItem *block = blocks.at(at);
+        positions.insert(block->getId(), block->pos() + rects.at(at).topLeft() - start);
+    }
+    return positions;
+}
+
 void CDiagramScene::endGrab()
 {
     if (QGraphicsItem *grabber = mouseGrabberItem())
