@@ -139,6 +139,8 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
         return -1;
     };
     QHash<int, QPointF> positions;
+    if (!hasOverlaps(blocks))
+        return positions;
     for (int at = 0; at < rects.size(); ++at) {
         if (findOverlap(at, at) < 0)
             continue;
@@ -154,6 +156,19 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
         positions.insert(block->getId(), block->pos() + rects.at(at).topLeft() - start);
     }
     return positions;
+}
+
+// Through the scene's index: most diagrams have no overlaps, and are not compared pair by pair.
+bool CDiagramScene::hasOverlaps(const QList<CBlockItem *> &blocks) const
+{
+    for (const CBlockItem *block : blocks) {
+        const QRectF rect = block->sceneBoundingRect();
+        for (const CBlockItem *other : blockItems(items(rect, Qt::IntersectsItemBoundingRect))) {
+            if (other != block && other->sceneBoundingRect().intersects(rect))
+                return true;
+        }
+    }
+    return false;
 }
 
 void CDiagramScene::endGrab()

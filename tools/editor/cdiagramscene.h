@@ -63,6 +63,7 @@ protected:
 
 private:
     void raisePressed(bool raised);
+    bool hasOverlaps(const QList<CBlockItem *> &blocks) const;
     void removeAllItems();
     void addBlockItem(int id);
     void removeBlockItem(int id);
