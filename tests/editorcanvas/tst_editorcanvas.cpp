@@ -306,7 +306,8 @@ void tst_EditorCanvas::historyDuringDrag()
     QFETCH(QString, action);
     QFETCH(int, blocksLeft);
     const QString fileName = m_dir.filePath(QStringLiteral("held.json"));
-    QVERIFY(writeFile(fileName, diagram(alarmSplit("") + ", " + alarmSplit(""))));
+    QVERIFY(writeFile(fileName,
+                      diagram(alarmSplit("") + R"(, {"type": "alarmsplit", "x": 300, "y": 20})")));
     QStringList problems;
     if (opened)
         QVERIFY(m_window->openDiagram(fileName, &problems));

@@ -122,7 +122,7 @@ void tst_EditorFile::brokenFile_data()
                                 << untouched << QStringList{QStringLiteral("没有给出图格式版本")}
                                 << true;
     QTest::newRow("unknown block type")
-            << diagram(R"({"type": "nosuch", "x": 0, "y": 0}, )" + alarmSplit(R"("OutputNum": 2)"))
+            << diagram(R"({"type": "nosuch", "x": 400, "y": 0}, )" + alarmSplit(R"("OutputNum": 2)"))
             << true
             << QStringList{QStringLiteral("nosuch OutputNum=0"),
                            QStringLiteral("alarmsplit OutputNum=2")}

@@ -255,6 +255,9 @@ void tst_EditorHabits::perform(QWidget *target, const QString &gesture, const QS
             QTest::keyClick(target, keys.value(step));
         } else if (step.startsWith(QLatin1String("wheel"))) {
             const QString shown = currentText(target);
+            // The panel shares its height with the overview; the user scrolls to the editor.
+            m_window->findChild<QScrollArea *>()->ensureWidgetVisible(target);
+            QCoreApplication::processEvents();
             QVERIFY(turnWheel(target, step.endsWith(QLatin1Char('+')) ? 1 : -1));
             QTRY_VERIFY(currentText(target) != shown);
         } else if (step == QLatin1String("held")) {

@@ -1,8 +1,10 @@
 #include "editordriver.h"
 
 #include "cblockitem.h"
+#include "cdiagramscene.h"
 #include "cdiagramview.h"
 #include "cmainwindow.h"
+#include "cpropertypanel.h"
 
 #include <cplugincatalog.h>
 
@@ -29,6 +31,8 @@ private slots:
     void gridAfterNavigation_data();
     void gridAfterNavigation();
     void paintedBeforeOpening();
+    void focusShown();
+    void overviewFollowsAndMoves();
 
 private:
     QImage getShownCanvas() const;
@@ -175,6 +179,79 @@ void tst_EditorPaint::paintedBeforeOpening()
     const QImage shown = getShownCanvas();
     QVERIFY(!shown.isNull());
     QCOMPARE(shown, getRenderedCanvas());
+}
+
+// The canvas with the focus is framed, and the block Tab went to is outlined: both in the
+// frame's colour, which neither the canvas nor a selected block has of its own.
+void tst_EditorPaint::focusShown()
+{
+    CBlockItem *item = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(200, 140));
+    QVERIFY(item);
+    const QColor frame(0x1e, 0x78, 0xd7);
+    const auto countFrame = [&frame](const QImage &image, const QRect &area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y) == frame;
+        }
+        return count;
+    };
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.data()));
+    QWidget *other = m_window->getPropertyPanel();
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setFocus();
+    QTRY_VERIFY(!m_view->hasFocus());
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+    const QRect edge(0, 0, m_view->viewport()->width(), 3);
+    const QRect block = m_view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+    QCOMPARE(countFrame(getShownCanvas(), edge), 0);
+
+    m_view->setFocus();
+    QTRY_VERIFY(m_view->hasFocus());
+    m_window->getScene()->clearSelection();
+    QTest::keyClick(m_view, Qt::Key_Tab);
+    QVERIFY(item->isSelected());
+    QTRY_VERIFY(countFrame(getShownCanvas(), edge) > m_view->viewport()->width() / 2);
+    QVERIFY(countFrame(getShownCanvas(), block) > block.width());
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+
+    other->setFocus();
+    QTRY_COMPARE(countFrame(getShownCanvas(), edge), 0);
+    QCOMPARE(countFrame(getShownCanvas(), block), 0);
+}
+
+// The overview outlines what the canvas shows, and a press on it centres the canvas there.
+void tst_EditorPaint::overviewFollowsAndMoves()
+{
+    CDiagramView *view = m_window->getView();
+    QVERIFY(m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(1400, 1000)));
+    auto *overview = m_window->findChild<QGraphicsView *>(QStringLiteral("overview"));
+    QVERIFY(overview && overview->isVisible());
+    QCOMPARE(overview->scene(), view->scene());
+    const auto outline = [overview, view] {
+        return overview->mapFromScene(view->getVisibleRect()).boundingRect();
+    };
+    const QImage before = overview->viewport()->grab().toImage();
+
+    view->centerOn(1400, 1000);
+    QTRY_VERIFY(overview->viewport()->grab().toImage() != before);
+    QVERIFY(outline().contains(overview->mapFromScene(QPointF(1400, 1000))));
+
+    const QPoint target = overview->mapFromScene(QPointF(300, 200));
+    QTest::mousePress(overview->viewport(), Qt::LeftButton, Qt::NoModifier, target);
+    QVERIFY(view->getVisibleRect().contains(QPointF(300, 200)));
+    const QPoint further = overview->mapFromScene(QPointF(700, 600));
+    QMouseEvent drag(QEvent::MouseMove, further, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(overview->viewport(), &drag);
+    QTest::mouseRelease(overview->viewport(), Qt::LeftButton, Qt::NoModifier, further);
+    const QPointF centre = view->getVisibleRect().center();
+    QVERIFY2(QLineF(centre, QPointF(700, 600)).length() < 10,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    QVERIFY(m_window->getScene()->getBlockItems().first()->pos() == QPointF(1400, 1000));
+    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("overview"))->text().isEmpty());
+    m_window->findChild<QAction *>(QStringLiteral("overview"))->trigger();
+    QVERIFY(!overview->isVisible());
 }
 
 QTEST_MAIN(tst_EditorPaint)

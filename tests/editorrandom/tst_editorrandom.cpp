@@ -348,7 +348,14 @@ void tst_EditorRandom::renew(bool open)
     const QByteArray saved = savedForm();
     if (open) {
         QStringList problems;
-        if (m_window->openDiagram(fileName, &problems) && savedForm() != saved)
+        const bool opened = m_window->openDiagram(fileName, &problems);
+        // Random places put blocks over each other, which opening moves apart as one step.
+        QUndoStack *stack = m_window->getUndoStack();
+        if (opened && stack->count() == 1) {
+            QCOMPARE(stack->undoText(), QStringLiteral("布局"));
+            stack->undo();
+        }
+        if (opened && savedForm() != saved)
             qWarning("the diagram opened differs from the one saved");
         QVERIFY(problems.isEmpty());
         QCOMPARE(QString::fromUtf8(savedForm()), QString::fromUtf8(saved));

@@ -17,6 +17,7 @@ private slots:
     void standardKeys();
     void languages_data();
     void languages();
+    void overlapsMovedApart();
 };
 
 void tst_EditorWindow::smallWindow()
@@ -230,6 +231,48 @@ void tst_EditorWindow::languages()
     m_window.reset();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(shown, texts);
+}
+
+// A diagram laid out in one language is drawn with the labels of another: wider ones put
+// blocks over their neighbours. Opening moves those apart as one step back to the file.
+void tst_EditorWindow::overlapsMovedApart()
+{
+    const QVector<QPointF> filed
+            = {QPointF(100, 100), QPointF(150, 110), QPointF(120, 130), QPointF(900, 100)};
+    for (const QPointF &position : filed)
+        QVERIFY(m_window->placeBlock(QStringLiteral("alarmsplit"), position));
+    const QString fileName = m_dir.filePath(QStringLiteral("overlapping.json"));
+    QVERIFY(m_window->saveDiagram(fileName));
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    QCOMPARE(problems, QStringList());
+
+    const QList<CBlockItem *> blocks = m_window->getScene()->getBlockItems();
+    QCOMPARE(blocks.size(), filed.size());
+    for (int i = 0; i < blocks.size(); ++i) {
+        for (int j = i + 1; j < blocks.size(); ++j)
+            QVERIFY2(!blocks.at(i)->sceneBoundingRect().intersects(
+                             blocks.at(j)->sceneBoundingRect()),
+                     qPrintable(QStringLiteral("%1 over %2").arg(i).arg(j)));
+    }
+    // The first in the file and a block clear of all stay.
+    QCOMPARE(blocks.first()->pos(), filed.first());
+    QCOMPARE(blocks.last()->pos(), filed.last());
+    QVERIFY(m_window->isModified());
+    QCOMPARE(m_window->getUndoStack()->count(), 1);
+    QCOMPARE(m_window->getUndoStack()->undoText(), QStringLiteral("布局"));
+
+    driver().trigger("undo");
+    for (int i = 0; i < blocks.size(); ++i)
+        QCOMPARE(blocks.at(i)->pos(), filed.at(i));
+    QVERIFY(!m_window->isModified());
+
+    // A diagram clear of overlaps opens as it is.
+    driver().trigger("redo");
+    QVERIFY(m_window->saveDiagram(fileName));
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    QCOMPARE(m_window->getUndoStack()->count(), 0);
+    QVERIFY(!m_window->isModified());
 }
 
 QTEST_MAIN(tst_EditorWindow)

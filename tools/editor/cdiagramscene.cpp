@@ -125,6 +125,52 @@ QPointF CDiagramScene::getFreePosition(const QRectF &area, const QSizeF &size) c
     return QPointF(left, qCeil(bottom / placementStep) * placementStep);
 }
 
+QHash<int, QPointF> CDiagramScene::getPositionsApart() const
+{
+    const QList<CBlockItem *> blocks = getBlockItems();
+    QVector<QRectF> rects;
+    for (const CBlockItem *block : blocks)
+        rects.append(block->sceneBoundingRect());
+    const auto findOverlap = [&rects](int at, int end) {
+        for (int i = 0; i < end; ++i) {
+            if (i != at && rects.at(i).intersects(rects.at(at)))
+                return i;
+        }
+        return -1;
+    };
+    QHash<int, QPointF> positions;
+    if (!hasOverlaps(blocks))
+        return positions;
+    for (int at = 0; at < rects.size(); ++at) {
+        if (findOverlap(at, at) < 0)
+            continue;
+        // Each shift leaves one block behind for good, so this ends.
+        const QPointF start = rects.at(at).topLeft();
+        for (int other = findOverlap(at, rects.size()); other >= 0;
+             other = findOverlap(at, rects.size())) {
+            const qreal right = rects.at(other).right() + placementGap - rects.at(at).left();
+            const qreal down = rects.at(other).bottom() + placementGap - rects.at(at).top();
+            rects[at].translate(right <= down ? QPointF(right, 0) : QPointF(0, down));
+        }
+        const CBlockItem *block = blocks.at(at);
+        positions.insert(block->getId(), block->pos() + rects.at(at).topLeft() - start);
+    }
+    return positions;
+}
+
+// Through the scene's index: most diagrams have no overlaps, and are not compared pair by pair.
+bool CDiagramScene::hasOverlaps(const QList<CBlockItem *> &blocks) const
+{
+    for (const CBlockItem *block : blocks) {
+        const QRectF rect = block->sceneBoundingRect();
+        for (const CBlockItem *other : blockItems(items(rect, Qt::IntersectsItemBoundingRect))) {
+            if (other != block && other->sceneBoundingRect().intersects(rect))
+                return true;
+        }
+    }
+    return false;
+}
+
 void CDiagramScene::endGrab()
 {
     if (QGraphicsItem *grabber = mouseGrabberItem())

@@ -24,6 +24,8 @@ const qreal largeNudge = 10;
 // Grid lines closer than this on screen are thinned out.
 const qreal minimumGridSpacing = 8;
 const int wheelStep = 120;
+const QColor focusColor(0x1e, 0x78, 0xd7);
+const int focusWidth = 2;
 
 QPointF arrowDirection(int key)
 {
@@ -59,6 +61,7 @@ CDiagramView::CDiagramView(CDiagramScene *scene, QWidget *parent)
     , m_gridShown(false)
     , m_spaceHeld(false)
     , m_panning(false)
+    , m_currentId(-1)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setDragMode(RubberBandDrag);
@@ -175,6 +178,41 @@ void CDiagramView::drawBackground(QPainter *painter, const QRectF &rect)
     painter->drawLines(lines.constData(), lines.size());
 }
 
+// Drawn on the viewport above the scene, in its own pixels: the frame keeps its width at any
+// zoom, and the outline stays inside the current block, where the block's own repaints reach.
+void CDiagramView::paintEvent(QPaintEvent *event)
+{
+    QGraphicsView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    QPen pen(focusColor, focusWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    const CBlockItem *current = m_scene->findBlockItem(m_currentId);
+    if (!current || !current->isSelected())
+        return;
+    pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawRect(
+            mapFromScene(current->sceneBoundingRect()).boundingRect().adjusted(2, 2, -3, -3));
+}
+
+void CDiagramView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    // The viewport scrolls its pixels, the frame with them.
+    if (hasFocus())
+        viewport()->update();
+}
+
+void CDiagramView::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    viewport()->update();
+}
+
 void CDiagramView::wheelEvent(QWheelEvent *event)
 {
     if (!(event->modifiers() & Qt::ControlModifier)) {
@@ -252,6 +290,7 @@ void CDiagramView::focusOutEvent(QFocusEvent *event)
     m_spaceHeld = false;
     updateCursor();
     QGraphicsView::focusOutEvent(event);
+    viewport()->update();
 }
 
 bool CDiagramView::focusNextPrevChild(bool next)
@@ -269,7 +308,9 @@ bool CDiagramView::focusNextPrevChild(bool next)
         m_scene->clearSelection();
         return QGraphicsView::focusNextPrevChild(next);
     }
-    m_scene->selectBlocks({blocks.at(at)->getId()});
+    m_currentId = blocks.at(at)->getId();
+    m_scene->selectBlocks({m_currentId});
+    viewport()->update();
     ensureVisible(blocks.at(at)->sceneBoundingRect(), fitMargin, fitMargin);
     return true;
 }

@@ -11,7 +11,8 @@ class CDiagramScene;
 // The canvas as the user looks at it: zoomed with Ctrl+wheel around the cursor, panned by
 // dragging with the middle button or with Space held, with an optional grid that blocks snap
 // to. Tab and Shift+Tab select the next or previous block in the diagram's order, and leave
-// the canvas past the last or the first one. Arrow keys nudge the selected blocks; the view reports
+// the canvas past the last or the first one; while the canvas has the focus it is framed and the
+// block Tab went to is outlined. Arrow keys nudge the selected blocks; the view reports
 // each nudge, as the scene reports drags, and leaves the undo history to the window.
 class CDiagramView : public QGraphicsView
 {
@@ -50,6 +51,9 @@ Q_SIGNALS:
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void focusInEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -73,6 +77,8 @@ private:
     bool m_spaceHeld;
     bool m_panning;
     QPoint m_panPosition;
+    // The block Tab went to; -1 for none.
+    int m_currentId;
 };
 
 #endif // CDIAGRAMVIEW_H

@@ -9,6 +9,7 @@
 #include "cdiagramview.h"
 #include "cerrorwords.h"
 #include "cmoveblockscommand.h"
+#include "coverviewview.h"
 #include "cplaceblockscommand.h"
 #include "cportstyle.h"
 #include "cpropertypanel.h"
@@ -121,6 +122,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     , m_pasteAction(nullptr)
     , m_deleteAction(nullptr)
     , m_selectAllAction(nullptr)
+    , m_overviewDock(nullptr)
     , m_dockWidths({paletteWidth, panelWidth})
     , m_movingSeparator(false)
 {
@@ -129,6 +131,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     m_view->installEventFilter(this);
     createPalette();
     createPropertyPanel();
+    createOverview();
     createActions();
     statusBar()->addPermanentWidget(m_zoomLabel);
 
@@ -269,6 +272,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     progress.reset();
     m_view->fitDiagram();
     showOpenProblems(fileName, *problems);
+    spreadOverlaps(fileName);
     return true;
 }
 
@@ -345,6 +349,15 @@ void CMainWindow::createPropertyPanel()
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(m_panel);
     addDock(tr("属性"), QStringLiteral("properties"), scrollArea, Qt::RightDockWidgetArea);
+}
+
+// Below the panel, sharing its width: the docks' widths are the palette's and the panel's.
+void CMainWindow::createOverview()
+{
+    m_overviewDock = new QDockWidget(tr("概览"), this);
+    m_overviewDock->setObjectName(QStringLiteral("overviewDock"));
+    m_overviewDock->setWidget(new COverviewView(m_view));
+    addDockWidget(Qt::RightDockWidgetArea, m_overviewDock, Qt::Vertical);
 }
 
 QDockWidget *CMainWindow::addDock(const QString &title, const QString &name, QWidget *contents,
@@ -521,6 +534,10 @@ void CMainWindow::createViewActions()
     grid->setCheckable(true);
     connect(grid, &QAction::toggled, m_view, &CDiagramView::setGridShown);
     m_viewActions.append(grid);
+    QAction *overview = m_overviewDock->toggleViewAction();
+    overview->setText(tr("概览(&V)"));
+    overview->setObjectName(QStringLiteral("overview"));
+    view->addAction(overview);
 }
 
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)
@@ -689,6 +706,23 @@ CBlockItem *CMainWindow::pushPlacement(int id)
 void CMainWindow::showSelectedBlock()
 {
     m_panel->setBlocks(m_scene->getSelectedBlockIds());
+}
+
+void CMainWindow::spreadOverlaps(const QString &fileName)
+{
+    const QHash<int, QPointF> newPositions = m_scene->getPositionsApart();
+    if (newPositions.isEmpty())
+        return;
+    QHash<int, QPointF> oldPositions;
+    for (auto it = newPositions.cbegin(); it != newPositions.cend(); ++it)
+        oldPositions.insert(it.key(), m_diagram->getPosition(it.key()));
+    auto *command = new CMoveBlocksCommand(m_diagram, oldPositions, newPositions);
+    command->setText(tr("布局"));
+    getUndoStack()->push(command);
+    m_view->fitDiagram();
+    showMessage(tr("已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）", nullptr,
+                   newPositions.size())
+                        .arg(QDir::toNativeSeparators(fileName)));
 }
 
 void CMainWindow::showOpenProblems(const QString &fileName, const QStringList &problems)

@@ -73,6 +73,7 @@ protected:
 private:
     void createPalette();
     void createPropertyPanel();
+    void createOverview();
     QDockWidget *addDock(const QString &title, const QString &name, QWidget *contents,
                          Qt::DockWidgetArea area);
     void createActions();
@@ -99,6 +100,8 @@ private:
     int createBlock(const QString &blockType, const QPointF &position);
     CBlockItem *pushPlacement(int id);
     void showSelectedBlock();
+    // Moves the blocks that the labels of the language shown draw over others, as one step.
+    void spreadOverlaps(const QString &fileName);
     void showOpenProblems(const QString &fileName, const QStringList &problems);
     void showReport(const QString &title, const QString &text, const QString &details);
     void showMessage(const QString &message);
@@ -129,6 +132,7 @@ private:
     QAction *m_selectAllAction;
     QList<QAction *> m_viewActions;
     QList<QDockWidget *> m_docks;
+    QDockWidget *m_overviewDock;
     // The widths the user gave the docks; they get them back whenever the window is wide enough.
     QList<int> m_dockWidths;
     bool m_movingSeparator;

@@ -390,210 +390,233 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="623"/>
+        <location filename="../cmainwindow.cpp" line="640"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="800"/>
+        <location filename="../cmainwindow.cpp" line="834"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="801"/>
+        <location filename="../cmainwindow.cpp" line="835"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="804"/>
+        <location filename="../cmainwindow.cpp" line="838"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="62"/>
+        <location filename="../cmainwindow.cpp" line="63"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="240"/>
+        <location filename="../cmainwindow.cpp" line="243"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="243"/>
+        <location filename="../cmainwindow.cpp" line="246"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="251"/>
+        <location filename="../cmainwindow.cpp" line="254"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="89"/>
-        <location filename="../cmainwindow.cpp" line="251"/>
+        <location filename="../cmainwindow.cpp" line="90"/>
+        <location filename="../cmainwindow.cpp" line="254"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="266"/>
-        <location filename="../cmainwindow.cpp" line="627"/>
+        <location filename="../cmainwindow.cpp" line="269"/>
+        <location filename="../cmainwindow.cpp" line="644"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="332"/>
+        <location filename="../cmainwindow.cpp" line="336"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="334"/>
+        <location filename="../cmainwindow.cpp" line="338"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="339"/>
+        <location filename="../cmainwindow.cpp" line="343"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="347"/>
+        <location filename="../cmainwindow.cpp" line="351"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="381"/>
+        <location filename="../cmainwindow.cpp" line="394"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="382"/>
+        <location filename="../cmainwindow.cpp" line="395"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="384"/>
+        <location filename="../cmainwindow.cpp" line="397"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="386"/>
+        <location filename="../cmainwindow.cpp" line="399"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="87"/>
-        <location filename="../cmainwindow.cpp" line="390"/>
+        <location filename="../cmainwindow.cpp" line="88"/>
+        <location filename="../cmainwindow.cpp" line="403"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="86"/>
+        <location filename="../cmainwindow.cpp" line="87"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="88"/>
+        <location filename="../cmainwindow.cpp" line="89"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="392"/>
+        <location filename="../cmainwindow.cpp" line="405"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="396"/>
+        <location filename="../cmainwindow.cpp" line="409"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="403"/>
+        <location filename="../cmainwindow.cpp" line="416"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="444"/>
+        <location filename="../cmainwindow.cpp" line="457"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="444"/>
+        <location filename="../cmainwindow.cpp" line="457"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="409"/>
+        <location filename="../cmainwindow.cpp" line="422"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="139"/>
+        <location filename="../cmainwindow.cpp" line="142"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="412"/>
+        <location filename="../cmainwindow.cpp" line="357"/>
+        <source>概览</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="425"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="416"/>
+        <location filename="../cmainwindow.cpp" line="429"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="420"/>
+        <location filename="../cmainwindow.cpp" line="433"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="427"/>
+        <location filename="../cmainwindow.cpp" line="440"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="432"/>
+        <location filename="../cmainwindow.cpp" line="445"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="508"/>
+        <location filename="../cmainwindow.cpp" line="521"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="510"/>
+        <location filename="../cmainwindow.cpp" line="523"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="513"/>
+        <location filename="../cmainwindow.cpp" line="526"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="515"/>
+        <location filename="../cmainwindow.cpp" line="528"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="519"/>
+        <location filename="../cmainwindow.cpp" line="532"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="570"/>
+        <location filename="../cmainwindow.cpp" line="538"/>
+        <source>概览(&amp;V)</source>
+        <translation>O&amp;verview</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="587"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="698"/>
+        <location filename="../cmainwindow.cpp" line="720"/>
+        <source>布局</source>
+        <translation>Layout</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../cmainwindow.cpp" line="723"/>
+        <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
+        <translation>
+            <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
+            <numerusform>Opened %1; %n blocks drawn over others were moved apart (undo restores them)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="732"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="701"/>
+        <location filename="../cmainwindow.cpp" line="735"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -601,57 +624,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="702"/>
+        <location filename="../cmainwindow.cpp" line="736"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="702"/>
+        <location filename="../cmainwindow.cpp" line="736"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="732"/>
+        <location filename="../cmainwindow.cpp" line="766"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="732"/>
+        <location filename="../cmainwindow.cpp" line="766"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="742"/>
+        <location filename="../cmainwindow.cpp" line="776"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="743"/>
+        <location filename="../cmainwindow.cpp" line="777"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="758"/>
+        <location filename="../cmainwindow.cpp" line="792"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="781"/>
+        <location filename="../cmainwindow.cpp" line="815"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="814"/>
+        <location filename="../cmainwindow.cpp" line="848"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="423"/>
+        <location filename="../cmainwindow.cpp" line="436"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="479"/>
+        <location filename="../cmainwindow.cpp" line="492"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
