@@ -131,7 +131,12 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
     QVector<QRectF> rects;
     for (const CBlockItem *block : blocks)
         rects.append(block->sceneBoundingRect());
-    const auto findOverlap = [&rects](int at, int end) {
+    // Blocks piled on one another (a hostile file) would cost about the cube of their number to
+    // spread: past this many comparisons the diagram is left as the file has it.
+    const qint64 maxComparisons = 100 * 1000 * 1000;
+    qint64 comparisons = 0;
+    const auto findOverlap = [&rects, &comparisons](int at, int end) {
+        comparisons += end;
         for (int i = 0; i < end; ++i) {
             if (i != at && rects.at(i).intersects(rects.at(at)))
                 return i;
@@ -142,12 +147,16 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
     if (!hasOverlaps(blocks))
         return positions;
     for (int at = 0; at < rects.size(); ++at) {
+        if (comparisons > maxComparisons)
+            return QHash<int, QPointF>();
         if (findOverlap(at, at) < 0)
             continue;
         // Each shift leaves one block behind for good, so this ends.
         const QPointF start = rects.at(at).topLeft();
         for (int other = findOverlap(at, rects.size()); other >= 0;
              other = findOverlap(at, rects.size())) {
+            if (comparisons > maxComparisons)
+                return QHash<int, QPointF>();
             const qreal right = rects.at(other).right() + placementGap - rects.at(at).left();
             const qreal down = rects.at(other).bottom() + placementGap - rects.at(at).top();
             rects[at].translate(right <= down ? QPointF(right, 0) : QPointF(0, down));

@@ -40,7 +40,7 @@ public:
     QPointF getFreePosition(const QRectF &area, const QSizeF &size) const;
     // Where blocks drawn over earlier ones in the diagram's order go to be clear of all others,
     // shifted right or down, whichever is shorter; blocks clear of the earlier ones stay and are
-    // not in the answer.
+    // not in the answer, and none move in a diagram too crowded to spread at a bounded cost.
     QHash<int, QPointF> getPositionsApart() const;
     // Ends a drag of blocks under way: the mouse is let go and the blocks go back to where the
     // diagram has them.
