@@ -29,7 +29,7 @@ qt592_install() {
     else
         set -- ${FBD_QT592_PREFIX:+"$FBD_QT592_PREFIX"}
     fi
-    echo "Qt 5.9.2: sh $qt_source/build.sh $* (a few minutes the first time)" >&2
+    echo "Qt 5.9.2: sh $qt_source/build.sh $* (seconds from its prebuilt install, minutes from source)" >&2
     out=$(sh "$qt_source/build.sh" "$@") || return 1
     echo "$out" | tail -n 1
 }
