@@ -1,4 +1,5 @@
 #include "blocktestsupport.h"
+#include "catalogsupport.h"
 #include "editordriver.h"
 
 #include "cblockitem.h"
@@ -75,12 +76,8 @@ private:
 
 void tst_EditorRandom::initTestCase()
 {
-    QString error;
-    for (const char *file :
-         {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH}) {
-        QVERIFY2(m_catalog.addFile(QString::fromUtf8(file), &error), qPrintable(error));
-        QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
-    }
+    addPlugins(&m_catalog,
+               {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH});
     QVERIFY(m_dir.isValid());
 }
 

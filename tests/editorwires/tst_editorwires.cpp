@@ -1,12 +1,13 @@
 #include "blocktestsupport.h"
+#include "catalogsupport.h"
 #include "editordriver.h"
 #include "wiredescription.h"
 
 #include "cblockitem.h"
 #include "cdiagram.h"
 #include "cdiagramscene.h"
-#include "cmainwindow.h"
 #include "cdrawnport.h"
+#include "cmainwindow.h"
 #include "cwireitem.h"
 #include "cwiremenu.h"
 
@@ -79,12 +80,8 @@ private:
 
 void tst_EditorWires::initTestCase()
 {
-    QString error;
-    for (const char *file :
-         {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH}) {
-        QVERIFY2(m_catalog.addFile(QString::fromUtf8(file), &error), qPrintable(error));
-        QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
-    }
+    addPlugins(&m_catalog,
+               {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH});
     QVERIFY(m_dir.isValid());
 }
 
@@ -317,8 +314,7 @@ void tst_EditorWires::wireByKeys()
 
 // The wires named "1.O2>2.I2" of before are named in the status bar, the panel and the undo
 // entry, by their ends as the user sees them, and no other wire of before is.
-void tst_EditorWires::verifyRemovalShown(const QStringList &removed,
-                                         const QVector<CWire> &before,
+void tst_EditorWires::verifyRemovalShown(const QStringList &removed, const QVector<CWire> &before,
                                          const QStringList &shown) const
 {
     const CDiagram *diagram = m_window->getDiagram();

@@ -2,6 +2,7 @@
 #define EDITORTESTCASE_H
 
 #include "blocktestsupport.h"
+#include "catalogsupport.h"
 #include "editordriver.h"
 #include "wiredescription.h"
 
@@ -226,9 +227,7 @@ protected:
 
 inline void EditorTestCase::startCase()
 {
-    QString error;
-    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
-    QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error));
+    addPlugins(&m_catalog, {ALARMSPLIT_PLUGIN_PATH});
     QVERIFY(m_dir.isValid());
     // Recent files go to settings of the test's own, never to the user's.
     QCoreApplication::setOrganizationName(QStringLiteral("fbd-test"));
