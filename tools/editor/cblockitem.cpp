@@ -2,18 +2,16 @@
 
 #include "cblockwatcher.h"
 #include "cdiagram.h"
+#include "citemcache.h"
 #include "cportnames.h"
 #include "cwarningbadge.h"
 
 #include <cblock.h>
 #include <cportinfo.h>
 
-#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtWidgets/QGraphicsPixmapItem>
 #include <QtWidgets/QGraphicsSceneHoverEvent>
-#include <QtWidgets/QGraphicsSimpleTextItem>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
 #include <algorithm>
@@ -21,38 +19,31 @@
 namespace {
 
 const qreal padding = 8;
-const int iconSize = 20;
+const int iconSize = CItemCache::iconSize;
 const qreal rowHeight = 22;
 const qreal middleGap = 24;
 const qreal minimumWidth = 110;
 
 } // namespace
 
-CBlockItem::CBlockItem(int id, CBlock *block, CBlockWatcher *watcher)
+CBlockItem::CBlockItem(int id, CBlock *block, CBlockWatcher *watcher, CItemCache *cache)
     : m_id(id)
     , m_block(block)
     , m_watcher(watcher)
-    , m_icon(new QGraphicsPixmapItem(block->getBlockIcon().pixmap(iconSize, iconSize), this))
-    , m_title(new QGraphicsSimpleTextItem(CDiagram::getBlockTitle(block), this))
+    , m_cache(cache)
+    , m_icon(cache->getIcon(block))
+    , m_title(CDiagram::getBlockTitle(block))
     , m_badge(new CWarningBadge(this))
     , m_headerHeight(0)
 {
     setFlags(ItemIsMovable | ItemIsSelectable);
     setAcceptHoverEvents(true);
-    QFont titleFont = m_title->font();
-    titleFont.setBold(true);
-    m_title->setFont(titleFont);
     m_badge->setZValue(1);
     setToolTip(CDiagram::getBlockToolTip(block));
 
     connect(m_watcher, &CBlockWatcher::signalBlockChanged, this, &CBlockItem::refresh);
     rebuildPorts();
     updateCheck();
-}
-
-QString CBlockItem::getTitle() const
-{
-    return m_title->text();
 }
 
 const CDrawnPort *CBlockItem::findDrawnPort(CDrawnPort::ESide side, const QString &name) const
@@ -100,12 +91,16 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
                              : QPen(QColor(0x60, 0x60, 0x60), 1));
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(body);
-    painter->setFont(QFont());
+    painter->setFont(m_cache->getLabelFont());
     for (const CDrawnPort &port : m_ports) {
         port.paint(painter);
         if (isPortHighlighted(port.getName()))
             port.paintRing(painter);
     }
+    painter->drawPixmap(QPointF(padding, (m_headerHeight - iconSize) / 2), m_icon);
+    painter->setFont(m_cache->getTitleFont());
+    painter->setPen(Qt::black);
+    painter->drawText(m_titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_title);
 }
 
 void CBlockItem::setHighlightedPorts(const QStringList &names)
@@ -136,6 +131,7 @@ void CBlockItem::rebuildPorts()
 {
     prepareGeometryChange();
     m_ports.clear();
+    m_ports.reserve(m_block->getInPortSize() + m_block->getOutPortSize());
     addDrawnPorts(CDrawnPort::SideInput, CPortInfo::getInPorts(m_block));
     addDrawnPorts(CDrawnPort::SideOutput, CPortInfo::getOutPorts(m_block));
     layoutItems();
@@ -143,23 +139,22 @@ void CBlockItem::rebuildPorts()
 
 void CBlockItem::addDrawnPorts(CDrawnPort::ESide side, const QVector<CPortInfo> &ports)
 {
-    const QFontMetricsF metrics((QFont()));
     QStringList showNames;
     for (const CPortInfo &port : ports)
         showNames.append(port.getShowName());
     for (const CPortInfo &port : ports) {
         const QString label = CPortNames::getLabel(port.getName(), port.getShowName(), showNames);
         const CDrawnPort::SPort data = {port.getName(), port.getUuid(), label, port.getDataType()};
-        m_ports.emplace_back(side, data, metrics);
+        m_ports.emplace_back(side, data, m_cache->getLabelSize(label));
     }
 }
 
 void CBlockItem::layoutItems()
 {
-    const QRectF title = m_title->boundingRect();
+    const QSizeF title = m_cache->getTitleSize(m_title);
     m_headerHeight = std::max(title.height(), qreal(iconSize)) + 2 * padding;
-    m_icon->setPos(padding, (m_headerHeight - iconSize) / 2);
-    m_title->setPos(2 * padding + iconSize, (m_headerHeight - title.height()) / 2);
+    m_titleRect
+            = QRectF(QPointF(2 * padding + iconSize, (m_headerHeight - title.height()) / 2), title);
 
     const qreal headerWidth = 3 * padding + iconSize + title.width();
     const qreal portsWidth = getLabelWidth(CDrawnPort::SideInput)

@@ -5,6 +5,7 @@
 
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsObject>
 
 #include <vector>
@@ -12,14 +13,14 @@
 class CBlock;
 class CBlockChange;
 class CBlockWatcher;
+class CItemCache;
 class CPortInfo;
 class CWarningBadge;
-class QGraphicsPixmapItem;
-class QGraphicsSimpleTextItem;
 
 // A block of the diagram as the canvas shows it, under the block's id. It refreshes once per
 // change the block's watcher reports: its ports are rebuilt when they changed, and its badge
-// shows the configuration check. The diagram owns the block.
+// shows the configuration check. It draws its icon, title and ports itself, measured through
+// the canvas's cache. The diagram owns the block.
 class CBlockItem : public QGraphicsObject
 {
     Q_OBJECT
@@ -27,12 +28,12 @@ class CBlockItem : public QGraphicsObject
 public:
     enum { Type = UserType + 1 };
 
-    CBlockItem(int id, CBlock *block, CBlockWatcher *watcher);
+    CBlockItem(int id, CBlock *block, CBlockWatcher *watcher, CItemCache *cache);
 
     int getId() const { return m_id; }
     CBlock *getBlock() const { return m_block; }
     CBlockWatcher *getWatcher() const { return m_watcher; }
-    QString getTitle() const;
+    QString getTitle() const { return m_title; }
     // Valid until the ports are rebuilt.
     const std::vector<CDrawnPort> &getDrawnPorts() const { return m_ports; }
     const CDrawnPort *findDrawnPort(CDrawnPort::ESide side, const QString &name) const;
@@ -67,8 +68,10 @@ private:
     int m_id;
     CBlock *m_block;
     CBlockWatcher *m_watcher;
-    QGraphicsPixmapItem *m_icon;
-    QGraphicsSimpleTextItem *m_title;
+    CItemCache *m_cache;
+    QPixmap m_icon;
+    QString m_title;
+    QRectF m_titleRect;
     CWarningBadge *m_badge;
     std::vector<CDrawnPort> m_ports;
     QStringList m_highlightedPorts;

@@ -20,20 +20,6 @@ bool isPlaceholder(CBlock *block)
     return qobject_cast<const CPlaceholderBlock *>(block);
 }
 
-// The block's port of that name on that side, as the block has it now.
-bool findPort(CBlock *block, bool output, const QString &name, CPortInfo *port)
-{
-    const QVector<CPortInfo> ports
-            = output ? CPortInfo::getOutPorts(block) : CPortInfo::getInPorts(block);
-    for (const CPortInfo &candidate : ports) {
-        if (candidate.getName() == name) {
-            *port = candidate;
-            return true;
-        }
-    }
-    return false;
-}
-
 QString describeMismatch(const QString &output, EPortDataType outputType, const QString &input,
                          EPortDataType inputType)
 {
@@ -265,8 +251,9 @@ bool CDiagram::checkPorts(const CWire &wire, CBlock *from, CBlock *to, QString *
     const QString input = wire.getTo().port;
     CPortInfo outputPort;
     CPortInfo inputPort;
-    const bool hasOutput = isPlaceholder(from) || findPort(from, true, output, &outputPort);
-    const bool hasInput = isPlaceholder(to) || findPort(to, false, input, &inputPort);
+    const bool hasOutput
+            = isPlaceholder(from) || CPortInfo::findPort(from, true, output, &outputPort);
+    const bool hasInput = isPlaceholder(to) || CPortInfo::findPort(to, false, input, &inputPort);
     if (!hasOutput || !hasInput) {
         *reason = !hasOutput ? tr("%1 没有输出 %2").arg(getBlockTitle(from), output)
                              : tr("%1 没有输入 %2").arg(getBlockTitle(to), input);
@@ -378,7 +365,10 @@ bool CDiagram::open(const QString &fileName, QStringList *problems, QString *err
     clear();
     QVector<CWire> wires;
     placeBlocks(addContents(contents, &wires));
-    addWires(wires);
+    // The file's wires were checked against these very blocks as they were read, one per
+    // input, and carry their ports' identifiers.
+    for (const CWire &wire : wires)
+        insertWire(wire);
     m_fileName = fileName;
     m_losses = losses;
     m_fileRecord = contents.record;

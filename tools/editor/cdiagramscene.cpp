@@ -31,6 +31,33 @@ QList<CBlockItem *> blockItems(const QList<QGraphicsItem *> &items)
     return blocks;
 }
 
+// Whether any two rectangles intersect, through a grid of cells: most diagrams have no
+// overlaps, and are not compared pair by pair. Rectangles clear of one another share a cell
+// only a few at a time, so the test costs about their number.
+bool hasOverlaps(const QVector<QRectF> &rects)
+{
+    const qreal cellSize = 256;
+    QHash<QPair<int, int>, QVector<int>> cells;
+    for (int i = 0; i < rects.size(); ++i) {
+        const QRectF &rect = rects.at(i);
+        const int left = qFloor(rect.left() / cellSize);
+        const int right = qFloor(rect.right() / cellSize);
+        const int top = qFloor(rect.top() / cellSize);
+        const int bottom = qFloor(rect.bottom() / cellSize);
+        for (int x = left; x <= right; ++x) {
+            for (int y = top; y <= bottom; ++y) {
+                QVector<int> &cell = cells[qMakePair(x, y)];
+                for (int other : cell) {
+                    if (rects.at(other).intersects(rect))
+                        return true;
+                }
+                cell.append(i);
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 CDiagramScene::CDiagramScene(CDiagram *diagram, QObject *parent)
@@ -97,6 +124,25 @@ CWireItem *CDiagramScene::findWireItem(const CWire &wire) const
     return item && item->getWire() == wire ? item : nullptr;
 }
 
+QSizeF CDiagramScene::measureBlock(int id)
+{
+    return CBlockItem(id, m_diagram->getBlock(id), m_diagram->getWatcher(id), &m_itemCache)
+            .boundingRect()
+            .size();
+}
+
+QRectF CDiagramScene::getDiagramRect() const
+{
+    // Qt's itemsBoundingRect() would map every item and its children to the scene; a block's
+    // rectangle holds its children, and the wires lie in scene coordinates.
+    QRectF rect;
+    for (const CBlockItem *item : m_blockItems)
+        rect |= item->sceneBoundingRect();
+    for (const CWireItem *item : m_wireItems)
+        rect |= item->boundingRect();
+    return rect;
+}
+
 void CDiagramScene::selectBlocks(const QVector<int> &ids)
 {
     clearSelection();
@@ -144,7 +190,7 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
         return -1;
     };
     QHash<int, QPointF> positions;
-    if (!hasOverlaps(blocks))
+    if (!hasOverlaps(rects))
         return positions;
     for (int at = 0; at < rects.size(); ++at) {
         if (comparisons > maxComparisons)
@@ -165,19 +211,6 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
         positions.insert(block->getId(), block->pos() + rects.at(at).topLeft() - start);
     }
     return positions;
-}
-
-// Through the scene's index: most diagrams have no overlaps, and are not compared pair by pair.
-bool CDiagramScene::hasOverlaps(const QList<CBlockItem *> &blocks) const
-{
-    for (const CBlockItem *block : blocks) {
-        const QRectF rect = block->sceneBoundingRect();
-        for (const CBlockItem *other : blockItems(items(rect, Qt::IntersectsItemBoundingRect))) {
-            if (other != block && other->sceneBoundingRect().intersects(rect))
-                return true;
-        }
-    }
-    return false;
 }
 
 void CDiagramScene::endGrab()
@@ -310,7 +343,8 @@ void CDiagramScene::removeAllItems()
 
 void CDiagramScene::addBlockItem(int id)
 {
-    auto *item = new CBlockItem(id, m_diagram->getBlock(id), m_diagram->getWatcher(id));
+    auto *item
+            = new CBlockItem(id, m_diagram->getBlock(id), m_diagram->getWatcher(id), &m_itemCache);
     item->setPos(m_diagram->getPosition(id));
     m_blockItems.insert(id, item);
     addItem(item);
@@ -380,7 +414,7 @@ void CDiagramScene::growToItems()
 {
     // A fixed rectangle keeps the view still while blocks move; it only grows, so that every
     // block stays within reach of the scroll bars.
-    const QRectF rect = sceneRect().united(itemsBoundingRect());
+    const QRectF rect = sceneRect().united(getDiagramRect());
     if (rect != sceneRect())
         setSceneRect(rect);
 }

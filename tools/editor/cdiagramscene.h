@@ -7,6 +7,8 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QGraphicsScene>
 
+#include "citemcache.h"
+
 class CBlockItem;
 class CDiagram;
 class CWireItem;
@@ -34,6 +36,10 @@ public:
     QVector<CWire> getSelectedWires() const;
     CBlockItem *findBlockItem(int id) const { return m_blockItems.value(id); }
     CWireItem *findWireItem(const CWire &wire) const;
+    // The size the block's item has, placed or not.
+    QSizeF measureBlock(int id);
+    // Where the diagram's blocks and wires are.
+    QRectF getDiagramRect() const;
     void selectBlocks(const QVector<int> &ids);
     // A place inside area where a block of size keeps clear of the others; when area is full,
     // the first place below them all.
@@ -63,7 +69,6 @@ protected:
 
 private:
     void raisePressed(bool raised);
-    bool hasOverlaps(const QList<CBlockItem *> &blocks) const;
     void removeAllItems();
     void addBlockItem(int id);
     void removeBlockItem(int id);
@@ -77,6 +82,7 @@ private:
     bool acceptBlockType(QGraphicsSceneDragDropEvent *event) const;
 
     CDiagram *m_diagram;
+    CItemCache m_itemCache;
     QHash<int, CBlockItem *> m_blockItems;
     QHash<CWire::SPortKey, CWireItem *> m_wireItems;
     QHash<int, QPointF> m_pressPositions;

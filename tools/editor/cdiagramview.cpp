@@ -105,7 +105,7 @@ void CDiagramView::zoomOut()
 
 void CDiagramView::fitDiagram()
 {
-    const QRectF blocks = scene()->itemsBoundingRect();
+    const QRectF blocks = m_scene->getDiagramRect();
     if (blocks.isEmpty()) {
         resetView();
         return;
@@ -123,7 +123,7 @@ void CDiagramView::fitDiagram()
 
 qreal CDiagramView::getFitZoom() const
 {
-    const QRectF blocks = scene()->itemsBoundingRect();
+    const QRectF blocks = m_scene->getDiagramRect();
     // A window not laid out yet has no viewport to fit into.
     if (blocks.isEmpty() || viewport()->rect().isEmpty())
         return 1;

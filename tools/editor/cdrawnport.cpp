@@ -3,7 +3,6 @@
 #include "cportstyle.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
 
 namespace {
@@ -15,10 +14,10 @@ const qreal ringWidth = 2;
 
 } // namespace
 
-CDrawnPort::CDrawnPort(ESide side, const SPort &port, const QFontMetricsF &metrics)
+CDrawnPort::CDrawnPort(ESide side, const SPort &port, const QSizeF &labelSize)
     : m_side(side)
     , m_port(port)
-    , m_labelSize(metrics.width(port.showName), metrics.height())
+    , m_labelSize(labelSize)
 { }
 
 QColor CDrawnPort::getMarkerColor() const

@@ -8,7 +8,6 @@
 #include <QtCore/QString>
 #include <QtGui/QColor>
 
-class QFontMetricsF;
 class QPainter;
 
 // One port of a placed block: a marker on the block's edge in its data type's colour and its
@@ -27,7 +26,8 @@ public:
         EPortDataType dataType;
     };
 
-    CDrawnPort(ESide side, const SPort &port, const QFontMetricsF &metrics);
+    // labelSize: the show name's, in the font the block draws its ports in.
+    CDrawnPort(ESide side, const SPort &port, const QSizeF &labelSize);
 
     ESide getSide() const { return m_side; }
     QString getName() const { return m_port.name; }

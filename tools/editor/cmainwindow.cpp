@@ -204,9 +204,7 @@ CBlockItem *CMainWindow::placeBlockInView(const QString &blockType)
     if (id < 0)
         return nullptr;
     // Measured before it is placed, so that it does not stand in its own way.
-    const QSizeF size = CBlockItem(id, m_diagram->getBlock(id), m_diagram->getWatcher(id))
-                                .boundingRect()
-                                .size();
+    const QSizeF size = m_scene->measureBlock(id);
     m_diagram->setPosition(id, m_scene->getFreePosition(m_view->getVisibleRect(), size));
     CBlockItem *item = pushPlacement(id);
     m_view->ensureVisible(item, 0, 0);

@@ -64,7 +64,10 @@ bool CWireRecords::read(const CRawJson &records, const QVector<CBlock *> &blocks
     for (int i = 0; i < records.getSize(); ++i) {
         if (i % progressStep == 0 && progress && !progress(i))
             return false;
-        const QString origin = tr("连线 %1").arg(i + 1);
+        // Named only for a problem: most wires have none.
+        const auto origin = [i] {
+            return tr("连线 %1").arg(i + 1);
+        };
         const CRawJson entry = records.at(i);
         CWire::SEnd from;
         CWire::SEnd to;
@@ -72,19 +75,19 @@ bool CWireRecords::read(const CRawJson &records, const QVector<CBlock *> &blocks
         CWire wire;
         if (!readEnd(entry.getValue(QStringLiteral("from")), blocks, &from)
             || !readEnd(entry.getValue(QStringLiteral("to")), blocks, &to)) {
-            problems->append(tr("%1：已略去，它的两端没有都指明图中的功能块和端口").arg(origin));
+            problems->append(tr("%1：已略去，它的两端没有都指明图中的功能块和端口").arg(origin()));
         } else if (!CDiagram::checkPorts(CWire(from, to), blocks.at(from.block),
                                          blocks.at(to.block), &reason, &wire)) {
-            problems->append(tr("%1：已略去：%2").arg(origin, reason));
+            problems->append(tr("%1：已略去：%2").arg(origin(), reason));
         } else if (fed.contains(wire.getInputKey())) {
             const QPair<CWire, int> first = fed.value(wire.getInputKey());
             if (first.first == wire) {
                 problems->append(tr("%1：已略去：与连线 %2 重复")
-                                         .arg(origin, QString::number(first.second + 1)));
+                                         .arg(origin(), QString::number(first.second + 1)));
             } else {
                 const QString input = CPortNames::describePort(blocks.at(to.block), to.port);
                 problems->append(
-                        tr("%1：已略去：%2").arg(origin, CDiagram::getOccupiedReason(input)));
+                        tr("%1：已略去：%2").arg(origin(), CDiagram::getOccupiedReason(input)));
             }
         } else {
             QStringList repeated;

@@ -21,13 +21,17 @@ const PortGetters outPortGetters{&CBlock::getOutPortSize, &CBlock::getOutPortNam
                                  &CBlock::getOutPortShowName, &CBlock::getOutPortDataType,
                                  &CBlock::getOutPortUuid};
 
+CPortInfo readPort(const CBlock *block, const PortGetters &get, int index)
+{
+    return CPortInfo(index, (block->*get.name)(index), (block->*get.showName)(index),
+                     (block->*get.dataType)(index), (block->*get.uuid)(index));
+}
+
 QVector<CPortInfo> readPorts(const CBlock *block, const PortGetters &get)
 {
     QVector<CPortInfo> ports;
-    for (int i = 0; i < (block->*get.size)(); ++i) {
-        ports.append(CPortInfo(i, (block->*get.name)(i), (block->*get.showName)(i),
-                               (block->*get.dataType)(i), (block->*get.uuid)(i)));
-    }
+    for (int i = 0; i < (block->*get.size)(); ++i)
+        ports.append(readPort(block, get, i));
     return ports;
 }
 
@@ -66,6 +70,18 @@ QVector<CPortInfo> CPortInfo::getInPorts(const CBlock *block)
 QVector<CPortInfo> CPortInfo::getOutPorts(const CBlock *block)
 {
     return readPorts(block, outPortGetters);
+}
+
+bool CPortInfo::findPort(const CBlock *block, bool output, const QString &name, CPortInfo *port)
+{
+    const PortGetters &get = output ? outPortGetters : inPortGetters;
+    for (int i = 0; i < (block->*get.size)(); ++i) {
+        if ((block->*get.name)(i) == name) {
+            *port = readPort(block, get, i);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString CPortInfo::findPortName(const CBlock *block, const QString &uuid)

@@ -17,6 +17,9 @@ public:
 
     static QVector<CPortInfo> getInPorts(const CBlock *block);
     static QVector<CPortInfo> getOutPorts(const CBlock *block);
+    // The first input, or output, of that name, as the block has it now; false when it has none.
+    // Only the names are read up to the match.
+    static bool findPort(const CBlock *block, bool output, const QString &name, CPortInfo *port);
     // The name of the input or output port with this identifier, or an empty string for none.
     static QString findPortName(const CBlock *block, const QString &uuid);
     // The enumerator's name, or an empty string for a value the host does not know.

@@ -1,0 +1,49 @@
+#include "citemcache.h"
+
+#include <cblock.h>
+
+#include <QtGui/QIcon>
+
+namespace {
+
+QFont getBold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+CItemCache::CItemCache()
+    : m_labelMetrics(m_labelFont)
+    , m_titleFont(getBold(QFont()))
+    , m_titleMetrics(m_titleFont)
+{ }
+
+QPixmap CItemCache::getIcon(CBlock *block)
+{
+    const QString type = block->getBlockType();
+    auto known = m_icons.constFind(type);
+    if (known == m_icons.constEnd())
+        known = m_icons.insert(type, block->getBlockIcon().pixmap(iconSize, iconSize));
+    return *known;
+}
+
+QSizeF CItemCache::getLabelSize(const QString &text)
+{
+    return measure(m_labelMetrics, &m_labelWidths, text);
+}
+
+QSizeF CItemCache::getTitleSize(const QString &text)
+{
+    return measure(m_titleMetrics, &m_titleWidths, text);
+}
+
+QSizeF CItemCache::measure(const QFontMetricsF &metrics, QHash<QString, qreal> *widths,
+                           const QString &text)
+{
+    auto known = widths->constFind(text);
+    if (known == widths->constEnd())
+        known = widths->insert(text, metrics.width(text));
+    return QSizeF(*known, metrics.height());
+}

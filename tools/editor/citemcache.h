@@ -1,0 +1,44 @@
+#ifndef CITEMCACHE_H
+#define CITEMCACHE_H
+
+#include <QtCore/QHash>
+#include <QtCore/QSizeF>
+#include <QtCore/QString>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPixmap>
+
+class CBlock;
+
+// What the canvas's items draw the same way on many blocks, made once: a diagram of thousands
+// of blocks has a few types and a few dozen distinct labels, and shaping a text and rendering an
+// icon are what a block's item costs most to make.
+class CItemCache
+{
+public:
+    CItemCache();
+
+    // The block type's icon at the size a block's header shows it. Blocks of one type share
+    // their plug-in's icon.
+    QPixmap getIcon(CBlock *block);
+    QFont getLabelFont() const { return m_labelFont; }
+    QSizeF getLabelSize(const QString &text);
+    QFont getTitleFont() const { return m_titleFont; }
+    QSizeF getTitleSize(const QString &text);
+
+    static const int iconSize = 20;
+
+private:
+    static QSizeF measure(const QFontMetricsF &metrics, QHash<QString, qreal> *widths,
+                          const QString &text);
+
+    QHash<QString, QPixmap> m_icons;
+    QFont m_labelFont;
+    QFontMetricsF m_labelMetrics;
+    QHash<QString, qreal> m_labelWidths;
+    QFont m_titleFont;
+    QFontMetricsF m_titleMetrics;
+    QHash<QString, qreal> m_titleWidths;
+};
+
+#endif // CITEMCACHE_H
