@@ -2,6 +2,7 @@
 #include "pairedtiming.h"
 
 #include <cblockitem.h>
+#include <cdiagram.h>
 #include <cdiagramscene.h>
 #include <cmainwindow.h>
 
@@ -17,6 +18,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QUndoStack>
 
 #include <map>
 #include <memory>
@@ -78,7 +80,8 @@ public:
                 script.addArgument(name + QLatin1Char('=') + item, &error);
             }
             const int x = (i % 40) * 800;
-            const int y = (i / 40) * 1200;
+            // Rows and notices apart, so that the editor finds no block over another.
+            const int y = (i / 40) * 1400;
             if (wired)
                 addBlock(&blocks, QStringLiteral("alarmsource"), x, y);
             const int split = blocks.size();
@@ -119,7 +122,9 @@ public:
     bool open(CMainWindow *window) const
     {
         QStringList problems;
-        return window->openDiagram(m_fileName, &problems) && problems.isEmpty();
+        // Nothing in the file is a problem, and no block is moved off another.
+        return window->openDiagram(m_fileName, &problems) && problems.isEmpty()
+                && window->getDiagram()->getUndoStack()->count() == 0;
     }
 
     // The host kit's replay of the same edits on bare blocks, the wires kept as plain records.
@@ -157,7 +162,7 @@ private:
         std::map<int, int> next;
         for (int j = 0; j < noticesPerSplit; ++j) {
             const int notice = blocks->size();
-            addBlock(blocks, QStringLiteral("alarmnotice"), x, y + 110 * j);
+            addBlock(blocks, QStringLiteral("alarmnotice"), x, y + 130 * j);
             for (const CPortInfo &input : inputs) {
                 if (input.getName() == QLatin1String("IL")) {
                     m_wires.push_back({split, QStringLiteral("OL"), notice, input.getName()});

@@ -55,7 +55,7 @@ public:
 
     // A diagram is opened, and saved, only within these.
     static const qint64 maxFileSize = 64 * 1024 * 1024;
-    static const int maxBlocks = 20000;
+    static const int maxBlocks = 100000;
     static const int maxWires = 640000;
 
     // Makes blocks through the plug-in of the catalog that offers the type.

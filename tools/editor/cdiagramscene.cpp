@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cdiagram.h"
+#include "crectgrid.h"
 #include "cwireitem.h"
 
 #include <QtCore/QMimeData>
@@ -29,33 +30,6 @@ QList<CBlockItem *> blockItems(const QList<QGraphicsItem *> &items)
             blocks.append(block);
     }
     return blocks;
-}
-
-// Whether any two rectangles intersect, through a grid of cells: most diagrams have no
-// overlaps, and are not compared pair by pair. Rectangles clear of one another share a cell
-// only a few at a time, so the test costs about their number.
-bool hasOverlaps(const QVector<QRectF> &rects)
-{
-    const qreal cellSize = 256;
-    QHash<QPair<int, int>, QVector<int>> cells;
-    for (int i = 0; i < rects.size(); ++i) {
-        const QRectF &rect = rects.at(i);
-        const int left = qFloor(rect.left() / cellSize);
-        const int right = qFloor(rect.right() / cellSize);
-        const int top = qFloor(rect.top() / cellSize);
-        const int bottom = qFloor(rect.bottom() / cellSize);
-        for (int x = left; x <= right; ++x) {
-            for (int y = top; y <= bottom; ++y) {
-                QVector<int> &cell = cells[qMakePair(x, y)];
-                for (int other : cell) {
-                    if (rects.at(other).intersects(rect))
-                        return true;
-                }
-                cell.append(i);
-            }
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -177,38 +151,30 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
     QVector<QRectF> rects;
     for (const CBlockItem *block : blocks)
         rects.append(block->sceneBoundingRect());
+    CRectGrid grid(rects);
     // Blocks piled on one another (a hostile file) would cost about the cube of their number to
     // spread: past this many comparisons the diagram is left as the file has it.
     const qint64 maxComparisons = 100 * 1000 * 1000;
     qint64 comparisons = 0;
-    const auto findOverlap = [&rects, &comparisons](int at, int end) {
-        comparisons += end;
-        for (int i = 0; i < end; ++i) {
-            if (i != at && rects.at(i).intersects(rects.at(at)))
-                return i;
-        }
-        return -1;
-    };
     QHash<int, QPointF> positions;
-    if (!hasOverlaps(rects))
-        return positions;
-    for (int at = 0; at < rects.size(); ++at) {
+    for (int at = 0; at < grid.getSize(); ++at) {
         if (comparisons > maxComparisons)
             return QHash<int, QPointF>();
-        if (findOverlap(at, at) < 0)
+        if (grid.findOverlap(at, at, &comparisons) < 0)
             continue;
         // Each shift leaves one block behind for good, so this ends.
-        const QPointF start = rects.at(at).topLeft();
-        for (int other = findOverlap(at, rects.size()); other >= 0;
-             other = findOverlap(at, rects.size())) {
+        const QPointF start = grid.getRect(at).topLeft();
+        for (int other = grid.findOverlap(at, grid.getSize(), &comparisons); other >= 0;
+             other = grid.findOverlap(at, grid.getSize(), &comparisons)) {
             if (comparisons > maxComparisons)
                 return QHash<int, QPointF>();
-            const qreal right = rects.at(other).right() + placementGap - rects.at(at).left();
-            const qreal down = rects.at(other).bottom() + placementGap - rects.at(at).top();
-            rects[at].translate(right <= down ? QPointF(right, 0) : QPointF(0, down));
+            const QRectF moving = grid.getRect(at);
+            const qreal right = grid.getRect(other).right() + placementGap - moving.left();
+            const qreal down = grid.getRect(other).bottom() + placementGap - moving.top();
+            grid.moveRect(at, right <= down ? QPointF(right, 0) : QPointF(0, down));
         }
         const CBlockItem *block = blocks.at(at);
-        positions.insert(block->getId(), block->pos() + rects.at(at).topLeft() - start);
+        positions.insert(block->getId(), block->pos() + grid.getRect(at).topLeft() - start);
     }
     return positions;
 }

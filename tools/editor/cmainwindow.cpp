@@ -254,7 +254,14 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     progress.setObjectName(QStringLiteral("openProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(m_progressDelay);
-    const auto report = [&progress](int done, int total) {
+    // A report for each block would cost more than small blocks take to make: the dialog is
+    // brought up to date, and the events it lets through handled, a thousand times an open at
+    // most.
+    int reported = -1;
+    const auto report = [&progress, &reported](int done, int total) {
+        if (reported >= 0 && done - reported < total / 1000)
+            return true;
+        reported = done;
         progress.setMaximum(total);
         progress.setValue(done);
         return !progress.wasCanceled();
