@@ -17,6 +17,7 @@ private slots:
     void zoom();
     void fitShowsEveryBlock_data();
     void fitShowsEveryBlock();
+    void fitBlocksBeyondReach();
     void pan_data();
     void pan();
     void dragSnapsToGrid();
@@ -238,6 +239,20 @@ void tst_EditorCanvas::fitShowsEveryBlock()
         return;
     const QPoint centre = view()->mapFromScene(m_window->getScene()->itemsBoundingRect().center());
     QVERIFY((centre - view()->viewport()->rect().center()).manhattanLength() <= 4);
+}
+
+// Blocks as far apart as a double reaches cannot all be shown, but opening them still fits
+// some zoom.
+void tst_EditorCanvas::fitBlocksBeyondReach()
+{
+    const QString fileName = m_dir.filePath(QStringLiteral("far.json"));
+    QVERIFY(writeFile(fileName,
+                      diagram(R"({"type": "alarmsplit", "x": 1e300, "y": -1e300},
+                                 {"type": "alarmsplit", "x": -1.7e308, "y": 1.7e308})")));
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), 2);
+    QVERIFY(view()->transform().m11() > 0);
 }
 
 void tst_EditorCanvas::pan_data()

@@ -20,6 +20,9 @@ const qreal zoomStep = 1.25;
 const qreal minimumZoom = 0.1;
 const qreal maximumZoom = 4;
 const qreal fitMargin = 20;
+// A file may place blocks as far apart as a double reaches; no fit goes below this, so that a
+// zoom never rounds to nothing.
+const qreal smallestFitZoom = 1e-6;
 const qreal largeNudge = 10;
 // Grid lines closer than this on screen are thinned out.
 const qreal minimumGridSpacing = 8;
@@ -130,7 +133,8 @@ qreal CDiagramView::getFitZoom() const
     // The margin is the screen's, so that a far-off zoom still leaves a whole pixel around.
     const qreal width = std::max(qreal(1), viewport()->width() - 2 * fitMargin);
     const qreal height = std::max(qreal(1), viewport()->height() - 2 * fitMargin);
-    return std::min({width / blocks.width(), height / blocks.height(), qreal(1)});
+    return qBound(smallestFitZoom, std::min(width / blocks.width(), height / blocks.height()),
+                  qreal(1));
 }
 
 void CDiagramView::resetView()
