@@ -33,12 +33,11 @@ CBlockItem::CBlockItem(int id, CBlock *block, CBlockWatcher *watcher, CItemCache
     , m_cache(cache)
     , m_icon(cache->getIcon(block))
     , m_title(CDiagram::getBlockTitle(block))
-    , m_badge(new CWarningBadge(this))
+    , m_badge(nullptr)
     , m_headerHeight(0)
 {
-    setFlags(ItemIsMovable | ItemIsSelectable);
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
-    m_badge->setZValue(1);
     setToolTip(CDiagram::getBlockToolTip(block));
 
     connect(m_watcher, &CBlockWatcher::signalBlockChanged, this, &CBlockItem::refresh);
@@ -111,6 +110,13 @@ void CBlockItem::setHighlightedPorts(const QStringList &names)
     update();
 }
 
+QVariant CBlockItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemPositionHasChanged)
+        emit signalPortsMoved();
+    return QGraphicsObject::itemChange(change, value);
+}
+
 void CBlockItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
     // One tooltip for the block, read again for the port under the pointer.
@@ -170,15 +176,16 @@ void CBlockItem::layoutItems()
     }
     const int rowCount = std::max({1, rows[0], rows[1]});
     m_size = QSizeF(width, m_headerHeight + rowHeight * rowCount + padding);
-    m_badge->setPos(width, 0);
+    if (m_badge)
+        m_badge->setPos(width, 0);
     // While the canvas listens to QGraphicsScene::changed, Qt repaints the place a block
     // leaves by the block's own bounding rectangle only; the port markers on its edges and
     // the badge on its corner reach beyond the body, so the rectangle takes them in.
     const qreal extent = CDrawnPort::getMarkerExtent();
     m_bounds = QRectF(QPointF(0, 0), m_size).adjusted(-extent, -1, extent, 1)
-            | childrenBoundingRect();
+            | CWarningBadge::getArea().translated(width, 0);
     update();
-    emit signalPortsLaidOut();
+    emit signalPortsMoved();
 }
 
 qreal CBlockItem::getLabelWidth(CDrawnPort::ESide side) const
@@ -193,5 +200,12 @@ qreal CBlockItem::getLabelWidth(CDrawnPort::ESide side) const
 
 void CBlockItem::updateCheck()
 {
-    m_badge->setText(m_block->getErrorInfo());
+    const QString text = m_block->getErrorInfo();
+    if (!m_badge && !text.isEmpty()) {
+        m_badge = new CWarningBadge(this);
+        m_badge->setZValue(1);
+        m_badge->setPos(m_size.width(), 0);
+    }
+    if (m_badge)
+        m_badge->setText(text);
 }

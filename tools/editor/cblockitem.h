@@ -41,6 +41,7 @@ public:
     const CDrawnPort *findDrawnPort(const QString &name) const;
     // The port whose marker or label is at the point, in this item's coordinates.
     const CDrawnPort *findPortAt(const QPointF &point) const;
+    // Null until the block first reports a problem: most blocks never do.
     CWarningBadge *getBadge() const { return m_badge; }
     // The ports, by name, that would take the wire being dragged.
     void setHighlightedPorts(const QStringList &names);
@@ -51,10 +52,12 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 Q_SIGNALS:
-    // The port markers have their places after a refresh; the wires go there.
-    void signalPortsLaidOut();
+    // The port markers moved in the scene: laid out again after a refresh, or the block
+    // moved, dragged or told to; the wires go there.
+    void signalPortsMoved();
 
 protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:

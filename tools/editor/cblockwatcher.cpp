@@ -9,20 +9,30 @@ CBlockWatcher::CBlockWatcher(CBlock *block, QObject *parent)
     : QObject(parent)
     , m_block(block)
     , m_pending(false)
+{ }
+
+void CBlockWatcher::addRemovedPort(const QString &uuid)
 {
-    connect(block, &CBlock::signalPortRemoved, this, [this](const QString &uuid) {
-        m_change.addRemovedPort(uuid, CPortInfo::findPortName(m_block, uuid));
-        schedule();
-    });
-    connect(block, &CBlock::signalPortSizeChanged, this, [this] {
-        m_change.setPortCountChanged();
-        schedule();
-    });
-    connect(block, &CBlock::signalPortChanged, this, [this] {
-        m_change.setPortsChanged();
-        schedule();
-    });
-    connect(block, &CBlock::signalDynamicPropertyChanged, this, &CBlockWatcher::schedule);
+    // Named now: the block retypes or drops the port once it has announced it.
+    m_change.addRemovedPort(uuid, CPortInfo::findPortName(m_block, uuid));
+    schedule();
+}
+
+void CBlockWatcher::setPortCountChanged()
+{
+    m_change.setPortCountChanged();
+    schedule();
+}
+
+void CBlockWatcher::setPortsChanged()
+{
+    m_change.setPortsChanged();
+    schedule();
+}
+
+void CBlockWatcher::setPropertyChanged()
+{
+    schedule();
 }
 
 bool CBlockWatcher::flush()

@@ -72,10 +72,21 @@ int CDiagram::addBlock(CBlock *block, const QPointF &position, const CRawJson &r
     block->setParent(this);
     auto *watcher = new CBlockWatcher(block, block);
     m_off.insert(id, SBlock{block, watcher, position, record});
-    connect(block, &CBlock::signalPortRemoved, this,
-            [this, id](const QString &uuid) { dropPort(id, uuid); });
-    connect(block, &CBlock::signalPortSizeChanged, this, [this, id] { rereadPorts(id); });
-    connect(block, &CBlock::signalPortChanged, this, [this, id] { rereadPorts(id); });
+    // The watcher hears first, so that it names a removed port before its wires go.
+    connect(block, &CBlock::signalPortRemoved, this, [this, id, watcher](const QString &uuid) {
+        watcher->addRemovedPort(uuid);
+        dropPort(id, uuid);
+    });
+    connect(block, &CBlock::signalPortSizeChanged, this, [this, id, watcher] {
+        watcher->setPortCountChanged();
+        rereadPorts(id);
+    });
+    connect(block, &CBlock::signalPortChanged, this, [this, id, watcher] {
+        watcher->setPortsChanged();
+        rereadPorts(id);
+    });
+    connect(block, &CBlock::signalDynamicPropertyChanged, watcher,
+            &CBlockWatcher::setPropertyChanged);
     connect(block, &CBlock::signalErrorDisplay, this, [this, id](const QString &message) {
         if (isPlaced(id))
             emit signalBlockMessage(id, message);

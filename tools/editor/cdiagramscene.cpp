@@ -314,10 +314,8 @@ void CDiagramScene::addBlockItem(int id)
     item->setPos(m_diagram->getPosition(id));
     m_blockItems.insert(id, item);
     addItem(item);
-    connect(item, &CBlockItem::signalPortsLaidOut, this, [this, id] { placeWiresOf(id); });
     // A dragged block moves before the diagram hears of it; its wires go with it.
-    connect(item, &QGraphicsObject::xChanged, this, [this, id] { placeWiresOf(id); });
-    connect(item, &QGraphicsObject::yChanged, this, [this, id] { placeWiresOf(id); });
+    connect(item, &CBlockItem::signalPortsMoved, this, [this, id] { placeWiresOf(id); });
 }
 
 void CDiagramScene::removeBlockItem(int id)

@@ -20,9 +20,14 @@ void CWarningBadge::setText(const QString &text)
     setVisible(!text.isEmpty());
 }
 
-QRectF CWarningBadge::boundingRect() const
+QRectF CWarningBadge::getArea()
 {
     return QRectF(-badgeSize / 2, -badgeSize / 2, badgeSize, badgeSize);
+}
+
+QRectF CWarningBadge::boundingRect() const
+{
+    return getArea();
 }
 
 void CWarningBadge::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -15,6 +15,9 @@ public:
     void setText(const QString &text);
     QString getText() const { return toolTip(); }
 
+    // Where the badge is drawn, around its position.
+    static QRectF getArea();
+
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

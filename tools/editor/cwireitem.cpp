@@ -29,19 +29,25 @@ CWireItem::CWireItem(const CWire &wire)
 void CWireItem::setEnds(const QPointF &from, const QPointF &to, const QColor &color)
 {
     prepareGeometryChange();
-    // Leaves the output to the right and enters the input from the left, also when the input
-    // lies left of the output.
-    const qreal reach = std::max(40.0, std::abs(to.x() - from.x()) / 2);
-    QPainterPath path(from);
-    path.cubicTo(from + QPointF(reach, 0), to - QPointF(reach, 0), to);
-    m_path = path;
+    m_from = from;
+    m_to = to;
     // The curve lies within its control points; the band is stroked only when it is asked
     // for, which a diagram of thousands of wires seldom does.
     const qreal margin = bandWidth / 2;
-    m_bounds = path.controlPointRect().adjusted(-margin, -margin, margin, margin);
+    m_bounds = getPath().controlPointRect().adjusted(-margin, -margin, margin, margin);
     m_shape = QPainterPath();
     m_color = color;
     update();
+}
+
+QPainterPath CWireItem::getPath() const
+{
+    // Leaves the output to the right and enters the input from the left, also when the input
+    // lies left of the output.
+    const qreal reach = std::max(40.0, std::abs(m_to.x() - m_from.x()) / 2);
+    QPainterPath path(m_from);
+    path.cubicTo(m_from + QPointF(reach, 0), m_to - QPointF(reach, 0), m_to);
+    return path;
 }
 
 void CWireItem::setPreview(bool preview)
@@ -58,10 +64,10 @@ QRectF CWireItem::boundingRect() const
 
 QPainterPath CWireItem::shape() const
 {
-    if (m_shape.isEmpty() && !m_path.isEmpty()) {
+    if (m_shape.isEmpty()) {
         QPainterPathStroker stroker;
         stroker.setWidth(bandWidth);
-        m_shape = stroker.createStroke(m_path);
+        m_shape = stroker.createStroke(getPath());
     }
     return m_shape;
 }
@@ -76,5 +82,5 @@ void CWireItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
         pen.setStyle(Qt::DashLine);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawPath(m_path);
+    painter->drawPath(getPath());
 }

@@ -29,8 +29,13 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    // Made when it is drawn or hit, not kept: a painter caches its own form of a path drawn,
+    // which a diagram of thousands of wires would hold for each.
+    QPainterPath getPath() const;
+
     CWire m_wire;
-    QPainterPath m_path;
+    QPointF m_from;
+    QPointF m_to;
     QRectF m_bounds;
     mutable QPainterPath m_shape;
     QColor m_color;
