@@ -24,7 +24,9 @@ void timeBesideFloor(benchmark::State &state, ModuleWork moduleWork, ModuleReset
         reset();
         return taken;
     };
-    bool moduleFirst = true;
+    // Kept from one run of the benchmark to the next: a benchmark that takes a second is run
+    // once per repetition, and each repetition would otherwise time the module first.
+    static bool moduleFirst = true;
     for (auto _ : state) {
         Clock::duration moduleTime{};
         Clock::duration floorTime{};

@@ -102,7 +102,8 @@ QVector<int> CDiagram::addContents(const CDiagramFile::SContents &contents, QVec
         ids.append(block ? addBlock(block, contents.positions.at(i), contents.records.value(i))
                          : -1);
     }
-    for (CWire wire : contents.wires) {
+    wires->reserve(wires->size() + contents.wires.size());
+    for (const CWire &wire : contents.wires) {
         CWire::SEnd from = wire.getFrom();
         CWire::SEnd to = wire.getTo();
         from.block = ids.value(from.block, -1);

@@ -141,8 +141,8 @@ QByteArray CDiagramFile::toJson(const CDiagram &diagram, const QVector<int> &ids
 {
     CRawJson blocks = CRawJson::makeArray();
     for (int id : ids) {
-        blocks.append(blockObject(diagram.getBlock(id), diagram.getPosition(id),
-                                  diagram.getRecord(id)));
+        blocks.append(
+                blockObject(diagram.getBlock(id), diagram.getPosition(id), diagram.getRecord(id)));
     }
     CRawJson document = CRawJson::makeObject();
     document.addMember(QStringLiteral("format"), CRawJson::fromString(formatName()));
@@ -300,8 +300,7 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
     if (!reader.read(document)) {
         const QString text = reader.isLimitHit() ? tr("%1 超出了编辑器的上限：%2（偏移 %3）")
                                                  : tr("%1 不是有效的 JSON：%2（偏移 %3）");
-        *error = text.arg(shownName, reader.getError(),
-                          QString::number(reader.getErrorOffset()));
+        *error = text.arg(shownName, reader.getError(), QString::number(reader.getErrorOffset()));
         return false;
     }
     if (document->getValue(QStringLiteral("format")).toString() != formatName()
@@ -343,8 +342,8 @@ bool CDiagramFile::checkDocument(const CRawJson &document, const QString &shownN
 }
 
 CBlock *CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
-                                  const FBlockFactory &factory, QPointF *position,
-                                  CRawJson *record, QStringList *problems, QStringList *losses)
+                                  const FBlockFactory &factory, QPointF *position, CRawJson *record,
+                                  QStringList *problems, QStringList *losses)
 {
     if (entry.getKind() != CRawJson::KindObject) {
         const QString loss = tr("%1：已略去，它不是功能块").arg(origin);
@@ -440,13 +439,11 @@ QStringList CDiagramFile::keepDynamicProperties(CBlock *block, const CBlockState
 QStringList CDiagramFile::checkChoices(CBlock *block, const CRawJson &values, const QString &origin)
 {
     QStringList problems;
-    for (const CPanelProperty &property : CPropertyPanelModel(block).getProperties()) {
-        const QString value = property.getValue().toString();
-        if (property.getEditType() == ValueEditChoice
-            && values.getValue(property.getName()).isValid()
-            && !property.getItems().contains(value))
+    for (const QString &name : CPropertyPanelModel(block).getUnofferedChoices()) {
+        if (values.getValue(name).isValid())
             problems.append(tr("%1：%2 的值“%3”不在功能块提供的选项中")
-                                    .arg(origin, property.getName(), value));
+                                    .arg(origin, name,
+                                         block->property(name.toUtf8().constData()).toString()));
     }
     return problems;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -152,26 +153,30 @@ QString CRawJson::toString() const
 {
     if (m_kind != KindString)
         return QString();
-    // The reader has checked the escapes and the UTF-8 already.
-    const QByteArray text = getText();
+    // The reader has checked the escapes and the UTF-8 already. A value read is decoded where
+    // it stands in the file: a diagram's values are read by the hundred thousand.
+    const QByteArray copy = m_hasText ? QByteArray() : getText();
+    const char *text = m_hasText ? m_source.constData() + m_begin : copy.constData();
+    const int size = m_hasText ? m_length : copy.size();
+    const char *end = text + size - 1;
+    const char *plain = text + 1;
+    const char *escape = static_cast<const char *>(memchr(plain, '\\', size_t(end - plain)));
+    if (!escape)
+        return QString::fromUtf8(plain, int(end - plain));
     QString decoded;
-    int plainStart = 1;
-    for (int i = 1; i < text.size() - 1; ++i) {
-        if (text.at(i) != '\\')
-            continue;
-        decoded.append(QString::fromUtf8(text.constData() + plainStart, i - plainStart));
-        const char escape = text.at(++i);
+    for (; escape; escape = static_cast<const char *>(memchr(plain, '\\', size_t(end - plain)))) {
+        decoded.append(QString::fromUtf8(plain, int(escape - plain)));
         static const char names[] = "\"\\/bfnrt";
         static const char values[] = "\"\\/\b\f\n\r\t";
-        if (escape == 'u') {
-            decoded.append(QChar(readHex(text.constData() + i + 1)));
-            i += 4;
+        if (escape[1] == 'u') {
+            decoded.append(QChar(readHex(escape + 2)));
+            plain = escape + 6;
         } else {
-            decoded.append(QLatin1Char(values[strchr(names, escape) - names]));
+            decoded.append(QLatin1Char(values[strchr(names, escape[1]) - names]));
+            plain = escape + 2;
         }
-        plainStart = i + 1;
     }
-    decoded.append(QString::fromUtf8(text.constData() + plainStart, text.size() - 1 - plainStart));
+    decoded.append(QString::fromUtf8(plain, int(end - plain)));
     return decoded;
 }
 
@@ -179,6 +184,20 @@ bool CRawJson::toNumber(double *number) const
 {
     if (m_kind != KindNumber)
         return false;
+    // Block numbers and positions are mostly small integers, which a double holds exactly;
+    // anything else goes through Qt's conversion.
+    if (m_hasText && m_length <= 15) {
+        const char *text = m_source.constData() + m_begin;
+        const bool negative = text[0] == '-';
+        double value = 0;
+        int i = negative ? 1 : 0;
+        for (; i < m_length && text[i] >= '0' && text[i] <= '9'; ++i)
+            value = value * 10 + (text[i] - '0');
+        if (i == m_length && i > (negative ? 1 : 0)) {
+            *number = negative ? -value : value;
+            return true;
+        }
+    }
     bool ok = false;
     *number = getText().toDouble(&ok);
     return ok && std::isfinite(*number);
@@ -217,6 +236,11 @@ void CRawJson::append(const CRawJson &value)
     m_children.append({QString(), CRawJson(), value});
 }
 
+void CRawJson::append(CRawJson &&value)
+{
+    m_children.append({QString(), CRawJson(), std::move(value)});
+}
+
 void CRawJson::addMember(const QString &name, const CRawJson &value)
 {
     m_children.append({name, fromString(name), value});
@@ -225,6 +249,11 @@ void CRawJson::addMember(const QString &name, const CRawJson &value)
 void CRawJson::addMember(const SMember &member)
 {
     m_children.append(member);
+}
+
+void CRawJson::addMember(SMember &&member)
+{
+    m_children.append(std::move(member));
 }
 
 CRawJson CRawJson::detached() const
@@ -244,6 +273,16 @@ CRawJson CRawJson::detachMembers() const
 
 CRawJson CRawJson::keepOthers(const QStringList &names, QStringList *repeated) const
 {
+    // Most records hold the used names once each and nothing else.
+    bool onlyNames = m_children.size() <= names.size();
+    for (int i = 0; onlyNames && i < m_children.size(); ++i) {
+        const QString &name = m_children.at(i).name;
+        onlyNames = names.contains(name);
+        for (int j = 0; onlyNames && j < i; ++j)
+            onlyNames = m_children.at(j).name != name;
+    }
+    if (onlyNames)
+        return CRawJson();
     CRawJson kept = makeObject();
     QStringList seen;
     for (const SMember &member : m_children) {

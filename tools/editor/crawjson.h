@@ -47,8 +47,10 @@ public:
     CRawJson getValue(const QString &name) const;
 
     void append(const CRawJson &value);
+    void append(CRawJson &&value);
     void addMember(const QString &name, const CRawJson &value);
     void addMember(const SMember &member);
+    void addMember(SMember &&member);
     // The same text held on its own, apart from the file it was read from, as plain text.
     CRawJson detached() const;
     // An object of the same members, each held on its own as plain text.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -97,7 +98,7 @@ bool CRawJsonReader::readContainer(CRawJson *value, int depth)
         if (object ? !readMember(value, depth) : !readValue(&element, depth + 1))
             return false;
         if (!object)
-            value->append(element);
+            value->append(std::move(element));
         skipSpace();
     }
     ++m_position;
@@ -120,7 +121,7 @@ bool CRawJsonReader::readMember(CRawJson *object, int depth)
     if (!readValue(&member.value, depth + 1))
         return false;
     member.name = member.key.toString();
-    object->addMember(member);
+    object->addMember(std::move(member));
     return true;
 }
 

@@ -50,9 +50,29 @@ QByteArray CPropertyPanelModel::getItemsKey(const QString &name)
 
 CPanelProperty CPropertyPanelModel::makeProperty(const QString &name, bool declared) const
 {
-    const QVariant editType = m_block->property(getEditTypeKey(name).constData());
     return CPanelProperty(name, declared, m_block->getPropertyShowName(name),
-                          m_block->property(name.toUtf8().constData()),
-                          editType.isValid() ? editType.toInt() : ValueEditText,
-                          m_block->property(getItemsKey(name).constData()).toStringList());
+                          m_block->property(name.toUtf8().constData()), readEditType(name),
+                          readItems(name));
+}
+
+QStringList CPropertyPanelModel::getUnofferedChoices() const
+{
+    QStringList names;
+    for (const QString &name : getPropertyNames()) {
+        if (readEditType(name) == ValueEditChoice
+            && !readItems(name).contains(m_block->property(name.toUtf8().constData()).toString()))
+            names.append(name);
+    }
+    return names;
+}
+
+int CPropertyPanelModel::readEditType(const QString &name) const
+{
+    const QVariant editType = m_block->property(getEditTypeKey(name).constData());
+    return editType.isValid() ? editType.toInt() : ValueEditText;
+}
+
+QStringList CPropertyPanelModel::readItems(const QString &name) const
+{
+    return m_block->property(getItemsKey(name).constData()).toStringList();
 }

@@ -22,11 +22,17 @@ public:
     // declared properties.
     QStringList getPropertyNames(int *declaredCount = nullptr) const;
 
+    // The names of the choices whose value is not among their items, in the same order; the
+    // labels are not asked for.
+    QStringList getUnofferedChoices() const;
+
     static QByteArray getEditTypeKey(const QString &name);
     static QByteArray getItemsKey(const QString &name);
 
 private:
     CPanelProperty makeProperty(const QString &name, bool declared) const;
+    int readEditType(const QString &name) const;
+    QStringList readItems(const QString &name) const;
 
     CBlock *m_block;
 };
