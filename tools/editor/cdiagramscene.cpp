@@ -353,23 +353,25 @@ void CDiagramScene::placeWiresOf(int id)
 void CDiagramScene::placeWire(CWireItem *item) const
 {
     const CWire wire = item->getWire();
-    const CBlockItem *from = findBlockItem(wire.getFrom().block);
-    const CDrawnPort *output
-            = from ? from->findDrawnPort(CDrawnPort::SideOutput, wire.getFrom().port) : nullptr;
-    item->setEnds(getEndPoint(wire.getFrom(), true), getEndPoint(wire.getTo(), false),
-                  output ? output->getMarkerColor() : QColor(Qt::gray));
+    QColor color(Qt::gray);
+    const QPointF from = getEndPoint(wire.getFrom(), true, &color);
+    item->setEnds(from, getEndPoint(wire.getTo(), false, nullptr), color);
 }
 
 // Where a wire meets a block: at the port's marker, or at the middle of the block's edge
 // while the port has none, as on a block kept as it was read.
-QPointF CDiagramScene::getEndPoint(const CWire::SEnd &end, bool output) const
+QPointF CDiagramScene::getEndPoint(const CWire::SEnd &end, bool output, QColor *color) const
 {
     const CBlockItem *block = findBlockItem(end.block);
     if (!block)
         return QPointF();
     const CDrawnPort::ESide side = output ? CDrawnPort::SideOutput : CDrawnPort::SideInput;
-    if (const CDrawnPort *port = block->findDrawnPort(side, end.port))
-        return block->mapToScene(port->getPosition());
+    if (const CDrawnPort *port = block->findDrawnPort(side, end.port)) {
+        if (color)
+            *color = port->getMarkerColor();
+        // Blocks are neither scaled nor turned: a port's place in the scene is an offset.
+        return block->pos() + port->getPosition();
+    }
     const QRectF rect = block->sceneBoundingRect();
     return QPointF(output ? rect.right() : rect.left(), rect.center().y());
 }

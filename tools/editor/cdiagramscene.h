@@ -77,7 +77,8 @@ private:
     void removeWireItem(const CWire &wire);
     void placeWiresOf(int id);
     void placeWire(CWireItem *item) const;
-    QPointF getEndPoint(const CWire::SEnd &end, bool output) const;
+    // *color, when given, gets the port's colour when the block has the port.
+    QPointF getEndPoint(const CWire::SEnd &end, bool output, QColor *color) const;
     void growToItems();
     bool acceptBlockType(QGraphicsSceneDragDropEvent *event) const;
 

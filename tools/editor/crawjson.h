@@ -89,6 +89,9 @@ struct CRawJson::SMember
     CRawJson value;
 };
 
+// Both hold only implicitly shared data and numbers: a list of them grows by moving bytes.
+Q_DECLARE_TYPEINFO(CRawJson, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(CRawJson::SMember, Q_MOVABLE_TYPE);
 Q_DECLARE_METATYPE(CRawJson)
 
 #endif // CRAWJSON_H

@@ -120,7 +120,7 @@ bool CRawJsonReader::readMember(CRawJson *object, int depth)
     skipSpace();
     if (!readValue(&member.value, depth + 1))
         return false;
-    member.name = member.key.toString();
+    member.name = getName(member.key);
     object->addMember(std::move(member));
     return true;
 }
@@ -137,6 +137,21 @@ bool CRawJsonReader::readString(CRawJson *value)
     ++m_position;
     *value = CRawJson(CRawJson::KindString, m_text, begin, m_position - begin);
     return true;
+}
+
+QString CRawJsonReader::getName(const CRawJson &key)
+{
+    // A diagram repeats a few dozen names thousands of times; the names share one decoded
+    // copy. A file of ever new names is decoded name by name past a bound.
+    const int maxNames = 4096;
+    const QByteArray text = QByteArray::fromRawData(m_text.constData() + key.m_begin, key.m_length);
+    auto known = m_names.constFind(text);
+    if (known != m_names.constEnd())
+        return *known;
+    const QString name = key.toString();
+    if (m_names.size() < maxNames)
+        m_names.insert(QByteArray(text.constData(), text.size()), name);
+    return name;
 }
 
 bool CRawJsonReader::readEscape()

@@ -4,6 +4,7 @@
 #include "crawjson.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 
 // Reads one JSON document of a file into CRawJson values, standard JSON only (no NaN, no
 // comments, UTF-8 throughout), within limits that keep a small file from making a huge tree.
@@ -33,6 +34,7 @@ private:
     bool readContainer(CRawJson *value, int depth);
     bool readMember(CRawJson *object, int depth);
     bool readString(CRawJson *value);
+    QString getName(const CRawJson &key);
     bool readEscape();
     bool readCharacter();
     bool readNumber(CRawJson *value);
@@ -50,6 +52,8 @@ private:
     int m_values;
     QString m_error;
     bool m_limitHit;
+    // Member names as written, decoded once each.
+    QHash<QByteArray, QString> m_names;
 };
 
 #endif // CRAWJSONREADER_H
