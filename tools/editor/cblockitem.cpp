@@ -145,18 +145,13 @@ void CBlockItem::rebuildPorts()
 
 void CBlockItem::addDrawnPorts(CDrawnPort::ESide side, const QVector<CPortInfo> &ports)
 {
-    QStringList names;
     QStringList showNames;
-    for (const CPortInfo &port : ports) {
-        names.append(port.getName());
+    for (const CPortInfo &port : ports)
         showNames.append(port.getShowName());
-    }
-    const QStringList labels = CPortNames::getLabels(names, showNames);
-    for (int i = 0; i < ports.size(); ++i) {
-        const CPortInfo &port = ports.at(i);
-        const CDrawnPort::SPort data
-                = {port.getName(), port.getUuid(), labels.at(i), port.getDataType()};
-        m_ports.emplace_back(side, data, m_cache->getLabelSize(labels.at(i)));
+    for (const CPortInfo &port : ports) {
+        const QString label = CPortNames::getLabel(port.getName(), port.getShowName(), showNames);
+        const CDrawnPort::SPort data = {port.getName(), port.getUuid(), label, port.getDataType()};
+        m_ports.emplace_back(side, data, m_cache->getLabelSize(label));
     }
 }
 

@@ -4,8 +4,6 @@
 
 #include <cblock.h>
 
-#include <algorithm>
-
 namespace {
 
 // The labels of the block's outputs or inputs, and the place of the named port among them.
@@ -73,24 +71,6 @@ QString CPortNames::describePort(CBlock *block, const QString &portName)
 QString CPortNames::getLabel(const QString &name, const QString &showName,
                              const QStringList &sideShowNames)
 {
-    return makeLabel(name, showName, sideShowNames.count(showName) > 1);
-}
-
-QStringList CPortNames::getLabels(const QStringList &names, const QStringList &showNames)
-{
-    // Sorted once, so that the ports of a side are not compared pair by pair.
-    QStringList sorted = showNames;
-    std::sort(sorted.begin(), sorted.end());
-    QStringList labels;
-    labels.reserve(names.size());
-    for (int i = 0; i < names.size(); ++i) {
-        const auto same = std::equal_range(sorted.cbegin(), sorted.cend(), showNames.at(i));
-        labels.append(makeLabel(names.at(i), showNames.at(i), same.second - same.first > 1));
-    }
-    return labels;
-}
-
-QString CPortNames::makeLabel(const QString &name, const QString &showName, bool shared)
-{
-    return shared ? QStringLiteral("%1 (%2)").arg(showName, name) : showName;
+    return sideShowNames.count(showName) > 1 ? QStringLiteral("%1 (%2)").arg(showName, name)
+                                             : showName;
 }

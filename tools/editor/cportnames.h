@@ -22,11 +22,6 @@ public:
     // The label of a port among the labels of all the ports on its side.
     static QString getLabel(const QString &name, const QString &showName,
                             const QStringList &sideShowNames);
-    // The labels of all the ports of a side, by their names and show names in the same order.
-    static QStringList getLabels(const QStringList &names, const QStringList &showNames);
-
-private:
-    static QString makeLabel(const QString &name, const QString &showName, bool shared);
 };
 
 #endif // CPORTNAMES_H
