@@ -152,6 +152,8 @@ void tst_DiagramFiles::corpus_data()
     row("wire-twice", {}, 0, {QStringLiteral("连线 2：已略去：与连线 1 重复")});
     row("dynamic-property", {}, 0, {});
     row("escapes-in-values", {}, 0, {});
+    // Names written with escapes mean the same names, also beside the same names written plain.
+    row("escapes-in-names", {}, 0, {});
     row("repeated-key", {}, 0, {QStringLiteral("功能块 1：键“x”出现了不止一次")});
     row("trailing-text", {}, 2, {QStringLiteral("不是有效的 JSON：文档结束后还有内容（偏移 54）")});
     row("invalid-utf8", {}, 2, {QStringLiteral("不是有效的 JSON：字符串中有无效的 UTF-8")});

@@ -142,15 +142,21 @@ bool CRawJsonReader::readString(CRawJson *value)
 QString CRawJsonReader::getName(const CRawJson &key)
 {
     // A diagram repeats a few dozen names thousands of times; the names share one decoded
-    // copy. A file of ever new names is decoded name by name past a bound.
+    // copy. A file of ever new names is decoded name by name past a bound, as is a name whose
+    // hash another name took first.
     const int maxNames = 4096;
-    const QByteArray text = QByteArray::fromRawData(m_text.constData() + key.m_begin, key.m_length);
-    auto known = m_names.constFind(text);
-    if (known != m_names.constEnd())
-        return *known;
+    const char *text = m_text.constData() + key.m_begin;
+    const uint hash = qHashBits(text, size_t(key.m_length));
+    const auto known = m_names.constFind(hash);
+    if (known != m_names.constEnd()) {
+        if (known->text.size() == key.m_length
+            && memcmp(known->text.constData(), text, size_t(key.m_length)) == 0)
+            return known->name;
+        return key.toString();
+    }
     const QString name = key.toString();
     if (m_names.size() < maxNames)
-        m_names.insert(QByteArray(text.constData(), text.size()), name);
+        m_names.insert(hash, SName{QByteArray(text, key.m_length), name});
     return name;
 }
 

@@ -52,8 +52,13 @@ private:
     int m_values;
     QString m_error;
     bool m_limitHit;
-    // Member names as written, decoded once each.
-    QHash<QByteArray, QString> m_names;
+    struct SName
+    {
+        QByteArray text;
+        QString name;
+    };
+    // Member names as written, decoded once each, by the hash of their text.
+    QHash<uint, SName> m_names;
 };
 
 #endif // CRAWJSONREADER_H
