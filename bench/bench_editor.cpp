@@ -125,10 +125,14 @@ public:
     QString getFileName() const { return m_fileName; }
 
     // The editor's work: the window opens the file, with everything drawn on its canvas.
-    bool open(CMainWindow *window) const
+    // problem, where given, is the first thing the window found wrong.
+    bool open(CMainWindow *window, QString *problem = nullptr) const
     {
         QStringList problems;
-        return window->openDiagram(m_fileName, &problems) && problems.isEmpty();
+        const bool opened = window->openDiagram(m_fileName, &problems);
+        if (problem)
+            *problem = problems.value(0);
+        return opened && problems.isEmpty();
     }
 
     // The host kit's replay of the same edits on bare blocks, the wires kept as plain records.
@@ -272,6 +276,16 @@ private:
     std::unique_ptr<CBlock> m_notice;
 };
 
+// Whether the window opens the fixture's diagram as written, which the benchmark says if not.
+bool opensAsWritten(const CDiagramFixture &fixture, CMainWindow *window, benchmark::State &state)
+{
+    QString problem;
+    if (fixture.open(window, &problem))
+        return true;
+    state.SkipWithError(("the diagram does not open as written: " + problem.toStdString()).c_str());
+    return false;
+}
+
 // The editor's open beside the host kit's replay on bare blocks; wired, with the wires.
 void openBesideReplay(benchmark::State &state, bool wired)
 {
@@ -279,10 +293,8 @@ void openBesideReplay(benchmark::State &state, bool wired)
     if (!fixture.usable(state))
         return;
     std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
-    if (!fixture.open(window.get())) {
-        state.SkipWithError("the diagram does not open as written");
+    if (!opensAsWritten(fixture, window.get(), state))
         return;
-    }
     window.reset(new CMainWindow(fixture.getCatalog()));
     std::vector<std::unique_ptr<CBlock>> blocks;
     std::vector<SWireRecord> wires;
@@ -356,14 +368,12 @@ bool preparePeer(const CDiagramFixture &fixture, CPeerDiagram *peer, benchmark::
 void BM_OpenWiredDiagramBesidePeer(benchmark::State &state)
 {
     const CDiagramFixture fixture(int(state.range(0)), true);
-    CPeerDiagram peer;
-    if (!fixture.usable(state) || !preparePeer(fixture, &peer, state))
+    if (!fixture.usable(state))
         return;
     std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
-    if (!fixture.open(window.get())) {
-        state.SkipWithError("the diagram does not open as written");
+    CPeerDiagram peer;
+    if (!opensAsWritten(fixture, window.get(), state) || !preparePeer(fixture, &peer, state))
         return;
-    }
     window.reset(new CMainWindow(fixture.getCatalog()));
     std::unique_ptr<QGraphicsScene> scene = peer.createScene();
     timeBesideFloor(
