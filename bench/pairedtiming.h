@@ -24,7 +24,9 @@ void timeBesideFloor(benchmark::State &state, ModuleWork moduleWork, ModuleReset
         reset();
         return taken;
     };
-    bool moduleFirst = true;
+    // Kept from one run of a benchmark to its next (each call site is its own instantiation):
+    // a benchmark of one iteration per repetition alternates across its repetitions.
+    static bool moduleFirst = true;
     for (auto _ : state) {
         Clock::duration moduleTime{};
         Clock::duration floorTime{};
