@@ -13,10 +13,17 @@
 
 #include <cblock.h>
 
+#ifdef FBD_BENCH_QTNODES
+#include <cpeerdiagram.h>
+
+#include <QtWidgets/QGraphicsScene>
+#endif
+
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QPointF>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QUndoStack>
 
@@ -90,9 +97,11 @@ public:
                                       {QStringLiteral("y"), y},
                                       {QStringLiteral("properties"), properties}});
             m_types.push_back(0);
+            m_positions.emplace_back(x + 200, y);
             m_scripts.emplace(split, script);
+            m_splitOutputs.emplace(split, getOutputs(i % items.size(), split));
             if (wired)
-                addWires(&blocks, split, i % items.size(), x + 450, y);
+                addWires(&blocks, split, x + 450, y);
         }
         for (const SWireRecord &wire : m_wires)
             wires.append(wireObject(wire));
@@ -119,11 +128,15 @@ public:
     QString getFileName() const { return m_fileName; }
 
     // The editor's work: the window opens the file, with everything drawn on its canvas.
-    bool open(CMainWindow *window) const
+    // problem, where given, is the first thing the window found wrong.
+    bool open(CMainWindow *window, QString *problem = nullptr) const
     {
         QStringList problems;
+        const bool opened = window->openDiagram(m_fileName, &problems);
+        if (problem)
+            *problem = problems.value(0);
         // Nothing in the file is a problem, and no block is moved off another.
-        return window->openDiagram(m_fileName, &problems) && problems.isEmpty()
+        return opened && problems.isEmpty()
                 && window->getDiagram()->getUndoStack()->count() == 0;
     }
 
@@ -142,6 +155,42 @@ public:
         *wires = m_wires;
     }
 
+#ifdef FBD_BENCH_QTNODES
+    // The same diagram for the peer: a model per plug-in made from its block (the split's
+    // with all its outputs), the same blocks at the same places, each split with the outputs
+    // its choices gave it, and the same wires.
+    bool writePeer(CPeerDiagram *peer) const
+    {
+        std::vector<QString> typeNames;
+        for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
+            QString error;
+            const std::unique_ptr<CBlock> block(plugin->createBlock(&error));
+            if (!block)
+                return false;
+            const bool split = typeNames.empty();
+            if (split)
+                block->setProperty("OutputNum", allOutputs);
+            if (!peer->addModel(block.get(), split))
+                return false;
+            typeNames.push_back(block->getBlockType());
+        }
+        for (int i = 0; i < int(m_types.size()); ++i) {
+            const auto outputs = m_splitOutputs.find(i);
+            const QVector<CPortInfo> none;
+            if (peer->addNode(typeNames.at(m_types.at(i)), m_positions.at(i),
+                              outputs != m_splitOutputs.end() ? outputs->second : none)
+                != i)
+                return false;
+        }
+        for (const SWireRecord &wire : m_wires) {
+            if (!peer->addConnection(wire.fromBlock, wire.fromPort, wire.toBlock, wire.toPort))
+                return false;
+        }
+        peer->write();
+        return true;
+    }
+#endif
+
 private:
     void addBlock(QJsonArray *blocks, const QString &type, int x, int y)
     {
@@ -149,13 +198,14 @@ private:
                                    {QStringLiteral("x"), x},
                                    {QStringLiteral("y"), y}});
         m_types.push_back(type == QLatin1String("alarmsource") ? 1 : 2);
+        m_positions.emplace_back(x, y);
     }
 
     // The source's two wires into the split and the notices' wires out of it, each notice's
     // identifier and text from the next outputs of those types.
-    void addWires(QJsonArray *blocks, int split, int rotation, int x, int y)
+    void addWires(QJsonArray *blocks, int split, int x, int y)
     {
-        const QVector<CPortInfo> outputs = getOutputs(rotation, split);
+        const QVector<CPortInfo> outputs = m_splitOutputs.at(split);
         const QVector<CPortInfo> inputs = CPortInfo::getInPorts(getNotice());
         m_wires.push_back({split - 1, QStringLiteral("O1"), split, QStringLiteral("I1")});
         m_wires.push_back({split - 1, QStringLiteral("OL"), split, QStringLiteral("IL")});
@@ -219,13 +269,27 @@ private:
     CPluginCatalog m_catalog;
     QTemporaryDir m_dir;
     QString m_fileName;
-    // Each block's plug-in, by place in the file, and the scripts of the splits among them.
+    // Each block's plug-in and place, by place in the file, and the scripts of the splits
+    // among them.
     std::vector<int> m_types;
+    std::vector<QPointF> m_positions;
     std::map<int, CEditScript> m_scripts;
     std::vector<SWireRecord> m_wires;
     std::map<int, QVector<CPortInfo>> m_outputs;
+    // The outputs of each split, by place in the file.
+    std::map<int, QVector<CPortInfo>> m_splitOutputs;
     std::unique_ptr<CBlock> m_notice;
 };
+
+// Whether the window opens the fixture's diagram as written, which the benchmark says if not.
+bool opensAsWritten(const CDiagramFixture &fixture, CMainWindow *window, benchmark::State &state)
+{
+    QString problem;
+    if (fixture.open(window, &problem))
+        return true;
+    state.SkipWithError(("the diagram does not open as written: " + problem.toStdString()).c_str());
+    return false;
+}
 
 // The editor's open beside the host kit's replay on bare blocks; wired, with the wires.
 void openBesideReplay(benchmark::State &state, bool wired)
@@ -234,10 +298,8 @@ void openBesideReplay(benchmark::State &state, bool wired)
     if (!fixture.usable(state))
         return;
     std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
-    if (!fixture.open(window.get())) {
-        state.SkipWithError("the diagram does not open as written");
+    if (!opensAsWritten(fixture, window.get(), state))
         return;
-    }
     window.reset(new CMainWindow(fixture.getCatalog()));
     std::vector<std::unique_ptr<CBlock>> blocks;
     std::vector<SWireRecord> wires;
@@ -294,6 +356,58 @@ void BM_SaveWiredDiagram(benchmark::State &state)
 }
 BENCHMARK(BM_SaveWiredDiagram)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+#ifdef FBD_BENCH_QTNODES
+// The fixture's diagram written for the peer, opened once and checked.
+bool preparePeer(const CDiagramFixture &fixture, CPeerDiagram *peer, benchmark::State &state)
+{
+    QString problem = QStringLiteral("the diagram cannot be written for the peer");
+    const std::unique_ptr<QGraphicsScene> scene = peer->createScene();
+    if (fixture.writePeer(peer) && peer->open(scene.get()) && peer->check(scene.get(), &problem))
+        return true;
+    state.SkipWithError(problem.toUtf8().constData());
+    return false;
+}
+
+// The editor's open of the wired diagram beside a peer node editor's open of the same diagram
+// from its own save into its own scene: ratio is the editor over the peer.
+void BM_OpenWiredDiagramBesidePeer(benchmark::State &state)
+{
+    const CDiagramFixture fixture(int(state.range(0)), true);
+    if (!fixture.usable(state))
+        return;
+    std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
+    CPeerDiagram peer;
+    if (!opensAsWritten(fixture, window.get(), state) || !preparePeer(fixture, &peer, state))
+        return;
+    window.reset(new CMainWindow(fixture.getCatalog()));
+    std::unique_ptr<QGraphicsScene> scene = peer.createScene();
+    timeBesideFloor(
+            state, [&] { fixture.open(window.get()); },
+            [&] { window.reset(new CMainWindow(fixture.getCatalog())); },
+            [&] { peer.open(scene.get()); },
+            [&] {
+                scene.reset();
+                scene = peer.createScene();
+            });
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_OpenWiredDiagramBesidePeer)
+        ->Arg(1000)
+        ->Arg(4000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
+#endif
+
+// The heap that work leaves held, per split.
+template<typename Work>
+double heapPerSplit(Work work, int splitCount)
+{
+    const qint64 before = heapBytesInUse();
+    work();
+    return double(heapBytesInUse() - before) / splitCount;
+}
+
 // Heap held per split by the opened diagram, window and all, against the bare blocks; wired,
 // with the wires, against the same blocks and the wires as plain records.
 void heapBesideReplay(benchmark::State &state, bool wired)
@@ -310,16 +424,12 @@ void heapBesideReplay(benchmark::State &state, bool wired)
     double bareBytes = 0;
     for (auto _ : state) {
         std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
-        qint64 before = heapBytesInUse();
-        fixture.open(window.get());
-        editorBytes = double(heapBytesInUse() - before) / splitCount;
+        editorBytes = heapPerSplit([&] { fixture.open(window.get()); }, splitCount);
         window.reset();
 
         std::vector<std::unique_ptr<CBlock>> blocks;
         std::vector<SWireRecord> wires;
-        before = heapBytesInUse();
-        fixture.replay(&blocks, &wires);
-        bareBytes = double(heapBytesInUse() - before) / splitCount;
+        bareBytes = heapPerSplit([&] { fixture.replay(&blocks, &wires); }, splitCount);
     }
     state.counters["editor_bytes"] = editorBytes;
     state.counters["bare_bytes"] = bareBytes;
@@ -337,5 +447,36 @@ void BM_OpenWiredDiagramMemory(benchmark::State &state)
     heapBesideReplay(state, true);
 }
 BENCHMARK(BM_OpenWiredDiagramMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+#ifdef FBD_BENCH_QTNODES
+// Heap held per split by the opened wired diagram, window and all, against the peer's scene
+// opened from its save.
+void BM_OpenWiredDiagramMemoryBesidePeer(benchmark::State &state)
+{
+    const int splitCount = 1000;
+    const CDiagramFixture fixture(splitCount, true);
+    CPeerDiagram peer;
+    if (!fixture.usable(state) || !preparePeer(fixture, &peer, state))
+        return;
+    if (heapBytesInUse() < 0) {
+        state.SkipWithError("the C library does not tell the heap in use");
+        return;
+    }
+    double editorBytes = 0;
+    double peerBytes = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
+        editorBytes = heapPerSplit([&] { fixture.open(window.get()); }, splitCount);
+        window.reset();
+
+        const std::unique_ptr<QGraphicsScene> scene = peer.createScene();
+        peerBytes = heapPerSplit([&] { peer.open(scene.get()); }, splitCount);
+    }
+    state.counters["editor_bytes"] = editorBytes;
+    state.counters["peer_bytes"] = peerBytes;
+    state.counters["bytes_ratio"] = editorBytes / peerBytes;
+}
+BENCHMARK(BM_OpenWiredDiagramMemoryBesidePeer)->Iterations(1)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace

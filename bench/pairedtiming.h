@@ -24,8 +24,8 @@ void timeBesideFloor(benchmark::State &state, ModuleWork moduleWork, ModuleReset
         reset();
         return taken;
     };
-    // Kept from one run of the benchmark to the next: a benchmark that takes a second is run
-    // once per repetition, and each repetition would otherwise time the module first.
+    // Kept from one run of a benchmark to its next (each call site is its own instantiation):
+    // a benchmark of one iteration per repetition alternates across its repetitions.
     static bool moduleFirst = true;
     for (auto _ : state) {
         Clock::duration moduleTime{};

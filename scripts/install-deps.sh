@@ -3,12 +3,13 @@
 # (moc, rcc, lupdate, lrelease), CMake, a compiler, binutils for nm, and the
 # sanitizer, fuzzer and benchmark tooling, and a font with Chinese glyphs that Qt finds through
 # fontconfig (fbd-editor's screenshots render without a display), Xvfb, the X server on which
-# the editor's painting is tested, and xdotool for the mouse wheel there. Installs only what
-# is missing.
+# the editor's painting is tested, xdotool for the mouse wheel there, and QtNodes
+# (libqnodeeditor-dev, with the Qt OpenGL development files its CMake package asks for), the
+# node editor the editor's open is measured beside. Installs only what is missing.
 # Packages given as arguments are added, such as what building Qt from source needs.
 set -eu
 
-packages="cmake g++ make binutils python3 qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev qttranslations5-l10n clang libclang-rt-14-dev libbenchmark-dev fontconfig fonts-wqy-microhei xvfb xdotool $*"
+packages="cmake g++ make binutils python3 qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev qttranslations5-l10n clang libclang-rt-14-dev libbenchmark-dev fontconfig fonts-wqy-microhei xvfb xdotool libqnodeeditor-dev libqt5opengl5-dev $*"
 
 missing=""
 for p in $packages; do
