@@ -7,7 +7,8 @@
 CBlockState CBlockState::capture(CBlock *block)
 {
     CBlockState state;
-    for (const CPanelProperty &property : CPropertyPanelModel(block).getProperties())
+    for (const CPanelProperty &property :
+         CPropertyPanelModel(block).getProperties(CPropertyPanelModel::WithoutShowNames))
         state.addValue(property.getName(), property.getValue());
     return state;
 }

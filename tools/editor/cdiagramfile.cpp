@@ -102,7 +102,8 @@ CRawJson blockObject(CBlock *block, const QPointF &position, const CRawJson &rec
         return placeholderObject(placeholder->getRecord(), position);
     CRawJson properties = CRawJson::makeObject();
     CRawJson itemIndexes = CRawJson::makeObject();
-    for (const CPanelProperty &property : CPropertyPanelModel(block).getProperties()) {
+    for (const CPanelProperty &property :
+         CPropertyPanelModel(block).getProperties(CPropertyPanelModel::WithoutShowNames)) {
         properties.addMember(property.getName(), CRawJson::fromVariant(property.getValue()));
         const int index = property.getItems().indexOf(property.getValue().toString());
         if (property.getEditType() == ValueEditChoice && index >= 0)

@@ -2,6 +2,7 @@
 
 #include <QtCore/QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -11,53 +12,74 @@ namespace {
 
 const char indentUnit[] = "  ";
 
-void appendHex(QByteArray *out, ushort code)
+// The bytes a UTF-16 unit, or the pair at text[i], takes in a JSON string; *units gets how
+// many units that is.
+int getEncodedSize(const ushort *text, int i, int size, int *units)
 {
-    out->append("\\u");
-    out->append(QByteArray::number(code, 16).rightJustified(4, '0'));
-}
-
-bool needsEscapes(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.isSurrogate() || c == QLatin1Char('"')
-            || c == QLatin1Char('\\'))
-            return true;
+    const ushort c = text[i];
+    *units = 1;
+    if (c == '"' || c == '\\')
+        return 2;
+    if (c < 0x20)
+        return (c >= 8 && c <= 13 && c != 11) ? 2 : 6;
+    if (c < 0x80)
+        return 1;
+    if (c < 0x800)
+        return 2;
+    if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(text[i + 1])) {
+        *units = 2;
+        return 4;
     }
-    return false;
+    // A surrogate without its pair is written as an escape, since UTF-8 cannot carry it.
+    return QChar::isSurrogate(c) ? 6 : 3;
 }
 
-// Escapes what JSON requires and a surrogate without its pair, which UTF-8 cannot carry.
-QByteArray quoted(const QString &text)
+// Escapes what JSON requires and a surrogate without its pair, and writes the rest as UTF-8,
+// measured first so that the text is added in one piece: a save quotes every name and value.
+void appendQuoted(QByteArray *out, const QString &text)
 {
-    if (!needsEscapes(text))
-        return '"' + text.toUtf8() + '"';
-    QByteArray out("\"");
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const bool paired
-                = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        if (paired) {
-            out.append(QString(text.constData() + i, 2).toUtf8());
-            ++i;
-        } else if (c.isSurrogate() || c.unicode() < 0x20) {
+    const ushort *units = text.utf16();
+    const int size = text.size();
+    int length = 2;
+    for (int i = 0, taken = 1; i < size; i += taken)
+        length += getEncodedSize(units, i, size, &taken);
+    const int start = out->size();
+    out->resize(start + length);
+    char *at = out->data() + start;
+    *at++ = '"';
+    for (int i = 0, taken = 1; i < size; i += taken) {
+        const ushort c = units[i];
+        const int bytes = getEncodedSize(units, i, size, &taken);
+        if (c == '"' || c == '\\') {
+            *at++ = '\\';
+            *at++ = char(c);
+        } else if (bytes == 6) {
+            static const char digits[] = "0123456789abcdef";
+            at = std::copy_n("\\u", 2, at);
+            for (int shift = 12; shift >= 0; shift -= 4)
+                *at++ = digits[(c >> shift) & 0xf];
+        } else if (c < 0x20) {
             static const char shortForms[] = "btn\0fr";
-            const ushort code = c.unicode();
-            if (code >= 8 && code <= 13 && shortForms[code - 8]) {
-                out.append('\\');
-                out.append(shortForms[code - 8]);
-            } else {
-                appendHex(&out, code);
-            }
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
-            out.append('\\');
-            out.append(char(c.unicode()));
+            *at++ = '\\';
+            *at++ = shortForms[c - 8];
+        } else if (bytes == 1) {
+            *at++ = char(c);
+        } else if (bytes == 2) {
+            *at++ = char(0xc0 | (c >> 6));
+            *at++ = char(0x80 | (c & 0x3f));
+        } else if (bytes == 3) {
+            *at++ = char(0xe0 | (c >> 12));
+            *at++ = char(0x80 | ((c >> 6) & 0x3f));
+            *at++ = char(0x80 | (c & 0x3f));
         } else {
-            out.append(QString(c).toUtf8());
+            const uint code = QChar::surrogateToUcs4(c, units[i + 1]);
+            *at++ = char(0xf0 | (code >> 18));
+            *at++ = char(0x80 | ((code >> 12) & 0x3f));
+            *at++ = char(0x80 | ((code >> 6) & 0x3f));
+            *at++ = char(0x80 | (code & 0x3f));
         }
     }
-    out.append('"');
-    return out;
+    *at = '"';
 }
 
 ushort readHex(const char *digits)
@@ -102,7 +124,8 @@ CRawJson CRawJson::makeArray()
 
 CRawJson CRawJson::fromString(const QString &text)
 {
-    const QByteArray bytes = quoted(text);
+    QByteArray bytes;
+    appendQuoted(&bytes, text);
     return CRawJson(KindString, bytes, 0, bytes.size());
 }
 
@@ -110,8 +133,13 @@ CRawJson CRawJson::fromNumber(double number)
 {
     if (!std::isfinite(number))
         return CRawJson(KindNull, QByteArrayLiteral("null"), 0, 4);
-    // The shortest text that reads back as the same number: 2.7, not 2.7000000000000002.
-    const QByteArray text = QString::number(number, 'g', QLocale::FloatingPointShortest).toLatin1();
+    // Integers as integers, which most of a diagram's numbers are; otherwise the shortest text
+    // that reads back as the same number: 2.7, not 2.7000000000000002.
+    const double exact = 9007199254740992.0;
+    const QByteArray text = std::floor(number) == number && std::abs(number) <= exact
+                    && !(number == 0 && std::signbit(number))
+            ? QByteArray::number(qint64(number))
+            : QString::number(number, 'g', QLocale::FloatingPointShortest).toLatin1();
     return CRawJson(KindNumber, text, 0, text.size());
 }
 
@@ -243,7 +271,8 @@ void CRawJson::append(CRawJson &&value)
 
 void CRawJson::addMember(const QString &name, const CRawJson &value)
 {
-    m_children.append({name, fromString(name), value});
+    // The name is quoted as it is written out.
+    m_children.append({name, CRawJson(), value});
 }
 
 void CRawJson::addMember(const SMember &member)
@@ -342,7 +371,11 @@ void CRawJson::write(QByteArray *out, int depth) const
             out->append(',');
         newLine(out, depth + 1);
         if (object) {
-            m_children.at(i).key.write(out, depth + 1);
+            const SMember &member = m_children.at(i);
+            if (member.key.isValid())
+                member.key.write(out, depth + 1);
+            else
+                appendQuoted(out, member.name);
             out->append(": ");
         }
         m_children.at(i).value.write(out, depth + 1);

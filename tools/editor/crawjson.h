@@ -84,7 +84,7 @@ private:
 struct CRawJson::SMember
 {
     QString name;
-    // The name as it was written, escapes included.
+    // The name as it was written, escapes included; none for a member made here.
     CRawJson key;
     CRawJson value;
 };

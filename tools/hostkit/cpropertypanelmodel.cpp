@@ -8,14 +8,14 @@ CPropertyPanelModel::CPropertyPanelModel(CBlock *block)
     : m_block(block)
 { }
 
-QVector<CPanelProperty> CPropertyPanelModel::getProperties() const
+QVector<CPanelProperty> CPropertyPanelModel::getProperties(EShowNames showNames) const
 {
     int declaredCount = 0;
     const QStringList names = getPropertyNames(&declaredCount);
     QVector<CPanelProperty> properties;
     properties.reserve(names.size());
     for (int i = 0; i < names.size(); ++i)
-        properties.append(makeProperty(names.at(i), i < declaredCount));
+        properties.append(makeProperty(names.at(i), i < declaredCount, showNames));
     return properties;
 }
 
@@ -48,11 +48,13 @@ QByteArray CPropertyPanelModel::getItemsKey(const QString &name)
     return (QLatin1String("_ComboBoxItem_") + name).toUtf8();
 }
 
-CPanelProperty CPropertyPanelModel::makeProperty(const QString &name, bool declared) const
+CPanelProperty CPropertyPanelModel::makeProperty(const QString &name, bool declared,
+                                                 EShowNames showNames) const
 {
-    return CPanelProperty(name, declared, m_block->getPropertyShowName(name),
-                          m_block->property(name.toUtf8().constData()), readEditType(name),
-                          readItems(name));
+    return CPanelProperty(
+            name, declared,
+            showNames == WithShowNames ? m_block->getPropertyShowName(name) : QString(),
+            m_block->property(name.toUtf8().constData()), readEditType(name), readItems(name));
 }
 
 QStringList CPropertyPanelModel::getUnofferedChoices() const

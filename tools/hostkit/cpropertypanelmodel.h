@@ -16,8 +16,11 @@ class CPropertyPanelModel
 public:
     explicit CPropertyPanelModel(CBlock *block);
 
-    // Read afresh from the block on every call.
-    QVector<CPanelProperty> getProperties() const;
+    enum EShowNames { WithShowNames, WithoutShowNames };
+
+    // Read afresh from the block on every call; without show names, each property's label is
+    // left empty and the block is not asked for it (what a save or a snapshot of values needs).
+    QVector<CPanelProperty> getProperties(EShowNames showNames = WithShowNames) const;
     // Only the names, in the same order; *declaredCount gets how many of them come first as
     // declared properties.
     QStringList getPropertyNames(int *declaredCount = nullptr) const;
@@ -30,7 +33,7 @@ public:
     static QByteArray getItemsKey(const QString &name);
 
 private:
-    CPanelProperty makeProperty(const QString &name, bool declared) const;
+    CPanelProperty makeProperty(const QString &name, bool declared, EShowNames showNames) const;
     int readEditType(const QString &name) const;
     QStringList readItems(const QString &name) const;
 
