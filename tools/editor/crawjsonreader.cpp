@@ -11,6 +11,11 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
 bool isContinuation(uchar c)
 {
     return (c & 0xc0) == 0x80;
@@ -128,10 +133,17 @@ bool CRawJsonReader::readMember(CRawJson *object, int depth)
 bool CRawJsonReader::readString(CRawJson *value)
 {
     const int begin = m_position++;
+    const char *text = m_text.constData();
     while (peek() != '"') {
         if (m_position - begin > m_limits.maxStringBytes)
             return failLimit(tr("字符串超过 %1 字节").arg(m_limits.maxStringBytes));
-        if (!(peek() == '\\' ? readEscape() : readCharacter()))
+        // Plain printable ASCII, most of a diagram's strings, is taken without further checks.
+        const uchar c = m_position < m_text.size() ? uchar(text[m_position]) : 0;
+        if (c >= 0x20 && c < 0x80 && c != '\\') {
+            ++m_position;
+            continue;
+        }
+        if (!(c == '\\' ? readEscape() : readCharacter()))
             return false;
     }
     ++m_position;
@@ -258,8 +270,7 @@ bool CRawJsonReader::countValue()
 
 void CRawJsonReader::skipSpace()
 {
-    while (m_position < m_text.size() && strchr(" \t\n\r", m_text.at(m_position))
-           && m_text.at(m_position))
+    while (m_position < m_text.size() && isSpace(m_text.at(m_position)))
         ++m_position;
 }
 
