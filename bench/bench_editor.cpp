@@ -408,32 +408,43 @@ double heapPerSplit(Work work, int splitCount)
     return double(heapBytesInUse() - before) / splitCount;
 }
 
-// Heap held per split by the opened diagram, window and all, against the bare blocks; wired,
-// with the wires, against the same blocks and the wires as plain records.
-void heapBesideReplay(benchmark::State &state, bool wired)
+// The heaps held by 1,000 splits.
+const int heapSplitCount = 1000;
+
+// Heap held per split by the opened diagram, window and all, beside what otherWork reports:
+// the heap per split of the other side's open, kept under the counter otherName.
+template<typename OtherWork>
+void heapBeside(benchmark::State &state, const CDiagramFixture &fixture, const char *otherName,
+                OtherWork otherWork)
 {
-    const int splitCount = 1000;
-    const CDiagramFixture fixture(splitCount, wired);
-    if (!fixture.usable(state))
-        return;
     if (heapBytesInUse() < 0) {
         state.SkipWithError("the C library does not tell the heap in use");
         return;
     }
     double editorBytes = 0;
-    double bareBytes = 0;
+    double otherBytes = 0;
     for (auto _ : state) {
         std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
-        editorBytes = heapPerSplit([&] { fixture.open(window.get()); }, splitCount);
+        editorBytes = heapPerSplit([&] { fixture.open(window.get()); }, heapSplitCount);
         window.reset();
-
-        std::vector<std::unique_ptr<CBlock>> blocks;
-        std::vector<SWireRecord> wires;
-        bareBytes = heapPerSplit([&] { fixture.replay(&blocks, &wires); }, splitCount);
+        otherBytes = otherWork();
     }
     state.counters["editor_bytes"] = editorBytes;
-    state.counters["bare_bytes"] = bareBytes;
-    state.counters["bytes_ratio"] = editorBytes / bareBytes;
+    state.counters[otherName] = otherBytes;
+    state.counters["bytes_ratio"] = editorBytes / otherBytes;
+}
+
+// Against the bare blocks; wired, against the same blocks and the wires as plain records.
+void heapBesideReplay(benchmark::State &state, bool wired)
+{
+    const CDiagramFixture fixture(heapSplitCount, wired);
+    if (!fixture.usable(state))
+        return;
+    heapBeside(state, fixture, "bare_bytes", [&] {
+        std::vector<std::unique_ptr<CBlock>> blocks;
+        std::vector<SWireRecord> wires;
+        return heapPerSplit([&] { fixture.replay(&blocks, &wires); }, heapSplitCount);
+    });
 }
 
 void BM_OpenDiagramMemory(benchmark::State &state)
@@ -449,32 +460,17 @@ void BM_OpenWiredDiagramMemory(benchmark::State &state)
 BENCHMARK(BM_OpenWiredDiagramMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 #ifdef FBD_BENCH_QTNODES
-// Heap held per split by the opened wired diagram, window and all, against the peer's scene
-// opened from its save.
+// The wired diagram against the peer's scene opened from its save.
 void BM_OpenWiredDiagramMemoryBesidePeer(benchmark::State &state)
 {
-    const int splitCount = 1000;
-    const CDiagramFixture fixture(splitCount, true);
+    const CDiagramFixture fixture(heapSplitCount, true);
     CPeerDiagram peer;
     if (!fixture.usable(state) || !preparePeer(fixture, &peer, state))
         return;
-    if (heapBytesInUse() < 0) {
-        state.SkipWithError("the C library does not tell the heap in use");
-        return;
-    }
-    double editorBytes = 0;
-    double peerBytes = 0;
-    for (auto _ : state) {
-        std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
-        editorBytes = heapPerSplit([&] { fixture.open(window.get()); }, splitCount);
-        window.reset();
-
+    heapBeside(state, fixture, "peer_bytes", [&] {
         const std::unique_ptr<QGraphicsScene> scene = peer.createScene();
-        peerBytes = heapPerSplit([&] { peer.open(scene.get()); }, splitCount);
-    }
-    state.counters["editor_bytes"] = editorBytes;
-    state.counters["peer_bytes"] = peerBytes;
-    state.counters["bytes_ratio"] = editorBytes / peerBytes;
+        return heapPerSplit([&] { peer.open(scene.get()); }, heapSplitCount);
+    });
 }
 BENCHMARK(BM_OpenWiredDiagramMemoryBesidePeer)->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif
