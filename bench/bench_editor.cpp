@@ -136,13 +136,11 @@ public:
         if (problem)
             *problem = problems.value(0);
         // Nothing in the file is a problem, and no block is moved off another.
-        return opened && problems.isEmpty()
-                && window->getDiagram()->getUndoStack()->count() == 0;
+        return opened && problems.isEmpty() && window->getDiagram()->getUndoStack()->count() == 0;
     }
 
     // The host kit's replay of the same edits on bare blocks, the wires kept as plain records.
-    void replay(std::vector<std::unique_ptr<CBlock>> *blocks,
-                std::vector<SWireRecord> *wires) const
+    void replay(std::vector<std::unique_ptr<CBlock>> *blocks, std::vector<SWireRecord> *wires) const
     {
         for (int i = 0; i < int(m_types.size()); ++i) {
             QString message;
@@ -350,8 +348,7 @@ void BM_SaveWiredDiagram(benchmark::State &state)
     std::unique_ptr<CMainWindow> other(new CMainWindow(fixture.getCatalog()));
     const QString saved = fixture.getFileName() + QStringLiteral(".saved");
     timeBesideFloor(
-            state, [&] { window->saveDiagram(saved); }, [] {},
-            [&] { fixture.open(other.get()); },
+            state, [&] { window->saveDiagram(saved); }, [] {}, [&] { fixture.open(other.get()); },
             [&] { other.reset(new CMainWindow(fixture.getCatalog())); });
 }
 BENCHMARK(BM_SaveWiredDiagram)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
