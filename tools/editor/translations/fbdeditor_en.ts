@@ -4,12 +4,12 @@
 <context>
     <name>CBlockState</name>
     <message>
-        <location filename="../cblockstate.cpp" line="49"/>
+        <location filename="../cblockstate.cpp" line="50"/>
         <source>%1：功能块没有此属性</source>
         <translation>%1: the block has no such property</translation>
     </message>
     <message>
-        <location filename="../cblockstate.cpp" line="69"/>
+        <location filename="../cblockstate.cpp" line="70"/>
         <source>%1=%2：%3</source>
         <translation>%1=%2: %3</translation>
     </message>
@@ -17,42 +17,42 @@
 <context>
     <name>CDiagram</name>
     <message>
-        <location filename="../cdiagram.cpp" line="40"/>
+        <location filename="../cdiagram.cpp" line="26"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="245"/>
+        <location filename="../cdiagram.cpp" line="243"/>
         <source>%1 和 %2 都是输出：连线从输出连到输入</source>
         <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="246"/>
+        <location filename="../cdiagram.cpp" line="244"/>
         <source>%1 和 %2 都是输入：连线从输出连到输入</source>
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="290"/>
+        <location filename="../cdiagram.cpp" line="289"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="271"/>
+        <location filename="../cdiagram.cpp" line="270"/>
         <source>%1 没有输出 %2</source>
         <translation>%1 has no output %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="272"/>
+        <location filename="../cdiagram.cpp" line="271"/>
         <source>%1 没有输入 %2</source>
         <translation>%1 has no input %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="331"/>
+        <location filename="../cdiagram.cpp" line="330"/>
         <source>已移除连线 %1</source>
         <translation>Wires removed: %1</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="331"/>
+        <location filename="../cdiagram.cpp" line="330"/>
         <source>；</source>
         <translation>; </translation>
     </message>
@@ -79,73 +79,73 @@
 <context>
     <name>CDiagramFile</name>
     <message>
-        <location filename="../cdiagramfile.cpp" line="129"/>
+        <location filename="../cdiagramfile.cpp" line="130"/>
         <source>没有插件提供功能块类型“%1”</source>
         <translation>No plug-in offers the block type &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="162"/>
+        <location filename="../cdiagramfile.cpp" line="163"/>
         <source>复制的功能块</source>
         <translation>the copied blocks</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="176"/>
-        <location filename="../cdiagramfile.cpp" line="219"/>
+        <location filename="../cdiagramfile.cpp" line="177"/>
+        <location filename="../cdiagramfile.cpp" line="220"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="188"/>
+        <location filename="../cdiagramfile.cpp" line="189"/>
         <source>要保存的图</source>
         <translation>The diagram to be saved</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="191"/>
+        <location filename="../cdiagramfile.cpp" line="192"/>
         <source>未保存 %1，编辑器将无法再打开它：%2</source>
         <translation>Not saved to %1, since the editor could not open it again: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="211"/>
+        <location filename="../cdiagramfile.cpp" line="212"/>
         <source>文件夹 %1 不存在</source>
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="213"/>
+        <location filename="../cdiagramfile.cpp" line="214"/>
         <source>文件夹 %1 是只读的</source>
         <translation>the folder %1 is read-only</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="215"/>
+        <location filename="../cdiagramfile.cpp" line="216"/>
         <source>设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）</source>
         <translation>not enough space left on the device (%1 bytes needed, %2 bytes left)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="231"/>
+        <location filename="../cdiagramfile.cpp" line="232"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="255"/>
+        <location filename="../cdiagramfile.cpp" line="256"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="283"/>
+        <location filename="../cdiagramfile.cpp" line="284"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="294"/>
+        <location filename="../cdiagramfile.cpp" line="295"/>
         <source>%1 有 %2 字节，超过上限 %3 字节</source>
         <translation>%1 has %2 bytes, more than the limit of %3 bytes</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="301"/>
+        <location filename="../cdiagramfile.cpp" line="302"/>
         <source>%1 超出了编辑器的上限：%2（偏移 %3）</source>
         <translation>%1 is beyond the editor&apos;s limits: %2 (offset %3)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="302"/>
+        <location filename="../cdiagramfile.cpp" line="303"/>
         <source>%1 不是有效的 JSON：%2（偏移 %3）</source>
         <translation>%1 is not valid JSON: %2 at offset %3</translation>
     </message>
@@ -225,7 +225,7 @@
         <translation>%1: %2=%3: %4</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="448"/>
+        <location filename="../cdiagramfile.cpp" line="445"/>
         <source>%1：%2 的值“%3”不在功能块提供的选项中</source>
         <translation>%1: the value &quot;%3&quot; of %2 is not among the items the block offers</translation>
     </message>
@@ -243,7 +243,7 @@
 <context>
     <name>CDrawnPort</name>
     <message>
-        <location filename="../cdrawnport.cpp" line="31"/>
+        <location filename="../cdrawnport.cpp" line="30"/>
         <source>%1 · %2 · %3 (%4)</source>
         <translation>%1 · %2 · %3 (%4)</translation>
     </message>
@@ -390,22 +390,22 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="640"/>
+        <location filename="../cmainwindow.cpp" line="645"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="834"/>
+        <location filename="../cmainwindow.cpp" line="839"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="835"/>
+        <location filename="../cmainwindow.cpp" line="840"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="838"/>
+        <location filename="../cmainwindow.cpp" line="843"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
@@ -415,75 +415,75 @@
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="243"/>
+        <location filename="../cmainwindow.cpp" line="241"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="246"/>
+        <location filename="../cmainwindow.cpp" line="244"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="254"/>
+        <location filename="../cmainwindow.cpp" line="252"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="90"/>
-        <location filename="../cmainwindow.cpp" line="254"/>
+        <location filename="../cmainwindow.cpp" line="252"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="269"/>
-        <location filename="../cmainwindow.cpp" line="644"/>
+        <location filename="../cmainwindow.cpp" line="274"/>
+        <location filename="../cmainwindow.cpp" line="649"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="336"/>
+        <location filename="../cmainwindow.cpp" line="341"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="338"/>
+        <location filename="../cmainwindow.cpp" line="343"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="343"/>
+        <location filename="../cmainwindow.cpp" line="348"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="351"/>
+        <location filename="../cmainwindow.cpp" line="356"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="394"/>
+        <location filename="../cmainwindow.cpp" line="399"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="395"/>
+        <location filename="../cmainwindow.cpp" line="400"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="397"/>
+        <location filename="../cmainwindow.cpp" line="402"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="399"/>
+        <location filename="../cmainwindow.cpp" line="404"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="88"/>
-        <location filename="../cmainwindow.cpp" line="403"/>
+        <location filename="../cmainwindow.cpp" line="408"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
@@ -498,32 +498,32 @@
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="405"/>
+        <location filename="../cmainwindow.cpp" line="410"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="409"/>
+        <location filename="../cmainwindow.cpp" line="414"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="416"/>
+        <location filename="../cmainwindow.cpp" line="421"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="457"/>
+        <location filename="../cmainwindow.cpp" line="462"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="457"/>
+        <location filename="../cmainwindow.cpp" line="462"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="422"/>
+        <location filename="../cmainwindow.cpp" line="427"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
@@ -533,77 +533,77 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="357"/>
+        <location filename="../cmainwindow.cpp" line="362"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="425"/>
+        <location filename="../cmainwindow.cpp" line="430"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="429"/>
+        <location filename="../cmainwindow.cpp" line="434"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="433"/>
+        <location filename="../cmainwindow.cpp" line="438"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="440"/>
+        <location filename="../cmainwindow.cpp" line="445"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="445"/>
+        <location filename="../cmainwindow.cpp" line="450"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="521"/>
+        <location filename="../cmainwindow.cpp" line="526"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="523"/>
+        <location filename="../cmainwindow.cpp" line="528"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="526"/>
+        <location filename="../cmainwindow.cpp" line="531"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="528"/>
+        <location filename="../cmainwindow.cpp" line="533"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="532"/>
+        <location filename="../cmainwindow.cpp" line="537"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="538"/>
+        <location filename="../cmainwindow.cpp" line="543"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="587"/>
+        <location filename="../cmainwindow.cpp" line="592"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="720"/>
+        <location filename="../cmainwindow.cpp" line="725"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="723"/>
+        <location filename="../cmainwindow.cpp" line="728"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -611,12 +611,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="732"/>
+        <location filename="../cmainwindow.cpp" line="737"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="735"/>
+        <location filename="../cmainwindow.cpp" line="740"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -624,57 +624,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="736"/>
+        <location filename="../cmainwindow.cpp" line="741"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="736"/>
+        <location filename="../cmainwindow.cpp" line="741"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="766"/>
+        <location filename="../cmainwindow.cpp" line="771"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="766"/>
+        <location filename="../cmainwindow.cpp" line="771"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="776"/>
+        <location filename="../cmainwindow.cpp" line="781"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="777"/>
+        <location filename="../cmainwindow.cpp" line="782"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="792"/>
+        <location filename="../cmainwindow.cpp" line="797"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="815"/>
+        <location filename="../cmainwindow.cpp" line="820"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="848"/>
+        <location filename="../cmainwindow.cpp" line="853"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="436"/>
+        <location filename="../cmainwindow.cpp" line="441"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="492"/>
+        <location filename="../cmainwindow.cpp" line="497"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
@@ -770,92 +770,92 @@
 <context>
     <name>CRawJsonReader</name>
     <message>
-        <location filename="../crawjsonreader.cpp" line="62"/>
+        <location filename="../crawjsonreader.cpp" line="68"/>
         <source>文档结束后还有内容</source>
         <translation>there is more after the end of the document</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="82"/>
+        <location filename="../crawjsonreader.cpp" line="88"/>
         <source>嵌套超过 %1 层</source>
         <translation>nested more than %1 levels deep</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="92"/>
+        <location filename="../crawjsonreader.cpp" line="98"/>
         <source>应为“,”或“}”</source>
         <translation>expected &quot;,&quot; or &quot;}&quot;</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="92"/>
+        <location filename="../crawjsonreader.cpp" line="98"/>
         <source>应为“,”或“]”</source>
         <translation>expected &quot;,&quot; or &quot;]&quot;</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="112"/>
+        <location filename="../crawjsonreader.cpp" line="118"/>
         <source>应为用引号括起的键</source>
         <translation>expected a key in quotes</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="117"/>
+        <location filename="../crawjsonreader.cpp" line="123"/>
         <source>键后应为“:”</source>
         <translation>expected &quot;:&quot; after the key</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="132"/>
+        <location filename="../crawjsonreader.cpp" line="139"/>
         <source>字符串超过 %1 字节</source>
         <translation>a string longer than %1 bytes</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="147"/>
+        <location filename="../crawjsonreader.cpp" line="181"/>
         <source>“\u”后应为四位十六进制数</source>
         <translation>expected four hexadecimal digits after &quot;\u&quot;</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="153"/>
+        <location filename="../crawjsonreader.cpp" line="187"/>
         <source>字符串中有无效的转义</source>
         <translation>an invalid escape in a string</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="162"/>
+        <location filename="../crawjsonreader.cpp" line="196"/>
         <source>字符串没有结束</source>
         <translation>a string that does not end</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="164"/>
+        <location filename="../crawjsonreader.cpp" line="198"/>
         <source>字符串中有未转义的控制字符</source>
         <translation>a control character in a string that is not escaped</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="172"/>
+        <location filename="../crawjsonreader.cpp" line="206"/>
         <source>字符串中有无效的 UTF-8</source>
         <translation>invalid UTF-8 in a string</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="185"/>
+        <location filename="../crawjsonreader.cpp" line="219"/>
         <source>无效的数</source>
         <translation>an invalid number</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="189"/>
+        <location filename="../crawjsonreader.cpp" line="223"/>
         <source>小数点后应为数字</source>
         <translation>expected digits after the decimal point</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="196"/>
+        <location filename="../crawjsonreader.cpp" line="230"/>
         <source>指数中应为数字</source>
         <translation>expected digits in the exponent</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="227"/>
+        <location filename="../crawjsonreader.cpp" line="261"/>
         <source>应为值</source>
         <translation>expected a value</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="227"/>
+        <location filename="../crawjsonreader.cpp" line="261"/>
         <source>文档没有结束</source>
         <translation>the document does not end</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="233"/>
+        <location filename="../crawjsonreader.cpp" line="267"/>
         <source>值超过 %1 个</source>
         <translation>more than %1 values</translation>
     </message>
@@ -914,23 +914,23 @@
         <translation>the &quot;wires&quot; are not a list and are left out</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="67"/>
+        <location filename="../cwirerecords.cpp" line="69"/>
         <source>连线 %1</source>
         <translation>wire %1</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="75"/>
+        <location filename="../cwirerecords.cpp" line="78"/>
         <source>%1：已略去，它的两端没有都指明图中的功能块和端口</source>
         <translation>%1: left out, it does not name a block and port of the diagram at both ends</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="78"/>
-        <location filename="../cwirerecords.cpp" line="87"/>
+        <location filename="../cwirerecords.cpp" line="81"/>
+        <location filename="../cwirerecords.cpp" line="90"/>
         <source>%1：已略去：%2</source>
         <translation>%1: left out: %2</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="82"/>
+        <location filename="../cwirerecords.cpp" line="85"/>
         <source>%1：已略去：与连线 %2 重复</source>
         <translation>%1: left out: it repeats wire %2</translation>
     </message>
