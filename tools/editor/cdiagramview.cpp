@@ -85,7 +85,8 @@ qreal CDiagramView::getZoom() const
 void CDiagramView::zoomAt(qreal factor, const QPoint &viewportPoint)
 {
     // Down to where the whole diagram fits, however large it is.
-    const qreal zoom = qBound(std::min(minimumZoom, getFitZoom()), getZoom() * factor, maximumZoom);
+    const qreal zoom = qBound(std::min(minimumZoom, getFitZoom(m_scene->getDiagramRect())),
+                              getZoom() * factor, maximumZoom);
     if (qFuzzyCompare(zoom, getZoom()))
         return;
     const QPointF anchor = mapToScene(viewportPoint);
@@ -113,7 +114,7 @@ void CDiagramView::fitDiagram()
         resetView();
         return;
     }
-    const qreal zoom = getFitZoom();
+    const qreal zoom = getFitZoom(blocks);
     setTransform(QTransform::fromScale(zoom, zoom));
     // The scroll bars stop at the canvas's edges; the canvas grows around the diagram so that
     // the diagram can be centred whichever way it leaves room.
@@ -124,16 +125,15 @@ void CDiagramView::fitDiagram()
     emit signalZoomChanged(zoom);
 }
 
-qreal CDiagramView::getFitZoom() const
+qreal CDiagramView::getFitZoom(const QRectF &diagram) const
 {
-    const QRectF blocks = m_scene->getDiagramRect();
     // A window not laid out yet has no viewport to fit into.
-    if (blocks.isEmpty() || viewport()->rect().isEmpty())
+    if (diagram.isEmpty() || viewport()->rect().isEmpty())
         return 1;
     // The margin is the screen's, so that a far-off zoom still leaves a whole pixel around.
     const qreal width = std::max(qreal(1), viewport()->width() - 2 * fitMargin);
     const qreal height = std::max(qreal(1), viewport()->height() - 2 * fitMargin);
-    return qBound(smallestFitZoom, std::min(width / blocks.width(), height / blocks.height()),
+    return qBound(smallestFitZoom, std::min(width / diagram.width(), height / diagram.height()),
                   qreal(1));
 }
 

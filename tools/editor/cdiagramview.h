@@ -65,7 +65,8 @@ protected:
 
 private:
     // The zoom at which every block is seen, at most 1.
-    qreal getFitZoom() const;
+    // The zoom that shows the diagram's rectangle whole.
+    qreal getFitZoom(const QRectF &diagram) const;
     bool nudgeSelection(QKeyEvent *event);
     void snapDraggedBlocks();
     void setPanning(bool panning, const QPoint &position);

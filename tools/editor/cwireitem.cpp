@@ -34,7 +34,10 @@ void CWireItem::setEnds(const QPointF &from, const QPointF &to, const QColor &co
     // The curve lies within its control points; the band is stroked only when it is asked
     // for, which a diagram of thousands of wires seldom does.
     const qreal margin = bandWidth / 2;
-    m_bounds = getPath().controlPointRect().adjusted(-margin, -margin, margin, margin);
+    const qreal reach = getReach();
+    const QRectF controls(QPointF(std::min(from.x(), to.x() - reach), std::min(from.y(), to.y())),
+                          QPointF(std::max(from.x() + reach, to.x()), std::max(from.y(), to.y())));
+    m_bounds = controls.adjusted(-margin, -margin, margin, margin);
     m_shape = QPainterPath();
     m_color = color;
     update();
@@ -42,12 +45,17 @@ void CWireItem::setEnds(const QPointF &from, const QPointF &to, const QColor &co
 
 QPainterPath CWireItem::getPath() const
 {
-    // Leaves the output to the right and enters the input from the left, also when the input
-    // lies left of the output.
-    const qreal reach = std::max(40.0, std::abs(m_to.x() - m_from.x()) / 2);
+    const qreal reach = getReach();
     QPainterPath path(m_from);
     path.cubicTo(m_from + QPointF(reach, 0), m_to - QPointF(reach, 0), m_to);
     return path;
+}
+
+qreal CWireItem::getReach() const
+{
+    // Leaves the output to the right and enters the input from the left, also when the input
+    // lies left of the output.
+    return std::max(40.0, std::abs(m_to.x() - m_from.x()) / 2);
 }
 
 void CWireItem::setPreview(bool preview)

@@ -32,6 +32,8 @@ private:
     // Made when it is drawn or hit, not kept: a painter caches its own form of a path drawn,
     // which a diagram of thousands of wires would hold for each.
     QPainterPath getPath() const;
+    // How far the curve's control points stand out from its ends.
+    qreal getReach() const;
 
     CWire m_wire;
     QPointF m_from;
