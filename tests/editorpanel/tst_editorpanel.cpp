@@ -141,8 +141,11 @@ void tst_EditorPanel::severalSelected()
     QVERIFY(panelRows().isEmpty());
     second->setSelected(false);
     QCOMPARE(title->text(), QStringLiteral("告警拆分"));
-    QCOMPARE(first->toolTip(), QStringLiteral("告警拆分\nalarmsplit"));
-    QCOMPARE(m_window->getPalette()->item(0)->toolTip(), first->toolTip());
+    const QString blockTip = driver().getToolTipAt(first->mapToScene(QPointF(20, 4)));
+    QCOMPARE(blockTip, QStringLiteral("告警拆分\nalarmsplit"));
+    QCOMPARE(m_window->getPalette()->item(0)->toolTip(), blockTip);
+    QCOMPARE(driver().getToolTipAt(EditorDriver::getPortPosition(first, QStringLiteral("IL"))),
+             QStringLiteral("IL \u00b7 使能 \u00b7 使能 (2)"));
 }
 
 void tst_EditorPanel::staleMessages_data()

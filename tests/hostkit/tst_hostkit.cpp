@@ -570,6 +570,11 @@ void tst_HostKit::panel()
     m_block->setProperty("OutputData2", QStringLiteral("4-优先级ID"));
     m_block->setProperty("Remark", QStringLiteral("free text"));
     m_block->setProperty("_Hidden", 1);
+    // A name beyond ASCII keys its hints in UTF-8.
+    m_block->setProperty("模式", QStringLiteral("乙"));
+    m_block->setProperty("_ValueEditType_模式", 3);
+    m_block->setProperty("_ComboBoxItem_模式",
+                         QStringList{QStringLiteral("甲"), QStringLiteral("乙")});
 
     QStringList rows;
     for (const CPanelProperty &property : CPropertyPanelModel(m_block.data()).getProperties()) {
@@ -588,7 +593,8 @@ void tst_HostKit::panel()
                     {QStringLiteral("OutputNum declared 输出个数 \"2\" integer 1 0"),
                      QStringLiteral("OutputData1 dynamic 输出端口1数据 \"0-时间\" choice 3 12"),
                      QStringLiteral("OutputData2 dynamic 输出端口2数据 \"4-优先级ID\" choice 3 12"),
-                     QStringLiteral("Remark dynamic Remark \"free text\" text 0 0")}));
+                     QStringLiteral("Remark dynamic Remark \"free text\" text 0 0"),
+                     QStringLiteral("模式 dynamic 模式 \"乙\" choice 3 2")}));
     const CPanelProperty choice = CPropertyPanelModel(m_block.data()).getProperties().at(2);
     QCOMPARE(choice.getItems().first(), QStringLiteral("0-时间"));
     QCOMPARE(choice.getItems().last(), QStringLiteral("11-设备标签"));

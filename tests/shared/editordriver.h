@@ -10,6 +10,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolTip>
 
 // Works the editor's window as a person does: the property panel's editors of the selected
 // block, the menu's actions, and the mouse on the canvas.
@@ -99,6 +100,16 @@ public:
         press(from);
         moveTo(to);
         release();
+    }
+
+    // The tooltip the canvas shows when the pointer rests there.
+    QString getToolTipAt(const QPointF &scenePosition) const
+    {
+        QToolTip::hideText();
+        const QPoint at = toViewport(scenePosition);
+        QHelpEvent help(QEvent::ToolTip, at, viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport(), &help);
+        return QToolTip::text();
     }
 
 private:

@@ -11,7 +11,6 @@
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
-#include <QtWidgets/QGraphicsSceneHoverEvent>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
 #include <algorithm>
@@ -37,8 +36,6 @@ CBlockItem::CBlockItem(int id, CBlock *block, CBlockWatcher *watcher, CItemCache
     , m_headerHeight(0)
 {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
-    setAcceptHoverEvents(true);
-    setToolTip(CDiagram::getBlockToolTip(block));
 
     connect(m_watcher, &CBlockWatcher::signalBlockChanged, this, &CBlockItem::refresh);
     rebuildPorts();
@@ -117,12 +114,10 @@ QVariant CBlockItem::itemChange(GraphicsItemChange change, const QVariant &value
     return QGraphicsObject::itemChange(change, value);
 }
 
-void CBlockItem::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+QString CBlockItem::getToolTipAt(const QPointF &point) const
 {
-    // One tooltip for the block, read again for the port under the pointer.
-    const CDrawnPort *port = findPortAt(event->pos());
-    setToolTip(port ? port->getToolTip() : CDiagram::getBlockToolTip(m_block));
-    QGraphicsObject::hoverMoveEvent(event);
+    const CDrawnPort *port = findPortAt(point);
+    return port ? port->getToolTip() : CDiagram::getBlockToolTip(m_block);
 }
 
 void CBlockItem::refresh(const CBlockChange &change)
@@ -148,10 +143,14 @@ void CBlockItem::addDrawnPorts(CDrawnPort::ESide side, const QVector<CPortInfo> 
     QStringList showNames;
     for (const CPortInfo &port : ports)
         showNames.append(port.getShowName());
-    for (const CPortInfo &port : ports) {
-        const QString label = CPortNames::getLabel(port.getName(), port.getShowName(), showNames);
-        const CDrawnPort::SPort data = {port.getName(), port.getUuid(), label, port.getDataType()};
-        m_ports.emplace_back(side, data, m_cache->getLabelSize(label));
+    const QVector<bool> repeated = CPortNames::getRepeated(showNames);
+    for (int i = 0; i < ports.size(); ++i) {
+        const CPortInfo &port = ports.at(i);
+        const CItemCache::SLabel label
+                = m_cache->getPortLabel(port.getName(), showNames.at(i), repeated.at(i));
+        const CDrawnPort::SPort data
+                = {port.getName(), port.getUuid(), label.text, port.getDataType()};
+        m_ports.emplace_back(side, data, label.size);
     }
 }
 

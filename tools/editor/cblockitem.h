@@ -46,6 +46,9 @@ public:
     // The ports, by name, that would take the wire being dragged.
     void setHighlightedPorts(const QStringList &names);
     bool isPortHighlighted(const QString &name) const { return m_highlightedPorts.contains(name); }
+    // The port's tooltip at the point, in this item's coordinates, or the block's. Made when
+    // asked for: a diagram of thousands of blocks would hold a text for each.
+    QString getToolTipAt(const QPointF &point) const;
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
@@ -58,7 +61,6 @@ Q_SIGNALS:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
-    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
     void refresh(const CBlockChange &change);

@@ -26,16 +26,20 @@ void CBlockState::setItemIndex(const QString &name, int index)
 QStringList CBlockState::apply(CBlock *block, QStringList *missing) const
 {
     QStringList problems;
-    QVector<SValue> pending = m_values;
+    // Marked rather than taken out: a block's values would be moved along for each one written.
+    QVector<bool> written(m_values.size(), false);
+    int pending = m_values.size();
     const CPropertyPanelModel model(block);
-    for (bool wrote = true; wrote && !pending.isEmpty();) {
+    for (bool wrote = true; wrote && pending > 0;) {
         wrote = false;
         const QList<QByteArray> before = block->dynamicPropertyNames();
         for (const QString &name : model.getPropertyNames()) {
-            const int index = findValue(pending, name);
+            const int index = findValue(name, written);
             if (index < 0)
                 continue;
-            write(block, pending.takeAt(index), &problems);
+            written[index] = true;
+            --pending;
+            write(block, m_values.at(index), &problems);
             wrote = true;
             // The write brought properties into being or took some away (a count and its
             // outputs): what comes next is read from the panel again.
@@ -43,19 +47,21 @@ QStringList CBlockState::apply(CBlock *block, QStringList *missing) const
                 break;
         }
     }
-    for (const SValue &value : pending) {
+    for (int i = 0; i < m_values.size(); ++i) {
+        if (written.at(i))
+            continue;
         if (missing)
-            missing->append(value.name);
+            missing->append(m_values.at(i).name);
         else
-            problems.append(tr("%1：功能块没有此属性").arg(value.name));
+            problems.append(tr("%1：功能块没有此属性").arg(m_values.at(i).name));
     }
     return problems;
 }
 
-int CBlockState::findValue(const QVector<SValue> &values, const QString &name)
+int CBlockState::findValue(const QString &name, const QVector<bool> &written) const
 {
-    for (int i = 0; i < values.size(); ++i) {
-        if (values.at(i).name == name)
+    for (int i = 0; i < m_values.size(); ++i) {
+        if (!written.at(i) && m_values.at(i).name == name)
             return i;
     }
     return -1;

@@ -45,7 +45,8 @@ public:
     QStringList apply(CBlock *block, QStringList *missing = nullptr) const;
 
 private:
-    static int findValue(const QVector<SValue> &values, const QString &name);
+    // The first value of that name not written yet, or -1.
+    int findValue(const QString &name, const QVector<bool> &written) const;
     void write(CBlock *block, const SValue &value, QStringList *problems) const;
     QVariant mapChoice(CBlock *block, const SValue &value) const;
 

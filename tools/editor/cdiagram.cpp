@@ -278,8 +278,15 @@ bool CDiagram::checkPorts(const CWire &wire, CBlock *from, CBlock *to, QString *
         return false;
     }
     if (current) {
-        *current = wire;
-        current->setUuids(outputPort.getUuid(), inputPort.getUuid());
+        // The blocks' own names, equal to the wire's: a diagram's wires share them instead of
+        // each holding a copy read from its file.
+        const CWire::SEnd fromEnd{wire.getFrom().block,
+                                  isPlaceholder(from) ? output : outputPort.getName(),
+                                  outputPort.getUuid()};
+        const CWire::SEnd toEnd{wire.getTo().block, isPlaceholder(to) ? input : inputPort.getName(),
+                                inputPort.getUuid()};
+        *current = CWire(fromEnd, toEnd);
+        current->setRecord(wire.getRecord());
     }
     return true;
 }

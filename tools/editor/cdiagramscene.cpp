@@ -213,13 +213,17 @@ void CDiagramScene::dropEvent(QGraphicsSceneDragDropEvent *event)
 void CDiagramScene::helpEvent(QGraphicsSceneHelpEvent *event)
 {
     const QList<QGraphicsItem *> under = items(event->scenePos());
-    const auto *wire = under.isEmpty() ? nullptr : qgraphicsitem_cast<CWireItem *>(under.first());
-    if (!wire) {
+    QGraphicsItem *top = under.isEmpty() ? nullptr : under.first();
+    QString text;
+    if (const auto *wire = qgraphicsitem_cast<CWireItem *>(top))
+        text = m_diagram->describeWire(wire->getWire());
+    else if (const auto *block = qgraphicsitem_cast<CBlockItem *>(top))
+        text = block->getToolTipAt(block->mapFromScene(event->scenePos()));
+    if (text.isEmpty()) {
         QGraphicsScene::helpEvent(event);
         return;
     }
-    QToolTip::showText(event->screenPos(), m_diagram->describeWire(wire->getWire()),
-                       event->widget());
+    QToolTip::showText(event->screenPos(), text, event->widget());
     event->setAccepted(true);
 }
 

@@ -63,7 +63,8 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    // A wire's tooltip is made when it is asked for, from its ends' labels as they are then.
+    // Tooltips of wires, blocks and ports are made when they are asked for, from the labels as
+    // they are then.
     void helpEvent(QGraphicsSceneHelpEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

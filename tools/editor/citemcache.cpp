@@ -1,5 +1,7 @@
 #include "citemcache.h"
 
+#include "cportnames.h"
+
 #include <cblock.h>
 
 #include <QtGui/QIcon>
@@ -29,9 +31,18 @@ QPixmap CItemCache::getIcon(CBlock *block)
     return *known;
 }
 
-QSizeF CItemCache::getLabelSize(const QString &text)
+CItemCache::SLabel CItemCache::getPortLabel(const QString &name, const QString &showName,
+                                            bool repeated)
 {
-    return measure(m_labelMetrics, &m_labelWidths, text);
+    QHash<QString, SLabel> &labels = m_portLabels[showName];
+    const QString key = repeated ? name : QString();
+    auto known = labels.find(key);
+    if (known == labels.end()) {
+        const QString text = CPortNames::getLabel(name, showName, repeated);
+        known = labels.insert(
+                key, SLabel{text, QSizeF(m_labelMetrics.width(text), m_labelMetrics.height())});
+    }
+    return *known;
 }
 
 QSizeF CItemCache::getTitleSize(const QString &text)

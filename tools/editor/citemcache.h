@@ -22,7 +22,14 @@ public:
     // their plug-in's icon.
     QPixmap getIcon(CBlock *block);
     QFont getLabelFont() const { return m_labelFont; }
-    QSizeF getLabelSize(const QString &text);
+    // A port's label and its size in the label font, made once for each name and display
+    // name: the blocks of a diagram share a few hundred labels at most.
+    struct SLabel
+    {
+        QString text;
+        QSizeF size;
+    };
+    SLabel getPortLabel(const QString &name, const QString &showName, bool repeated);
     QFont getTitleFont() const { return m_titleFont; }
     QSizeF getTitleSize(const QString &text);
 
@@ -35,7 +42,8 @@ private:
     QHash<QString, QPixmap> m_icons;
     QFont m_labelFont;
     QFontMetricsF m_labelMetrics;
-    QHash<QString, qreal> m_labelWidths;
+    // By display name, then by name, or by no name while the display name is not repeated.
+    QHash<QString, QHash<QString, SLabel>> m_portLabels;
     QFont m_titleFont;
     QFontMetricsF m_titleMetrics;
     QHash<QString, qreal> m_titleWidths;

@@ -250,20 +250,20 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     endGrab();
     QString error;
     QProgressDialog progress(tr("正在打开 %1").arg(QDir::toNativeSeparators(fileName)), tr("取消"),
-                             0, 0, this);
+                             0, 100, this);
     progress.setObjectName(QStringLiteral("openProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(m_progressDelay);
-    // A report for each block would cost more than small blocks take to make: the dialog is
-    // brought up to date, and the events it lets through handled, a thousand times an open at
-    // most.
-    int reported = -1;
-    const auto report = [&progress, &reported](int done, int total) {
-        if (reported >= 0 && done - reported < total / 1000)
+    // Shown in whole percent: a report for each block would cost more than small blocks take
+    // to make, and each value a shown dialog takes repaints it and handles the events it lets
+    // through.
+    int shown = -1;
+    const auto report = [&progress, &shown](int done, int total) {
+        const int percent = total > 0 ? int(qint64(done) * 100 / total) : 100;
+        if (percent == shown)
             return true;
-        reported = done;
-        progress.setMaximum(total);
-        progress.setValue(done);
+        shown = percent;
+        progress.setValue(percent);
         return !progress.wasCanceled();
     };
     if (!m_diagram->open(fileName, problems, &error, report)) {

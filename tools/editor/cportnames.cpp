@@ -4,6 +4,8 @@
 
 #include <cblock.h>
 
+#include <algorithm>
+
 namespace {
 
 // The labels of the block's outputs or inputs, and the place of the named port among them.
@@ -31,7 +33,9 @@ QString getPortLabel(CBlock *block, const QString &portName)
 {
     QStringList showNames;
     const int place = block ? findSide(block, portName, &showNames) : -1;
-    return place >= 0 ? CPortNames::getLabel(portName, showNames.at(place), showNames) : portName;
+    return place >= 0 ? CPortNames::getLabel(portName, showNames.at(place),
+                                             CPortNames::getRepeated(showNames).at(place))
+                      : portName;
 }
 
 } // namespace
@@ -68,9 +72,22 @@ QString CPortNames::describePort(CBlock *block, const QString &portName)
                                        getPortLabel(block, portName));
 }
 
-QString CPortNames::getLabel(const QString &name, const QString &showName,
-                             const QStringList &sideShowNames)
+QString CPortNames::getLabel(const QString &name, const QString &showName, bool repeated)
 {
-    return sideShowNames.count(showName) > 1 ? QStringLiteral("%1 (%2)").arg(showName, name)
-                                             : showName;
+    return repeated ? QStringLiteral("%1 (%2)").arg(showName, name) : showName;
+}
+
+QVector<bool> CPortNames::getRepeated(const QStringList &showNames)
+{
+    // Found in order: a side of a few dozen ports, each compared with all the others, would
+    // cost the square of that for every block drawn.
+    QStringList sorted = showNames;
+    std::sort(sorted.begin(), sorted.end());
+    QVector<bool> repeated;
+    repeated.reserve(showNames.size());
+    for (const QString &showName : showNames) {
+        const auto same = std::equal_range(sorted.cbegin(), sorted.cend(), showName);
+        repeated.append(same.second - same.first > 1);
+    }
+    return repeated;
 }

@@ -3,6 +3,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
 
 class CBlock;
 class CDiagram;
@@ -19,9 +20,11 @@ public:
     static QString describePort(const CDiagram &diagram, int id, const QString &portName);
     // "告警拆分 优先级ID", for a block that is not in a diagram yet.
     static QString describePort(CBlock *block, const QString &portName);
-    // The label of a port among the labels of all the ports on its side.
-    static QString getLabel(const QString &name, const QString &showName,
-                            const QStringList &sideShowNames);
+    // A port's label: its display name, with its name beside it while another port of its
+    // side shows the same one.
+    static QString getLabel(const QString &name, const QString &showName, bool repeated);
+    // For each display name of a side's ports, whether another of them is the same.
+    static QVector<bool> getRepeated(const QStringList &showNames);
 };
 
 #endif // CPORTNAMES_H

@@ -10,12 +10,6 @@ CWire::CWire(const SEnd &from, const SEnd &to)
     , m_to(to)
 { }
 
-void CWire::setUuids(const QString &from, const QString &to)
-{
-    m_from.uuid = from;
-    m_to.uuid = to;
-}
-
 bool CWire::operator==(const CWire &other) const
 {
     return m_from.block == other.m_from.block && m_from.port == other.m_from.port

@@ -42,7 +42,6 @@ public:
     SEnd getFrom() const { return m_from; }
     SEnd getTo() const { return m_to; }
     SPortKey getInputKey() const { return {m_to.block, m_to.port}; }
-    void setUuids(const QString &from, const QString &to);
     bool touches(int block) const { return m_from.block == block || m_to.block == block; }
     // What the diagram file's record of the wire held that the editor does not use.
     CRawJson getRecord() const { return m_record; }

@@ -38,14 +38,35 @@ QStringList CPropertyPanelModel::getPropertyNames(int *declaredCount) const
     return names;
 }
 
+namespace {
+
+// A hint's key: the prefix, then the name in UTF-8. Keys are made for every value a file or
+// a panel reads; an ASCII name, as properties are named, is copied in one allocation.
+QByteArray makeKey(const char *prefix, int prefixSize, const QString &name)
+{
+    QByteArray key;
+    key.reserve(prefixSize + name.size());
+    key.append(prefix, prefixSize);
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return QByteArray(prefix, prefixSize) + name.toUtf8();
+        key.append(char(c.unicode()));
+    }
+    return key;
+}
+
+} // namespace
+
 QByteArray CPropertyPanelModel::getEditTypeKey(const QString &name)
 {
-    return (QLatin1String("_ValueEditType_") + name).toUtf8();
+    static const char prefix[] = "_ValueEditType_";
+    return makeKey(prefix, sizeof(prefix) - 1, name);
 }
 
 QByteArray CPropertyPanelModel::getItemsKey(const QString &name)
 {
-    return (QLatin1String("_ComboBoxItem_") + name).toUtf8();
+    static const char prefix[] = "_ComboBoxItem_";
+    return makeKey(prefix, sizeof(prefix) - 1, name);
 }
 
 CPanelProperty CPropertyPanelModel::makeProperty(const QString &name, bool declared,
