@@ -432,6 +432,7 @@ void heapBeside(benchmark::State &state, const CDiagramFixture &fixture, const c
 }
 
 // Against the bare blocks; wired, against the same blocks and the wires as plain records.
+// The document's share is the heap of the same open without a window, as a batch run holds it.
 void heapBesideReplay(benchmark::State &state, bool wired)
 {
     const CDiagramFixture fixture(heapSplitCount, wired);
@@ -442,6 +443,18 @@ void heapBesideReplay(benchmark::State &state, bool wired)
         std::vector<SWireRecord> wires;
         return heapPerSplit([&] { fixture.replay(&blocks, &wires); }, heapSplitCount);
     });
+    CDiagram document(CDiagramFile::getFactory(fixture.getCatalog()));
+    QStringList problems;
+    QString error;
+    bool opened = false;
+    const double documentBytes = heapPerSplit(
+            [&] { opened = document.open(fixture.getFileName(), &problems, &error); },
+            heapSplitCount);
+    if (!opened) {
+        state.SkipWithError(("the document does not open: " + error.toStdString()).c_str());
+        return;
+    }
+    state.counters["document_bytes"] = documentBytes;
 }
 
 void BM_OpenDiagramMemory(benchmark::State &state)

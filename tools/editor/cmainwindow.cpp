@@ -254,16 +254,23 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
     progress.setObjectName(QStringLiteral("openProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(m_progressDelay);
-    // Shown in whole percent: a report for each block would cost more than small blocks take
-    // to make, and each value a shown dialog takes repaints it and handles the events it lets
-    // through.
+    // Reported in whole percent: a report for each block would cost more than small blocks
+    // take to make. A value taken by the dialog on screen repaints it at once, so it then takes
+    // one every 50 ms at most; the events in between are let through all the same, as the
+    // dialog itself would.
     int shown = -1;
-    const auto report = [&progress, &shown](int done, int total) {
+    QElapsedTimer sinceValue;
+    const auto report = [&progress, &shown, &sinceValue](int done, int total) {
         const int percent = total > 0 ? int(qint64(done) * 100 / total) : 100;
         if (percent == shown)
             return true;
         shown = percent;
-        progress.setValue(percent);
+        if (progress.isVisible() && sinceValue.elapsed() < 50) {
+            QCoreApplication::processEvents();
+        } else {
+            sinceValue.start();
+            progress.setValue(percent);
+        }
         return !progress.wasCanceled();
     };
     if (!m_diagram->open(fileName, problems, &error, report)) {
