@@ -4,6 +4,28 @@
 
 #include <QtCore/QMetaProperty>
 
+#include <algorithm>
+
+namespace {
+
+// A hint's key: the prefix, then the name in UTF-8. Keys are made for every value a file or
+// a panel reads; an ASCII name, as properties are named, is copied in one allocation.
+QByteArray makeKey(const char *prefix, int prefixSize, const QString &name)
+{
+    QByteArray key(prefixSize + name.size(), Qt::Uninitialized);
+    char *out = key.data();
+    std::copy(prefix, prefix + prefixSize, out);
+    out += prefixSize;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return QByteArray(prefix, prefixSize) + name.toUtf8();
+        *out++ = char(c.unicode());
+    }
+    return key;
+}
+
+} // namespace
+
 CPropertyPanelModel::CPropertyPanelModel(CBlock *block)
     : m_block(block)
 { }
@@ -37,25 +59,6 @@ QStringList CPropertyPanelModel::getPropertyNames(int *declaredCount) const
     }
     return names;
 }
-
-namespace {
-
-// A hint's key: the prefix, then the name in UTF-8. Keys are made for every value a file or
-// a panel reads; an ASCII name, as properties are named, is copied in one allocation.
-QByteArray makeKey(const char *prefix, int prefixSize, const QString &name)
-{
-    QByteArray key;
-    key.reserve(prefixSize + name.size());
-    key.append(prefix, prefixSize);
-    for (const QChar c : name) {
-        if (c.unicode() >= 0x80)
-            return QByteArray(prefix, prefixSize) + name.toUtf8();
-        key.append(char(c.unicode()));
-    }
-    return key;
-}
-
-} // namespace
 
 QByteArray CPropertyPanelModel::getEditTypeKey(const QString &name)
 {
