@@ -92,13 +92,20 @@ void BM_FieldChoice(benchmark::State &state)
     if (!usable(state, block))
         return;
     const std::unique_ptr<FloorBlock> floor(createFloor(allOutputs));
-    int turn = 0;
+    // Each side turns on its own: the side timed first alternates, and a turn shared between
+    // them would have the module write the value it already has every time.
+    int moduleTurn = 0;
+    int floorTurn = 0;
     timeBesideFloor(
-            state, [&] { block->setProperty("OutputData16", choices[turn].label); },
+            state,
             [&] {
-                const Choice &choice = choices[turn];
+                block->setProperty("OutputData16", choices[moduleTurn].label);
+                moduleTurn ^= 1;
+            },
+            [&] {
+                const Choice &choice = choices[floorTurn];
                 floor->chooseField(k, choice.label, choice.dataType, choice.showName);
-                turn ^= 1;
+                floorTurn ^= 1;
             });
 }
 BENCHMARK(BM_FieldChoice)->UseManualTime();
