@@ -151,6 +151,8 @@ void tst_DiagramFiles::corpus_data()
     row("nul-in-type", {}, 0, {QStringLiteral("“v\\u0000x”")});
     row("wire-twice", {}, 0, {QStringLiteral("连线 2：已略去：与连线 1 重复")});
     row("dynamic-property", {}, 0, {});
+    // Integers written as integers, whatever their size within a double's exact range.
+    row("numbers-written", {}, 0, {});
     row("escapes-in-values", {}, 0, {});
     // Names written with escapes mean the same names, also beside the same names written plain.
     row("escapes-in-names", {}, 0, {});

@@ -100,14 +100,16 @@ CRawJson blockObject(CBlock *block, const QPointF &position, const CRawJson &rec
 {
     if (const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(block))
         return placeholderObject(placeholder->getRecord(), position);
+    const QVector<CPanelProperty> values
+            = CPropertyPanelModel(block).getProperties(CPropertyPanelModel::WithoutShowNames);
     CRawJson properties = CRawJson::makeObject();
+    properties.reserve(values.size());
     CRawJson itemIndexes = CRawJson::makeObject();
-    for (const CPanelProperty &property :
-         CPropertyPanelModel(block).getProperties(CPropertyPanelModel::WithoutShowNames)) {
+    for (const CPanelProperty &property : values) {
         properties.addMember(property.getName(), CRawJson::fromVariant(property.getValue()));
         const int index = property.getItems().indexOf(property.getValue().toString());
         if (property.getEditType() == ValueEditChoice && index >= 0)
-            itemIndexes.addMember(property.getName(), CRawJson::fromVariant(index));
+            itemIndexes.addMember(property.getName(), CRawJson::fromInteger(index));
     }
     CRawJson object = CRawJson::makeObject();
     object.addMember(QStringLiteral("type"), CRawJson::fromString(block->getBlockType()));
@@ -141,13 +143,14 @@ QByteArray CDiagramFile::toJson(const CDiagram &diagram, const QVector<int> &ids
                                 const QVector<CWire> &wires, const SRecord &record)
 {
     CRawJson blocks = CRawJson::makeArray();
+    blocks.reserve(ids.size());
     for (int id : ids) {
         blocks.append(
                 blockObject(diagram.getBlock(id), diagram.getPosition(id), diagram.getRecord(id)));
     }
     CRawJson document = CRawJson::makeObject();
     document.addMember(QStringLiteral("format"), CRawJson::fromString(formatName()));
-    document.addMember(QStringLiteral("version"), CRawJson::fromVariant(formatVersion));
+    document.addMember(QStringLiteral("version"), CRawJson::fromInteger(formatVersion));
     document.addMember(QStringLiteral("blocks"), blocks);
     document.addMember(QStringLiteral("wires"), CWireRecords::write(wires, ids));
     return record.others.merge(document).write() + '\n';

@@ -136,10 +136,28 @@ CRawJson CRawJson::fromNumber(double number)
     // Integers as integers, which most of a diagram's numbers are; otherwise the shortest text
     // that reads back as the same number: 2.7, not 2.7000000000000002.
     const double exact = 9007199254740992.0;
-    const QByteArray text = std::floor(number) == number && std::abs(number) <= exact
-                    && !(number == 0 && std::signbit(number))
-            ? QByteArray::number(qint64(number))
-            : QString::number(number, 'g', QLocale::FloatingPointShortest).toLatin1();
+    if (std::floor(number) == number && std::abs(number) <= exact
+        && !(number == 0 && std::signbit(number)))
+        return fromInteger(qint64(number));
+    const QByteArray text = QString::number(number, 'g', QLocale::FloatingPointShortest).toLatin1();
+    return CRawJson(KindNumber, text, 0, text.size());
+}
+
+CRawJson CRawJson::fromInteger(qint64 number)
+{
+    // Written digit by digit: a diagram's numbers are mostly small integers (places, positions,
+    // item indexes), and a save writes hundreds of thousands of them.
+    char digits[24];
+    char *const end = digits + sizeof(digits);
+    char *at = end;
+    quint64 magnitude = number < 0 ? 0 - quint64(number) : quint64(number);
+    do {
+        *--at = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0)
+        *--at = '-';
+    const QByteArray text(at, int(end - at));
     return CRawJson(KindNumber, text, 0, text.size());
 }
 
@@ -154,8 +172,7 @@ CRawJson CRawJson::fromVariant(const QVariant &value)
     case QMetaType::Long:
     case QMetaType::LongLong:
     case QMetaType::Short:
-        text = QByteArray::number(value.toLongLong());
-        return CRawJson(KindNumber, text, 0, text.size());
+        return fromInteger(value.toLongLong());
     case QMetaType::UInt:
     case QMetaType::ULong:
     case QMetaType::ULongLong:

@@ -29,8 +29,11 @@ public:
     // Numbers as integers or in their shortest exact form; a text for anything else.
     static CRawJson fromVariant(const QVariant &value);
     static CRawJson fromNumber(double number);
+    static CRawJson fromInteger(qint64 number);
 
     EKind getKind() const { return m_kind; }
+    // Room for that many members or elements, made before they are added.
+    void reserve(int count) { m_children.reserve(count); }
     bool isValid() const { return m_kind != KindNone; }
     QByteArray getText() const;
     // The decoded text of a string; empty for any other kind.

@@ -20,7 +20,8 @@ const QStringList &usedKeys()
 CRawJson endObject(const CWire::SEnd &end, const QHash<int, int> &places)
 {
     CRawJson object = CRawJson::makeObject();
-    object.addMember(QStringLiteral("block"), CRawJson::fromVariant(places.value(end.block, -1)));
+    object.reserve(2);
+    object.addMember(QStringLiteral("block"), CRawJson::fromInteger(places.value(end.block, -1)));
     object.addMember(QStringLiteral("port"), CRawJson::fromString(end.port));
     return object;
 }
@@ -45,8 +46,10 @@ CRawJson CWireRecords::write(const QVector<CWire> &wires, const QVector<int> &id
     for (int i = 0; i < ids.size(); ++i)
         places.insert(ids.at(i), i);
     CRawJson records = CRawJson::makeArray();
+    records.reserve(wires.size());
     for (const CWire &wire : wires) {
         CRawJson ends = CRawJson::makeObject();
+        ends.reserve(2);
         ends.addMember(QStringLiteral("from"), endObject(wire.getFrom(), places));
         ends.addMember(QStringLiteral("to"), endObject(wire.getTo(), places));
         records.append(wire.getRecord().merge(ends));
