@@ -208,6 +208,15 @@ void tst_EditorWires::wireRules()
     }
     QCOMPARE(describeWires(*m_window->getDiagram()), wires);
     if (refusal.isEmpty()) {
+        // Its tooltip, at its middle between the blocks, names both ends.
+        const QString input = port(ends.first())->getSide() == CDrawnPort::SideInput ? ends.first()
+                                                                                     : ends.last();
+        const QStringList parts = input.split(QLatin1Char('.'));
+        CWire made;
+        QVERIFY(m_window->getDiagram()->findWireInto(
+                {block(parts.value(0).toInt())->getId(), parts.value(1)}, &made));
+        QCOMPARE(m_driver->getToolTipAt((at(ends.first()) + at(ends.last())) / 2),
+                 m_window->getDiagram()->describeWire(made));
         m_driver->trigger("undo");
         QCOMPARE(describeWires(*m_window->getDiagram()), before);
     }
