@@ -64,8 +64,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // The zoom at which every block is seen, at most 1.
-    // The zoom that shows the diagram's rectangle whole.
+    // The zoom that shows the diagram's rectangle whole, at most 1.
     qreal getFitZoom(const QRectF &diagram) const;
     bool nudgeSelection(QKeyEvent *event);
     void snapDraggedBlocks();

@@ -47,14 +47,8 @@ CItemCache::SLabel CItemCache::getPortLabel(const QString &name, const QString &
 
 QSizeF CItemCache::getTitleSize(const QString &text)
 {
-    return measure(m_titleMetrics, &m_titleWidths, text);
-}
-
-QSizeF CItemCache::measure(const QFontMetricsF &metrics, QHash<QString, qreal> *widths,
-                           const QString &text)
-{
-    auto known = widths->constFind(text);
-    if (known == widths->constEnd())
-        known = widths->insert(text, metrics.width(text));
-    return QSizeF(*known, metrics.height());
+    auto known = m_titleWidths.constFind(text);
+    if (known == m_titleWidths.constEnd())
+        known = m_titleWidths.insert(text, m_titleMetrics.width(text));
+    return QSizeF(*known, m_titleMetrics.height());
 }

@@ -36,9 +36,6 @@ public:
     static const int iconSize = 20;
 
 private:
-    static QSizeF measure(const QFontMetricsF &metrics, QHash<QString, qreal> *widths,
-                          const QString &text);
-
     QHash<QString, QPixmap> m_icons;
     QFont m_labelFont;
     QFontMetricsF m_labelMetrics;

@@ -4,12 +4,12 @@
 <context>
     <name>CBlockState</name>
     <message>
-        <location filename="../cblockstate.cpp" line="50"/>
+        <location filename="../cblockstate.cpp" line="56"/>
         <source>%1：功能块没有此属性</source>
         <translation>%1: the block has no such property</translation>
     </message>
     <message>
-        <location filename="../cblockstate.cpp" line="70"/>
+        <location filename="../cblockstate.cpp" line="76"/>
         <source>%1=%2：%3</source>
         <translation>%1=%2: %3</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="289"/>
+        <location filename="../cdiagram.cpp" line="296"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
@@ -47,12 +47,12 @@
         <translation>%1 has no input %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="330"/>
+        <location filename="../cdiagram.cpp" line="337"/>
         <source>已移除连线 %1</source>
         <translation>Wires removed: %1</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="330"/>
+        <location filename="../cdiagram.cpp" line="337"/>
         <source>；</source>
         <translation>; </translation>
     </message>
@@ -79,163 +79,163 @@
 <context>
     <name>CDiagramFile</name>
     <message>
-        <location filename="../cdiagramfile.cpp" line="130"/>
+        <location filename="../cdiagramfile.cpp" line="132"/>
         <source>没有插件提供功能块类型“%1”</source>
         <translation>No plug-in offers the block type &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="163"/>
+        <location filename="../cdiagramfile.cpp" line="166"/>
         <source>复制的功能块</source>
         <translation>the copied blocks</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="177"/>
-        <location filename="../cdiagramfile.cpp" line="220"/>
+        <location filename="../cdiagramfile.cpp" line="180"/>
+        <location filename="../cdiagramfile.cpp" line="223"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="189"/>
+        <location filename="../cdiagramfile.cpp" line="192"/>
         <source>要保存的图</source>
         <translation>The diagram to be saved</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="192"/>
+        <location filename="../cdiagramfile.cpp" line="195"/>
         <source>未保存 %1，编辑器将无法再打开它：%2</source>
         <translation>Not saved to %1, since the editor could not open it again: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="212"/>
+        <location filename="../cdiagramfile.cpp" line="215"/>
         <source>文件夹 %1 不存在</source>
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="214"/>
+        <location filename="../cdiagramfile.cpp" line="217"/>
         <source>文件夹 %1 是只读的</source>
         <translation>the folder %1 is read-only</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="216"/>
+        <location filename="../cdiagramfile.cpp" line="219"/>
         <source>设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）</source>
         <translation>not enough space left on the device (%1 bytes needed, %2 bytes left)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="232"/>
+        <location filename="../cdiagramfile.cpp" line="235"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="256"/>
+        <location filename="../cdiagramfile.cpp" line="259"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="284"/>
+        <location filename="../cdiagramfile.cpp" line="287"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="295"/>
+        <location filename="../cdiagramfile.cpp" line="298"/>
         <source>%1 有 %2 字节，超过上限 %3 字节</source>
         <translation>%1 has %2 bytes, more than the limit of %3 bytes</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="302"/>
+        <location filename="../cdiagramfile.cpp" line="305"/>
         <source>%1 超出了编辑器的上限：%2（偏移 %3）</source>
         <translation>%1 is beyond the editor&apos;s limits: %2 (offset %3)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="303"/>
+        <location filename="../cdiagramfile.cpp" line="306"/>
         <source>%1 不是有效的 JSON：%2（偏移 %3）</source>
         <translation>%1 is not valid JSON: %2 at offset %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="309"/>
+        <location filename="../cdiagramfile.cpp" line="312"/>
         <source>%1 不是图：需要 &quot;format&quot;: &quot;%2&quot; 和 &quot;blocks&quot; 列表</source>
         <translation>%1 is not a diagram: it needs &quot;format&quot;: &quot;%2&quot; and a &quot;blocks&quot; list</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="315"/>
+        <location filename="../cdiagramfile.cpp" line="318"/>
         <source>%1 没有给出图格式版本；本编辑器读取版本 %2</source>
         <translation>%1 gives no diagram format version; this editor reads version %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="322"/>
+        <location filename="../cdiagramfile.cpp" line="325"/>
         <source>%1 的图格式版本为 %2；本编辑器读取版本 %3</source>
         <translation>%1 has diagram format version %2; this editor reads version %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="335"/>
+        <location filename="../cdiagramfile.cpp" line="338"/>
         <source>%1 有 %2 个功能块，超过上限 %3 个</source>
         <translation>%1 has %2 blocks, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="338"/>
+        <location filename="../cdiagramfile.cpp" line="341"/>
         <source>%1 有 %2 条连线，超过上限 %3 条</source>
         <translation>%1 has %2 wires, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="350"/>
+        <location filename="../cdiagramfile.cpp" line="353"/>
         <source>%1：已略去，它不是功能块</source>
         <translation>%1: left out, it is no block</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="361"/>
+        <location filename="../cdiagramfile.cpp" line="364"/>
         <source>其 &quot;type&quot; 不是文本</source>
         <translation>its &quot;type&quot; is not a text</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="361"/>
+        <location filename="../cdiagramfile.cpp" line="364"/>
         <source>没有给出 &quot;type&quot;</source>
         <translation>it gives no &quot;type&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="365"/>
+        <location filename="../cdiagramfile.cpp" line="368"/>
         <source>%1：%2；按读取时的原样保留</source>
         <translation>%1: %2; it is kept as it was read</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="375"/>
+        <location filename="../cdiagramfile.cpp" line="378"/>
         <source>%1：没有位置（或位置不是数），放在左上角</source>
         <translation>%1: no position (or one that is not numbers), placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="381"/>
+        <location filename="../cdiagramfile.cpp" line="384"/>
         <source>%1：键“%2”出现了不止一次，只用了最后一次的值</source>
         <translation>%1: the key &quot;%2&quot; is given more than once; the last value is used</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="406"/>
+        <location filename="../cdiagramfile.cpp" line="409"/>
         <source>%1：不能写入功能块（%2）</source>
         <translation>%1: cannot be written to the block (%2)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="414"/>
+        <location filename="../cdiagramfile.cpp" line="417"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="432"/>
+        <location filename="../cdiagramfile.cpp" line="435"/>
         <source>%1：%2：功能块没有此属性</source>
         <translation>%1: %2: the block has no such property</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="435"/>
+        <location filename="../cdiagramfile.cpp" line="438"/>
         <source>%1：%2=%3：%4</source>
         <translation>%1: %2=%3: %4</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="445"/>
+        <location filename="../cdiagramfile.cpp" line="448"/>
         <source>%1：%2 的值“%3”不在功能块提供的选项中</source>
         <translation>%1: the value &quot;%3&quot; of %2 is not among the items the block offers</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="394"/>
+        <location filename="../cdiagramfile.cpp" line="397"/>
         <source>%1：其 &quot;properties&quot; 不是对象</source>
         <translation>%1: its &quot;properties&quot; are not an object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="403"/>
+        <location filename="../cdiagramfile.cpp" line="406"/>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
     </message>
@@ -390,22 +390,22 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="645"/>
+        <location filename="../cmainwindow.cpp" line="652"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="839"/>
+        <location filename="../cmainwindow.cpp" line="846"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="840"/>
+        <location filename="../cmainwindow.cpp" line="847"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="843"/>
+        <location filename="../cmainwindow.cpp" line="850"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
@@ -436,54 +436,54 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="274"/>
-        <location filename="../cmainwindow.cpp" line="649"/>
+        <location filename="../cmainwindow.cpp" line="281"/>
+        <location filename="../cmainwindow.cpp" line="656"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="341"/>
+        <location filename="../cmainwindow.cpp" line="348"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="343"/>
+        <location filename="../cmainwindow.cpp" line="350"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="348"/>
+        <location filename="../cmainwindow.cpp" line="355"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="356"/>
+        <location filename="../cmainwindow.cpp" line="363"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="399"/>
+        <location filename="../cmainwindow.cpp" line="406"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="400"/>
+        <location filename="../cmainwindow.cpp" line="407"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="402"/>
+        <location filename="../cmainwindow.cpp" line="409"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="404"/>
+        <location filename="../cmainwindow.cpp" line="411"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="88"/>
-        <location filename="../cmainwindow.cpp" line="408"/>
+        <location filename="../cmainwindow.cpp" line="415"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
@@ -498,32 +498,32 @@
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="410"/>
+        <location filename="../cmainwindow.cpp" line="417"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="414"/>
+        <location filename="../cmainwindow.cpp" line="421"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="421"/>
+        <location filename="../cmainwindow.cpp" line="428"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="462"/>
+        <location filename="../cmainwindow.cpp" line="469"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="462"/>
+        <location filename="../cmainwindow.cpp" line="469"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="427"/>
+        <location filename="../cmainwindow.cpp" line="434"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
@@ -533,77 +533,77 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="362"/>
+        <location filename="../cmainwindow.cpp" line="369"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="430"/>
+        <location filename="../cmainwindow.cpp" line="437"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="434"/>
+        <location filename="../cmainwindow.cpp" line="441"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="438"/>
+        <location filename="../cmainwindow.cpp" line="445"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="445"/>
+        <location filename="../cmainwindow.cpp" line="452"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="450"/>
+        <location filename="../cmainwindow.cpp" line="457"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="526"/>
+        <location filename="../cmainwindow.cpp" line="533"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="528"/>
+        <location filename="../cmainwindow.cpp" line="535"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="531"/>
+        <location filename="../cmainwindow.cpp" line="538"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="533"/>
+        <location filename="../cmainwindow.cpp" line="540"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="537"/>
+        <location filename="../cmainwindow.cpp" line="544"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="543"/>
+        <location filename="../cmainwindow.cpp" line="550"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="592"/>
+        <location filename="../cmainwindow.cpp" line="599"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="725"/>
+        <location filename="../cmainwindow.cpp" line="732"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="728"/>
+        <location filename="../cmainwindow.cpp" line="735"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -611,12 +611,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="737"/>
+        <location filename="../cmainwindow.cpp" line="744"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="740"/>
+        <location filename="../cmainwindow.cpp" line="747"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -624,57 +624,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="741"/>
+        <location filename="../cmainwindow.cpp" line="748"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="741"/>
+        <location filename="../cmainwindow.cpp" line="748"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="771"/>
+        <location filename="../cmainwindow.cpp" line="778"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="771"/>
+        <location filename="../cmainwindow.cpp" line="778"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="781"/>
+        <location filename="../cmainwindow.cpp" line="788"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="782"/>
+        <location filename="../cmainwindow.cpp" line="789"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="797"/>
+        <location filename="../cmainwindow.cpp" line="804"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="820"/>
+        <location filename="../cmainwindow.cpp" line="827"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="853"/>
+        <location filename="../cmainwindow.cpp" line="860"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="441"/>
+        <location filename="../cmainwindow.cpp" line="448"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="497"/>
+        <location filename="../cmainwindow.cpp" line="504"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
@@ -909,28 +909,28 @@
 <context>
     <name>CWireRecords</name>
     <message>
-        <location filename="../cwirerecords.cpp" line="61"/>
+        <location filename="../cwirerecords.cpp" line="64"/>
         <source>&quot;wires&quot; 不是列表，已略去</source>
         <translation>the &quot;wires&quot; are not a list and are left out</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="69"/>
+        <location filename="../cwirerecords.cpp" line="72"/>
         <source>连线 %1</source>
         <translation>wire %1</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="78"/>
+        <location filename="../cwirerecords.cpp" line="81"/>
         <source>%1：已略去，它的两端没有都指明图中的功能块和端口</source>
         <translation>%1: left out, it does not name a block and port of the diagram at both ends</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="81"/>
-        <location filename="../cwirerecords.cpp" line="90"/>
+        <location filename="../cwirerecords.cpp" line="84"/>
+        <location filename="../cwirerecords.cpp" line="93"/>
         <source>%1：已略去：%2</source>
         <translation>%1: left out: %2</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="85"/>
+        <location filename="../cwirerecords.cpp" line="88"/>
         <source>%1：已略去：与连线 %2 重复</source>
         <translation>%1: left out: it repeats wire %2</translation>
     </message>
