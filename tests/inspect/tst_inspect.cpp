@@ -382,7 +382,8 @@ void tst_Inspect::paths()
     QFETCH(QString, err);
 
     const CInspectResult result = run(arguments);
-    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(result.exitCode == exitCode,
+             qPrintable(QStringLiteral("exit %1: %2").arg(result.exitCode).arg(result.err)));
     for (const QString &part : out)
         QVERIFY2(result.out.contains(expand(part)), qPrintable(result.out));
     if (out.isEmpty())

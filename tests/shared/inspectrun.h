@@ -14,18 +14,26 @@ struct CInspectResult
     QString err;
 };
 
-// Runs the built fbd-inspect; exit status -1, with the reason in err, when it did not end by
-// itself within two minutes.
+// Runs the built fbd-inspect; exit status -1 when it did not end by itself within two minutes
+// or ended abnormally, with the reason, the code it ended with and whatever it printed on its
+// error output in err.
 inline CInspectResult runInspect(const QStringList &arguments)
 {
     QProcess process;
     // Text mode reads the platform's line ends as '\n'.
     process.start(QStringLiteral(FBD_INSPECT_PATH), arguments,
                   QIODevice::ReadWrite | QIODevice::Text);
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, QString(), process.errorString()};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    const bool finished = process.waitForFinished(120000);
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    if (!finished || process.exitStatus() != QProcess::NormalExit) {
+        return {-1, out,
+                QStringLiteral("%1 (code 0x%2): %3")
+                        .arg(process.errorString())
+                        .arg(uint(process.exitCode()), 0, 16)
+                        .arg(err)};
+    }
+    return {process.exitCode(), out, err};
 }
 
 // The JSON report of a run with --json; a warning with the run's exit status and messages

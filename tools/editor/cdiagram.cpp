@@ -371,7 +371,12 @@ void CDiagram::removeAll()
 {
     emit signalClearing();
     removeBlocks(getBlockIds());
-    discardBlocks(m_off.keys().toVector());
+    // In the order they were made, which is their order among the document's children: Qt
+    // looks for a child leaving its parent from the front of that list, so that in any other
+    // order each deletion would search thousands of blocks.
+    QVector<int> ids = m_off.keys().toVector();
+    std::sort(ids.begin(), ids.end());
+    discardBlocks(ids);
 }
 
 bool CDiagram::open(const QString &fileName, QStringList *problems, QString *error,
