@@ -19,6 +19,7 @@
 #include <QtWidgets/QGraphicsScene>
 #endif
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -289,6 +290,15 @@ bool opensAsWritten(const CDiagramFixture &fixture, CMainWindow *window, benchma
     return false;
 }
 
+// A new window in place of one that opened a diagram, once that window has had the events of
+// the open as it would on screen: Qt searches its list of items still to be polished for each
+// item deleted before then.
+void renewWindow(std::unique_ptr<CMainWindow> *window, const CDiagramFixture &fixture)
+{
+    QCoreApplication::processEvents();
+    window->reset(new CMainWindow(fixture.getCatalog()));
+}
+
 // The editor's open beside the host kit's replay on bare blocks; wired, with the wires.
 void openBesideReplay(benchmark::State &state, bool wired)
 {
@@ -303,7 +313,7 @@ void openBesideReplay(benchmark::State &state, bool wired)
     std::vector<SWireRecord> wires;
     timeBesideFloor(
             state, [&] { fixture.open(window.get()); },
-            [&] { window.reset(new CMainWindow(fixture.getCatalog())); },
+            [&] { renewWindow(&window, fixture); },
             [&] { fixture.replay(&blocks, &wires); },
             [&] {
                 blocks.clear();
@@ -349,9 +359,43 @@ void BM_SaveWiredDiagram(benchmark::State &state)
     const QString saved = fixture.getFileName() + QStringLiteral(".saved");
     timeBesideFloor(
             state, [&] { window->saveDiagram(saved); }, [] {}, [&] { fixture.open(other.get()); },
-            [&] { other.reset(new CMainWindow(fixture.getCatalog())); });
+            [&] { renewWindow(&other, fixture); });
 }
 BENCHMARK(BM_SaveWiredDiagram)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Clearing the opened wired diagram, as New does when nothing is to be saved, beside deleting
+// the bare blocks and records.
+void BM_ClearWiredDiagram(benchmark::State &state)
+{
+    const CDiagramFixture fixture(int(state.range(0)), true);
+    if (!fixture.usable(state))
+        return;
+    std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
+    if (!opensAsWritten(fixture, window.get(), state))
+        return;
+    QCoreApplication::processEvents();
+    std::vector<std::unique_ptr<CBlock>> blocks;
+    std::vector<SWireRecord> wires;
+    fixture.replay(&blocks, &wires);
+    timeBesideFloor(
+            state, [&] { window->getDiagram()->clear(); },
+            [&] {
+                fixture.open(window.get());
+                QCoreApplication::processEvents();
+            },
+            [&] {
+                blocks.clear();
+                wires.clear();
+            },
+            [&] { fixture.replay(&blocks, &wires); });
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ClearWiredDiagram)
+        ->Arg(1000)
+        ->Arg(4000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
 
 #ifdef FBD_BENCH_QTNODES
 // The fixture's diagram written for the peer, opened once and checked.
@@ -380,7 +424,7 @@ void BM_OpenWiredDiagramBesidePeer(benchmark::State &state)
     std::unique_ptr<QGraphicsScene> scene = peer.createScene();
     timeBesideFloor(
             state, [&] { fixture.open(window.get()); },
-            [&] { window.reset(new CMainWindow(fixture.getCatalog())); },
+            [&] { renewWindow(&window, fixture); },
             [&] { peer.open(scene.get()); },
             [&] {
                 scene.reset();
