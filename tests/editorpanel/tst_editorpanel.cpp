@@ -26,8 +26,10 @@ void tst_EditorPanel::oneChangePerEdit()
 {
     CBlockItem *item = placeBlock();
     QStringList changes;
-    connect(item->getWatcher(), &CBlockWatcher::signalBlockChanged, this,
-            [&](const CBlockChange &change) {
+    connect(m_window->getDiagram(), &CDiagram::signalBlockChanged, this,
+            [&](int id, const CBlockChange &change) {
+                if (id != item->getId())
+                    return;
                 changes << QStringLiteral("count %1 ports %2 removed %3")
                                    .arg(change.isPortCountChanged())
                                    .arg(change.arePortsChanged())

@@ -9,7 +9,6 @@
 #include "cblockitem.h"
 #include "cblockpalette.h"
 #include "cblockstate.h"
-#include "cblockwatcher.h"
 #include "cdiagram.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"

@@ -1,6 +1,6 @@
 #include "cblockitem.h"
 
-#include "cblockwatcher.h"
+#include "cblockchange.h"
 #include "cdiagram.h"
 #include "citemcache.h"
 #include "cportnames.h"
@@ -25,10 +25,9 @@ const qreal minimumWidth = 110;
 
 } // namespace
 
-CBlockItem::CBlockItem(int id, CBlock *block, CBlockWatcher *watcher, CItemCache *cache)
+CBlockItem::CBlockItem(int id, CBlock *block, CItemCache *cache)
     : m_id(id)
     , m_block(block)
-    , m_watcher(watcher)
     , m_cache(cache)
     , m_icon(cache->getIcon(block))
     , m_title(CDiagram::getBlockTitle(block))
@@ -36,8 +35,6 @@ CBlockItem::CBlockItem(int id, CBlock *block, CBlockWatcher *watcher, CItemCache
     , m_headerHeight(0)
 {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
-
-    connect(m_watcher, &CBlockWatcher::signalBlockChanged, this, &CBlockItem::refresh);
     rebuildPorts();
     updateCheck();
 }

@@ -12,13 +12,12 @@
 
 class CBlock;
 class CBlockChange;
-class CBlockWatcher;
 class CItemCache;
 class CPortInfo;
 class CWarningBadge;
 
 // A block of the diagram as the canvas shows it, under the block's id. It refreshes once per
-// change the block's watcher reports: its ports are rebuilt when they changed, and its badge
+// change the diagram reports for the block: its ports are rebuilt when they changed, and its badge
 // shows the configuration check. It draws its icon, title and ports itself, measured through
 // the canvas's cache. The diagram owns the block.
 class CBlockItem : public QGraphicsObject
@@ -28,12 +27,12 @@ class CBlockItem : public QGraphicsObject
 public:
     enum { Type = UserType + 1 };
 
-    CBlockItem(int id, CBlock *block, CBlockWatcher *watcher, CItemCache *cache);
+    CBlockItem(int id, CBlock *block, CItemCache *cache);
 
     int getId() const { return m_id; }
     CBlock *getBlock() const { return m_block; }
-    CBlockWatcher *getWatcher() const { return m_watcher; }
     QString getTitle() const { return m_title; }
+    void refresh(const CBlockChange &change);
     // Valid until the ports are rebuilt.
     const std::vector<CDrawnPort> &getDrawnPorts() const { return m_ports; }
     const CDrawnPort *findDrawnPort(CDrawnPort::ESide side, const QString &name) const;
@@ -63,7 +62,6 @@ protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
-    void refresh(const CBlockChange &change);
     void rebuildPorts();
     void addDrawnPorts(CDrawnPort::ESide side, const QVector<CPortInfo> &ports);
     void layoutItems();
@@ -72,7 +70,6 @@ private:
 
     int m_id;
     CBlock *m_block;
-    CBlockWatcher *m_watcher;
     CItemCache *m_cache;
     QPixmap m_icon;
     QString m_title;

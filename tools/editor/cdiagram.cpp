@@ -1,6 +1,5 @@
 #include "cdiagram.h"
 
-#include "cblockwatcher.h"
 #include "cplaceholderblock.h"
 #include "cportnames.h"
 #include "cportstyle.h"
@@ -8,10 +7,12 @@
 #include <cblock.h>
 #include <cportinfo.h>
 
+#include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtWidgets/QUndoStack>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -70,23 +71,21 @@ int CDiagram::addBlock(CBlock *block, const QPointF &position, const CRawJson &r
 {
     const int id = m_nextId++;
     block->setParent(this);
-    auto *watcher = new CBlockWatcher(block, block);
-    m_off.insert(id, SBlock{block, watcher, position, record});
-    // The watcher hears first, so that it names a removed port before its wires go.
-    connect(block, &CBlock::signalPortRemoved, this, [this, id, watcher](const QString &uuid) {
-        watcher->addRemovedPort(uuid);
+    m_off.insert(id, SBlock{block, position, record});
+    // The change names a removed port before its wires go, while the port still has its name.
+    connect(block, &CBlock::signalPortRemoved, this, [this, id, block](const QString &uuid) {
+        noteChange(id).addRemovedPort(uuid, CPortInfo::findPortName(block, uuid));
         dropPort(id, uuid);
     });
-    connect(block, &CBlock::signalPortSizeChanged, this, [this, id, watcher] {
-        watcher->setPortCountChanged();
+    connect(block, &CBlock::signalPortSizeChanged, this, [this, id] {
+        noteChange(id).setPortCountChanged();
         rereadPorts(id);
     });
-    connect(block, &CBlock::signalPortChanged, this, [this, id, watcher] {
-        watcher->setPortsChanged();
+    connect(block, &CBlock::signalPortChanged, this, [this, id] {
+        noteChange(id).setPortsChanged();
         rereadPorts(id);
     });
-    connect(block, &CBlock::signalDynamicPropertyChanged, watcher,
-            &CBlockWatcher::setPropertyChanged);
+    connect(block, &CBlock::signalDynamicPropertyChanged, this, [this, id] { noteChange(id); });
     connect(block, &CBlock::signalErrorDisplay, this, [this, id](const QString &message) {
         if (isPlaced(id))
             emit signalBlockMessage(id, message);
@@ -143,6 +142,7 @@ void CDiagram::discardBlocks(const QVector<int> &ids)
 {
     for (int id : ids) {
         const SBlock entry = m_off.take(id);
+        m_changes.remove(id);
         delete entry.block;
     }
 }
@@ -162,10 +162,33 @@ CBlock *CDiagram::getBlock(int id) const
     return entry ? entry->block : nullptr;
 }
 
-CBlockWatcher *CDiagram::getWatcher(int id) const
+CBlockChange &CDiagram::noteChange(int id)
 {
-    const SBlock *entry = findEntry(id);
-    return entry ? entry->watcher : nullptr;
+    // A block may store what it reports only after it has notified (a new port count, for
+    // one), so the changes go out from the event loop, or earlier through flushChange() by
+    // whoever knows the edit has ended.
+    if (m_changes.isEmpty())
+        QTimer::singleShot(0, this, &CDiagram::flushChanges);
+    return m_changes[id];
+}
+
+bool CDiagram::flushChange(int id)
+{
+    const auto pending = m_changes.find(id);
+    if (pending == m_changes.end())
+        return false;
+    const CBlockChange change = pending.value();
+    m_changes.erase(pending);
+    emit signalBlockChanged(id, change);
+    return true;
+}
+
+void CDiagram::flushChanges()
+{
+    // Taken first: a view that refreshes may make its block notify again.
+    const QMap<int, CBlockChange> changes = std::exchange(m_changes, {});
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        emit signalBlockChanged(it.key(), it.value());
 }
 
 QString CDiagram::getBlockTitle(int id) const

@@ -1,6 +1,7 @@
 #ifndef CDIAGRAM_H
 #define CDIAGRAM_H
 
+#include "cblockchange.h"
 #include "cdiagramfile.h"
 #include "cwire.h"
 
@@ -15,7 +16,6 @@
 #include <QtCore/QVector>
 
 class CBlock;
-class CBlockWatcher;
 class QUndoStack;
 
 // The document: the blocks, each under an id that never repeats within it, with their type,
@@ -72,7 +72,8 @@ public:
     bool isPlaced(int id) const { return m_placed.contains(id); }
     // Placed or off the diagram; null when the id names none.
     CBlock *getBlock(int id) const;
-    CBlockWatcher *getWatcher(int id) const;
+    // Sends the block's pending change now, as signalBlockChanged; false when there was none.
+    bool flushChange(int id);
     QString getBlockTitle(int id) const;
     QPointF getPosition(int id) const;
     CRawJson getRecord(int id) const;
@@ -143,18 +144,23 @@ Q_SIGNALS:
     void signalDocumentChanged();
     // A placed block's signalErrorDisplay.
     void signalBlockMessage(int id, const QString &message);
+    // What the block's notifications said during one edit, once the edit is over, so that
+    // whatever shows the block refreshes once per edit.
+    void signalBlockChanged(int id, const CBlockChange &change);
 
 private:
     struct SBlock
     {
         CBlock *block;
-        CBlockWatcher *watcher;
         QPointF position;
         CRawJson record;
     };
 
     const SBlock *findEntry(int id) const;
     void removeAll();
+    // The block's pending change, sent from the event loop unless flushed first.
+    CBlockChange &noteChange(int id);
+    void flushChanges();
     // Slots of the blocks' notifications.
     void dropPort(int id, const QString &uuid);
     void rereadPorts(int id);
@@ -167,6 +173,8 @@ private:
     int m_nextId;
     QMap<int, SBlock> m_placed;
     QHash<int, SBlock> m_off;
+    // The blocks' changes not yet sent, by id.
+    QMap<int, CBlockChange> m_changes;
     QHash<CWire::SPortKey, CWire> m_wires;
     QHash<int, QSet<CWire::SPortKey>> m_wiresOfBlock;
     bool m_recording;

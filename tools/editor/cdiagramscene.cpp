@@ -43,6 +43,11 @@ CDiagramScene::CDiagramScene(CDiagram *diagram, QObject *parent)
     connect(diagram, &CDiagram::signalBlockPlaced, this, &CDiagramScene::addBlockItem);
     connect(diagram, &CDiagram::signalBlockRemoved, this, &CDiagramScene::removeBlockItem);
     connect(diagram, &CDiagram::signalBlockMoved, this, &CDiagramScene::moveBlockItem);
+    connect(diagram, &CDiagram::signalBlockChanged, this,
+            [this](int id, const CBlockChange &change) {
+                if (CBlockItem *item = findBlockItem(id))
+                    item->refresh(change);
+            });
     connect(diagram, &CDiagram::signalWireAdded, this, &CDiagramScene::addWireItem);
     connect(diagram, &CDiagram::signalWireRemoved, this, &CDiagramScene::removeWireItem);
     for (int id : diagram->getBlockIds())
@@ -100,7 +105,7 @@ CWireItem *CDiagramScene::findWireItem(const CWire &wire) const
 
 QSizeF CDiagramScene::measureBlock(int id)
 {
-    return CBlockItem(id, m_diagram->getBlock(id), m_diagram->getWatcher(id), &m_itemCache)
+    return CBlockItem(id, m_diagram->getBlock(id), &m_itemCache)
             .boundingRect()
             .size();
 }
@@ -314,7 +319,7 @@ void CDiagramScene::removeAllItems()
 void CDiagramScene::addBlockItem(int id)
 {
     auto *item
-            = new CBlockItem(id, m_diagram->getBlock(id), m_diagram->getWatcher(id), &m_itemCache);
+            = new CBlockItem(id, m_diagram->getBlock(id), &m_itemCache);
     item->setPos(m_diagram->getPosition(id));
     m_blockItems.insert(id, item);
     addItem(item);

@@ -1,6 +1,5 @@
 #include "cpropertypanel.h"
 
-#include "cblockwatcher.h"
 #include "cchoiceeditor.h"
 #include "cnumbereditor.h"
 #include "cdiagram.h"
@@ -92,27 +91,29 @@ CPropertyPanel::CPropertyPanel(CDiagram *diagram, QWidget *parent)
         if (id == m_id)
             setBlocks({});
     });
+    connect(diagram, &CDiagram::signalBlockChanged, this, [this](int id) {
+        if (id == m_id)
+            refresh();
+    });
+    connect(diagram, &CDiagram::signalBlockMessage, this, [this](int id, const QString &message) {
+        if (id == m_id)
+            showMessage(message);
+    });
     rebuild({});
 }
 
 void CPropertyPanel::setBlocks(const QVector<int> &ids)
 {
-    if (m_watcher) {
-        disconnect(m_watcher, nullptr, this, nullptr);
-        disconnect(m_watcher->getBlock(), nullptr, this, nullptr);
-    }
     m_selectedCount = ids.size();
     m_id = ids.size() == 1 ? ids.first() : -1;
-    m_watcher = m_diagram->getWatcher(m_id);
     setNote(m_message, QString());
-    connectBlock();
-    rebuild(m_watcher ? CPropertyPanelModel(getBlock()).getProperties()
-                      : QVector<CPanelProperty>());
+    CBlock *block = getBlock();
+    rebuild(block ? CPropertyPanelModel(block).getProperties() : QVector<CPanelProperty>());
 }
 
 CBlock *CPropertyPanel::getBlock() const
 {
-    return m_watcher ? m_watcher->getBlock() : nullptr;
+    return m_diagram->getBlock(m_id);
 }
 
 void CPropertyPanel::setHistoryActions(const QList<QAction *> &actions)
@@ -133,14 +134,6 @@ bool CPropertyPanel::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void CPropertyPanel::connectBlock()
-{
-    if (!m_watcher)
-        return;
-    connect(m_watcher, &CBlockWatcher::signalBlockChanged, this, &CPropertyPanel::refresh);
-    connect(getBlock(), &CBlock::signalErrorDisplay, this, &CPropertyPanel::showMessage);
 }
 
 void CPropertyPanel::refresh()
@@ -280,7 +273,7 @@ void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
     }
     // The edit is over, so its change shows now. A refusal changes nothing, and the editor
     // would go on showing what the user typed.
-    if (!m_watcher || !m_watcher->flush())
+    if (!m_diagram->flushChange(m_id))
         refresh();
 }
 

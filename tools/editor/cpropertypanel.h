@@ -6,11 +6,9 @@
 #include <cblock.h>
 
 #include <QtCore/QHash>
-#include <QtCore/QPointer>
 #include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
-class CBlockWatcher;
 class CDiagram;
 class CPanelProperty;
 class QFormLayout;
@@ -45,7 +43,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void connectBlock();
     // Shows what the block holds: the values in the editors there are, or new rows when the
     // block's properties are others now.
     void refresh();
@@ -64,7 +61,6 @@ private:
 
     CDiagram *m_diagram;
     int m_id;
-    QPointer<CBlockWatcher> m_watcher;
     QLabel *m_title;
     QFormLayout *m_form;
     QLabel *m_check;

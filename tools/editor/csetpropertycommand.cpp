@@ -1,6 +1,5 @@
 #include "csetpropertycommand.h"
 
-#include "cblockwatcher.h"
 #include "cdiagram.h"
 
 #include <cblock.h>
@@ -57,5 +56,5 @@ void CSetPropertyCommand::restore(const CBlockState &state, const QVector<CWire>
     state.apply(block);
     m_diagram->removeWires(removed);
     m_diagram->addWires(added);
-    m_diagram->getWatcher(m_block)->flush();
+    m_diagram->flushChange(m_block);
 }

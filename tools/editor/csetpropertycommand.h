@@ -13,7 +13,7 @@ class CDiagram;
 // changed, also what the block itself dropped (the fields of outputs that a smaller count
 // removed) and the wires its notifications removed, which come back once the value has. An
 // edit that changed nothing, a refused one, marks itself obsolete and so never enters the
-// history. An undo or a redo shows its change at once through the block's watcher; the edit
+// history. An undo or a redo shows its change at once (CDiagram::flushChange); the edit
 // itself is shown by the panel that pushed it, which also shows a refusal.
 class CSetPropertyCommand : public QUndoCommand
 {
