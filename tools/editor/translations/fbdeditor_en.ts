@@ -17,42 +17,42 @@
 <context>
     <name>CDiagram</name>
     <message>
-        <location filename="../cdiagram.cpp" line="26"/>
+        <location filename="../cdiagram.cpp" line="27"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="243"/>
+        <location filename="../cdiagram.cpp" line="266"/>
         <source>%1 和 %2 都是输出：连线从输出连到输入</source>
         <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="244"/>
+        <location filename="../cdiagram.cpp" line="267"/>
         <source>%1 和 %2 都是输入：连线从输出连到输入</source>
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="296"/>
+        <location filename="../cdiagram.cpp" line="319"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="270"/>
+        <location filename="../cdiagram.cpp" line="293"/>
         <source>%1 没有输出 %2</source>
         <translation>%1 has no output %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="271"/>
+        <location filename="../cdiagram.cpp" line="294"/>
         <source>%1 没有输入 %2</source>
         <translation>%1 has no input %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="337"/>
+        <location filename="../cdiagram.cpp" line="360"/>
         <source>已移除连线 %1</source>
         <translation>Wires removed: %1</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="337"/>
+        <location filename="../cdiagram.cpp" line="360"/>
         <source>；</source>
         <translation>; </translation>
     </message>
@@ -744,12 +744,12 @@
 <context>
     <name>CPropertyPanel</name>
     <message>
-        <location filename="../cpropertypanel.cpp" line="72"/>
+        <location filename="../cpropertypanel.cpp" line="71"/>
         <source>功能块的配置检查</source>
         <translation>The block&apos;s configuration check</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cpropertypanel.cpp" line="176"/>
+        <location filename="../cpropertypanel.cpp" line="169"/>
         <source>已选择 %n 个功能块</source>
         <translation>
             <numerusform>%n block selected</numerusform>
@@ -757,12 +757,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cpropertypanel.cpp" line="178"/>
+        <location filename="../cpropertypanel.cpp" line="171"/>
         <source>未选择功能块</source>
         <translation>No block selected</translation>
     </message>
     <message>
-        <location filename="../cpropertypanel.cpp" line="73"/>
+        <location filename="../cpropertypanel.cpp" line="72"/>
         <source>上一次编辑：功能块的拒绝，或它移除的连线</source>
         <translation>The last edit: the block&apos;s refusal, or the wires it removed</translation>
     </message>
