@@ -393,6 +393,8 @@ void CDiagram::clear()
 void CDiagram::removeAll()
 {
     emit signalClearing();
+    m_wires.clear();
+    m_wiresOfBlock.clear();
     removeBlocks(getBlockIds());
     // In the order they were made, which is their order among the document's children: Qt
     // looks for a child leaving its parent from the front of that list, so that in any other

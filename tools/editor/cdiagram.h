@@ -131,8 +131,8 @@ public:
     CDiagramFile::FBlockFactory getFactory() const { return m_factory; }
 
 Q_SIGNALS:
-    // Every block and wire is about to go, one signal for each following this one; a view may
-    // drop all it shows at once.
+    // Every block and wire is about to go: each block with its signal following this one, the
+    // wires with this one alone. A view drops all it shows at once.
     void signalClearing();
     void signalBlockPlaced(int id);
     // Before the block leaves; its wires have gone already.
