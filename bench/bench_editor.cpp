@@ -280,14 +280,18 @@ private:
     std::unique_ptr<CBlock> m_notice;
 };
 
-// Whether the window opens the fixture's diagram as written, which the benchmark says if not.
-bool opensAsWritten(const CDiagramFixture &fixture, CMainWindow *window, benchmark::State &state)
+// A window that opened the fixture's diagram as written; none, with the benchmark stopped and
+// told why, when the diagram cannot be made or does not open so.
+std::unique_ptr<CMainWindow> openWindow(const CDiagramFixture &fixture, benchmark::State &state)
 {
+    if (!fixture.usable(state))
+        return nullptr;
+    std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
     QString problem;
-    if (fixture.open(window, &problem))
-        return true;
+    if (fixture.open(window.get(), &problem))
+        return window;
     state.SkipWithError(("the diagram does not open as written: " + problem.toStdString()).c_str());
-    return false;
+    return nullptr;
 }
 
 // A new window in place of one that opened a diagram, once that window has had the events of
@@ -303,12 +307,10 @@ void renewWindow(std::unique_ptr<CMainWindow> *window, const CDiagramFixture &fi
 void openBesideReplay(benchmark::State &state, bool wired)
 {
     const CDiagramFixture fixture(int(state.range(0)), wired);
-    if (!fixture.usable(state))
+    std::unique_ptr<CMainWindow> window = openWindow(fixture, state);
+    if (!window)
         return;
-    std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
-    if (!opensAsWritten(fixture, window.get(), state))
-        return;
-    window.reset(new CMainWindow(fixture.getCatalog()));
+    renewWindow(&window, fixture);
     std::vector<std::unique_ptr<CBlock>> blocks;
     std::vector<SWireRecord> wires;
     timeBesideFloor(
@@ -335,26 +337,30 @@ BENCHMARK(BM_OpenDiagram)
         ->Unit(benchmark::kMillisecond)
         ->Complexity(benchmark::oN);
 
+// The wired diagram's sizes, in splits, timed by hand and fitted to a line.
+void atWiredSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Arg(1000)
+            ->Arg(4000)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Complexity(benchmark::oN);
+}
+
 // N splits, each with its source and ten notices: 12 N blocks and 32 N wires.
 void BM_OpenWiredDiagram(benchmark::State &state)
 {
     openBesideReplay(state, true);
 }
-BENCHMARK(BM_OpenWiredDiagram)
-        ->Arg(1000)
-        ->Arg(4000)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Complexity(benchmark::oN);
+BENCHMARK(BM_OpenWiredDiagram)->Apply(atWiredSizes);
 
 // Saving the wired diagram beside opening it: ratio is save over open.
 void BM_SaveWiredDiagram(benchmark::State &state)
 {
     const CDiagramFixture fixture(int(state.range(0)), true);
-    if (!fixture.usable(state))
+    const std::unique_ptr<CMainWindow> window = openWindow(fixture, state);
+    if (!window)
         return;
-    std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
-    fixture.open(window.get());
     std::unique_ptr<CMainWindow> other(new CMainWindow(fixture.getCatalog()));
     const QString saved = fixture.getFileName() + QStringLiteral(".saved");
     timeBesideFloor(
@@ -368,10 +374,8 @@ BENCHMARK(BM_SaveWiredDiagram)->Arg(1000)->UseManualTime()->Unit(benchmark::kMil
 void BM_ClearWiredDiagram(benchmark::State &state)
 {
     const CDiagramFixture fixture(int(state.range(0)), true);
-    if (!fixture.usable(state))
-        return;
-    std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
-    if (!opensAsWritten(fixture, window.get(), state))
+    const std::unique_ptr<CMainWindow> window = openWindow(fixture, state);
+    if (!window)
         return;
     QCoreApplication::processEvents();
     std::vector<std::unique_ptr<CBlock>> blocks;
@@ -390,12 +394,7 @@ void BM_ClearWiredDiagram(benchmark::State &state)
             [&] { fixture.replay(&blocks, &wires); });
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ClearWiredDiagram)
-        ->Arg(1000)
-        ->Arg(4000)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Complexity(benchmark::oN);
+BENCHMARK(BM_ClearWiredDiagram)->Apply(atWiredSizes);
 
 #ifdef FBD_BENCH_QTNODES
 // The fixture's diagram written for the peer, opened once and checked.
@@ -414,13 +413,11 @@ bool preparePeer(const CDiagramFixture &fixture, CPeerDiagram *peer, benchmark::
 void BM_OpenWiredDiagramBesidePeer(benchmark::State &state)
 {
     const CDiagramFixture fixture(int(state.range(0)), true);
-    if (!fixture.usable(state))
-        return;
-    std::unique_ptr<CMainWindow> window(new CMainWindow(fixture.getCatalog()));
+    std::unique_ptr<CMainWindow> window = openWindow(fixture, state);
     CPeerDiagram peer;
-    if (!opensAsWritten(fixture, window.get(), state) || !preparePeer(fixture, &peer, state))
+    if (!window || !preparePeer(fixture, &peer, state))
         return;
-    window.reset(new CMainWindow(fixture.getCatalog()));
+    renewWindow(&window, fixture);
     std::unique_ptr<QGraphicsScene> scene = peer.createScene();
     timeBesideFloor(
             state, [&] { fixture.open(window.get()); },
@@ -432,12 +429,7 @@ void BM_OpenWiredDiagramBesidePeer(benchmark::State &state)
             });
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_OpenWiredDiagramBesidePeer)
-        ->Arg(1000)
-        ->Arg(4000)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Complexity(benchmark::oN);
+BENCHMARK(BM_OpenWiredDiagramBesidePeer)->Apply(atWiredSizes);
 #endif
 
 // The heap that work leaves held, per split.
