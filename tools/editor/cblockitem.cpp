@@ -25,10 +25,11 @@ const qreal minimumWidth = 110;
 
 } // namespace
 
-CBlockItem::CBlockItem(int id, CBlock *block, CItemCache *cache)
+CBlockItem::CBlockItem(int id, CBlock *block, CItemCache *cache, const FPortsMoved &portsMoved)
     : m_id(id)
     , m_block(block)
     , m_cache(cache)
+    , m_portsMoved(portsMoved)
     , m_icon(cache->getIcon(block))
     , m_title(CDiagram::getBlockTitle(block))
     , m_badge(nullptr)
@@ -107,8 +108,8 @@ void CBlockItem::setHighlightedPorts(const QStringList &names)
 QVariant CBlockItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     if (change == ItemPositionHasChanged)
-        emit signalPortsMoved();
-    return QGraphicsObject::itemChange(change, value);
+        notifyPortsMoved();
+    return QGraphicsItem::itemChange(change, value);
 }
 
 QString CBlockItem::getToolTipAt(const QPointF &point) const
@@ -181,7 +182,14 @@ void CBlockItem::layoutItems()
     m_bounds = QRectF(QPointF(0, 0), m_size).adjusted(-extent, -1, extent, 1)
             | CWarningBadge::getArea().translated(width, 0);
     update();
-    emit signalPortsMoved();
+    notifyPortsMoved();
+}
+
+void CBlockItem::notifyPortsMoved()
+{
+    // Only on a canvas: an item being made or measured has no wires to move yet.
+    if (scene() && m_portsMoved)
+        m_portsMoved();
 }
 
 qreal CBlockItem::getLabelWidth(CDrawnPort::ESide side) const

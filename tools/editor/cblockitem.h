@@ -6,8 +6,9 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QGraphicsObject>
+#include <QtWidgets/QGraphicsItem>
 
+#include <functional>
 #include <vector>
 
 class CBlock;
@@ -19,15 +20,18 @@ class CWarningBadge;
 // A block of the diagram as the canvas shows it, under the block's id. It refreshes once per
 // change the diagram reports for the block: its ports are rebuilt when they changed, and its badge
 // shows the configuration check. It draws its icon, title and ports itself, measured through
-// the canvas's cache. The diagram owns the block.
-class CBlockItem : public QGraphicsObject
+// the canvas's cache. The diagram owns the block. A plain item, not a QObject: a canvas of
+// thousands of blocks would hold an object and a connection for each.
+class CBlockItem : public QGraphicsItem
 {
-    Q_OBJECT
-
 public:
     enum { Type = UserType + 1 };
+    // Called when the port markers moved in the scene: laid out again after a refresh, or the
+    // block moved, dragged or told to; the wires go there.
+    using FPortsMoved = std::function<void()>;
 
-    CBlockItem(int id, CBlock *block, CItemCache *cache);
+    CBlockItem(int id, CBlock *block, CItemCache *cache,
+               const FPortsMoved &portsMoved = FPortsMoved());
 
     int getId() const { return m_id; }
     CBlock *getBlock() const { return m_block; }
@@ -53,11 +57,6 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
-Q_SIGNALS:
-    // The port markers moved in the scene: laid out again after a refresh, or the block
-    // moved, dragged or told to; the wires go there.
-    void signalPortsMoved();
-
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
@@ -65,12 +64,14 @@ private:
     void rebuildPorts();
     void addDrawnPorts(CDrawnPort::ESide side, const QVector<CPortInfo> &ports);
     void layoutItems();
+    void notifyPortsMoved();
     qreal getLabelWidth(CDrawnPort::ESide side) const;
     void updateCheck();
 
     int m_id;
     CBlock *m_block;
     CItemCache *m_cache;
+    FPortsMoved m_portsMoved;
     QPixmap m_icon;
     QString m_title;
     QRectF m_titleRect;

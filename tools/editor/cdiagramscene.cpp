@@ -318,13 +318,12 @@ void CDiagramScene::removeAllItems()
 
 void CDiagramScene::addBlockItem(int id)
 {
-    auto *item
-            = new CBlockItem(id, m_diagram->getBlock(id), &m_itemCache);
+    // A dragged block moves before the diagram hears of it; its wires go with it.
+    auto *item = new CBlockItem(id, m_diagram->getBlock(id), &m_itemCache,
+                                [this, id] { placeWiresOf(id); });
     item->setPos(m_diagram->getPosition(id));
     m_blockItems.insert(id, item);
     addItem(item);
-    // A dragged block moves before the diagram hears of it; its wires go with it.
-    connect(item, &CBlockItem::signalPortsMoved, this, [this, id] { placeWiresOf(id); });
 }
 
 void CDiagramScene::removeBlockItem(int id)
