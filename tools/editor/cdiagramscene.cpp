@@ -89,8 +89,10 @@ QVector<CWire> CDiagramScene::getSelectedWires() const
 {
     QVector<CWire> wires;
     for (QGraphicsItem *item : selectedItems()) {
-        if (item->type() == CWireItem::Type)
-            wires.append(static_cast<CWireItem *>(item)->getWire());
+        CWire wire;
+        if (item->type() == CWireItem::Type
+            && m_diagram->findWireInto(static_cast<CWireItem *>(item)->getInputKey(), &wire))
+            wires.append(wire);
     }
     std::sort(wires.begin(), wires.end(),
               [](const CWire &a, const CWire &b) { return a.getInputKey() < b.getInputKey(); });
@@ -99,8 +101,10 @@ QVector<CWire> CDiagramScene::getSelectedWires() const
 
 CWireItem *CDiagramScene::findWireItem(const CWire &wire) const
 {
-    CWireItem *item = m_wireItems.value(wire.getInputKey());
-    return item && item->getWire() == wire ? item : nullptr;
+    CWire shown;
+    return m_diagram->findWireInto(wire.getInputKey(), &shown) && shown == wire
+            ? m_wireItems.value(wire.getInputKey())
+            : nullptr;
 }
 
 QSizeF CDiagramScene::measureBlock(int id)
@@ -220,10 +224,13 @@ void CDiagramScene::helpEvent(QGraphicsSceneHelpEvent *event)
     const QList<QGraphicsItem *> under = items(event->scenePos());
     QGraphicsItem *top = under.isEmpty() ? nullptr : under.first();
     QString text;
-    if (const auto *wire = qgraphicsitem_cast<CWireItem *>(top))
-        text = m_diagram->describeWire(wire->getWire());
-    else if (const auto *block = qgraphicsitem_cast<CBlockItem *>(top))
+    CWire wire;
+    if (const auto *item = qgraphicsitem_cast<CWireItem *>(top)) {
+        if (m_diagram->findWireInto(item->getInputKey(), &wire))
+            text = m_diagram->describeWire(wire);
+    } else if (const auto *block = qgraphicsitem_cast<CBlockItem *>(top)) {
         text = block->getToolTipAt(block->mapFromScene(event->scenePos()));
+    }
     if (text.isEmpty()) {
         QGraphicsScene::helpEvent(event);
         return;
@@ -339,10 +346,10 @@ void CDiagramScene::moveBlockItem(int id)
 
 void CDiagramScene::addWireItem(const CWire &wire)
 {
-    auto *item = new CWireItem(wire);
+    auto *item = new CWireItem(wire.getInputKey());
     m_wireItems.insert(wire.getInputKey(), item);
     addItem(item);
-    placeWire(item);
+    placeWire(item, wire);
 }
 
 void CDiagramScene::removeWireItem(const CWire &wire)
@@ -354,13 +361,12 @@ void CDiagramScene::placeWiresOf(int id)
 {
     for (const CWire &wire : m_diagram->getWiresOf({id})) {
         if (CWireItem *item = m_wireItems.value(wire.getInputKey()))
-            placeWire(item);
+            placeWire(item, wire);
     }
 }
 
-void CDiagramScene::placeWire(CWireItem *item) const
+void CDiagramScene::placeWire(CWireItem *item, const CWire &wire) const
 {
-    const CWire wire = item->getWire();
     QColor color(Qt::gray);
     const QPointF from = getEndPoint(wire.getFrom(), true, &color);
     item->setEnds(from, getEndPoint(wire.getTo(), false, nullptr), color);

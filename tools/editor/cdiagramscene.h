@@ -77,7 +77,7 @@ private:
     void addWireItem(const CWire &wire);
     void removeWireItem(const CWire &wire);
     void placeWiresOf(int id);
-    void placeWire(CWireItem *item) const;
+    void placeWire(CWireItem *item, const CWire &wire) const;
     // *color, when given, gets the port's colour when the block has the port.
     QPointF getEndPoint(const CWire::SEnd &end, bool output, QColor *color) const;
     void growToItems();

@@ -16,8 +16,8 @@ const qreal bandWidth = 10;
 
 } // namespace
 
-CWireItem::CWireItem(const CWire &wire)
-    : m_wire(wire)
+CWireItem::CWireItem(const CWire::SPortKey &input)
+    : m_input(input)
     , m_color(Qt::gray)
     , m_preview(false)
 {

@@ -9,16 +9,16 @@
 
 // A wire drawn on the canvas, as a curve from its output to its input in its data type's
 // colour. It is selectable along a band wider than the line; while a wire is being dragged
-// out, a dashed one follows the mouse.
+// out, a dashed one follows the mouse. It knows its wire by the wire's input, which names the
+// wire in its diagram; the diagram holds the wire.
 class CWireItem : public QGraphicsItem
 {
 public:
     enum { Type = UserType + 4 };
 
-    explicit CWireItem(const CWire &wire = CWire());
+    explicit CWireItem(const CWire::SPortKey &input = {-1, QString()});
 
-    CWire getWire() const { return m_wire; }
-    void setWire(const CWire &wire) { m_wire = wire; }
+    CWire::SPortKey getInputKey() const { return m_input; }
     void setEnds(const QPointF &from, const QPointF &to, const QColor &color);
     QColor getColor() const { return m_color; }
     void setPreview(bool preview);
@@ -35,7 +35,7 @@ private:
     // How far the curve's control points stand out from its ends.
     qreal getReach() const;
 
-    CWire m_wire;
+    CWire::SPortKey m_input;
     QPointF m_from;
     QPointF m_to;
     QRectF m_bounds;
