@@ -20,9 +20,16 @@ struct CInspectResult
 inline CInspectResult runInspect(const QStringList &arguments)
 {
     QProcess process;
-    // Text mode reads the platform's line ends as '\n'.
-    process.start(QStringLiteral(FBD_INSPECT_PATH), arguments,
-                  QIODevice::ReadWrite | QIODevice::Text);
+    // Under Wine, with the suites starting programs side by side, the system now and then
+    // refuses to start one ("Process failed to start: Internal error"). The program never ran,
+    // so it is started again; anything it does once running counts as it is.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Text mode reads the platform's line ends as '\n'.
+        process.start(QStringLiteral(FBD_INSPECT_PATH), arguments,
+                      QIODevice::ReadWrite | QIODevice::Text);
+        if (process.waitForStarted() || process.error() != QProcess::FailedToStart)
+            break;
+    }
     const bool finished = process.waitForFinished(120000);
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     const QString err = QString::fromUtf8(process.readAllStandardError());
