@@ -18,6 +18,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QMetaProperty>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSet>
 #include <QtCore/QStorageInfo>
 
 namespace {
@@ -64,6 +65,13 @@ bool valueText(const CRawJson &value, QString *text)
     default:
         return false;
     }
+}
+
+// The copy of text that the blocks opened so far already hold, if any: a diagram repeats a few
+// choices' items in every block, and each block then keeps a share of one string.
+QString shareText(QSet<QString> *texts, const QString &text)
+{
+    return *texts->insert(text);
 }
 
 bool readPosition(const CRawJson &record, QPointF *position)
@@ -250,6 +258,7 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
     const CRawJson wires = document.getValue(QStringLiteral("wires"));
     const int total = blocks.getSize() + wires.getSize();
+    QSet<QString> texts;
     for (int i = 0; i < blocks.getSize(); ++i) {
         if (progress && !progress(i, total)) {
             qDeleteAll(contents->blocks);
@@ -259,8 +268,8 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
         const QString origin = tr("功能块 %1").arg(i + 1);
         QPointF position;
         CRawJson record;
-        contents->blocks.append(
-                createBlock(blocks.at(i), origin, factory, &position, &record, problems, losses));
+        contents->blocks.append(createBlock(blocks.at(i), origin, factory, &texts, &position,
+                                            &record, problems, losses));
         contents->positions.append(position);
         contents->records.append(record);
     }
@@ -346,8 +355,9 @@ bool CDiagramFile::checkDocument(const CRawJson &document, const QString &shownN
 }
 
 CBlock *CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
-                                  const FBlockFactory &factory, QPointF *position, CRawJson *record,
-                                  QStringList *problems, QStringList *losses)
+                                  const FBlockFactory &factory, QSet<QString> *texts,
+                                  QPointF *position, CRawJson *record, QStringList *problems,
+                                  QStringList *losses)
 {
     if (entry.getKind() != CRawJson::KindObject) {
         const QString loss = tr("%1：已略去，它不是功能块").arg(origin);
@@ -369,7 +379,7 @@ CBlock *CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
         block = new CPlaceholderBlock(entry.detachMembers(), error);
     } else {
         // The values go in before the block is shown, which then draws the result once.
-        lost = applyProperties(block, entry, origin);
+        lost = applyProperties(block, entry, origin, texts);
     }
     const bool placeholder = qobject_cast<CPlaceholderBlock *>(block);
     if (!readPosition(entry, position)) {
@@ -389,7 +399,7 @@ CBlock *CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
 }
 
 QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
-                                          const QString &origin)
+                                          const QString &origin, QSet<QString> *texts)
 {
     QStringList problems;
     const CRawJson properties = object.getValue(QStringLiteral("properties"));
@@ -404,7 +414,8 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
         QString error;
         if (!valueText(member.value, &text)) {
             problems.append(tr("%1：%2 不是单个值").arg(origin, member.name));
-        } else if (!CEdit(member.name, text, QString()).convert(block, &value, &error)) {
+        } else if (!CEdit(member.name, shareText(texts, text), QString())
+                            .convert(block, &value, &error)) {
             // The host kit's own account of the value, which fbd-inspect gives too, as the detail.
             problems.append(tr("%1：不能写入功能块（%2）").arg(origin, error));
         } else {

@@ -7,6 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QList>
 #include <QtCore/QPointF>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
@@ -99,11 +100,13 @@ private:
     static bool createContents(const CRawJson &document, const FBlockFactory &factory,
                                SContents *contents, QStringList *problems, QStringList *losses,
                                const FProgress &progress);
+    // texts: the texts of the values written so far, which equal values share.
     static CBlock *createBlock(const CRawJson &entry, const QString &origin,
-                               const FBlockFactory &factory, QPointF *position, CRawJson *record,
-                               QStringList *problems, QStringList *losses);
+                               const FBlockFactory &factory, QSet<QString> *texts,
+                               QPointF *position, CRawJson *record, QStringList *problems,
+                               QStringList *losses);
     static QStringList applyProperties(CBlock *block, const CRawJson &object,
-                                       const QString &origin);
+                                       const QString &origin, QSet<QString> *texts);
     // Writes the values of names the panel did not offer as the block's dynamic properties,
     // as a script made them.
     static QStringList keepDynamicProperties(CBlock *block, const CBlockState &state,
