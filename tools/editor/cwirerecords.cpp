@@ -62,8 +62,8 @@ bool CWireRecords::read(const CRawJson &records, const QVector<CBlock *> &blocks
 {
     if (records.getKind() != CRawJson::KindArray && records.isValid())
         problems->append(tr("\"wires\" 不是列表，已略去"));
-    // Each input fed so far, with the wire into it and its place in the file.
-    QHash<CWire::SPortKey, QPair<CWire, int>> fed;
+    // Each input fed so far: where the wire into it is among *wires, and its place in the file.
+    QHash<CWire::SPortKey, QPair<int, int>> fed;
     for (int i = 0; i < records.getSize(); ++i) {
         if (i % progressStep == 0 && progress && !progress(i))
             return false;
@@ -83,8 +83,8 @@ bool CWireRecords::read(const CRawJson &records, const QVector<CBlock *> &blocks
                                          blocks.at(to.block), &reason, &wire)) {
             problems->append(tr("%1：已略去：%2").arg(origin(), reason));
         } else if (fed.contains(wire.getInputKey())) {
-            const QPair<CWire, int> first = fed.value(wire.getInputKey());
-            if (first.first == wire) {
+            const QPair<int, int> first = fed.value(wire.getInputKey());
+            if (wires->at(first.first) == wire) {
                 problems->append(tr("%1：已略去：与连线 %2 重复")
                                          .arg(origin(), QString::number(first.second + 1)));
             } else {
@@ -95,7 +95,7 @@ bool CWireRecords::read(const CRawJson &records, const QVector<CBlock *> &blocks
         } else {
             QStringList repeated;
             wire.setRecord(entry.keepOthers(usedKeys(), &repeated));
-            fed.insert(wire.getInputKey(), qMakePair(wire, i));
+            fed.insert(wire.getInputKey(), qMakePair(wires->size(), i));
             wires->append(wire);
         }
     }
