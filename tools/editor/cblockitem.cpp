@@ -173,8 +173,7 @@ void CBlockItem::layoutItems()
     }
     const int rowCount = std::max({1, rows[0], rows[1]});
     m_size = QSizeF(width, m_headerHeight + rowHeight * rowCount + padding);
-    if (m_badge)
-        m_badge->setPos(width, 0);
+    placeBadge();
     // While the canvas listens to QGraphicsScene::changed, Qt repaints the place a block
     // leaves by the block's own bounding rectangle only; the port markers on its edges and
     // the badge on its corner reach beyond the body, so the rectangle takes them in.
@@ -208,8 +207,15 @@ void CBlockItem::updateCheck()
     if (!m_badge && !text.isEmpty()) {
         m_badge = new CWarningBadge(this);
         m_badge->setZValue(1);
-        m_badge->setPos(m_size.width(), 0);
+        placeBadge();
     }
     if (m_badge)
         m_badge->setText(text);
+}
+
+void CBlockItem::placeBadge()
+{
+    // On the body's top right corner, which moves as the ports widen the block.
+    if (m_badge)
+        m_badge->setPos(m_size.width(), 0);
 }

@@ -67,6 +67,7 @@ private:
     void notifyPortsMoved();
     qreal getLabelWidth(CDrawnPort::ESide side) const;
     void updateCheck();
+    void placeBadge();
 
     int m_id;
     CBlock *m_block;
