@@ -5,6 +5,8 @@
 #include <cblock.h>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -79,15 +81,16 @@ QString CPortNames::getLabel(const QString &name, const QString &showName, bool 
 
 QVector<bool> CPortNames::getRepeated(const QStringList &showNames)
 {
-    // Found in order: a side of a few dozen ports, each compared with all the others, would
-    // cost the square of that for every block drawn.
-    QStringList sorted = showNames;
-    std::sort(sorted.begin(), sorted.end());
-    QVector<bool> repeated;
-    repeated.reserve(showNames.size());
-    for (const QString &showName : showNames) {
-        const auto same = std::equal_range(sorted.cbegin(), sorted.cend(), showName);
-        repeated.append(same.second - same.first > 1);
+    // By sorting: each of a side's few dozen ports compared with all the others would cost the
+    // square of that for every block drawn. Equal names end up side by side.
+    std::vector<int> order(size_t(showNames.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&showNames](int a, int b) { return showNames.at(a) < showNames.at(b); });
+    QVector<bool> repeated(showNames.size(), false);
+    for (size_t i = 1; i < order.size(); ++i) {
+        if (showNames.at(order[i]) == showNames.at(order[i - 1]))
+            repeated[order[i]] = repeated[order[i - 1]] = true;
     }
     return repeated;
 }
