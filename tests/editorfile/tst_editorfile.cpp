@@ -173,6 +173,28 @@ void tst_EditorFile::brokenFile_data()
     QTest::newRow("no position") << diagram(R"({"type": "alarmsplit"})") << true
                                  << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
                                  << QStringList{QStringLiteral("功能块 1：没有位置")} << true;
+
+    // A string of the editor's longest, and one byte or one character more: refused where it
+    // first goes beyond the limit.
+    const int longest = 1024 * 1024;
+    const auto withNote = [](const QByteArray &text) {
+        return diagram(R"({"type": "nosuch", "x": 0, "y": 0, "note": ")" + text + "\"}");
+    };
+    const auto beyond = [](const QByteArray &content, int firstBeyond) {
+        return QStringList{QStringLiteral("字符串超过 1048576 字节（偏移 %1）")
+                                   .arg(content.indexOf(R"("note": ")") + 9 + firstBeyond)};
+    };
+    QTest::newRow("string of the longest")
+            << withNote(QByteArray(longest, 'a')) << true
+            << QStringList{QStringLiteral("nosuch OutputNum=0")}
+            << QStringList{QStringLiteral("没有插件提供功能块类型“nosuch”")} << false;
+    const QByteArray tooLong = withNote(QByteArray(longest + 1, 'a'));
+    QTest::newRow("string a byte too long")
+            << tooLong << false << untouched << beyond(tooLong, longest) << true;
+    // Three bytes a character: the character that starts beyond the limit is the one refused.
+    const QByteArray wide = withNote(QString(longest / 3 + 2, QChar(0x4e2d)).toUtf8());
+    QTest::newRow("string of characters too long")
+            << wide << false << untouched << beyond(wide, (longest / 3 + 1) * 3) << true;
 }
 
 void tst_EditorFile::brokenFile()
