@@ -196,9 +196,12 @@ bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error
 {
     const QByteArray bytes
             = toJson(diagram, diagram.getBlockIds(), diagram.getWires(), diagram.getFileRecord());
+    // Read back as an open would read it, down to the entries that are counted; what they
+    // hold is checked but not kept.
+    const int countedDepth = 2;
     CRawJson written;
     const QString shownName = tr("要保存的图");
-    if (!parseDocument(bytes, shownName, &written, error)
+    if (!parseDocument(bytes, shownName, &written, error, countedDepth)
         || !checkDocument(written, shownName, error)) {
         *error = tr("未保存 %1，编辑器将无法再打开它：%2")
                          .arg(QDir::toNativeSeparators(file->fileName()), *error);
@@ -301,7 +304,7 @@ bool CDiagramFile::readDocument(const QString &fileName, CRawJson *document, QSt
 }
 
 bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownName,
-                                 CRawJson *document, QString *error)
+                                 CRawJson *document, QString *error, int keptDepth)
 {
     if (bytes.size() > maxFileSize) {
         *error = tr("%1 有 %2 字节，超过上限 %3 字节")
@@ -310,7 +313,7 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
         return false;
     }
     CRawJsonReader reader(bytes, readLimits);
-    if (!reader.read(document)) {
+    if (!reader.read(document, keptDepth)) {
         const QString text = reader.isLimitHit() ? tr("%1 超出了编辑器的上限：%2（偏移 %3）")
                                                  : tr("%1 不是有效的 JSON：%2（偏移 %3）");
         *error = text.arg(shownName, reader.getError(), QString::number(reader.getErrorOffset()));

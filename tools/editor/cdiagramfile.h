@@ -11,6 +11,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+#include <climits>
 #include <functional>
 
 class CBlock;
@@ -92,8 +93,9 @@ public:
 
 private:
     static bool readDocument(const QString &fileName, CRawJson *document, QString *error);
+    // keptDepth: as CRawJsonReader::read takes it.
     static bool parseDocument(const QByteArray &bytes, const QString &shownName, CRawJson *document,
-                              QString *error);
+                              QString *error, int keptDepth = INT_MAX);
     static bool checkDocument(const CRawJson &document, const QString &shownName, QString *error);
     static bool writeFile(QSaveFile *file, const QByteArray &bytes, QString *error);
     // False when progress cancels; the blocks made so far are gone then.

@@ -54,13 +54,15 @@ int utf8Length(const uchar *text, int available)
 CRawJsonReader::CRawJsonReader(const QByteArray &text, const SLimits &limits)
     : m_text(text)
     , m_limits(limits)
+    , m_keptDepth(INT_MAX)
     , m_position(0)
     , m_values(0)
     , m_limitHit(false)
 { }
 
-bool CRawJsonReader::read(CRawJson *document)
+bool CRawJsonReader::read(CRawJson *document, int keptDepth)
 {
+    m_keptDepth = keptDepth;
     skipSpace();
     if (!readValue(document, 0))
         return false;
@@ -102,7 +104,7 @@ bool CRawJsonReader::readContainer(CRawJson *value, int depth)
         CRawJson element;
         if (object ? !readMember(value, depth) : !readValue(&element, depth + 1))
             return false;
-        if (!object)
+        if (!object && depth < m_keptDepth)
             value->append(std::move(element));
         skipSpace();
     }
@@ -125,8 +127,10 @@ bool CRawJsonReader::readMember(CRawJson *object, int depth)
     skipSpace();
     if (!readValue(&member.value, depth + 1))
         return false;
-    member.name = getName(member.key);
-    object->addMember(std::move(member));
+    if (depth < m_keptDepth) {
+        member.name = getName(member.key);
+        object->addMember(std::move(member));
+    }
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 
+#include <climits>
+
 // Reads one JSON document of a file into CRawJson values, standard JSON only (no NaN, no
 // comments, UTF-8 throughout), within limits that keep a small file from making a huge tree.
 class CRawJsonReader
@@ -23,8 +25,9 @@ public:
     CRawJsonReader(const QByteArray &text, const SLimits &limits);
 
     // False with getError() and getErrorOffset() when the text is no JSON document or breaks
-    // a limit (isLimitHit()).
-    bool read(CRawJson *document);
+    // a limit (isLimitHit()). Values nested deeper than keptDepth (the document is at depth 0)
+    // are read and checked all the same, but left out of their containers.
+    bool read(CRawJson *document, int keptDepth = INT_MAX);
     QString getError() const { return m_error; }
     int getErrorOffset() const { return m_position; }
     bool isLimitHit() const { return m_limitHit; }
@@ -48,6 +51,7 @@ private:
 
     QByteArray m_text;
     SLimits m_limits;
+    int m_keptDepth;
     int m_position;
     int m_values;
     QString m_error;
