@@ -102,14 +102,9 @@ QVector<int> CDiagram::addContents(const CDiagramFile::SContents &contents, QVec
                          : -1);
     }
     wires->reserve(wires->size() + contents.wires.size());
-    for (const CWire &wire : contents.wires) {
-        CWire::SEnd from = wire.getFrom();
-        CWire::SEnd to = wire.getTo();
-        from.block = ids.value(from.block, -1);
-        to.block = ids.value(to.block, -1);
-        CWire placed(from, to);
-        placed.setRecord(wire.getRecord());
-        wires->append(placed);
+    for (CWire wire : contents.wires) {
+        wire.setBlocks(ids.value(wire.getFrom().block, -1), ids.value(wire.getTo().block, -1));
+        wires->append(std::move(wire));
     }
     return ids;
 }
@@ -416,6 +411,7 @@ bool CDiagram::open(const QString &fileName, QStringList *problems, QString *err
     placeBlocks(addContents(contents, &wires));
     // The file's wires were checked against these very blocks as they were read, one per
     // input, and carry their ports' identifiers.
+    m_wires.reserve(wires.size());
     for (const CWire &wire : wires)
         insertWire(wire);
     m_fileName = fileName;

@@ -39,8 +39,14 @@ public:
     CWire();
     CWire(const SEnd &from, const SEnd &to);
 
-    SEnd getFrom() const { return m_from; }
-    SEnd getTo() const { return m_to; }
+    const SEnd &getFrom() const { return m_from; }
+    const SEnd &getTo() const { return m_to; }
+    // The same ports on the blocks of these ids, as when the blocks are put into a diagram.
+    void setBlocks(int from, int to)
+    {
+        m_from.block = from;
+        m_to.block = to;
+    }
     SPortKey getInputKey() const { return {m_to.block, m_to.port}; }
     bool touches(int block) const { return m_from.block == block || m_to.block == block; }
     // What the diagram file's record of the wire held that the editor does not use.
