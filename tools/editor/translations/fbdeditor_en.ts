@@ -22,37 +22,37 @@
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="266"/>
+        <location filename="../cdiagram.cpp" line="261"/>
         <source>%1 和 %2 都是输出：连线从输出连到输入</source>
         <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="267"/>
+        <location filename="../cdiagram.cpp" line="262"/>
         <source>%1 和 %2 都是输入：连线从输出连到输入</source>
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="319"/>
+        <location filename="../cdiagram.cpp" line="314"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="293"/>
+        <location filename="../cdiagram.cpp" line="288"/>
         <source>%1 没有输出 %2</source>
         <translation>%1 has no output %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="294"/>
+        <location filename="../cdiagram.cpp" line="289"/>
         <source>%1 没有输入 %2</source>
         <translation>%1 has no input %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="360"/>
+        <location filename="../cdiagram.cpp" line="355"/>
         <source>已移除连线 %1</source>
         <translation>Wires removed: %1</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="360"/>
+        <location filename="../cdiagram.cpp" line="355"/>
         <source>；</source>
         <translation>; </translation>
     </message>
@@ -79,163 +79,163 @@
 <context>
     <name>CDiagramFile</name>
     <message>
-        <location filename="../cdiagramfile.cpp" line="132"/>
+        <location filename="../cdiagramfile.cpp" line="140"/>
         <source>没有插件提供功能块类型“%1”</source>
         <translation>No plug-in offers the block type &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="166"/>
+        <location filename="../cdiagramfile.cpp" line="174"/>
         <source>复制的功能块</source>
         <translation>the copied blocks</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="180"/>
-        <location filename="../cdiagramfile.cpp" line="223"/>
+        <location filename="../cdiagramfile.cpp" line="188"/>
+        <location filename="../cdiagramfile.cpp" line="234"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="192"/>
+        <location filename="../cdiagramfile.cpp" line="203"/>
         <source>要保存的图</source>
         <translation>The diagram to be saved</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="195"/>
+        <location filename="../cdiagramfile.cpp" line="206"/>
         <source>未保存 %1，编辑器将无法再打开它：%2</source>
         <translation>Not saved to %1, since the editor could not open it again: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="215"/>
+        <location filename="../cdiagramfile.cpp" line="226"/>
         <source>文件夹 %1 不存在</source>
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="217"/>
+        <location filename="../cdiagramfile.cpp" line="228"/>
         <source>文件夹 %1 是只读的</source>
         <translation>the folder %1 is read-only</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="219"/>
+        <location filename="../cdiagramfile.cpp" line="230"/>
         <source>设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）</source>
         <translation>not enough space left on the device (%1 bytes needed, %2 bytes left)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="235"/>
+        <location filename="../cdiagramfile.cpp" line="246"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="259"/>
+        <location filename="../cdiagramfile.cpp" line="271"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="287"/>
+        <location filename="../cdiagramfile.cpp" line="299"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="298"/>
+        <location filename="../cdiagramfile.cpp" line="310"/>
         <source>%1 有 %2 字节，超过上限 %3 字节</source>
         <translation>%1 has %2 bytes, more than the limit of %3 bytes</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="305"/>
+        <location filename="../cdiagramfile.cpp" line="317"/>
         <source>%1 超出了编辑器的上限：%2（偏移 %3）</source>
         <translation>%1 is beyond the editor&apos;s limits: %2 (offset %3)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="306"/>
+        <location filename="../cdiagramfile.cpp" line="318"/>
         <source>%1 不是有效的 JSON：%2（偏移 %3）</source>
         <translation>%1 is not valid JSON: %2 at offset %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="312"/>
+        <location filename="../cdiagramfile.cpp" line="324"/>
         <source>%1 不是图：需要 &quot;format&quot;: &quot;%2&quot; 和 &quot;blocks&quot; 列表</source>
         <translation>%1 is not a diagram: it needs &quot;format&quot;: &quot;%2&quot; and a &quot;blocks&quot; list</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="318"/>
+        <location filename="../cdiagramfile.cpp" line="330"/>
         <source>%1 没有给出图格式版本；本编辑器读取版本 %2</source>
         <translation>%1 gives no diagram format version; this editor reads version %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="325"/>
+        <location filename="../cdiagramfile.cpp" line="337"/>
         <source>%1 的图格式版本为 %2；本编辑器读取版本 %3</source>
         <translation>%1 has diagram format version %2; this editor reads version %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="338"/>
+        <location filename="../cdiagramfile.cpp" line="350"/>
         <source>%1 有 %2 个功能块，超过上限 %3 个</source>
         <translation>%1 has %2 blocks, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="341"/>
+        <location filename="../cdiagramfile.cpp" line="353"/>
         <source>%1 有 %2 条连线，超过上限 %3 条</source>
         <translation>%1 has %2 wires, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="353"/>
+        <location filename="../cdiagramfile.cpp" line="366"/>
         <source>%1：已略去，它不是功能块</source>
         <translation>%1: left out, it is no block</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="364"/>
+        <location filename="../cdiagramfile.cpp" line="377"/>
         <source>其 &quot;type&quot; 不是文本</source>
         <translation>its &quot;type&quot; is not a text</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="364"/>
+        <location filename="../cdiagramfile.cpp" line="377"/>
         <source>没有给出 &quot;type&quot;</source>
         <translation>it gives no &quot;type&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="368"/>
+        <location filename="../cdiagramfile.cpp" line="381"/>
         <source>%1：%2；按读取时的原样保留</source>
         <translation>%1: %2; it is kept as it was read</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="378"/>
+        <location filename="../cdiagramfile.cpp" line="391"/>
         <source>%1：没有位置（或位置不是数），放在左上角</source>
         <translation>%1: no position (or one that is not numbers), placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="384"/>
+        <location filename="../cdiagramfile.cpp" line="397"/>
         <source>%1：键“%2”出现了不止一次，只用了最后一次的值</source>
         <translation>%1: the key &quot;%2&quot; is given more than once; the last value is used</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="409"/>
+        <location filename="../cdiagramfile.cpp" line="423"/>
         <source>%1：不能写入功能块（%2）</source>
         <translation>%1: cannot be written to the block (%2)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="417"/>
+        <location filename="../cdiagramfile.cpp" line="431"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="435"/>
+        <location filename="../cdiagramfile.cpp" line="449"/>
         <source>%1：%2：功能块没有此属性</source>
         <translation>%1: %2: the block has no such property</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="438"/>
+        <location filename="../cdiagramfile.cpp" line="452"/>
         <source>%1：%2=%3：%4</source>
         <translation>%1: %2=%3: %4</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="448"/>
+        <location filename="../cdiagramfile.cpp" line="462"/>
         <source>%1：%2 的值“%3”不在功能块提供的选项中</source>
         <translation>%1: the value &quot;%3&quot; of %2 is not among the items the block offers</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="397"/>
+        <location filename="../cdiagramfile.cpp" line="410"/>
         <source>%1：其 &quot;properties&quot; 不是对象</source>
         <translation>%1: its &quot;properties&quot; are not an object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="406"/>
+        <location filename="../cdiagramfile.cpp" line="419"/>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
     </message>
@@ -770,92 +770,92 @@
 <context>
     <name>CRawJsonReader</name>
     <message>
-        <location filename="../crawjsonreader.cpp" line="68"/>
+        <location filename="../crawjsonreader.cpp" line="70"/>
         <source>文档结束后还有内容</source>
         <translation>there is more after the end of the document</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="88"/>
+        <location filename="../crawjsonreader.cpp" line="90"/>
         <source>嵌套超过 %1 层</source>
         <translation>nested more than %1 levels deep</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="98"/>
+        <location filename="../crawjsonreader.cpp" line="100"/>
         <source>应为“,”或“}”</source>
         <translation>expected &quot;,&quot; or &quot;}&quot;</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="98"/>
+        <location filename="../crawjsonreader.cpp" line="100"/>
         <source>应为“,”或“]”</source>
         <translation>expected &quot;,&quot; or &quot;]&quot;</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="118"/>
+        <location filename="../crawjsonreader.cpp" line="120"/>
         <source>应为用引号括起的键</source>
         <translation>expected a key in quotes</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="123"/>
+        <location filename="../crawjsonreader.cpp" line="125"/>
         <source>键后应为“:”</source>
         <translation>expected &quot;:&quot; after the key</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="139"/>
+        <location filename="../crawjsonreader.cpp" line="143"/>
         <source>字符串超过 %1 字节</source>
         <translation>a string longer than %1 bytes</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="181"/>
+        <location filename="../crawjsonreader.cpp" line="185"/>
         <source>“\u”后应为四位十六进制数</source>
         <translation>expected four hexadecimal digits after &quot;\u&quot;</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="187"/>
+        <location filename="../crawjsonreader.cpp" line="191"/>
         <source>字符串中有无效的转义</source>
         <translation>an invalid escape in a string</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="196"/>
+        <location filename="../crawjsonreader.cpp" line="200"/>
         <source>字符串没有结束</source>
         <translation>a string that does not end</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="198"/>
+        <location filename="../crawjsonreader.cpp" line="202"/>
         <source>字符串中有未转义的控制字符</source>
         <translation>a control character in a string that is not escaped</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="206"/>
+        <location filename="../crawjsonreader.cpp" line="210"/>
         <source>字符串中有无效的 UTF-8</source>
         <translation>invalid UTF-8 in a string</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="219"/>
+        <location filename="../crawjsonreader.cpp" line="223"/>
         <source>无效的数</source>
         <translation>an invalid number</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="223"/>
+        <location filename="../crawjsonreader.cpp" line="227"/>
         <source>小数点后应为数字</source>
         <translation>expected digits after the decimal point</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="230"/>
+        <location filename="../crawjsonreader.cpp" line="234"/>
         <source>指数中应为数字</source>
         <translation>expected digits in the exponent</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="261"/>
+        <location filename="../crawjsonreader.cpp" line="265"/>
         <source>应为值</source>
         <translation>expected a value</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="261"/>
+        <location filename="../crawjsonreader.cpp" line="265"/>
         <source>文档没有结束</source>
         <translation>the document does not end</translation>
     </message>
     <message>
-        <location filename="../crawjsonreader.cpp" line="267"/>
+        <location filename="../crawjsonreader.cpp" line="271"/>
         <source>值超过 %1 个</source>
         <translation>more than %1 values</translation>
     </message>
