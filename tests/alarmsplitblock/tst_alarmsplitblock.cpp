@@ -161,14 +161,14 @@ void tst_AlarmSplitBlock::fixedPorts()
 {
     QCOMPARE(m_block->getInPortSize(), 2);
     QCOMPARE(m_block->getInPortName(0), QStringLiteral("I1"));
-    QCOMPARE(m_block->getInPortDataType(0), PortDataAlarm);
+    QCOMPARE(m_block->getInPortDataType(0), alarmData);
     QCOMPARE(m_block->getInPortShowName(0), QStringLiteral("告警"));
     QCOMPARE(m_block->getInPortName(1), QStringLiteral("IL"));
-    QCOMPARE(m_block->getInPortDataType(1), PortDataEnable);
+    QCOMPARE(m_block->getInPortDataType(1), enableData);
     QCOMPARE(m_block->getInPortShowName(1), QStringLiteral("使能"));
 
     QCOMPARE(outPortNames(m_block.data()), QStringList{QStringLiteral("OL")});
-    QCOMPARE(m_block->getOutPortDataType(0), PortDataEnable);
+    QCOMPARE(m_block->getOutPortDataType(0), enableData);
     QCOMPARE(m_block->getOutPortShowName(0), QStringLiteral("使能"));
 
     QStringList uuids{m_block->getInPortUuid(0), m_block->getInPortUuid(1),
@@ -341,13 +341,13 @@ void tst_AlarmSplitBlock::zeroToThirtyTwo()
     QCOMPARE(m_block->property("OutputNum").toInt(), 32);
     QCOMPARE(m_block->getOutPortSize(), 33);
     QCOMPARE(m_block->getOutPortName(32), QStringLiteral("OL"));
-    QCOMPARE(m_block->getOutPortDataType(32), PortDataEnable);
+    QCOMPARE(m_block->getOutPortDataType(32), enableData);
     QCOMPARE(propertyKeys(m_block.data()).size(), 2 + 96);
 
     for (int k = 1; k <= 32; ++k) {
         const QByteArray key = "OutputData" + QByteArray::number(k);
         QCOMPARE(m_block->getOutPortName(k - 1), QStringLiteral("O%1").arg(k));
-        QCOMPARE(m_block->getOutPortDataType(k - 1), PortDataText);
+        QCOMPARE(m_block->getOutPortDataType(k - 1), textData);
         QCOMPARE(m_block->getOutPortShowName(k - 1), QStringLiteral("时间"));
         const QVariant value = m_block->property(key);
         QCOMPARE(value.type(), QVariant::String);
@@ -491,11 +491,11 @@ void tst_AlarmSplitBlock::shrinkAndGrowKeepsChoices()
              QStringList({QStringLiteral("O1"), QStringLiteral("O2"), QStringLiteral("OL")}));
     QCOMPARE(m_block->getOutPortUuid(0), o1Uuid);
     QCOMPARE(m_block->property("OutputData1").toString(), content);
-    QCOMPARE(m_block->getOutPortDataType(0), PortDataText);
+    QCOMPARE(m_block->getOutPortDataType(0), textData);
     QCOMPARE(m_block->getOutPortShowName(0), QStringLiteral("内容"));
     QVERIFY(m_block->getOutPortUuid(1) != o2Uuid);
     QCOMPARE(m_block->property("OutputData2").toString(), QStringLiteral("0-时间"));
-    QCOMPARE(m_block->getOutPortDataType(1), PortDataText);
+    QCOMPARE(m_block->getOutPortDataType(1), textData);
     QCOMPARE(m_block->getOutPortShowName(1), QStringLiteral("时间"));
 }
 

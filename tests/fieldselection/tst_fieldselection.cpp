@@ -82,30 +82,30 @@ void tst_FieldSelection::choice_data()
 
     // Output 1 starts from "4-优先级ID", so an unrecognised value shows as no change.
     const QString unchanged = QStringLiteral("优先级ID");
-    QTest::newRow("measuring-point tag") << QVariant(QStringLiteral("10-测点标签")) << PortDataText
+    QTest::newRow("measuring-point tag") << QVariant(QStringLiteral("10-测点标签")) << textData
                                          << QStringLiteral("测点标签");
-    QTest::newRow("device tag") << QVariant(QStringLiteral("11-设备标签")) << PortDataText
+    QTest::newRow("device tag") << QVariant(QStringLiteral("11-设备标签")) << textData
                                 << QStringLiteral("设备标签");
-    QTest::newRow("domain") << QVariant(QStringLiteral("1-域ID")) << PortDataId
+    QTest::newRow("domain") << QVariant(QStringLiteral("1-域ID")) << idData
                             << QStringLiteral("域ID");
-    QTest::newRow("time") << QVariant(QStringLiteral("0-时间")) << PortDataText
+    QTest::newRow("time") << QVariant(QStringLiteral("0-时间")) << textData
                           << QStringLiteral("时间");
-    QTest::newRow("device group") << QVariant(QStringLiteral("9-设备组标签")) << PortDataText
+    QTest::newRow("device group") << QVariant(QStringLiteral("9-设备组标签")) << textData
                                   << QStringLiteral("设备组标签");
-    QTest::newRow("index alone") << QVariant(QStringLiteral("7")) << PortDataId
+    QTest::newRow("index alone") << QVariant(QStringLiteral("7")) << idData
                                  << QStringLiteral("专业ID");
     QTest::newRow("index, any text")
-            << QVariant(QStringLiteral("7abc")) << PortDataId << QStringLiteral("专业ID");
+            << QVariant(QStringLiteral("7abc")) << idData << QStringLiteral("专业ID");
     QTest::newRow("1, not 10 or 11")
-            << QVariant(QStringLiteral("1x")) << PortDataId << QStringLiteral("域ID");
+            << QVariant(QStringLiteral("1x")) << idData << QStringLiteral("域ID");
     QTest::newRow("12 reads as 1")
-            << QVariant(QStringLiteral("12-x")) << PortDataId << QStringLiteral("域ID");
-    QTest::newRow("int value") << QVariant(5) << PortDataText << QStringLiteral("内容");
-    QTest::newRow("empty") << QVariant(QString()) << PortDataId << unchanged;
-    QTest::newRow("letters") << QVariant(QStringLiteral("abc")) << PortDataId << unchanged;
+            << QVariant(QStringLiteral("12-x")) << idData << QStringLiteral("域ID");
+    QTest::newRow("int value") << QVariant(5) << textData << QStringLiteral("内容");
+    QTest::newRow("empty") << QVariant(QString()) << idData << unchanged;
+    QTest::newRow("letters") << QVariant(QStringLiteral("abc")) << idData << unchanged;
     QTest::newRow("leading blank")
-            << QVariant(QStringLiteral(" 5-内容")) << PortDataId << unchanged;
-    QTest::newRow("removed property") << QVariant() << PortDataId << unchanged;
+            << QVariant(QStringLiteral(" 5-内容")) << idData << unchanged;
+    QTest::newRow("removed property") << QVariant() << idData << unchanged;
 }
 
 void tst_FieldSelection::choice()
@@ -132,7 +132,7 @@ void tst_FieldSelection::sameChoiceAgain()
 {
     // Qt sends no event for a write of the value a property holds; a host may send one.
     m_block->setOutPortShowName(0, QStringLiteral("stale"));
-    m_block->setOutPortDataType(0, PortDataId);
+    m_block->setOutPortDataType(0, idData);
     NotificationLog log(m_block.data());
     QDynamicPropertyChangeEvent change("OutputData1");
     QCoreApplication::sendEvent(m_block.data(), &change);
@@ -140,7 +140,7 @@ void tst_FieldSelection::sameChoiceAgain()
     QCOMPARE(log.entries(),
              QStringList({QStringLiteral("removed ") + m_block->getOutPortUuid(0),
                           QStringLiteral("changed"), QStringLiteral("base OutputData1")}));
-    QCOMPARE(m_block->getOutPortDataType(0), PortDataText);
+    QCOMPARE(m_block->getOutPortDataType(0), textData);
     QCOMPARE(m_block->getOutPortShowName(0), QStringLiteral("时间"));
 }
 
@@ -155,6 +155,9 @@ void tst_FieldSelection::keysForTheBase_data()
     QTest::newRow("choice items") << QByteArray("_ComboBoxItem_OutputData1");
     QTest::newRow("display name") << QByteArray("_ShowName");
     QTest::newRow("other case") << QByteArray("outputdata1");
+    // Named like a port, a key is still not a port's choice.
+    QTest::newRow("data output's name") << QByteArray("O1");
+    QTest::newRow("enable output's name") << QByteArray("OL");
 }
 
 void tst_FieldSelection::keysForTheBase()

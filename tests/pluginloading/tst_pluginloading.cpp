@@ -45,7 +45,7 @@ QJsonObject tst_PluginLoading::expectedMetaData()
 
 void tst_PluginLoading::rawRecord()
 {
-    QFile file(QStringLiteral(ALARMSPLIT_PLUGIN_PATH));
+    QFile file(modulePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray image = file.readAll();
 
@@ -68,7 +68,7 @@ void tst_PluginLoading::rawRecord()
 
 void tst_PluginLoading::loaderMetaData()
 {
-    QPluginLoader loader(QStringLiteral(ALARMSPLIT_PLUGIN_PATH));
+    QPluginLoader loader(modulePath());
     QCOMPARE(loader.metaData(), expectedMetaData());
     QVERIFY(!loader.isLoaded());
 }
@@ -80,7 +80,7 @@ void tst_PluginLoading::qtPluginInfo()
     if (!QFile::exists(tool))
         QSKIP("qtplugininfo is not installed");
     QProcess process;
-    process.start(tool, {QStringLiteral("--full-json"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH)});
+    process.start(tool, {QStringLiteral("--full-json"), modulePath()});
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.exitCode(), 0);
     const QJsonDocument document = QJsonDocument::fromJson(process.readAllStandardOutput());
@@ -95,7 +95,7 @@ void tst_PluginLoading::exports()
     QProcess nm;
     nm.start(QStringLiteral("nm"),
              {QStringLiteral("-D"), QStringLiteral("--defined-only"),
-              QStringLiteral(ALARMSPLIT_PLUGIN_PATH)});
+              modulePath()});
     if (!nm.waitForStarted())
         QSKIP("nm is not installed");
     QVERIFY(nm.waitForFinished());
@@ -114,7 +114,7 @@ void tst_PluginLoading::exports()
 
 void tst_PluginLoading::instance()
 {
-    QLibrary library(QStringLiteral(ALARMSPLIT_PLUGIN_PATH));
+    QLibrary library(modulePath());
     using InstanceFunction = QObject *(*)();
     const auto instance = reinterpret_cast<InstanceFunction>(library.resolve("qt_plugin_instance"));
     QVERIFY2(instance, qPrintable(library.errorString()));

@@ -9,19 +9,33 @@
 #include <QtCore/QStringList>
 #include <QtTest/QTest>
 
+// The host's data types by value: a host library names them as it likes.
+constexpr EPortDataType idData = EPortDataType(0);
+constexpr EPortDataType enableData = EPortDataType(2);
+constexpr EPortDataType textData = EPortDataType(3);
+constexpr EPortDataType alarmData = EPortDataType(4);
+
+// The module under test: the one built beside the suite, unless ALARMSPLIT_MODULE names another
+// build of it, such as one made by qmake against the same host library.
+inline QString modulePath()
+{
+    const QByteArray other = qgetenv("ALARMSPLIT_MODULE");
+    return other.isEmpty() ? QStringLiteral(ALARMSPLIT_PLUGIN_PATH) : QFile::decodeName(other);
+}
+
 // Loads the built module as a host does and makes blocks through its meta-object.
 class BlockFactory
 {
 public:
     BlockFactory()
-        : m_loader(QStringLiteral(ALARMSPLIT_PLUGIN_PATH))
+        : m_loader(modulePath())
     { }
 
     QObject *pluginObject()
     {
         QObject *object = m_loader.instance();
         if (!object)
-            qWarning("cannot load %s: %s", ALARMSPLIT_PLUGIN_PATH,
+            qWarning("cannot load %s: %s", qPrintable(m_loader.fileName()),
                      qPrintable(m_loader.errorString()));
         return object;
     }
@@ -71,7 +85,7 @@ inline QString libraryFileName(const char *stem)
 {
     return QStringLiteral("lib%1.%2")
             .arg(QString::fromLatin1(stem),
-                 QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).suffix());
+                 QFileInfo(modulePath()).suffix());
 }
 
 // Writes the file anew with the content; false when it cannot be written whole.
@@ -82,7 +96,8 @@ inline bool writeFile(const QString &fileName, const QByteArray &content)
             && file.write(content) == content.size();
 }
 
-inline QStringList outPortNames(const CBlock *block)
+// Not const: a host library may declare its getters without const, as the interface allows.
+inline QStringList outPortNames(CBlock *block)
 {
     QStringList names;
     for (int i = 0; i < block->getOutPortSize(); ++i)

@@ -1,15 +1,18 @@
 #ifndef CBLOCK_H
 #define CBLOCK_H
 
-// Only what the host's block interface promises a module. Compiling the module against this
-// shows that it uses nothing more.
+// The host's block interface as promised to a module. Compiled with
+// FBD_PROMISED_INTERFACE_ONLY it is nothing more, which shows that the module uses nothing
+// more; the library adds what a host reads back and keeps its state in a private part.
 
 #include "cport.h"
 
 #include <QtCore/QObject>
 #include <QtGui/QIcon>
 
-class CBlock : public QObject
+class CBlockPrivate;
+
+class MINIMALHOST_EXPORT CBlock : public QObject
 {
     Q_OBJECT
 
@@ -35,14 +38,30 @@ public:
     QString getOutPortName(int index);
     QString getOutPortUuid(int index);
 
+#ifndef FBD_PROMISED_INTERFACE_ONLY
+    int getInPortSize();
+    QString getInPortName(int index);
+    QString getInPortShowName(int index);
+    EPortDataType getInPortDataType(int index);
+    QString getInPortUuid(int index);
+    QString getOutPortShowName(int index);
+    EPortDataType getOutPortDataType(int index);
+#endif
+
 Q_SIGNALS:
     void signalPortChanged();
     void signalPortRemoved(QString uuid);
     void signalPortSizeChanged();
     void signalErrorDisplay(QString message);
+#ifndef FBD_PROMISED_INTERFACE_ONLY
+    void signalDynamicPropertyChanged(QString name);
+#endif
 
 protected:
     bool event(QEvent *e) override;
+
+private:
+    CBlockPrivate *d;
 };
 
 Q_DECLARE_INTERFACE(CBlock, "FBD Interface/1.0")
