@@ -36,6 +36,7 @@ constexpr unsigned debugBuild = 1;
 } // namespace
 
 // Offsets count from the object's first byte; the table lists the entries in key order.
+// clang-format off
 QT_PLUGIN_METADATA_SECTION
 static const unsigned char qt_pluginMetaData[] = {
     'Q', 'T', 'M', 'E', 'T', 'A', 'D', 'A', 'T', 'A', ' ', ' ',
@@ -44,20 +45,24 @@ static const unsigned char qt_pluginMetaData[] = {
     LE32(156), LE32(5 << 1 | 1), LE32(136),
     // 12: "IID", its text at 24.
     LE32(entryWord(stringType, inlined, 24)), LE16(3), 'I', 'I', 'D', 0, 0, 0,
-    LE16(17), 'F', 'B', 'D', ' ', 'I', 'n', 't', 'e', 'r', 'f', 'a', 'c', 'e', '/', '1', '.', '0', 0,
+    LE16(17), 'F', 'B', 'D', ' ', 'I', 'n', 't', 'e', 'r', 'f', 'a', 'c', 'e', '/', '1', '.', '0',
+    0,
     // 44: "MetaData", an empty object at 60.
     LE32(entryWord(objectType, 0, 60)), LE16(8), 'M', 'e', 't', 'a', 'D', 'a', 't', 'a', 0, 0,
     LE32(12), LE32(1), LE32(0),
     // 72: "className", its text at 88.
-    LE32(entryWord(stringType, inlined, 88)), LE16(9), 'c', 'l', 'a', 's', 's', 'N', 'a', 'm', 'e', 0,
+    LE32(entryWord(stringType, inlined, 88)),
+    LE16(9), 'c', 'l', 'a', 's', 's', 'N', 'a', 'm', 'e', 0,
     LE16(16), 'A', 'l', 'a', 'r', 'm', 'S', 'p', 'l', 'i', 't', 'P', 'l', 'u', 'g', 'i', 'n', 0, 0,
     // 108: "debug".
     LE32(entryWord(boolType, 0, debugBuild)), LE16(5), 'd', 'e', 'b', 'u', 'g', 0,
     // 120: "version", the Qt release built against, in the word.
-    LE32(entryWord(numberType, inlined, QT_VERSION)), LE16(7), 'v', 'e', 'r', 's', 'i', 'o', 'n', 0, 0, 0,
+    LE32(entryWord(numberType, inlined, QT_VERSION)),
+    LE16(7), 'v', 'e', 'r', 's', 'i', 'o', 'n', 0, 0, 0,
     // 136: the table.
     LE32(12), LE32(44), LE32(72), LE32(108), LE32(120),
 };
+// clang-format on
 
 extern "C" Q_DECL_EXPORT const char *qt_plugin_query_metadata()
 {

@@ -84,8 +84,7 @@ private:
 inline QString libraryFileName(const char *stem)
 {
     return QStringLiteral("lib%1.%2")
-            .arg(QString::fromLatin1(stem),
-                 QFileInfo(modulePath()).suffix());
+            .arg(QString::fromLatin1(stem), QFileInfo(modulePath()).suffix());
 }
 
 // Writes the file anew with the content; false when it cannot be written whole.

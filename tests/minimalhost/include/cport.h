@@ -28,12 +28,30 @@ public:
     CPort(CBlock *owner, QString name, EPortDataType dataType);
 
 #ifndef FBD_PROMISED_INTERFACE_ONLY
-    QString getName() const { return m_name; }
-    QString getIdentifier() const { return m_identifier; }
-    QString getLabel() const { return m_label; }
-    void setLabel(const QString &label) { m_label = label; }
-    EPortDataType getType() const { return m_type; }
-    void setType(EPortDataType type) { m_type = type; }
+    QString getName() const
+    {
+        return m_name;
+    }
+    QString getIdentifier() const
+    {
+        return m_identifier;
+    }
+    QString getLabel() const
+    {
+        return m_label;
+    }
+    void setLabel(const QString &label)
+    {
+        m_label = label;
+    }
+    EPortDataType getType() const
+    {
+        return m_type;
+    }
+    void setType(EPortDataType type)
+    {
+        m_type = type;
+    }
 #endif
 
 private:
