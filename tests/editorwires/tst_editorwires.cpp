@@ -61,6 +61,8 @@ private slots:
     void saveAndOpen();
     void wiresOnOpen_data();
     void wiresOnOpen();
+    void closeWhileDrawing_data();
+    void closeWhileDrawing();
 
 private:
     CBlockItem *block(int index) const;
@@ -527,6 +529,31 @@ void tst_EditorWires::wiresOnOpen()
     QCOMPARE(describeWires(*m_window->getDiagram()), kept);
     // Saving would drop a wire left out, so the diagram counts as modified then.
     QCOMPARE(m_window->isModified(), modified);
+}
+
+void tst_EditorWires::closeWhileDrawing_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("closed") << true;
+    QTest::newRow("destroyed") << false;
+}
+
+// Closing or destroying the window ends a wire being drawn: its preview goes with the gesture,
+// before the scene that shows it.
+void tst_EditorWires::closeWhileDrawing()
+{
+    QFETCH(bool, close);
+    const int items = m_window->getScene()->items().size();
+    m_driver->press(at(QStringLiteral("0.O1")));
+    m_driver->moveTo(at(QStringLiteral("0.O1")) + QPointF(120, 80));
+    QVERIFY(m_window->getScene()->items().size() > items);
+
+    if (close) {
+        QVERIFY(m_window->close());
+        QCOMPARE(m_window->getScene()->items().size(), items);
+    }
+    m_driver.reset();
+    m_window.reset();
 }
 
 QTEST_MAIN(tst_EditorWires)

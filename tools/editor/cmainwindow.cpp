@@ -181,6 +181,8 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
 // its views can still hear it take its blocks away.
 CMainWindow::~CMainWindow()
 {
+    // The scene, an earlier child, is destroyed first and takes the items it shows with it.
+    m_wireTool->cancel();
     m_diagram->disconnect(this);
     m_diagram->getUndoStack()->disconnect(this);
     m_scene->disconnect(this);
@@ -326,6 +328,8 @@ bool CMainWindow::isMenuRequest(const QEvent *event)
 
 void CMainWindow::closeEvent(QCloseEvent *event)
 {
+    // A wire held while the user is asked would outlive the scene once the window goes.
+    m_wireTool->cancel();
     if (confirmDiscard())
         event->accept();
     else
