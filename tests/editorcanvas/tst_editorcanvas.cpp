@@ -308,11 +308,17 @@ void tst_EditorCanvas::historyDuringDrag_data()
     QTest::addColumn<bool>("opened");
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("blocksLeft");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("undoable");
     // Undo took the placement while the block was held, and the release pushed a move of a
     // block that the push then freed; New deleted the blocks the release still moved.
-    QTest::newRow("undo of the placement") << false << QStringLiteral("undo") << 0;
-    QTest::newRow("new") << true << QStringLiteral("new") << 0;
-    QTest::newRow("open") << true << QStringLiteral("open") << 2;
+    QTest::newRow("undo of the placement") << false << QStringLiteral("undo") << 0 << 1 << false;
+    QTest::newRow("new") << true << QStringLiteral("new") << 0 << 0 << false;
+    QTest::newRow("open") << true << QStringLiteral("open") << 2 << 0 << false;
+    // Any other command ends the drag first: no half-dragged move in the history, nor a copy
+    // made where the canvas showed the block but the document did not have it.
+    QTest::newRow("delete") << true << QStringLiteral("delete") << 1 << 1 << true;
+    QTest::newRow("duplicate") << true << QStringLiteral("duplicate") << 3 << 1 << true;
 }
 
 void tst_EditorCanvas::historyDuringDrag()
@@ -320,6 +326,8 @@ void tst_EditorCanvas::historyDuringDrag()
     QFETCH(bool, opened);
     QFETCH(QString, action);
     QFETCH(int, blocksLeft);
+    QFETCH(int, steps);
+    QFETCH(bool, undoable);
     const QString fileName = m_dir.filePath(QStringLiteral("held.json"));
     QVERIFY(writeFile(fileName,
                       diagram(alarmSplit("") + R"(, {"type": "alarmsplit", "x": 300, "y": 20})")));
@@ -346,11 +354,19 @@ void tst_EditorCanvas::historyDuringDrag()
               from + QPoint(60, 60));
 
     // The drag ended with the action: no step moves a block that is gone.
-    QCOMPARE(m_window->getUndoStack()->count(), action == QLatin1String("undo") ? 1 : 0);
-    QCOMPARE(m_window->getUndoStack()->canUndo(), false);
+    QCOMPARE(m_window->getUndoStack()->count(), steps);
+    QCOMPARE(m_window->getUndoStack()->canUndo(), undoable);
     QCOMPARE(m_window->getDiagram()->getBlockCount(), blocksLeft);
     QCOMPARE(m_window->getScene()->getBlockItems().size(), blocksLeft);
     QVERIFY(!m_window->getScene()->mouseGrabberItem());
+    for (const CBlockItem *item : m_window->getScene()->getBlockItems())
+        QCOMPARE(item->pos(), m_window->getDiagram()->getPosition(item->getId()));
+    if (undoable) {
+        driver().trigger("undo");
+        QCOMPARE(m_window->getDiagram()->getBlockCount(), 2);
+        QCOMPARE(m_window->getScene()->getBlockItems().last()->pos(), QPointF(300, 20));
+        return;
+    }
     if (blocksLeft > 0)
         QCOMPARE(m_window->getScene()->getBlockItems().first()->pos(), QPointF(10, 20));
     if (action == QLatin1String("undo")) {

@@ -328,8 +328,8 @@ bool CMainWindow::isMenuRequest(const QEvent *event)
 
 void CMainWindow::closeEvent(QCloseEvent *event)
 {
-    // A wire held while the user is asked would outlive the scene once the window goes.
-    m_wireTool->cancel();
+    // A drag held while the user is asked would outlive the scene once the window goes.
+    endGrab();
     if (confirmDiscard())
         event->accept();
     else
@@ -401,7 +401,12 @@ QAction *CMainWindow::addCommand(QMenu *menu, const QString &text, const QString
     QAction *action = menu->addAction(text);
     action->setObjectName(name);
     action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, slot);
+    // A command acts on the document: a drag still held would leave the canvas showing what
+    // the document does not hold, or push a half-made move after it.
+    connect(action, &QAction::triggered, this, [this, slot] {
+        endGrab();
+        slot();
+    });
     return action;
 }
 
@@ -469,7 +474,7 @@ void CMainWindow::createEditActions()
 
 QAction *CMainWindow::addHistoryAction(QMenu *menu, bool undo)
 {
-    // As QUndoStack's own actions, but ending a drag first.
+    // As QUndoStack's own actions, but ending a drag first, as every command does.
     const QString prefix = undo ? tr("撤销(&U)") : tr("重做(&R)");
     // Ctrl+Y and Ctrl+Shift+Z both redo, whatever the platform's own choice.
     const QList<QKeySequence> keys = undo
@@ -480,8 +485,7 @@ QAction *CMainWindow::addHistoryAction(QMenu *menu, bool undo)
     QUndoStack *stack = getUndoStack();
     QAction *action
             = addCommand(menu, prefix, undo ? QStringLiteral("undo") : QStringLiteral("redo"), keys,
-                         [this, stack, undo] {
-                             endGrab();
+                         [stack, undo] {
                              if (undo)
                                  stack->undo();
                              else
@@ -640,7 +644,6 @@ void CMainWindow::selectAll()
 
 void CMainWindow::newDiagram()
 {
-    endGrab();
     if (!confirmDiscard())
         return;
     m_diagram->clear();
@@ -801,7 +804,6 @@ bool CMainWindow::confirmLosses()
 
 void CMainWindow::openFromDialog()
 {
-    endGrab();
     if (!confirmDiscard())
         return;
     const QString fileName = QFileDialog::getOpenFileName(
