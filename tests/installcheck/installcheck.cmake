@@ -83,6 +83,19 @@ expect("${notice}" "I2  3 PortDataText    Text\n")
 run_step(built ${EMULATOR} "${inspect}" --plugin "${source_plugin}")
 expect("${built}" "  type          alarmsource\n")
 
+# A block with settings installed into the package, with its translation, and checked there.
+run_step(ignored "${CMAKE_COMMAND}" --install "${WORK_DIR}/examples" --config "${CONFIG}"
+         --prefix "${prefix}")
+set(filter_plugin
+    "${prefix}/lib/fbd/plugins/${MODULE_PREFIX}alarmfilterplugin${MODULE_SUFFIX}")
+run_step(filter_checked ${EMULATOR} "${inspect}" --check --plugin "${filter_plugin}"
+         --monkey 1000)
+expect("${filter_checked}" "  passed          property-labels  2 properties\n")
+run_step(filter ${EMULATOR} "${inspect}" --lang en --block alarmfilter "Output=1-Content")
+expect("${filter}" "  display name  Alarm Filter\n")
+expect("${filter}" "O1  3 PortDataText    Content\n")
+expect("${filter}" "signalPortRemoved(<identifier of O1>)\n")
+
 # Without its plug-in folder the installed program looks nowhere else, not even in the build
 # tree it was installed from, and names the folder it lacks.
 file(RENAME "${prefix}/lib/fbd/plugins" "${prefix}/lib/fbd/plugins.away")
