@@ -35,16 +35,17 @@ if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
 
-# A cross build is given its toolchain and a generator that runs here, and finds packages
-# only under the folders of CMAKE_PREFIX_PATH: the installed package's and the Qt's. That list
-# cannot pass through run_step's arguments; an initial cache takes it.
+# A cross build takes the package's toolchain and the generator for this machine that the
+# package holds, and finds packages only under the folders of CMAKE_PREFIX_PATH: the installed
+# package's and the Qt's. That list cannot pass through run_step's arguments; an initial cache
+# takes it.
 set(package_options "-DCMAKE_PREFIX_PATH=${prefix}")
-if(TOOLCHAIN)
+if(CROSS)
     get_filename_component(qt_prefix "${QT5_DIR}/../../.." ABSOLUTE)
     file(WRITE "${WORK_DIR}/cross.cmake"
          "set(CMAKE_PREFIX_PATH \"${prefix};${qt_prefix}\" CACHE PATH \"\")\n")
-    set(package_options -C "${WORK_DIR}/cross.cmake" "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}"
-        "-DFBD_PLUGINMETA_EXECUTABLE=${PLUGINMETA}")
+    set(package_options -C "${WORK_DIR}/cross.cmake"
+        "-DCMAKE_TOOLCHAIN_FILE=${prefix}/${PACKAGE_DIR}/FbdMinGWToolchain.cmake")
 endif()
 run_step(ignored "${CMAKE_COMMAND}" -S "${EXAMPLES_DIR}" -B "${WORK_DIR}/examples"
          -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
