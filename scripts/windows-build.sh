@@ -10,25 +10,27 @@
 # the tree in BUILD/FOLDER for Windows x64 in CONFIG (Debug or Release) against WINDOWS_QT,
 # handed GENERATOR. Installed, such a build holds that generator, the toolchain and fbd-wine.
 
+# POSIX sh has no local variables: the functions' own are named windows_*.
 windows_generator() {
-    generator_build="$1/generator"
-    cmake -S . -B "$generator_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$2" \
-        -DBUILD_TESTING=OFF -DFBD_BUILD_BENCH=OFF >&2
-    cmake --build "$generator_build" --target fbd-pluginmeta --parallel "$(nproc 2>/dev/null || echo 2)" >&2
+    windows_generator_build="$1/generator"
+    cmake -S . -B "$windows_generator_build" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_PREFIX_PATH="$2" -DBUILD_TESTING=OFF -DFBD_BUILD_BENCH=OFF >&2
+    cmake --build "$windows_generator_build" --target fbd-pluginmeta \
+        --parallel "$(nproc 2>/dev/null || echo 2)" >&2
     # The generator's folder alone: the rest of that build is never built.
-    cmake -DCMAKE_INSTALL_PREFIX="$generator_build/installed" \
-        -P "$generator_build/tools/pluginmeta/cmake_install.cmake" >&2
-    echo "$generator_build/installed/bin/fbd-pluginmeta"
+    cmake -DCMAKE_INSTALL_PREFIX="$windows_generator_build/installed" \
+        -P "$windows_generator_build/tools/pluginmeta/cmake_install.cmake" >&2
+    echo "$windows_generator_build/installed/bin/fbd-pluginmeta"
 }
 
 windows_build() {
-    folder="$1/$2"
-    config=$3
-    qt=$4
-    generator=$5
+    windows_folder="$1/$2"
+    windows_config=$3
+    windows_qt_prefix=$4
+    windows_generator_path=$5
     shift 5
-    cmake -S . -B "$folder" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/FbdMinGWToolchain.cmake" \
-        -DCMAKE_BUILD_TYPE="$config" -DCMAKE_PREFIX_PATH="$qt" \
-        -DFBD_PLUGINMETA_EXECUTABLE="$generator" -DFBD_BUILD_BENCH=OFF "$@"
-    cmake --build "$folder" --parallel "$(nproc 2>/dev/null || echo 2)"
+    cmake -S . -B "$windows_folder" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/FbdMinGWToolchain.cmake" \
+        -DCMAKE_BUILD_TYPE="$windows_config" -DCMAKE_PREFIX_PATH="$windows_qt_prefix" \
+        -DFBD_PLUGINMETA_EXECUTABLE="$windows_generator_path" -DFBD_BUILD_BENCH=OFF "$@"
+    cmake --build "$windows_folder" --parallel "$(nproc 2>/dev/null || echo 2)"
 }
