@@ -26,6 +26,10 @@ function(fbd_add_block_plugin_entry target)
     # package provides it. A cross build cannot run either: it runs the one for this machine
     # that a cross-built package holds, or the one it is handed.
     if(FBD_PLUGINMETA_EXECUTABLE)
+        if(NOT IS_ABSOLUTE "${FBD_PLUGINMETA_EXECUTABLE}" OR NOT EXISTS "${FBD_PLUGINMETA_EXECUTABLE}")
+            message(FATAL_ERROR "fbd_add_block_plugin_entry: FBD_PLUGINMETA_EXECUTABLE "
+                "\"${FBD_PLUGINMETA_EXECUTABLE}\" is not the absolute path of a file")
+        endif()
         set(generator "${FBD_PLUGINMETA_EXECUTABLE}")
     elseif(CMAKE_CROSSCOMPILING AND FBD_HOSTAPI_NATIVE_PLUGINMETA)
         set(generator "${FBD_HOSTAPI_NATIVE_PLUGINMETA}")
