@@ -23,13 +23,21 @@ function(fbd_add_block_plugin_entry target)
         list(APPEND overrides --set "${key_value}")
     endforeach()
     # In the host's own build the generator is built alongside; elsewhere the installed
-    # package provides it. A cross build cannot run either and is handed one that runs here.
+    # package provides it. A cross build cannot run either: it runs the one for this machine
+    # that a cross-built package holds, or the one it is handed.
     if(FBD_PLUGINMETA_EXECUTABLE)
+        if(NOT IS_ABSOLUTE "${FBD_PLUGINMETA_EXECUTABLE}" OR NOT EXISTS "${FBD_PLUGINMETA_EXECUTABLE}")
+            message(FATAL_ERROR "fbd_add_block_plugin_entry: FBD_PLUGINMETA_EXECUTABLE "
+                "\"${FBD_PLUGINMETA_EXECUTABLE}\" is not the absolute path of a file")
+        endif()
         set(generator "${FBD_PLUGINMETA_EXECUTABLE}")
+    elseif(CMAKE_CROSSCOMPILING AND FBD_HOSTAPI_NATIVE_PLUGINMETA)
+        set(generator "${FBD_HOSTAPI_NATIVE_PLUGINMETA}")
     elseif(CMAKE_CROSSCOMPILING)
-        message(FATAL_ERROR "fbd_add_block_plugin_entry: a cross build needs "
-            "FBD_PLUGINMETA_EXECUTABLE, an fbd-pluginmeta built for this machine against the "
-            "same Qt release")
+        message(FATAL_ERROR "fbd_add_block_plugin_entry: a cross build needs an fbd-pluginmeta "
+            "built for this machine against the same Qt release: pass "
+            "-DFBD_PLUGINMETA_EXECUTABLE=<its path>, or build against a package that holds "
+            "one (scripts/install-windows-package.sh installs such a package)")
     elseif(TARGET fbd-pluginmeta)
         set(generator fbd-pluginmeta)
     else()

@@ -6,6 +6,8 @@
 # only into a Qt of its own build type, so each build's tests also hand the other build's
 # module to their fbd-inspect, which must refuse it before loading it. fbd-editor and its tests
 # need Qt Widgets, which that Qt lacks.
+# Last it follows the Windows road of docs/writing-a-block-plugin.md against these builds,
+# installed (tests/installcheck/windowsroad.sh).
 # Usage: scripts/test-windows.sh [build-dir]     (default: build-windows; Debug and Release
 #                                                  are built in its folders debug/ and release/)
 set -eu
@@ -13,29 +15,19 @@ cd "$(dirname "$0")/.."
 mkdir -p "${1:-build-windows}"
 build=$(cd "${1:-build-windows}" && pwd)
 . scripts/qt592.sh
+. scripts/windows-build.sh
 
 sh scripts/install-deps.sh perl python3 g++-mingw-w64-x86-64-posix wine wine64
 host_qt=$(qt592_install)
 windows_qt=$(qt592_install --windows)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# The generator of the plug-in entry points runs at build time: it is built for this machine,
-# against the same Qt release as the Windows builds.
-generator_build="$build/generator"
-cmake -S . -B "$generator_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$host_qt" \
-    -DBUILD_TESTING=OFF -DFBD_BUILD_BENCH=OFF
-cmake --build "$generator_build" --target fbd-pluginmeta --parallel "$jobs"
-
-configure() { # config folder peer-folder
-    cmake -S . -B "$build/$2" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/FbdMinGWToolchain.cmake" \
-        -DCMAKE_BUILD_TYPE="$1" -DFBD_WARNINGS_AS_ERRORS=ON -DCMAKE_PREFIX_PATH="$windows_qt" \
-        -DFBD_PLUGINMETA_EXECUTABLE="$generator_build/tools/pluginmeta/fbd-pluginmeta" \
-        -DFBD_PEER_BUILD_DIR="$build/$3" -DFBD_BUILD_BENCH=OFF
-    cmake --build "$build/$2" --parallel "$jobs"
-}
+generator=$(windows_generator "$build" "$host_qt")
 # Both builds exist before either suite runs: each loads the other's module.
-configure Debug debug release
-configure Release release debug
+windows_build "$build" debug Debug "$windows_qt" "$generator" -DFBD_WARNINGS_AS_ERRORS=ON \
+    -DFBD_PEER_BUILD_DIR="$build/release"
+windows_build "$build" release Release "$windows_qt" "$generator" -DFBD_WARNINGS_AS_ERRORS=ON \
+    -DFBD_PEER_BUILD_DIR="$build/debug"
 
 # Windows finds DLLs beside a program and on its PATH: Qt's, the MinGW runtime's and the host
 # library's. Qt finds its platform plug-ins through QT_PLUGIN_PATH.
@@ -59,3 +51,11 @@ for folder in debug release; do
     export WINEPATH="Z:$windows_qt/bin;Z:$runtime;Z:$pthread;Z:$build/$folder/hostapi"
     (cd "$build/$folder" && ctest --output-on-failure --no-tests=error --parallel "$jobs")
 done
+
+# The guide's road for a plug-in author, against these builds installed as the package that
+# scripts/install-windows-package.sh installs, with the Wine setup of a new shell: fbd-wine's.
+for folder in debug release; do
+    cmake --install "$build/$folder" --prefix "$build/package/$folder"
+done
+env -u WINEPATH -u WINEQT_PLUGIN_PATH -u WINEDEBUG -u WINEDLLOVERRIDES \
+    sh tests/installcheck/windowsroad.sh "$build/package" "$windows_qt" "$build/road"

@@ -35,16 +35,17 @@ if(NOT installed STREQUAL expected)
     message(FATAL_ERROR "installed:\n  ${installed}\nexpected:\n  ${expected}")
 endif()
 
-# A cross build is given its toolchain and a generator that runs here, and finds packages
-# only under the folders of CMAKE_PREFIX_PATH: the installed package's and the Qt's. That list
-# cannot pass through run_step's arguments; an initial cache takes it.
+# A cross build takes the package's toolchain and the generator for this machine that the
+# package holds, and finds packages only under the folders of CMAKE_PREFIX_PATH: the installed
+# package's and the Qt's. That list cannot pass through run_step's arguments; an initial cache
+# takes it.
 set(package_options "-DCMAKE_PREFIX_PATH=${prefix}")
-if(TOOLCHAIN)
+if(CROSS)
     get_filename_component(qt_prefix "${QT5_DIR}/../../.." ABSOLUTE)
     file(WRITE "${WORK_DIR}/cross.cmake"
          "set(CMAKE_PREFIX_PATH \"${prefix};${qt_prefix}\" CACHE PATH \"\")\n")
-    set(package_options -C "${WORK_DIR}/cross.cmake" "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}"
-        "-DFBD_PLUGINMETA_EXECUTABLE=${PLUGINMETA}")
+    set(package_options -C "${WORK_DIR}/cross.cmake"
+        "-DCMAKE_TOOLCHAIN_FILE=${prefix}/${PACKAGE_DIR}/FbdMinGWToolchain.cmake")
 endif()
 run_step(ignored "${CMAKE_COMMAND}" -S "${EXAMPLES_DIR}" -B "${WORK_DIR}/examples"
          -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
@@ -82,6 +83,19 @@ expect("${notice}" "  display name  Alarm Notice\n")
 expect("${notice}" "I2  3 PortDataText    Text\n")
 run_step(built ${EMULATOR} "${inspect}" --plugin "${source_plugin}")
 expect("${built}" "  type          alarmsource\n")
+
+# A block with settings installed into the package, with its translation, and checked there.
+run_step(ignored "${CMAKE_COMMAND}" --install "${WORK_DIR}/examples" --config "${CONFIG}"
+         --prefix "${prefix}")
+set(filter_plugin
+    "${prefix}/lib/fbd/plugins/${MODULE_PREFIX}alarmfilterplugin${MODULE_SUFFIX}")
+run_step(filter_checked ${EMULATOR} "${inspect}" --check --plugin "${filter_plugin}"
+         --monkey 1000)
+expect("${filter_checked}" "  passed          property-labels  2 properties\n")
+run_step(filter ${EMULATOR} "${inspect}" --lang en --block alarmfilter "Output=1-Content")
+expect("${filter}" "  display name  Alarm Filter\n")
+expect("${filter}" "O1  3 PortDataText    Content\n")
+expect("${filter}" "signalPortRemoved(<identifier of O1>)\n")
 
 # Without its plug-in folder the installed program looks nowhere else, not even in the build
 # tree it was installed from, and names the folder it lacks.
