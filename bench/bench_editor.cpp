@@ -4,6 +4,7 @@
 #include <cblockitem.h>
 #include <cdiagram.h>
 #include <cdiagramscene.h>
+#include <cdiagramview.h>
 #include <cmainwindow.h>
 
 #include <ceditscript.h>
@@ -26,8 +27,10 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QPointF>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QUndoStack>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -395,6 +398,77 @@ void BM_ClearWiredDiagram(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ClearWiredDiagram)->Apply(atWiredSizes);
+
+// The fixture's wired diagram in a shown window of a desktop's size, its events of the open
+// and a first frame behind it.
+std::unique_ptr<CMainWindow> showWindow(const CDiagramFixture &fixture, benchmark::State &state)
+{
+    std::unique_ptr<CMainWindow> window = openWindow(fixture, state);
+    if (!window)
+        return nullptr;
+    window->resize(1280, 800);
+    window->show();
+    QCoreApplication::processEvents();
+    window->repaint();
+    return window;
+}
+
+// An action's cost up to the next painted frame of the whole window, canvas and overview: the
+// scene's updates are queued, so they are delivered before the window paints.
+template<typename Action>
+void timeToFrame(benchmark::State &state, CMainWindow *window, Action action)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        QCoreApplication::processEvents();
+        window->repaint();
+        state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// The split with every output wired: the block with the most ports.
+CBlockItem *findWiredSplit(const CMainWindow *window)
+{
+    CBlockItem *found = nullptr;
+    for (CBlockItem *item : window->getScene()->getBlockItems()) {
+        if (!found || item->getDrawnPorts().size() > found->getDrawnPorts().size())
+            found = item;
+    }
+    return found;
+}
+
+// One step of a drag of a split with its 32 wires, at 100 % with the split in view.
+void BM_GestureDragStep(benchmark::State &state)
+{
+    const CDiagramFixture fixture(int(state.range(0)), true);
+    const std::unique_ptr<CMainWindow> window = showWindow(fixture, state);
+    if (!window)
+        return;
+    CBlockItem *split = findWiredSplit(window.get());
+    window->getView()->resetView();
+    window->getView()->centerOn(split);
+    qreal step = 1;
+    timeToFrame(state, window.get(), [&] {
+        split->moveBy(step, step);
+        step = -step;
+    });
+}
+BENCHMARK(BM_GestureDragStep)->Apply(atWiredSizes);
+
+// The whole diagram fitted in the window, painted anew.
+void BM_GestureFitPaint(benchmark::State &state)
+{
+    const CDiagramFixture fixture(int(state.range(0)), true);
+    const std::unique_ptr<CMainWindow> window = showWindow(fixture, state);
+    if (!window)
+        return;
+    window->getView()->fitDiagram();
+    timeToFrame(state, window.get(), [&] { window->getScene()->update(); });
+}
+BENCHMARK(BM_GestureFitPaint)->Apply(atWiredSizes);
 
 #ifdef FBD_BENCH_QTNODES
 // The fixture's diagram written for the peer, opened once and checked.

@@ -19,6 +19,7 @@ namespace {
 
 const qreal padding = 8;
 const int iconSize = CItemCache::iconSize;
+const qreal farDetail = CItemCache::farDetail;
 const qreal rowHeight = 22;
 const qreal middleGap = 24;
 const qreal minimumWidth = 110;
@@ -71,6 +72,14 @@ QRectF CBlockItem::boundingRect() const
 
 void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    const bool selected = option->state & QStyle::State_Selected;
+    // Far out, as on the overview, titles and ports are smaller than a pixel: the body alone
+    // shows where the block is, at a small part of the cost.
+    if (option->levelOfDetailFromTransform(painter->worldTransform()) < farDetail) {
+        painter->fillRect(QRectF(QPointF(0, 0), m_size),
+                          selected ? QColor(0x20, 0x60, 0xd0) : QColor(0x90, 0x98, 0xa4));
+        return;
+    }
     QPainterPath body;
     body.addRoundedRect(QRectF(QPointF(0, 0), m_size), 4, 4);
     QPainterPath header;
@@ -80,7 +89,6 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->fillPath(body.intersected(header), QColor(0xe4, 0xea, 0xf2));
     painter->setPen(QColor(0xb0, 0xb8, 0xc4));
     painter->drawLine(QPointF(0, m_headerHeight), QPointF(m_size.width(), m_headerHeight));
-    const bool selected = option->state & QStyle::State_Selected;
     painter->setPen(selected ? QPen(QColor(0x20, 0x60, 0xd0), 2)
                              : QPen(QColor(0x60, 0x60, 0x60), 1));
     painter->setBrush(Qt::NoBrush);

@@ -390,11 +390,14 @@ QPointF CDiagramScene::getEndPoint(const CWire::SEnd &end, bool output, QColor *
     return QPointF(output ? rect.right() : rect.left(), rect.center().y());
 }
 
-void CDiagramScene::growToItems()
+void CDiagramScene::growToItems(const QList<QRectF> &changed)
 {
     // A fixed rectangle keeps the view still while blocks move; it only grows, so that every
-    // block stays within reach of the scroll bars.
-    const QRectF rect = sceneRect().united(getDiagramRect());
+    // block stays within reach of the scroll bars. What changed is where the items now are:
+    // uniting it costs what the change touched, not a walk over every item.
+    QRectF rect = sceneRect();
+    for (const QRectF &part : changed)
+        rect |= part;
     if (rect != sceneRect())
         setSceneRect(rect);
 }

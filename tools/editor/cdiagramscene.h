@@ -80,7 +80,7 @@ private:
     void placeWire(CWireItem *item, const CWire &wire) const;
     // *color, when given, gets the port's colour when the block has the port.
     QPointF getEndPoint(const CWire::SEnd &end, bool output, QColor *color) const;
-    void growToItems();
+    void growToItems(const QList<QRectF> &changed);
     bool acceptBlockType(QGraphicsSceneDragDropEvent *event) const;
 
     CDiagram *m_diagram;

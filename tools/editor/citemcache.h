@@ -34,6 +34,8 @@ public:
     QSizeF getTitleSize(const QString &text);
 
     static const int iconSize = 20;
+    // Below this scale items draw only where they are, without text, ports or curves.
+    static constexpr qreal farDetail = 0.25;
 
 private:
     QHash<QString, QPixmap> m_icons;

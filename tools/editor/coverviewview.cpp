@@ -3,6 +3,7 @@
 #include "cdiagramview.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
 
 namespace {
@@ -31,11 +32,49 @@ COverviewView::COverviewView(CDiagramView *canvas, QWidget *parent)
     connect(canvas->verticalScrollBar(), &QScrollBar::valueChanged, this, update);
     connect(canvas, &CDiagramView::signalZoomChanged, this, update);
     connect(scene(), &QGraphicsScene::sceneRectChanged, this, &COverviewView::fitCanvas);
+    connect(scene(), &QGraphicsScene::changed, this, &COverviewView::markChanged);
 }
 
 QSize COverviewView::sizeHint() const
 {
     return QSize(200, 150);
+}
+
+void COverviewView::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = viewport()->size() * ratio;
+    if (m_map.size() != size) {
+        m_map = QPixmap(size);
+        m_map.setDevicePixelRatio(ratio);
+        m_stale = QRect(QPoint(0, 0), viewport()->size());
+    }
+    if (!m_stale.isEmpty())
+        drawStale();
+    QPainter painter(viewport());
+    painter.drawPixmap(0, 0, m_map);
+    painter.setWorldTransform(viewportTransform());
+    drawForeground(&painter, QRectF());
+}
+
+void COverviewView::drawStale()
+{
+    QPainter painter(&m_map);
+    painter.setRenderHints(renderHints());
+    const QColor background = viewport()->palette().color(QPalette::Base);
+    for (const QRect &rect : m_stale) {
+        painter.fillRect(rect, background);
+        scene()->render(&painter, rect, mapToScene(rect).boundingRect(), Qt::IgnoreAspectRatio);
+    }
+    m_stale = QRegion();
+}
+
+void COverviewView::markChanged(const QList<QRectF> &rects)
+{
+    // A pixel more on each side: antialiased edges reach beyond an item's rectangle.
+    for (const QRectF &rect : rects)
+        m_stale += mapFromScene(rect).boundingRect().adjusted(-1, -1, 1, 1);
+    viewport()->update();
 }
 
 void COverviewView::drawForeground(QPainter *painter, const QRectF &rect)
@@ -69,6 +108,7 @@ void COverviewView::mouseMoveEvent(QMouseEvent *event)
 void COverviewView::fitCanvas()
 {
     fitInView(sceneRect(), Qt::KeepAspectRatio);
+    m_stale = QRect(QPoint(0, 0), viewport()->size());
 }
 
 void COverviewView::moveCanvas(const QPoint &position)

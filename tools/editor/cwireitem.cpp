@@ -1,5 +1,7 @@
 #include "cwireitem.h"
 
+#include "citemcache.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPathStroker>
 #include <QtWidgets/QStyleOptionGraphicsItem>
@@ -10,6 +12,7 @@
 namespace {
 
 const qreal lineWidth = 2;
+const qreal farDetail = CItemCache::farDetail;
 const qreal selectedWidth = 4;
 // Wide enough to be hit with a mouse, and wider than anything the item paints.
 const qreal bandWidth = 10;
@@ -82,8 +85,14 @@ QPainterPath CWireItem::shape() const
 
 void CWireItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    painter->setRenderHint(QPainter::Antialiasing);
     const bool selected = option->state & QStyle::State_Selected;
+    // Far out a curve is not told from a straight line, which costs far less to draw.
+    if (option->levelOfDetailFromTransform(painter->worldTransform()) < farDetail) {
+        painter->setPen(QPen(m_color, 0));
+        painter->drawLine(m_from, m_to);
+        return;
+    }
+    painter->setRenderHint(QPainter::Antialiasing);
     QPen pen(m_color, selected ? selectedWidth : lineWidth);
     pen.setCapStyle(Qt::RoundCap);
     if (m_preview)
