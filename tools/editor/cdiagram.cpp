@@ -257,17 +257,21 @@ bool CDiagram::findWireInto(const CWire::SPortKey &input, CWire *wire) const
 bool CDiagram::checkWire(const SPortRef &start, const SPortRef &end, CWire *wire,
                          QString *reason) const
 {
+    // Words only when asked for: wording names blocks by number, which walks the diagram.
     if (start.output == end.output) {
-        *reason = start.output ? tr("%1 和 %2 都是输出：连线从输出连到输入")
-                               : tr("%1 和 %2 都是输入：连线从输出连到输入");
-        *reason = reason->arg(describeEnd(start.end), describeEnd(end.end));
+        if (reason) {
+            *reason = start.output ? tr("%1 和 %2 都是输出：连线从输出连到输入")
+                                   : tr("%1 和 %2 都是输入：连线从输出连到输入");
+            *reason = reason->arg(describeEnd(start.end), describeEnd(end.end));
+        }
         return false;
     }
     const SPortRef &output = start.output ? start : end;
     const SPortRef &input = start.output ? end : start;
     if (output.dataType != input.dataType) {
-        *reason = describeMismatch(describeEnd(output.end), output.dataType, describeEnd(input.end),
-                                   input.dataType);
+        if (reason)
+            *reason = describeMismatch(describeEnd(output.end), output.dataType,
+                                       describeEnd(input.end), input.dataType);
         return false;
     }
     *wire = CWire(output.end, input.end);

@@ -88,8 +88,9 @@ public:
     bool hasWire(const CWire &wire) const;
     // The wire into the input, if it has one.
     bool findWireInto(const CWire::SPortKey &input, CWire *wire) const;
-    // The wire from the one port to the other, output first; false with *reason when the
-    // ports may not be joined. An input that has a wire may take another in its place.
+    // The wire from the one port to the other, output first; false, with *reason unless reason
+    // is null, when the ports may not be joined. An input that has a wire may take another in
+    // its place.
     bool checkWire(const SPortRef &start, const SPortRef &end, CWire *wire, QString *reason) const;
     // False with *reason when a port of the wire is missing on its block or the ends differ in
     // type; otherwise *current, when given, gets the wire with its ports' identifiers as they

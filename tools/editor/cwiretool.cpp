@@ -192,9 +192,8 @@ void CWireTool::showAcceptingPorts(bool show)
         QStringList accepting;
         for (const CDrawnPort &port : block->getDrawnPorts()) {
             CWire wire;
-            QString reason;
             if (show && start.port && &port != start.port
-                && checkWire(start, {block, &port}, &wire, &reason))
+                && checkWire(start, {block, &port}, &wire, nullptr))
                 accepting.append(port.getName());
         }
         block->setHighlightedPorts(accepting);
