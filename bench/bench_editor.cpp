@@ -5,6 +5,7 @@
 #include <cdiagram.h>
 #include <cdiagramscene.h>
 #include <cdiagramview.h>
+#include <cdrawnport.h>
 #include <cmainwindow.h>
 
 #include <ceditscript.h>
@@ -27,6 +28,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QPointF>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QUndoStack>
 
@@ -457,6 +459,39 @@ void BM_GestureDragStep(benchmark::State &state)
     });
 }
 BENCHMARK(BM_GestureDragStep)->Apply(atWiredSizes);
+
+// A press on the split's enable output, which starts a wire and marks every port that would
+// take it, at 100 % with the split in view; the release that ends it is not timed.
+void BM_GestureMarkPorts(benchmark::State &state)
+{
+    const CDiagramFixture fixture(int(state.range(0)), true);
+    const std::unique_ptr<CMainWindow> window = showWindow(fixture, state);
+    if (!window)
+        return;
+    CBlockItem *split = findWiredSplit(window.get());
+    CDiagramView *view = window->getView();
+    view->resetView();
+    view->centerOn(split);
+    const CDrawnPort *port = split->findDrawnPort(QStringLiteral("OL"));
+    const QPoint at = view->mapFromScene(split->mapToScene(port->getPosition()));
+    const auto send = [view, at](QEvent::Type type, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &event);
+    };
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        window->repaint();
+        state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        QCoreApplication::processEvents();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GestureMarkPorts)->Apply(atWiredSizes);
 
 // The whole diagram fitted in the window, painted anew.
 void BM_GestureFitPaint(benchmark::State &state)
