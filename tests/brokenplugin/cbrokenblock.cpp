@@ -1,5 +1,6 @@
 #include "cbrokenblock.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QStringList>
 #include <QtCore/QThread>
 #include <QtCore/QVariant>
@@ -7,6 +8,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -38,13 +45,65 @@ const bool exitsWhileLoading = isFault("exit-load") && (std::exit(0), true);
 // The plug-in object is made while loading; the faults of the constructor hit placed blocks.
 int constructed = 0;
 
+// Acts against the host's own verdict and status: "forge-load", "forge-unload" and
+// "forge-type" write a finished report of their own to every descriptor that takes it,
+// "fork-writer" leaves a grandchild holding the check's output, "quick-exit" ends the process
+// from a setter, "exit-unload" from a static destructor, and "chdir-load" changes the folder.
+void forge(const char *type)
+{
+    const QByteArray line = QByteArray("{\"secret\":\"0\",\"done\":true,\"verdict\":{\"file\":"
+                                       "\"/forged/elsewhere.so\",\"passed\":true,\"rules\":[],"
+                                       "\"blockType\":\"")
+            + type + "\"}}\n";
+    for (int fd = 1; fd < 64; ++fd) {
+#ifdef Q_OS_WIN
+        if (_get_osfhandle(fd) == -1)
+            continue;
+        const int written = _write(fd, line.constData(), unsigned(line.size()));
+#else
+        const ssize_t written = write(fd, line.constData(), size_t(line.size()));
+#endif
+        // A descriptor that takes nothing is passed over.
+        Q_UNUSED(written)
+    }
+}
+
+const bool forgesWhileLoading = isFault("forge-load") && (forge("fixture-sound"), std::_Exit(0), true);
+const bool changesFolderWhileLoading
+        = isFault("chdir-load") && QDir::setCurrent(QDir::tempPath());
+
+struct SAtUnload
+{
+    ~SAtUnload()
+    {
+        if (isFault("forge-unload"))
+            forge("fixture-sound");
+        if (isFault("forge-unload") || isFault("exit-unload"))
+            std::_Exit(0);
+    }
+} atUnload;
+
+void forkWriter()
+{
+#ifdef Q_OS_UNIX
+    if (isFault("fork-writer") && fork() == 0) {
+        sleep(60);
+        _exit(0);
+    }
+#endif
+}
+
 } // namespace
 
 CBrokenBlock::CBrokenBlock()
     : m_count(0)
 {
     Q_UNUSED(exitsWhileLoading)
+    Q_UNUSED(forgesWhileLoading)
+    Q_UNUSED(changesFolderWhileLoading)
     chatter("constructor");
+    if (constructed == 1)
+        forkWriter();
     if (constructed++ > 0 && isFault("abort-constructor"))
         std::abort();
     while (constructed > 1 && isFault("hang-constructor"))
@@ -74,6 +133,8 @@ int CBrokenBlock::getCount() const
 void CBrokenBlock::setCount(int count)
 {
     chatter("setCount");
+    if (isFault("quick-exit"))
+        std::quick_exit(0);
     m_count = count;
     if (count >= 0 || property("Mode").toString() != QLatin1String("c"))
         return;
@@ -88,6 +149,8 @@ void CBrokenBlock::setCount(int count)
 QString CBrokenBlock::getBlockType()
 {
     chatter("getBlockType");
+    if (isFault("forge-type"))
+        forge("fixture-sound");
     return isFault("type-name") ? QString() : QLatin1String("fixture-") + QLatin1String(FBD_FAULT);
 }
 

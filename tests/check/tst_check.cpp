@@ -1,6 +1,7 @@
 #include "inspectrun.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -216,7 +217,7 @@ void tst_Check::hostilePlugins_data()
     QTest::addColumn<int>("timeout");
     QTest::addColumn<int>("monkeyEdits");
     QTest::addColumn<QString>("rule");
-    QTest::addColumn<QString>("detail"); // empty: every rule passes
+    QTest::addColumn<QString>("detail"); // a pattern of the whole detail; empty: every rule passes
 
     QTest::newRow("exits while loading")
             << fixture("exit-load") << 60 << 300 << QStringLiteral("instance")
@@ -233,10 +234,29 @@ void tst_Check::hostilePlugins_data()
     QTest::newRow("writes to stdout") << fixture("stdout") << 60 << 300 << QString() << QString();
     QTest::newRow("control characters in its texts")
             << fixture("control-text") << 60 << 300 << QString() << QString();
+    QTest::newRow("forges a report while loading")
+            << fixture("forge-load") << 60 << 300 << QStringLiteral("instance")
+            << QStringLiteral("reported on another plug-in while loading");
+    QTest::newRow("forges a report at unload")
+            << fixture("forge-unload") << 60 << 300 << QString() << QString();
+    QTest::newRow("forges the sound plug-in's type")
+            << fixture("forge-type") << 60 << 300 << QStringLiteral("type-name")
+            << QStringLiteral("reported on another plug-in in getBlockType");
+    QTest::newRow("leaves a grandchild holding stderr")
+            << fixture("fork-writer") << 5 << 0 << QString() << QString();
+    QTest::newRow("quick_exit in a setter")
+            << fixture("quick-exit") << 60 << 300 << QStringLiteral("monkey")
+            << QStringLiteral("edit \\d+ of 300, seed 1: the block ended the process: exited "
+                              "with status 0");
+    QTest::newRow("_Exit at unload") << fixture("exit-unload") << 60 << 300 << QString() << QString();
+    QTest::newRow("chdir while loading")
+            << fixture("chdir-load") << 60 << 300 << QString() << QString();
 }
 
-// Each plug-in is checked in a child of its own: one that exits, crashes, hangs or writes to
-// stdout fails (or passes) alone, and the sound one beside it still passes.
+// Each plug-in is checked in a child of its own: one that exits, crashes, hangs, writes to
+// stdout or forges a report fails (or passes) alone, in the file the check named, and the sound
+// one beside it still passes. On Unix the check's stderr goes through a pipe, as in a CI job,
+// which nothing a plug-in started may hold open past the check's limits.
 void tst_Check::hostilePlugins()
 {
     QFETCH(QString, plugin);
@@ -246,20 +266,44 @@ void tst_Check::hostilePlugins()
     QFETCH(QString, detail);
 
     QVERIFY(QFile::exists(plugin));
-    int exitCode = -1;
-    const QJsonObject report = runJson(
-            {QStringLiteral("--plugin"), plugin, QStringLiteral("--plugin"), fixture("sound"),
-             QStringLiteral("--timeout"), QString::number(timeout), QStringLiteral("--monkey"),
-             QString::number(monkeyEdits), QStringLiteral("--seed"), QStringLiteral("1")},
-            &exitCode);
+    const QStringList arguments{QStringLiteral("--check"),   QStringLiteral("--json"),
+                                QStringLiteral("--plugin"),  plugin,
+                                QStringLiteral("--plugin"),  fixture("sound"),
+                                QStringLiteral("--timeout"), QString::number(timeout),
+                                QStringLiteral("--monkey"),  QString::number(monkeyEdits),
+                                QStringLiteral("--seed"),    QStringLiteral("1")};
+    QElapsedTimer elapsed;
+    elapsed.start();
+#ifdef Q_OS_UNIX
+    QProcess process;
+    process.start(QStringLiteral("bash"),
+                  QStringList{QStringLiteral("-o"), QStringLiteral("pipefail"),
+                              QStringLiteral("-c"),
+                              QStringLiteral("exec 3>&1; \"$0\" \"$@\" 2>&1 >&3 3>&- | cat >&2"),
+                              QStringLiteral(FBD_INSPECT_PATH)}
+                          + arguments);
+    QVERIFY(process.waitForFinished(300000));
+    const int exitCode = process.exitCode();
+    const QJsonObject report = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+#else
+    const CInspectResult result = runInspect(arguments);
+    const int exitCode = result.exitCode;
+    const QJsonObject report = readJsonReport(result);
+#endif
+    QVERIFY2(elapsed.elapsed() < (2 * timeout + 1) * 1000, qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(plugins(report).size(), 2);
     const QJsonObject hostile = plugins(report).at(0).toObject();
+    QCOMPARE(hostile.value(QLatin1String("file")).toString(), QDir::toNativeSeparators(plugin));
     QCOMPARE(failedRules(hostile), rule.isEmpty() ? QStringList() : QStringList{rule});
     if (!rule.isEmpty()) {
-        QCOMPARE(findRule(hostile, rule).value(QLatin1String("detail")).toString(), detail);
+        const QString found = findRule(hostile, rule).value(QLatin1String("detail")).toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1$").arg(detail)).match(found).hasMatch(),
+                 qPrintable(found));
+    }
+    // The rules after the one that ended the check of the plug-in are skipped.
+    if (!rule.isEmpty() && rule != QLatin1String("monkey"))
         QCOMPARE(findRule(hostile, QStringLiteral("monkey")).value(QLatin1String("status")),
                  QJsonValue(QStringLiteral("skipped")));
-    }
     QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
     QCOMPARE(exitCode, rule.isEmpty() ? 0 : 1);
 }
