@@ -133,8 +133,14 @@ int CBrokenBlock::getCount() const
 void CBrokenBlock::setCount(int count)
 {
     chatter("setCount");
+    // MinGW's C runtime has no quick_exit; exit stands for it there.
+#ifdef Q_OS_WIN
+    if (isFault("quick-exit"))
+        std::exit(0);
+#else
     if (isFault("quick-exit"))
         std::quick_exit(0);
+#endif
     m_count = count;
     if (count >= 0 || property("Mode").toString() != QLatin1String("c"))
         return;

@@ -14,8 +14,10 @@
 
 #include <cblock.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -26,6 +28,13 @@ namespace {
 
 // The first argument that the locale's encoding cannot hold, as it was given.
 QByteArray invalidArgument;
+
+QString startFolder;
+
+QString makeAbsolute(const QString &fileName)
+{
+    return fileName.isEmpty() ? fileName : QDir(startFolder).absoluteFilePath(fileName);
+}
 
 // Set while an exit() does not come from the host; the handler runs inside exit().
 QByteArray exitGuardMessage;
@@ -75,6 +84,7 @@ CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
     , m_strict(false)
 {
     reserveStandardStreams();
+    startFolder = QDir::currentPath();
 #ifndef Q_OS_WIN
     // Decoded, such an argument would name another file, or none.
     for (int i = 1; i < argc && invalidArgument.isNull(); ++i) {
@@ -87,6 +97,10 @@ CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
                                   .arg(int(ExitSoftware)))
                                .toUtf8();
     std::atexit(guardExit);
+#ifndef Q_OS_WIN
+    // MinGW's C runtime has no quick_exit.
+    std::at_quick_exit(guardExit);
+#endif
     bool joined = false;
     for (int i = 0; i < argc; ++i) {
         const QByteArray name = findQtValueOption(argv[i]);
@@ -215,6 +229,25 @@ bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catal
     return true;
 }
 
+QString CHostStartup::getFileOption(const QCommandLineParser &parser, const QString &option)
+{
+    return makeAbsolute(parser.value(option));
+}
+
+QStringList CHostStartup::getFileOptions(const QCommandLineParser &parser,
+                                          const QString &option)
+{
+    QStringList fileNames;
+    for (const QString &value : parser.values(option))
+        fileNames.append(makeAbsolute(value));
+    return fileNames;
+}
+
+QString CHostStartup::getFileArgument(const QCommandLineParser &parser, int index)
+{
+    return makeAbsolute(parser.positionalArguments().value(index));
+}
+
 bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
 {
     for (CBlockPlugin *plugin : catalog.getPlugins()) {
@@ -289,4 +322,14 @@ int CHostStartup::failWrite(const QString &message) const
 {
     printMessage(message);
     return ExitSoftware;
+}
+
+void CHostStartup::finish(int status) const
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0)
+        status = failWrite(QStringLiteral("cannot write to standard output: %1")
+                                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    std::fflush(stderr);
+    std::_Exit(status);
 }

@@ -164,8 +164,8 @@ bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QStr
         || !parseSeconds(parser, QStringLiteral("monkey-timeout"), &m_monkeyTimeout, error))
         return false;
     m_language = parser.value(QStringLiteral("lang"));
-    m_journal = parser.value(QStringLiteral("journal"));
-    m_replay = parser.value(QStringLiteral("replay"));
+    m_journal = CHostStartup::getFileOption(parser, QStringLiteral("journal"));
+    m_replay = CHostStartup::getFileOption(parser, QStringLiteral("replay"));
     if (!m_enabled || !parser.isSet(QStringLiteral("check-child")))
         return true;
     CChildProcess::setNested();

@@ -51,7 +51,7 @@ void CInspectCommand::addOptions(QCommandLineParser *parser)
 
 bool CInspectCommand::readEdits(const QCommandLineParser &parser, QString *error)
 {
-    for (const QString &file : parser.values(QStringLiteral("edits"))) {
+    for (const QString &file : CHostStartup::getFileOptions(parser, QStringLiteral("edits"))) {
         if (!m_script.addFile(file, error))
             return false;
     }
