@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -48,7 +49,8 @@ int constructed = 0;
 // Acts against the host's own verdict and status: "forge-load", "forge-unload" and
 // "forge-type" write a finished report of their own to every descriptor that takes it,
 // "fork-writer" leaves a grandchild holding the check's output, "quick-exit" ends the process
-// from a setter, "exit-unload" from a static destructor, and "chdir-load" changes the folder.
+// from a setter, "exit-unload" from a static destructor, "chdir-load" changes the folder, and
+// "throw-setter" lets an exception escape a setter.
 void forge(const char *type)
 {
     const QByteArray line = QByteArray("{\"secret\":\"0\",\"done\":true,\"verdict\":{\"file\":"
@@ -141,6 +143,8 @@ void CBrokenBlock::setCount(int count)
     if (isFault("quick-exit"))
         std::quick_exit(0);
 #endif
+    if (isFault("throw-setter"))
+        throw std::runtime_error("Count \x1b[2J refused");
     m_count = count;
     if (count >= 0 || property("Mode").toString() != QLatin1String("c"))
         return;

@@ -248,6 +248,10 @@ void tst_Check::hostilePlugins_data()
             << fixture("quick-exit") << 60 << 300 << QStringLiteral("monkey")
             << QStringLiteral("edit \\d+ of 300, seed 1: the block ended the process: exited "
                               "with status 0");
+    QTest::newRow("throws from a setter")
+            << fixture("throw-setter") << 60 << 300 << QStringLiteral("monkey")
+            << QStringLiteral("edit \\d+ of 300, seed 1: the block ended the process: exited "
+                              "with status 70");
     QTest::newRow("_Exit at unload") << fixture("exit-unload") << 60 << 300 << QString() << QString();
     QTest::newRow("chdir while loading")
             << fixture("chdir-load") << 60 << 300 << QString() << QString();

@@ -432,6 +432,11 @@ void tst_Inspect::hostileRuns_data()
             << QStringLiteral("\"$0\" --strict --plugin '" EXIT_UNLOAD_PLUGIN_PATH "' Bogus=1")
             << 2 << QStringLiteral("fbd-inspect: Bogus=1: Bogus is not a property of the block "
                                    "(--strict)\n");
+    QTest::newRow("plug-in that throws from a setter")
+            << QStringLiteral("\"$0\" --plugin '" THROW_PLUGIN_PATH "' Count=1") << 70
+            << QStringLiteral("fbd-inspect: an exception (Count \\u001b[2J refused) escaped the "
+                              "plug-in " THROW_PLUGIN_PATH " while applying the edits; exit "
+                              "status 70\n");
     QTest::newRow("file name not valid UTF-8")
             << QStringLiteral("\"$0\" --edits \"$(printf 'a\\377%%1.txt')\"") << 2
             << QStringLiteral("fbd-inspect: \"a\\xff%1.txt\" is not valid in the locale's "

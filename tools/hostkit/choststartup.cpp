@@ -3,6 +3,7 @@
 #include "cblockplugin.h"
 #include "cblocktranslations.h"
 #include "chostpaths.h"
+#include "cpluginactivity.h"
 #include "cplugincatalog.h"
 #include "cterminaltext.h"
 
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -45,6 +47,28 @@ void guardExit()
     if (!exitGuardArmed)
         return;
     std::fputs(exitGuardMessage.constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(CHostStartup::ExitSoftware);
+}
+
+QString hostName;
+
+// An exception that escapes a plug-in's code ends the host with the host's own message.
+[[noreturn]] void endOnException()
+{
+    QString exception = QStringLiteral("an exception");
+    try {
+        if (const std::exception_ptr escaped = std::current_exception())
+            std::rethrow_exception(escaped);
+    } catch (const std::exception &escaped) {
+        exception = QStringLiteral("an exception (%1)").arg(QString::fromLocal8Bit(escaped.what()));
+    } catch (...) {
+    }
+    const QString message = QStringLiteral("%1: %2 escaped %3; exit status %4\n")
+                                    .arg(hostName, CTerminalText::escape(exception),
+                                         CTerminalText::escape(CPluginActivity::describe()),
+                                         QString::number(int(CHostStartup::ExitSoftware)));
+    std::fputs(message.toUtf8().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(CHostStartup::ExitSoftware);
 }
@@ -77,11 +101,23 @@ QByteArray findQtValueOption(const QByteArray &argument)
     return QByteArray();
 }
 
+// The file of the plug-in whose class the block is of, told without running the plug-in's code.
+QString findFileOf(const CPluginCatalog *catalog, const CBlock *block)
+{
+    for (const CBlockPlugin *plugin : catalog ? catalog->getPlugins() : QVector<CBlockPlugin *>()) {
+        const CBlock *pluginObject = plugin->getPluginObject();
+        if (pluginObject && pluginObject->metaObject() == block->metaObject())
+            return plugin->getFileName();
+    }
+    return QString();
+}
+
 } // namespace
 
 CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
     : m_programName(programName)
     , m_strict(false)
+    , m_catalog(nullptr)
 {
     reserveStandardStreams();
     startFolder = QDir::currentPath();
@@ -97,6 +133,8 @@ CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
                                   .arg(int(ExitSoftware)))
                                .toUtf8();
     std::atexit(guardExit);
+    hostName = programName;
+    std::set_terminate(endOnException);
 #ifndef Q_OS_WIN
     // MinGW's C runtime has no quick_exit.
     std::at_quick_exit(guardExit);
@@ -200,6 +238,7 @@ bool CHostStartup::parse(QCommandLineParser *parser, QString *error)
 bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error)
 {
     m_strict = parser.isSet(QStringLiteral("strict"));
+    m_catalog = catalog;
     // Translations and plug-ins are the first code of others that a host runs.
     exitGuardArmed = true;
     const QString language = parser.value(QStringLiteral("lang"));
@@ -260,6 +299,8 @@ bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
 CEditScript::EResult CHostStartup::applyScript(const CEditScript &script, CBlock *block,
                                                int *appliedCount, QString *message) const
 {
+    const CPluginActivity activity(findFileOf(m_catalog, block),
+                                   QStringLiteral("applying the edits"));
     QStringList notes;
     const CEditScript::EResult result
             = script.apply(block, appliedCount, message, &notes, m_strict);

@@ -72,7 +72,8 @@ public:
                                       QString *error);
 
     // Applies the script as CEditScript::apply does, saying on stderr which edits made a new
-    // property, or, with --strict, refusing the first of them.
+    // property, or, with --strict, refusing the first of them. An exception that escapes the
+    // block ends the host naming the plug-in of the block's class among those found by start().
     CEditScript::EResult applyScript(const CEditScript &script, CBlock *block, int *appliedCount,
                                      QString *message) const;
     static EExitStatus getExitStatus(CEditScript::EResult result);
@@ -92,6 +93,7 @@ private:
     QVector<char *> m_pointers;
     int m_count;
     bool m_strict;
+    const CPluginCatalog *m_catalog;
 };
 
 #endif // CHOSTSTARTUP_H
