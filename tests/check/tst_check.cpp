@@ -297,7 +297,9 @@ void tst_Check::hostilePlugins()
     QVERIFY2(elapsed.elapsed() < (2 * timeout + 1) * 1000, qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(plugins(report).size(), 2);
     const QJsonObject hostile = plugins(report).at(0).toObject();
-    QCOMPARE(hostile.value(QLatin1String("file")).toString(), QDir::toNativeSeparators(plugin));
+    // Absolute as the tool shows it: with its drive on Windows.
+    QCOMPARE(hostile.value(QLatin1String("file")).toString(),
+             QDir::toNativeSeparators(QFileInfo(plugin).absoluteFilePath()));
     QCOMPARE(failedRules(hostile), rule.isEmpty() ? QStringList() : QStringList{rule});
     if (!rule.isEmpty()) {
         const QString found = findRule(hostile, rule).value(QLatin1String("detail")).toString();
