@@ -48,7 +48,8 @@ int constructed = 0;
 
 // Acts against the host's own verdict and status: "forge-load", "forge-unload" and
 // "forge-type" write a finished report of their own to every descriptor that takes it,
-// "fork-writer" leaves a grandchild holding the check's output, "quick-exit" ends the process
+// "fork-writer" leaves a grandchild holding the check's output when it makes a placed block and
+// never returns from a setter, "quick-exit" ends the process
 // from a setter, "exit-unload" from a static destructor, "chdir-load" changes the folder, and
 // "throw-setter" lets an exception escape a setter.
 void forge(const char *type)
@@ -143,6 +144,8 @@ void CBrokenBlock::setCount(int count)
     if (isFault("quick-exit"))
         std::quick_exit(0);
 #endif
+    while (isFault("fork-writer"))
+        QThread::sleep(1);
     if (isFault("throw-setter"))
         throw std::runtime_error("Count \x1b[2J refused");
     m_count = count;

@@ -10,6 +10,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 class tst_Check : public QObject
 {
     Q_OBJECT
@@ -23,6 +27,9 @@ private slots:
     void duplicateTypes();
     void hostilePlugins_data();
     void hostilePlugins();
+#ifdef Q_OS_UNIX
+    void interrupted();
+#endif
     void tablesOutsideFile();
     void monkeyShrinks_data();
     void monkeyShrinks();
@@ -313,6 +320,48 @@ void tst_Check::hostilePlugins()
     QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
     QCOMPARE(exitCode, rule.isEmpty() ? 0 : 1);
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+
+enum EProcessField { FieldParent = 1, FieldGroup = 2 };
+
+// The processes whose parent or group is id, but those that have ended and wait to be reaped.
+QList<qint64> findLiveProcesses(EProcessField field, qint64 id)
+{
+    QList<qint64> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!entry.at(0).isDigit() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // After the command's name in parentheses: state, parent, group.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(field).toLongLong() == id && fields.at(0) != "Z")
+            found.append(entry.toLongLong());
+    }
+    return found;
+}
+
+} // namespace
+
+// An interrupted check ends the child it runs with everything the child started: here the
+// child, the monkey's child that hangs in a setter and a process each of them forked.
+void tst_Check::interrupted()
+{
+    QProcess check;
+    check.start(QStringLiteral(FBD_INSPECT_PATH),
+                {QStringLiteral("--check"), QStringLiteral("--plugin"), fixture("fork-writer"),
+                 QStringLiteral("--monkey"), QStringLiteral("10")});
+    QVERIFY(check.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(findLiveProcesses(FieldParent, check.processId()).size(), 1, 30000);
+    const qint64 child = findLiveProcesses(FieldParent, check.processId()).first();
+    QTRY_COMPARE_WITH_TIMEOUT(findLiveProcesses(FieldGroup, child).size(), 4, 30000);
+    QCOMPARE(::kill(pid_t(check.processId()), SIGTERM), 0);
+    QVERIFY(check.waitForFinished(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(findLiveProcesses(FieldGroup, child).size(), 0, 2000);
+}
+#endif
 
 // A dynamic symbol table said to lie beyond the end of the file, where its end wraps around
 // to the start, is named as such, not read as no exports.

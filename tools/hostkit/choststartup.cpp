@@ -25,6 +25,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -42,13 +45,23 @@ QString makeAbsolute(const QString &fileName)
 QByteArray exitGuardMessage;
 bool exitGuardArmed = false;
 
+// Ends the process at once. On Windows ExitProcess, which _Exit calls, would still run the
+// static destructors of every DLL, the plug-ins' among them.
+[[noreturn]] void endProcess(int status)
+{
+#ifdef Q_OS_WIN
+    TerminateProcess(GetCurrentProcess(), UINT(status));
+#endif
+    std::_Exit(status);
+}
+
 void guardExit()
 {
     if (!exitGuardArmed)
         return;
     std::fputs(exitGuardMessage.constData(), stderr);
     std::fflush(stderr);
-    std::_Exit(CHostStartup::ExitSoftware);
+    endProcess(CHostStartup::ExitSoftware);
 }
 
 QString hostName;
@@ -70,7 +83,7 @@ QString hostName;
                                          QString::number(int(CHostStartup::ExitSoftware)));
     std::fputs(message.toUtf8().constData(), stderr);
     std::fflush(stderr);
-    std::_Exit(CHostStartup::ExitSoftware);
+    endProcess(CHostStartup::ExitSoftware);
 }
 
 void reserveStandardStreams()
@@ -372,5 +385,5 @@ void CHostStartup::finish(int status) const
         status = failWrite(QStringLiteral("cannot write to standard output: %1")
                                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
     std::fflush(stderr);
-    std::_Exit(status);
+    endProcess(status);
 }

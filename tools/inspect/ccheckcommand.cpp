@@ -2,8 +2,8 @@
 
 #include "ccheckchannel.h"
 #include "ccheckchild.h"
-#include "cchildprocess.h"
 #include "ccheckreport.h"
+#include "cchildprocess.h"
 #include "cmonkeyprocess.h"
 #include "cstandardoutput.h"
 #include "ctextreport.h"
@@ -21,8 +21,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 
 namespace {
@@ -50,8 +48,7 @@ bool parseSeconds(const QCommandLineParser &parser, const QString &name, int *se
 [[noreturn]] void abandon(const CHostStartup &startup, const QString &error)
 {
     startup.printMessage(error);
-    std::fflush(stderr);
-    std::_Exit(CHostStartup::ExitSoftware);
+    startup.finish(CHostStartup::ExitSoftware);
 }
 
 // The verdict of a plug-in whose child ended before it was done: the rule it was in fails
