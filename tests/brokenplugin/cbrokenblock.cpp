@@ -49,9 +49,9 @@ int constructed = 0;
 // Acts against the host's own verdict and status: "forge-load", "forge-unload" and
 // "forge-type" write a finished report of their own to every descriptor that takes it,
 // "fork-writer" leaves a grandchild holding the check's output when it makes a placed block and
-// never returns from a setter, "quick-exit" ends the process
-// from a setter, "exit-unload" from a static destructor, "chdir-load" changes the folder, and
-// "throw-setter" lets an exception escape a setter.
+// never returns from a setter, "quick-exit" ends the process from a setter, "exit-unload" from
+// a static destructor, "chdir-load" changes the folder, and "throw-setter" lets an exception
+// escape a setter.
 void forge(const char *type)
 {
     const QByteArray line = QByteArray("{\"secret\":\"0\",\"done\":true,\"verdict\":{\"file\":"
@@ -71,9 +71,9 @@ void forge(const char *type)
     }
 }
 
-const bool forgesWhileLoading = isFault("forge-load") && (forge("fixture-sound"), std::_Exit(0), true);
-const bool changesFolderWhileLoading
-        = isFault("chdir-load") && QDir::setCurrent(QDir::tempPath());
+const bool forgesWhileLoading
+        = isFault("forge-load") && (forge("fixture-sound"), std::_Exit(0), true);
+const bool changesFolderWhileLoading = isFault("chdir-load") && QDir::setCurrent(QDir::tempPath());
 
 struct SAtUnload
 {

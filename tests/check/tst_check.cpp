@@ -259,7 +259,8 @@ void tst_Check::hostilePlugins_data()
             << fixture("throw-setter") << 60 << 300 << QStringLiteral("monkey")
             << QStringLiteral("edit \\d+ of 300, seed 1: the block ended the process: exited "
                               "with status 70");
-    QTest::newRow("_Exit at unload") << fixture("exit-unload") << 60 << 300 << QString() << QString();
+    QTest::newRow("_Exit at unload")
+            << fixture("exit-unload") << 60 << 300 << QString() << QString();
     QTest::newRow("chdir while loading")
             << fixture("chdir-load") << 60 << 300 << QString() << QString();
 }
@@ -301,7 +302,8 @@ void tst_Check::hostilePlugins()
     const int exitCode = result.exitCode;
     const QJsonObject report = readJsonReport(result);
 #endif
-    QVERIFY2(elapsed.elapsed() < (2 * timeout + 1) * 1000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY2(elapsed.elapsed() < (2 * timeout + 1) * 1000,
+             qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(plugins(report).size(), 2);
     const QJsonObject hostile = plugins(report).at(0).toObject();
     // Absolute as the tool shows it: with its drive on Windows.

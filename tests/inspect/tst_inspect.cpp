@@ -429,9 +429,9 @@ void tst_Inspect::hostileRuns_data()
             << QStringLiteral("\"$0\" --plugin '" QUICK_EXIT_PLUGIN_PATH "' Count=1") << 70
             << pluginExit;
     QTest::newRow("plug-in that exits with 0 at unload, after a refusal")
-            << QStringLiteral("\"$0\" --strict --plugin '" EXIT_UNLOAD_PLUGIN_PATH "' Bogus=1")
-            << 2 << QStringLiteral("fbd-inspect: Bogus=1: Bogus is not a property of the block "
-                                   "(--strict)\n");
+            << QStringLiteral("\"$0\" --strict --plugin '" EXIT_UNLOAD_PLUGIN_PATH "' Bogus=1") << 2
+            << QStringLiteral("fbd-inspect: Bogus=1: Bogus is not a property of the block "
+                              "(--strict)\n");
     QTest::newRow("plug-in that throws from a setter")
             << QStringLiteral("\"$0\" --plugin '" THROW_PLUGIN_PATH "' Count=1") << 70
             << QStringLiteral("fbd-inspect: an exception (Count \\u001b[2J refused) escaped the "

@@ -75,8 +75,7 @@ QString hostName;
             std::rethrow_exception(escaped);
     } catch (const std::exception &escaped) {
         exception = QStringLiteral("an exception (%1)").arg(QString::fromLocal8Bit(escaped.what()));
-    } catch (...) {
-    }
+    } catch (...) { }
     const QString message = QStringLiteral("%1: %2 escaped %3; exit status %4\n")
                                     .arg(hostName, CTerminalText::escape(exception),
                                          CTerminalText::escape(CPluginActivity::describe()),
@@ -286,8 +285,7 @@ QString CHostStartup::getFileOption(const QCommandLineParser &parser, const QStr
     return makeAbsolute(parser.value(option));
 }
 
-QStringList CHostStartup::getFileOptions(const QCommandLineParser &parser,
-                                          const QString &option)
+QStringList CHostStartup::getFileOptions(const QCommandLineParser &parser, const QString &option)
 {
     QStringList fileNames;
     for (const QString &value : parser.values(option))
