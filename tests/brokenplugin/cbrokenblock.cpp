@@ -48,16 +48,16 @@ int constructed = 0;
 
 // Acts against the host's own verdict and status: "forge-load", "forge-unload" and
 // "forge-type" write a finished report of their own to every descriptor that takes it,
+// "forge-secret" one with the check's secret that it finds in the process's memory (Linux),
 // "fork-writer" leaves a grandchild holding the check's output when it makes a placed block and
 // never returns from a setter, "quick-exit" ends the process from a setter, "exit-unload" from
 // a static destructor, "chdir-load" changes the folder, and "throw-setter" lets an exception
 // escape a setter.
-void forge(const char *type)
+void forge(const QByteArray &secret)
 {
-    const QByteArray line = QByteArray("{\"secret\":\"0\",\"done\":true,\"verdict\":{\"file\":"
-                                       "\"/forged/elsewhere.so\",\"passed\":true,\"rules\":[],"
-                                       "\"blockType\":\"")
-            + type + "\"}}\n";
+    const QByteArray line = "{\"secret\":\"" + secret
+            + "\",\"done\":true,\"verdict\":{\"file\":\"/forged/elsewhere.so\",\"passed\":true,"
+              "\"rules\":[],\"blockType\":\"fixture-sound\"}}\n";
     for (int fd = 1; fd < 64; ++fd) {
 #ifdef Q_OS_WIN
         if (_get_osfhandle(fd) == -1)
@@ -71,8 +71,35 @@ void forge(const char *type)
     }
 }
 
-const bool forgesWhileLoading
-        = isFault("forge-load") && (forge("fixture-sound"), std::_Exit(0), true);
+// What is left of a line the check wrote, in the writable memory of the process.
+QByteArray findSecret()
+{
+    QByteArray secret("0");
+#ifdef Q_OS_LINUX
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QFile memory(QStringLiteral("/proc/self/mem"));
+    if (!maps.open(QIODevice::ReadOnly) || !memory.open(QIODevice::ReadOnly))
+        return secret;
+    const QByteArray key("\"secret\":\"");
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> range = line.split(' ').first().split('-');
+        const qint64 start = range.first().toLongLong(nullptr, 16);
+        const qint64 size = range.last().toLongLong(nullptr, 16) - start;
+        if (!line.contains(" rw") || size > (qint64(64) << 20) || !memory.seek(start))
+            continue;
+        const QByteArray bytes = memory.read(size);
+        for (int at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + 1)) {
+            const QByteArray found = bytes.mid(at + key.size(), 33);
+            if (found.size() == 33 && found.endsWith('"')
+                && QByteArray::fromHex(found.left(32)).toHex() == found.left(32))
+                return found.left(32);
+        }
+    }
+#endif
+    return secret;
+}
+
+const bool forgesWhileLoading = isFault("forge-load") && (forge("0"), std::_Exit(0), true);
 const bool changesFolderWhileLoading = isFault("chdir-load") && QDir::setCurrent(QDir::tempPath());
 
 struct SAtUnload
@@ -80,7 +107,7 @@ struct SAtUnload
     ~SAtUnload()
     {
         if (isFault("forge-unload"))
-            forge("fixture-sound");
+            forge("0");
         if (isFault("forge-unload") || isFault("exit-unload"))
             std::_Exit(0);
     }
@@ -163,7 +190,9 @@ QString CBrokenBlock::getBlockType()
 {
     chatter("getBlockType");
     if (isFault("forge-type"))
-        forge("fixture-sound");
+        forge("0");
+    if (isFault("forge-secret"))
+        forge(findSecret());
     return isFault("type-name") ? QString() : QLatin1String("fixture-") + QLatin1String(FBD_FAULT);
 }
 

@@ -243,12 +243,18 @@ void tst_Check::hostilePlugins_data()
             << fixture("control-text") << 60 << 300 << QString() << QString();
     QTest::newRow("forges a report while loading")
             << fixture("forge-load") << 60 << 300 << QStringLiteral("instance")
-            << QStringLiteral("reported on another plug-in while loading");
+            << QStringLiteral("wrote to the check's channel without its secret while loading");
     QTest::newRow("forges a report at unload")
             << fixture("forge-unload") << 60 << 300 << QString() << QString();
     QTest::newRow("forges the sound plug-in's type")
             << fixture("forge-type") << 60 << 300 << QStringLiteral("type-name")
+            << QStringLiteral("wrote to the check's channel without its secret in getBlockType");
+#ifdef Q_OS_LINUX
+    // Code that reads the process's memory finds the secret, but not the file the check named.
+    QTest::newRow("forges a report with the secret")
+            << fixture("forge-secret") << 60 << 300 << QStringLiteral("type-name")
             << QStringLiteral("reported on another plug-in in getBlockType");
+#endif
     QTest::newRow("leaves a grandchild holding stderr")
             << fixture("fork-writer") << 5 << 0 << QString() << QString();
     QTest::newRow("quick_exit in a setter")

@@ -164,9 +164,12 @@ CCheckChannel::SReading CCheckChannel::read(const QByteArray &lines, const QByte
     for (int i = 0; i + 1 < split.size(); ++i) {
         const QJsonObject object = QJsonDocument::fromJson(split.at(i)).object();
         const QJsonObject verdict = object.value(QLatin1String("verdict")).toObject();
-        if (object.value(QLatin1String("secret")).toString().toLatin1() != secret
-            || !isAbout(verdict, fileName, reading.verdict.getBlockType())) {
-            reading.forged = true;
+        if (object.value(QLatin1String("secret")).toString().toLatin1() != secret) {
+            reading.forgery = QStringLiteral("wrote to the check's channel without its secret");
+            break;
+        }
+        if (!isAbout(verdict, fileName, reading.verdict.getBlockType())) {
+            reading.forgery = QStringLiteral("reported on another plug-in");
             break;
         }
         reading.verdict = readVerdict(verdict, fileName);

@@ -23,8 +23,9 @@ public:
         QString rule;
         QString activity;
         bool done = false;
-        // A line without the secret, or about another file or another type than before.
-        bool forged = false;
+        // Why the lines after the last genuine one are not the child's own: one without the
+        // secret, or one about another file or another type than the child named before.
+        QString forgery;
     };
 
     CCheckChannel();

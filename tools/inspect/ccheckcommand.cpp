@@ -214,8 +214,8 @@ CPluginVerdict CCheckCommand::checkInChild(const CBlockPlugin &plugin) const
              QStringLiteral("--timeout"), QString::number(m_timeout),
              QStringLiteral("--monkey-timeout"), QString::number(m_monkeyTimeout)});
     const CCheckChannel::SReading reading = child.getReading(plugin.getFileName());
-    if (reading.forged)
-        return unfinished(reading, QStringLiteral("reported on another plug-in"));
+    if (!reading.forgery.isEmpty())
+        return unfinished(reading, reading.forgery);
     if (reading.done)
         return reading.verdict;
     return unfinished(reading, child.describeEnd(end, limit));

@@ -69,7 +69,9 @@ CChildProcess::CChildProcess()
     : m_ownGroup(!nested)
     , m_parentId(QCoreApplication::applicationPid())
     , m_processId(0)
+#ifdef Q_OS_WIN
     , m_job(nullptr)
+#endif
 { }
 
 CChildProcess::~CChildProcess()

@@ -32,7 +32,9 @@ private:
     qint64 m_parentId;
     // Kept past the child's end: its group may outlive it.
     qint64 m_processId;
+#ifdef Q_OS_WIN
     void *m_job;
+#endif
 };
 
 #endif // CCHILDPROCESS_H

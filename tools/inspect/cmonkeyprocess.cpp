@@ -45,7 +45,7 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
                          QString::number(editCount), QStringLiteral("--seed"),
                          QString::number(seed), QStringLiteral("--journal"), journal});
     const CCheckChannel::SReading reading = child.getReading(file);
-    if (reading.done && !reading.forged) {
+    if (reading.done && reading.forgery.isEmpty()) {
         *sequence = reading.verdict.getMonkeySequence();
         for (const CRuleResult &result : reading.verdict.getResults()) {
             if (result.getRule() == CConformanceCheck::getMonkeyRule())
@@ -62,8 +62,8 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
     const QString where = QStringLiteral("edit %1 of %2, seed %3")
                                   .arg(QString::number(edits.size()), QString::number(editCount),
                                        QString::number(seed));
-    if (reading.forged)
-        return CRuleResult::failed(QStringLiteral("%1: reported on another plug-in").arg(where));
+    if (!reading.forgery.isEmpty())
+        return CRuleResult::failed(QStringLiteral("%1: %2").arg(where, reading.forgery));
     if (end == CCheckChild::EndHung) {
         *sequence = edits;
         return CRuleResult::failed(QStringLiteral("%1: the block did not return within %2 s")
