@@ -1,6 +1,7 @@
 #include "inspectrun.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -8,6 +9,10 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
 
 class tst_Check : public QObject
 {
@@ -22,6 +27,9 @@ private slots:
     void duplicateTypes();
     void hostilePlugins_data();
     void hostilePlugins();
+#ifdef Q_OS_UNIX
+    void interrupted();
+#endif
     void tablesOutsideFile();
     void monkeyShrinks_data();
     void monkeyShrinks();
@@ -216,7 +224,7 @@ void tst_Check::hostilePlugins_data()
     QTest::addColumn<int>("timeout");
     QTest::addColumn<int>("monkeyEdits");
     QTest::addColumn<QString>("rule");
-    QTest::addColumn<QString>("detail"); // empty: every rule passes
+    QTest::addColumn<QString>("detail"); // a pattern of the whole detail; empty: every rule passes
 
     QTest::newRow("exits while loading")
             << fixture("exit-load") << 60 << 300 << QStringLiteral("instance")
@@ -233,10 +241,40 @@ void tst_Check::hostilePlugins_data()
     QTest::newRow("writes to stdout") << fixture("stdout") << 60 << 300 << QString() << QString();
     QTest::newRow("control characters in its texts")
             << fixture("control-text") << 60 << 300 << QString() << QString();
+    QTest::newRow("forges a report while loading")
+            << fixture("forge-load") << 60 << 300 << QStringLiteral("instance")
+            << QStringLiteral("wrote to the check's channel without its secret while loading");
+    QTest::newRow("forges a report at unload")
+            << fixture("forge-unload") << 60 << 300 << QString() << QString();
+    QTest::newRow("forges the sound plug-in's type")
+            << fixture("forge-type") << 60 << 300 << QStringLiteral("type-name")
+            << QStringLiteral("wrote to the check's channel without its secret in getBlockType");
+#ifdef Q_OS_LINUX
+    // Code that reads the process's memory finds the secret, but not the file the check named.
+    QTest::newRow("forges a report with the secret")
+            << fixture("forge-secret") << 60 << 300 << QStringLiteral("type-name")
+            << QStringLiteral("reported on another plug-in in getBlockType");
+#endif
+    QTest::newRow("leaves a grandchild holding stderr")
+            << fixture("fork-writer") << 5 << 0 << QString() << QString();
+    QTest::newRow("quick_exit in a setter")
+            << fixture("quick-exit") << 60 << 300 << QStringLiteral("monkey")
+            << QStringLiteral("edit \\d+ of 300, seed 1: the block ended the process: exited "
+                              "with status 0");
+    QTest::newRow("throws from a setter")
+            << fixture("throw-setter") << 60 << 300 << QStringLiteral("monkey")
+            << QStringLiteral("edit \\d+ of 300, seed 1: the block ended the process: exited "
+                              "with status 70");
+    QTest::newRow("_Exit at unload")
+            << fixture("exit-unload") << 60 << 300 << QString() << QString();
+    QTest::newRow("chdir while loading")
+            << fixture("chdir-load") << 60 << 300 << QString() << QString();
 }
 
-// Each plug-in is checked in a child of its own: one that exits, crashes, hangs or writes to
-// stdout fails (or passes) alone, and the sound one beside it still passes.
+// Each plug-in is checked in a child of its own: one that exits, crashes, hangs, writes to
+// stdout or forges a report fails (or passes) alone, in the file the check named, and the sound
+// one beside it still passes. On Unix the check's stderr goes through a pipe, as in a CI job,
+// which nothing a plug-in started may hold open past the check's limits.
 void tst_Check::hostilePlugins()
 {
     QFETCH(QString, plugin);
@@ -246,23 +284,92 @@ void tst_Check::hostilePlugins()
     QFETCH(QString, detail);
 
     QVERIFY(QFile::exists(plugin));
-    int exitCode = -1;
-    const QJsonObject report = runJson(
-            {QStringLiteral("--plugin"), plugin, QStringLiteral("--plugin"), fixture("sound"),
-             QStringLiteral("--timeout"), QString::number(timeout), QStringLiteral("--monkey"),
-             QString::number(monkeyEdits), QStringLiteral("--seed"), QStringLiteral("1")},
-            &exitCode);
+    const QStringList arguments{QStringLiteral("--check"),   QStringLiteral("--json"),
+                                QStringLiteral("--plugin"),  plugin,
+                                QStringLiteral("--plugin"),  fixture("sound"),
+                                QStringLiteral("--timeout"), QString::number(timeout),
+                                QStringLiteral("--monkey"),  QString::number(monkeyEdits),
+                                QStringLiteral("--seed"),    QStringLiteral("1")};
+    QElapsedTimer elapsed;
+    elapsed.start();
+#ifdef Q_OS_UNIX
+    QProcess process;
+    process.start(QStringLiteral("bash"),
+                  QStringList{QStringLiteral("-o"), QStringLiteral("pipefail"),
+                              QStringLiteral("-c"),
+                              QStringLiteral("exec 3>&1; \"$0\" \"$@\" 2>&1 >&3 3>&- | cat >&2"),
+                              QStringLiteral(FBD_INSPECT_PATH)}
+                          + arguments);
+    QVERIFY(process.waitForFinished(300000));
+    const int exitCode = process.exitCode();
+    const QJsonObject report = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+#else
+    const CInspectResult result = runInspect(arguments);
+    const int exitCode = result.exitCode;
+    const QJsonObject report = readJsonReport(result);
+#endif
+    QVERIFY2(elapsed.elapsed() < (2 * timeout + 1) * 1000,
+             qPrintable(QString::number(elapsed.elapsed())));
     QCOMPARE(plugins(report).size(), 2);
     const QJsonObject hostile = plugins(report).at(0).toObject();
+    // Absolute as the tool shows it: with its drive on Windows.
+    QCOMPARE(hostile.value(QLatin1String("file")).toString(),
+             QDir::toNativeSeparators(QFileInfo(plugin).absoluteFilePath()));
     QCOMPARE(failedRules(hostile), rule.isEmpty() ? QStringList() : QStringList{rule});
     if (!rule.isEmpty()) {
-        QCOMPARE(findRule(hostile, rule).value(QLatin1String("detail")).toString(), detail);
+        const QString found = findRule(hostile, rule).value(QLatin1String("detail")).toString();
+        QVERIFY2(QRegularExpression(QStringLiteral("^%1$").arg(detail)).match(found).hasMatch(),
+                 qPrintable(found));
+    }
+    // The rules after the one that ended the check of the plug-in are skipped.
+    if (!rule.isEmpty() && rule != QLatin1String("monkey"))
         QCOMPARE(findRule(hostile, QStringLiteral("monkey")).value(QLatin1String("status")),
                  QJsonValue(QStringLiteral("skipped")));
-    }
     QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
     QCOMPARE(exitCode, rule.isEmpty() ? 0 : 1);
 }
+
+#ifdef Q_OS_UNIX
+namespace {
+
+enum EProcessField { FieldParent = 1, FieldGroup = 2 };
+
+// The processes whose parent or group is id, but those that have ended and wait to be reaped.
+QList<qint64> findLiveProcesses(EProcessField field, qint64 id)
+{
+    QList<qint64> found;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!entry.at(0).isDigit() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // After the command's name in parentheses: state, parent, group.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(field).toLongLong() == id && fields.at(0) != "Z")
+            found.append(entry.toLongLong());
+    }
+    return found;
+}
+
+} // namespace
+
+// An interrupted check ends the child it runs with everything the child started: here the
+// child, the monkey's child that hangs in a setter and a process each of them forked.
+void tst_Check::interrupted()
+{
+    QProcess check;
+    check.start(QStringLiteral(FBD_INSPECT_PATH),
+                {QStringLiteral("--check"), QStringLiteral("--plugin"), fixture("fork-writer"),
+                 QStringLiteral("--monkey"), QStringLiteral("10")});
+    QVERIFY(check.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(findLiveProcesses(FieldParent, check.processId()).size(), 1, 30000);
+    const qint64 child = findLiveProcesses(FieldParent, check.processId()).first();
+    QTRY_COMPARE_WITH_TIMEOUT(findLiveProcesses(FieldGroup, child).size(), 4, 30000);
+    QCOMPARE(::kill(pid_t(check.processId()), SIGTERM), 0);
+    QVERIFY(check.waitForFinished(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(findLiveProcesses(FieldGroup, child).size(), 0, 2000);
+}
+#endif
 
 // A dynamic symbol table said to lie beyond the end of the file, where its end wraps around
 // to the start, is named as such, not read as no exports.

@@ -196,6 +196,19 @@ void tst_EditorCommandLine::batch_data()
                                 << QByteArray("OutputNum=3\n") << 2 << QStringList();
     QTest::newRow("script without block index")
             << script + toOut << QByteArray("OutputNum=3\n") << 2 << QStringList();
+    // Named relative to the folder the editor starts in, which the plug-in leaves.
+    QTest::newRow("plug-in that changes the folder while loading")
+            << QStringList{QStringLiteral("--plugin"), QStringLiteral(CHDIR_PLUGIN_PATH),
+                           QStringLiteral("--script"), QStringLiteral("batch.edits"),
+                           QStringLiteral("--block-index"), QStringLiteral("1"),
+                           QStringLiteral("--save"), QStringLiteral("out.json")}
+            << QByteArray("OutputNum=2\nOutputData2=5-内容\n") << 0
+            << QStringList{unchanged.first(),
+                           QStringLiteral("alarmsplit OutputNum=2 OutputData2=5-内容")};
+    QTest::newRow("plug-in that exits with 0 at unload, after a refused edit")
+            << QStringList{QStringLiteral("--plugin"), QStringLiteral(EXIT_UNLOAD_PLUGIN_PATH)}
+                    + block1 + toOut
+            << QByteArray("OutputNum=40\n") << 1 << QStringList();
     QTest::newRow("save fails") << QStringList{QStringLiteral("--save"),
                                                QStringLiteral("@tmp/missing/out.json")}
                                 << QByteArray() << 3 << QStringList();

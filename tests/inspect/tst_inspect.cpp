@@ -425,6 +425,18 @@ void tst_Inspect::hostileRuns_data()
     QTest::newRow("plug-in that exits, in a folder") << QStringLiteral(
             "\"$0\" --plugin-dir '" BROKEN_PLUGIN_DIR "' --block fixture-sound Count=2")
                                                      << 70 << pluginExit;
+    QTest::newRow("plug-in that calls quick_exit in a setter")
+            << QStringLiteral("\"$0\" --plugin '" QUICK_EXIT_PLUGIN_PATH "' Count=1") << 70
+            << pluginExit;
+    QTest::newRow("plug-in that exits with 0 at unload, after a refusal")
+            << QStringLiteral("\"$0\" --strict --plugin '" EXIT_UNLOAD_PLUGIN_PATH "' Bogus=1") << 2
+            << QStringLiteral("fbd-inspect: Bogus=1: Bogus is not a property of the block "
+                              "(--strict)\n");
+    QTest::newRow("plug-in that throws from a setter")
+            << QStringLiteral("\"$0\" --plugin '" THROW_PLUGIN_PATH "' Count=1") << 70
+            << QStringLiteral("fbd-inspect: an exception (Count \\u001b[2J refused) escaped the "
+                              "plug-in " THROW_PLUGIN_PATH " while applying the edits; exit "
+                              "status 70\n");
     QTest::newRow("file name not valid UTF-8")
             << QStringLiteral("\"$0\" --edits \"$(printf 'a\\377%%1.txt')\"") << 2
             << QStringLiteral("fbd-inspect: \"a\\xff%1.txt\" is not valid in the locale's "

@@ -312,6 +312,7 @@ inline int EditorTestCase::runEditor(const QStringList &arguments, QString *err,
 #else
     Q_UNUSED(guarded)
 #endif
+    editor.setWorkingDirectory(m_dir.path());
     editor.start(QStringLiteral(FBD_EDITOR_PATH), expanded);
     if (!editor.waitForFinished(60000) || editor.exitStatus() != QProcess::NormalExit)
         return -1;

@@ -1,5 +1,7 @@
 #include "cblockplugin.h"
 
+#include "cpluginactivity.h"
+
 #include <cblock.h>
 
 #include <QtCore/QDir>
@@ -54,6 +56,7 @@ bool CBlockPlugin::load(QString *error)
 {
     if (m_pluginObject)
         return true;
+    const CPluginActivity activity(getFileName(), QStringLiteral("loading it"));
     QObject *object = m_loader.instance();
     if (!object) {
         *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(getFileName()),
@@ -81,6 +84,7 @@ CBlock *CBlockPlugin::createBlock(QString *error) const
         *error = QStringLiteral("%1: not loaded").arg(QDir::toNativeSeparators(getFileName()));
         return nullptr;
     }
+    const CPluginActivity activity(getFileName(), QStringLiteral("making a block"));
     const QMetaObject *metaObject = m_pluginObject->metaObject();
     CBlock *block = qobject_cast<CBlock *>(metaObject->newInstance());
     if (!block) {

@@ -3,6 +3,7 @@
 #include "cblockplugin.h"
 #include "cblocktranslations.h"
 #include "chostpaths.h"
+#include "cpluginactivity.h"
 #include "cplugincatalog.h"
 #include "cterminaltext.h"
 
@@ -14,12 +15,18 @@
 
 #include <cblock.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
 #endif
 
 namespace {
@@ -27,9 +34,26 @@ namespace {
 // The first argument that the locale's encoding cannot hold, as it was given.
 QByteArray invalidArgument;
 
+QString startFolder;
+
+QString makeAbsolute(const QString &fileName)
+{
+    return fileName.isEmpty() ? fileName : QDir(startFolder).absoluteFilePath(fileName);
+}
+
 // Set while an exit() does not come from the host; the handler runs inside exit().
 QByteArray exitGuardMessage;
 bool exitGuardArmed = false;
+
+// Ends the process at once. On Windows ExitProcess, which _Exit calls, would still run the
+// static destructors of every DLL, the plug-ins' among them.
+[[noreturn]] void endProcess(int status)
+{
+#ifdef Q_OS_WIN
+    TerminateProcess(GetCurrentProcess(), UINT(status));
+#endif
+    std::_Exit(status);
+}
 
 void guardExit()
 {
@@ -37,7 +61,28 @@ void guardExit()
         return;
     std::fputs(exitGuardMessage.constData(), stderr);
     std::fflush(stderr);
-    std::_Exit(CHostStartup::ExitSoftware);
+    endProcess(CHostStartup::ExitSoftware);
+}
+
+QString hostName;
+
+// An exception that escapes a plug-in's code ends the host with the host's own message.
+[[noreturn]] void endOnException()
+{
+    QString exception = QStringLiteral("an exception");
+    try {
+        if (const std::exception_ptr escaped = std::current_exception())
+            std::rethrow_exception(escaped);
+    } catch (const std::exception &escaped) {
+        exception = QStringLiteral("an exception (%1)").arg(QString::fromLocal8Bit(escaped.what()));
+    } catch (...) { }
+    const QString message = QStringLiteral("%1: %2 escaped %3; exit status %4\n")
+                                    .arg(hostName, CTerminalText::escape(exception),
+                                         CTerminalText::escape(CPluginActivity::describe()),
+                                         QString::number(int(CHostStartup::ExitSoftware)));
+    std::fputs(message.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+    endProcess(CHostStartup::ExitSoftware);
 }
 
 void reserveStandardStreams()
@@ -68,13 +113,26 @@ QByteArray findQtValueOption(const QByteArray &argument)
     return QByteArray();
 }
 
+// The file of the plug-in whose class the block is of, told without running the plug-in's code.
+QString findFileOf(const CPluginCatalog *catalog, const CBlock *block)
+{
+    for (const CBlockPlugin *plugin : catalog ? catalog->getPlugins() : QVector<CBlockPlugin *>()) {
+        const CBlock *pluginObject = plugin->getPluginObject();
+        if (pluginObject && pluginObject->metaObject() == block->metaObject())
+            return plugin->getFileName();
+    }
+    return QString();
+}
+
 } // namespace
 
 CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
     : m_programName(programName)
     , m_strict(false)
+    , m_catalog(nullptr)
 {
     reserveStandardStreams();
+    startFolder = QDir::currentPath();
 #ifndef Q_OS_WIN
     // Decoded, such an argument would name another file, or none.
     for (int i = 1; i < argc && invalidArgument.isNull(); ++i) {
@@ -87,6 +145,12 @@ CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
                                   .arg(int(ExitSoftware)))
                                .toUtf8();
     std::atexit(guardExit);
+    hostName = programName;
+    std::set_terminate(endOnException);
+#ifndef Q_OS_WIN
+    // MinGW's C runtime has no quick_exit.
+    std::at_quick_exit(guardExit);
+#endif
     bool joined = false;
     for (int i = 0; i < argc; ++i) {
         const QByteArray name = findQtValueOption(argv[i]);
@@ -186,6 +250,7 @@ bool CHostStartup::parse(QCommandLineParser *parser, QString *error)
 bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error)
 {
     m_strict = parser.isSet(QStringLiteral("strict"));
+    m_catalog = catalog;
     // Translations and plug-ins are the first code of others that a host runs.
     exitGuardArmed = true;
     const QString language = parser.value(QStringLiteral("lang"));
@@ -215,6 +280,24 @@ bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catal
     return true;
 }
 
+QString CHostStartup::getFileOption(const QCommandLineParser &parser, const QString &option)
+{
+    return makeAbsolute(parser.value(option));
+}
+
+QStringList CHostStartup::getFileOptions(const QCommandLineParser &parser, const QString &option)
+{
+    QStringList fileNames;
+    for (const QString &value : parser.values(option))
+        fileNames.append(makeAbsolute(value));
+    return fileNames;
+}
+
+QString CHostStartup::getFileArgument(const QCommandLineParser &parser, int index)
+{
+    return makeAbsolute(parser.positionalArguments().value(index));
+}
+
 bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
 {
     for (CBlockPlugin *plugin : catalog.getPlugins()) {
@@ -227,6 +310,8 @@ bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
 CEditScript::EResult CHostStartup::applyScript(const CEditScript &script, CBlock *block,
                                                int *appliedCount, QString *message) const
 {
+    const CPluginActivity activity(findFileOf(m_catalog, block),
+                                   QStringLiteral("applying the edits"));
     QStringList notes;
     const CEditScript::EResult result
             = script.apply(block, appliedCount, message, &notes, m_strict);
@@ -289,4 +374,14 @@ int CHostStartup::failWrite(const QString &message) const
 {
     printMessage(message);
     return ExitSoftware;
+}
+
+void CHostStartup::finish(int status) const
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0)
+        status = failWrite(QStringLiteral("cannot write to standard output: %1")
+                                   .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    std::fflush(stderr);
+    endProcess(status);
 }

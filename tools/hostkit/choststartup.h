@@ -30,9 +30,9 @@ public:
     // A standard stream that is closed is held open on the null device for reading, so that
     // no file the host opens becomes it and writes to it fail.
     CHostStartup(const QString &programName, int argc, char *argv[]);
-    // A plug-in that ends the process (exit()) while the host runs no longer decides its exit
-    // status: from start() until this object is destroyed, such an exit says so on stderr and
-    // ends the process with ExitSoftware.
+    // A plug-in that ends the process (exit() or quick_exit()) while the host runs no longer
+    // decides its exit status: from start() until this object is destroyed or finish() is
+    // called, such an exit says so on stderr and ends the process with ExitSoftware.
     ~CHostStartup();
     Q_DISABLE_COPY(CHostStartup)
 
@@ -57,6 +57,13 @@ public:
     // block plug-in at all; a library in a folder that is no block plug-in is reported as
     // skipped.
     bool start(const QCommandLineParser &parser, CPluginCatalog *catalog, QString *error);
+    // A file name the command line gives, as the value of the option or as the positional
+    // argument at index (empty when it gives none), made absolute against the folder the host
+    // started in, which the constructor notes before any plug-in runs: a plug-in that changes
+    // the current folder changes no file the user named.
+    static QString getFileOption(const QCommandLineParser &parser, const QString &option);
+    static QStringList getFileOptions(const QCommandLineParser &parser, const QString &option);
+    static QString getFileArgument(const QCommandLineParser &parser, int index);
     // Loads every plug-in found; false with the first one that does not load.
     static bool loadPlugins(const CPluginCatalog &catalog, QString *error);
     // The one plug-in found when blockType is empty, or the one offering blockType; null with
@@ -65,7 +72,8 @@ public:
                                       QString *error);
 
     // Applies the script as CEditScript::apply does, saying on stderr which edits made a new
-    // property, or, with --strict, refusing the first of them.
+    // property, or, with --strict, refusing the first of them. An exception that escapes the
+    // block ends the host naming the plug-in of the block's class among those found by start().
     CEditScript::EResult applyScript(const CEditScript &script, CBlock *block, int *appliedCount,
                                      QString *message) const;
     static EExitStatus getExitStatus(CEditScript::EResult result);
@@ -75,6 +83,9 @@ public:
     int fail(const QString &message) const;
     // Prints the message and returns ExitSoftware, for an output that could not be written.
     int failWrite(const QString &message) const;
+    // Ends the process with the status the host decided, after flushing stdout (ExitSoftware
+    // when that fails), without unloading the plug-ins: no plug-in code runs after this.
+    [[noreturn]] void finish(int status) const;
 
 private:
     QString m_programName;
@@ -82,6 +93,7 @@ private:
     QVector<char *> m_pointers;
     int m_count;
     bool m_strict;
+    const CPluginCatalog *m_catalog;
 };
 
 #endif // CHOSTSTARTUP_H

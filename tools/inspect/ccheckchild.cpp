@@ -1,7 +1,8 @@
 #include "ccheckchild.h"
 
+#include "cchildprocess.h"
+
 #include <QtCore/QCoreApplication>
-#include <QtCore/QProcess>
 
 #include <csignal>
 
@@ -32,6 +33,7 @@ QString signalName(int number)
 CCheckChild::CCheckChild(const QStringList &arguments)
     : m_arguments(arguments)
     , m_exitCode(-1)
+    , m_secret(CCheckChannel::makeSecret())
 { }
 
 QString CCheckChild::getFilePath(const QString &name) const
@@ -44,23 +46,22 @@ CCheckChild::EEnd CCheckChild::run(int timeoutMilliseconds, bool quiet,
 {
     if (!m_dir.isValid())
         return EndNotStarted;
-    QProcess process;
-    process.setStandardOutputFile(QProcess::nullDevice());
+    CChildProcess process;
     if (quiet)
         process.setStandardErrorFile(QProcess::nullDevice());
     else
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(),
-                  QStringList{QStringLiteral("--check"), QStringLiteral("--report"),
-                              getFilePath(QStringLiteral("report"))}
-                          + m_arguments + arguments);
-    if (!process.waitForStarted(-1))
+    if (!process.startTree(QCoreApplication::applicationFilePath(),
+                           QStringList{QStringLiteral("--check"), QStringLiteral("--check-child")}
+                                   + m_arguments + arguments))
         return EndNotStarted;
-    if (!process.waitForFinished(timeoutMilliseconds)) {
-        process.kill();
-        process.waitForFinished(-1);
+    process.write(m_secret + '\n');
+    process.closeWriteChannel();
+    const bool finished = process.waitForFinished(timeoutMilliseconds);
+    process.killTree();
+    m_output = process.readAllStandardOutput();
+    if (!finished)
         return EndHung;
-    }
     m_exitCode = process.exitCode();
     return process.exitStatus() == QProcess::NormalExit ? EndExited : EndCrashed;
 }
@@ -70,9 +71,9 @@ int CCheckChild::getExitCode() const
     return m_exitCode;
 }
 
-CCheckChannel::SReading CCheckChild::getReading() const
+CCheckChannel::SReading CCheckChild::getReading(const QString &fileName) const
 {
-    return CCheckChannel::read(getFilePath(QStringLiteral("report")));
+    return CCheckChannel::read(m_output, m_secret, fileName);
 }
 
 QString CCheckChild::describeEnd(EEnd end, int timeoutMilliseconds) const

@@ -6,9 +6,10 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 
-// One child fbd-inspect --check that reports through a CCheckChannel in a temporary folder of
-// its own. The child's stdout, which a plug-in may write to, is dropped; its stderr is passed
-// on, or dropped when the child is quiet. A child still running after the time limit is ended.
+// One child fbd-inspect --check that reports through a CCheckChannel, with a temporary folder
+// of its own for the files it shares with this process. Its stderr is passed on, or dropped
+// when the child is quiet. When the child has ended, or is still running after the time
+// limit, everything it started is ended with it.
 class CCheckChild
 {
 public:
@@ -22,7 +23,8 @@ public:
     QString getFilePath(const QString &name) const;
     EEnd run(int timeoutMilliseconds, bool quiet, const QStringList &arguments);
     int getExitCode() const;
-    CCheckChannel::SReading getReading() const;
+    // What the child said about the plug-in file this process named to it.
+    CCheckChannel::SReading getReading(const QString &fileName) const;
     // "exited with status 0", "crashed with SIGABRT", "still running after 60 s".
     QString describeEnd(EEnd end, int timeoutMilliseconds) const;
 
@@ -30,6 +32,8 @@ private:
     QStringList m_arguments;
     QTemporaryDir m_dir;
     int m_exitCode;
+    QByteArray m_secret;
+    QByteArray m_output;
 };
 
 #endif // CCHECKCHILD_H

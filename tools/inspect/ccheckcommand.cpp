@@ -3,6 +3,7 @@
 #include "ccheckchannel.h"
 #include "ccheckchild.h"
 #include "ccheckreport.h"
+#include "cchildprocess.h"
 #include "cmonkeyprocess.h"
 #include "cstandardoutput.h"
 #include "ctextreport.h"
@@ -20,8 +21,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QJsonDocument>
 
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 
 namespace {
@@ -49,18 +48,14 @@ bool parseSeconds(const QCommandLineParser &parser, const QString &name, int *se
 [[noreturn]] void abandon(const CHostStartup &startup, const QString &error)
 {
     startup.printMessage(error);
-    std::fflush(stderr);
-    std::_Exit(CHostStartup::ExitSoftware);
+    startup.finish(CHostStartup::ExitSoftware);
 }
 
 // The verdict of a plug-in whose child ended before it was done: the rule it was in fails
 // with what happened, and the rules after it are skipped.
-CPluginVerdict unfinished(const CBlockPlugin &plugin, const CCheckChannel::SReading &reading,
-                          const QString &end)
+CPluginVerdict unfinished(const CCheckChannel::SReading &reading, const QString &end)
 {
     CPluginVerdict verdict = reading.verdict;
-    if (verdict.getFileName().isEmpty())
-        verdict = CPluginVerdict(plugin.getFileName());
     const QStringList rules = CConformanceCheck::getRuleNames();
     const QString rule = reading.rule.isEmpty() ? rules.first() : reading.rule;
     const QString activity
@@ -120,7 +115,10 @@ void CCheckCommand::addOptions(QCommandLineParser *parser)
                              "leaves).")
                       .arg(defaultTimeout),
               QStringLiteral("t")}});
-    for (const char *name : {"report", "journal", "replay"}) {
+    QCommandLineOption child(QStringLiteral("check-child"));
+    child.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser->addOption(child);
+    for (const char *name : {"journal", "replay"}) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("file"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser->addOption(option);
@@ -163,10 +161,13 @@ bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QStr
         || !parseSeconds(parser, QStringLiteral("monkey-timeout"), &m_monkeyTimeout, error))
         return false;
     m_language = parser.value(QStringLiteral("lang"));
-    m_report = parser.value(QStringLiteral("report"));
-    m_journal = parser.value(QStringLiteral("journal"));
-    m_replay = parser.value(QStringLiteral("replay"));
-    return true;
+    m_journal = CHostStartup::getFileOption(parser, QStringLiteral("journal"));
+    m_replay = CHostStartup::getFileOption(parser, QStringLiteral("replay"));
+    if (!m_enabled || !parser.isSet(QStringLiteral("check-child")))
+        return true;
+    CChildProcess::setNested();
+    m_channel.reset(new CCheckChannel);
+    return m_channel->open(error);
 }
 
 bool CCheckCommand::isEnabled() const
@@ -181,7 +182,7 @@ CPluginCatalog::EFilter CCheckCommand::getCatalogFilter() const
 
 int CCheckCommand::run(const CHostStartup &startup, const CPluginCatalog &catalog, bool json) const
 {
-    if (!m_report.isEmpty())
+    if (m_channel)
         return runChild(startup, catalog);
     QVector<CPluginVerdict> verdicts;
     for (const CBlockPlugin *plugin : catalog.getPlugins())
@@ -212,20 +213,20 @@ CPluginVerdict CCheckCommand::checkInChild(const CBlockPlugin &plugin) const
              QString::number(m_editCount), QStringLiteral("--seed"), QString::number(m_seed),
              QStringLiteral("--timeout"), QString::number(m_timeout),
              QStringLiteral("--monkey-timeout"), QString::number(m_monkeyTimeout)});
-    const CCheckChannel::SReading reading = child.getReading();
+    const CCheckChannel::SReading reading = child.getReading(plugin.getFileName());
+    if (!reading.forgery.isEmpty())
+        return unfinished(reading, reading.forgery);
     if (reading.done)
         return reading.verdict;
-    return unfinished(plugin, reading, child.describeEnd(end, limit));
+    return unfinished(reading, child.describeEnd(end, limit));
 }
 
 int CCheckCommand::runChild(const CHostStartup &startup, const CPluginCatalog &catalog) const
 {
     // The parent names the status a plug-in exits with.
     CHostStartup::allowPluginExit();
-    CCheckChannel channel(m_report);
+    CCheckChannel &channel = *m_channel;
     QString error;
-    if (!channel.open(&error))
-        return startup.failWrite(error);
     CBlockPlugin *plugin = catalog.getPlugins().first();
     if (!m_replay.isEmpty())
         return replay(startup, plugin, &channel);

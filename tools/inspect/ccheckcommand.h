@@ -1,19 +1,22 @@
 #ifndef CCHECKCOMMAND_H
 #define CCHECKCOMMAND_H
 
+#include "ccheckchannel.h"
+
 #include <cconformancecheck.h>
 #include <cplugincatalog.h>
 
-class CCheckChannel;
+#include <memory>
+
 class CHostStartup;
 class QCommandLineParser;
 class QFile;
 
 // fbd-inspect --check [--monkey N] [--seed S] [--timeout T] [--monkey-timeout T]: checks every
 // plug-in found against the conformance rules and prints the verdicts. Each plug-in is checked
-// in a child fbd-inspect of its own, which takes hidden options: --report FILE, the channel it
-// reports through; --journal FILE, where a monkey's child keeps its edits; and --replay FILE,
-// which replays such edits on a new block.
+// in a child fbd-inspect of its own, which takes hidden options: --check-child, which makes it
+// report through the channel its parent gave it; --journal FILE, where a monkey's child keeps
+// its edits; and --replay FILE, which replays such edits on a new block.
 class CCheckCommand
 {
 public:
@@ -21,7 +24,8 @@ public:
 
     static QString getDescription();
     static void addOptions(QCommandLineParser *parser);
-    // otherMode: an option of another mode was given, which --check does not take.
+    // otherMode: an option of another mode was given, which --check does not take. A child
+    // takes its channel here, before any plug-in is looked at.
     bool parse(const QCommandLineParser &parser, bool otherMode, QString *error);
 
     bool isEnabled() const;
@@ -45,7 +49,7 @@ private:
     int m_timeout;
     int m_monkeyTimeout;
     QString m_language;
-    QString m_report;
+    std::unique_ptr<CCheckChannel> m_channel;
     QString m_journal;
     QString m_replay;
 };

@@ -7,6 +7,7 @@
 #include <cblockplugin.h>
 #include <choststartup.h>
 #include <cnotificationrecorder.h>
+#include <cpluginactivity.h>
 
 #include <cblock.h>
 
@@ -51,7 +52,7 @@ void CInspectCommand::addOptions(QCommandLineParser *parser)
 
 bool CInspectCommand::readEdits(const QCommandLineParser &parser, QString *error)
 {
-    for (const QString &file : parser.values(QStringLiteral("edits"))) {
+    for (const QString &file : CHostStartup::getFileOptions(parser, QStringLiteral("edits"))) {
         if (!m_script.addFile(file, error))
             return false;
     }
@@ -99,8 +100,10 @@ int CInspectCommand::listPlugins(const CHostStartup &startup, const CPluginCatal
     if (!CHostStartup::loadPlugins(catalog, &error))
         return startup.fail(error);
     QJsonArray plugins;
-    for (CBlockPlugin *plugin : catalog.getPlugins())
+    for (CBlockPlugin *plugin : catalog.getPlugins()) {
+        const CPluginActivity activity(plugin->getFileName(), QStringLiteral("listing it"));
         plugins.append(CInspectReport::describePlugin(*plugin));
+    }
     const bool printed = m_json
             ? CStandardOutput::printJson(QJsonDocument(plugins), &error)
             : CStandardOutput::print(CTextReport::renderPlugins(plugins), &error);
@@ -118,6 +121,7 @@ int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &
     if (!block)
         return startup.fail(error);
 
+    const CPluginActivity activity(plugin->getFileName(), QStringLiteral("reading its block"));
     CNotificationRecorder recorder(block);
     int appliedCount = 0;
     QString message;

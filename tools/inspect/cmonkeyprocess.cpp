@@ -44,8 +44,8 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
                         {QStringLiteral("--plugin"), file, QStringLiteral("--monkey"),
                          QString::number(editCount), QStringLiteral("--seed"),
                          QString::number(seed), QStringLiteral("--journal"), journal});
-    const CCheckChannel::SReading reading = child.getReading();
-    if (reading.done) {
+    const CCheckChannel::SReading reading = child.getReading(file);
+    if (reading.done && reading.forgery.isEmpty()) {
         *sequence = reading.verdict.getMonkeySequence();
         for (const CRuleResult &result : reading.verdict.getResults()) {
             if (result.getRule() == CConformanceCheck::getMonkeyRule())
@@ -62,6 +62,8 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
     const QString where = QStringLiteral("edit %1 of %2, seed %3")
                                   .arg(QString::number(edits.size()), QString::number(editCount),
                                        QString::number(seed));
+    if (!reading.forgery.isEmpty())
+        return CRuleResult::failed(QStringLiteral("%1: %2").arg(where, reading.forgery));
     if (end == CCheckChild::EndHung) {
         *sequence = edits;
         return CRuleResult::failed(QStringLiteral("%1: the block did not return within %2 s")
@@ -87,5 +89,5 @@ bool CMonkeyProcess::replayFails(const QString &fileName, const QVector<CEdit> &
         return false;
     child.run(getTimeLimit(), true,
               {QStringLiteral("--plugin"), fileName, QStringLiteral("--replay"), replay});
-    return !child.getReading().done;
+    return !child.getReading(fileName).done;
 }

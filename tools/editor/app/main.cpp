@@ -148,7 +148,7 @@ int applyScript(const CHostStartup &startup, const QCommandLineParser &parser, C
 {
     CEditScript script;
     QString message;
-    if (!script.addFile(parser.value(scriptOption), &message))
+    if (!script.addFile(CHostStartup::getFileOption(parser, scriptOption), &message))
         return startup.fail(message);
     int applied = 0;
     const CEditScript::EResult result = startup.applyScript(script, block, &applied, &message);
@@ -195,7 +195,7 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
     CDiagram diagram(CDiagramFile::getFactory(catalog));
     QStringList problems;
     QString error;
-    if (!diagram.open(parser.positionalArguments().first(), &problems, &error))
+    if (!diagram.open(CHostStartup::getFileArgument(parser, 0), &problems, &error))
         return startup.fail(error);
     for (const QString &problem : problems)
         startup.printMessage(problem);
@@ -205,7 +205,7 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
         if (status != CHostStartup::ExitOk)
             return status;
     }
-    if (!CDiagramFile::save(parser.value(saveOption), diagram, &error)) {
+    if (!CDiagramFile::save(CHostStartup::getFileOption(parser, saveOption), diagram, &error)) {
         startup.printMessage(error);
         return CHostStartup::ExitNotSaved;
     }
@@ -217,7 +217,7 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
 bool openAndEdit(const CHostStartup &startup, const QCommandLineParser &parser,
                  const QString &blockType, CMainWindow *window, int *status)
 {
-    const QString diagram = parser.positionalArguments().value(0);
+    const QString diagram = CHostStartup::getFileArgument(parser, 0);
     QStringList problems;
     const bool opened = diagram.isEmpty() || window->openDiagram(diagram, &problems);
     for (const QString &problem : problems)
@@ -319,12 +319,12 @@ int main(int argc, char *argv[])
     if (!parseOptions(&parser, &error) || !installLanguage(parser, &error)
         || !startup.start(parser, &catalog, &error) || !CHostStartup::loadPlugins(catalog, &error)
         || !chooseBlockType(parser, catalog, &blockType, &error))
-        return startup.fail(error);
+        startup.finish(startup.fail(error));
     if (parser.isSet(saveOption))
-        return runBatch(startup, parser, catalog);
+        startup.finish(runBatch(startup, parser, catalog));
 
     CMainWindow window(catalog);
-    const QString screenshot = parser.value(screenshotOption);
+    const QString screenshot = CHostStartup::getFileOption(parser, screenshotOption);
     if (!screenshot.isEmpty()) {
         int status = CHostStartup::ExitFailed;
         // A script that failed leaves no picture of a half-edited diagram.
@@ -332,7 +332,7 @@ int main(int argc, char *argv[])
             && status == CHostStartup::ExitOk
             && !saveScreenshot(startup, &window, screenshot))
             status = CHostStartup::ExitFailed;
-        return status;
+        startup.finish(status);
     }
     // The window shows first; a long open then shows its progress in it.
     window.resize(windowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));

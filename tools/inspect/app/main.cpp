@@ -25,5 +25,5 @@ int main(int argc, char *argv[])
     CPluginCatalog catalog(command.getCatalogFilter());
     if (!startup.start(parser, &catalog, &error))
         return startup.fail(error);
-    return command.run(startup, catalog);
+    startup.finish(command.run(startup, catalog));
 }
