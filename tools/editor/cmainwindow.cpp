@@ -5,12 +5,16 @@
 #include "cdiagram.h"
 #include "cdiagramclipboard.h"
 #include "cdiagramfile.h"
+#include "cdiagramproblems.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
+#include "cdiagramexporter.h"
 #include "cerrorwords.h"
+#include "cexportdialog.h"
 #include "cmoveblockscommand.h"
 #include "coverviewview.h"
 #include "cplaceblockscommand.h"
+#include "cproblemspanel.h"
 #include "cportstyle.h"
 #include "cpropertypanel.h"
 #include "crecentfiles.h"
@@ -57,6 +61,7 @@ const qint64 exposeTimeout = 5000;
 const qreal docksShare = 0.6;
 const int paletteWidth = 200;
 const int panelWidth = 360;
+const int problemsHeight = 110;
 
 QString diagramFilter()
 {
@@ -123,6 +128,8 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     , m_deleteAction(nullptr)
     , m_selectAllAction(nullptr)
     , m_overviewDock(nullptr)
+    , m_problems(new CDiagramProblems(m_diagram, this))
+    , m_problemsDock(nullptr)
     , m_dockWidths({paletteWidth, panelWidth})
     , m_movingSeparator(false)
 {
@@ -132,6 +139,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     createPalette();
     createPropertyPanel();
     createOverview();
+    createProblemsPanel();
     createActions();
     statusBar()->addPermanentWidget(m_zoomLabel);
 
@@ -282,6 +290,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         return false;
     }
     progress.reset();
+    m_problems->setFileProblems(*problems);
     m_view->fitDiagram();
     showOpenProblems(fileName, *problems);
     spreadOverlaps(fileName);
@@ -372,6 +381,38 @@ void CMainWindow::createOverview()
     addDockWidget(Qt::RightDockWidgetArea, m_overviewDock, Qt::Vertical);
 }
 
+// Below the canvas only, leaving the side docks their height, and outside the docks whose
+// widths the window keeps.
+void CMainWindow::createProblemsPanel()
+{
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    auto *panel = new CProblemsPanel(m_problems);
+    connect(panel, &CProblemsPanel::signalBlockActivated, this, &CMainWindow::showBlock);
+    m_problemsDock = new QDockWidget(tr("问题"), this);
+    m_problemsDock->setObjectName(QStringLiteral("problemsDock"));
+    m_problemsDock->setWidget(panel);
+    addDockWidget(Qt::BottomDockWidgetArea, m_problemsDock);
+    resizeDocks({m_problemsDock}, {problemsHeight}, Qt::Vertical);
+    auto *count = new QLabel;
+    count->setObjectName(QStringLiteral("problemCount"));
+    statusBar()->addPermanentWidget(count);
+    const auto showCount = [this, count] {
+        count->setText(tr("%n 个问题", nullptr, m_problems->getCount()));
+    };
+    connect(m_problems, &CDiagramProblems::signalChanged, count, showCount);
+    showCount();
+}
+
+void CMainWindow::showBlock(int id)
+{
+    CBlockItem *item = m_scene->findBlockItem(id);
+    if (!item)
+        return;
+    m_scene->selectBlocks({id});
+    m_view->centerOn(item);
+}
+
 QDockWidget *CMainWindow::addDock(const QString &title, const QString &name, QWidget *contents,
                                   Qt::DockWidgetArea area)
 {
@@ -417,6 +458,8 @@ void CMainWindow::createFileActions()
     addCommand(file, tr("另存为(&A)..."), QStringLiteral("saveAs"),
                keysFor(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)}),
                [this] { saveAs(); });
+    addCommand(file, tr("导出(&E)..."), QStringLiteral("export"),
+               {QKeySequence(Qt::CTRL + Qt::Key_E)}, [this] { exportDiagram(); });
     file->addSeparator();
     addCommand(file, tr("退出(&Q)"), QStringLiteral("quit"),
                keysFor(QKeySequence::Quit, {QKeySequence(Qt::CTRL + Qt::Key_Q)}),
@@ -550,6 +593,11 @@ void CMainWindow::createViewActions()
     overview->setText(tr("概览(&V)"));
     overview->setObjectName(QStringLiteral("overview"));
     view->addAction(overview);
+    QAction *problems = m_problemsDock->toggleViewAction();
+    problems->setText(tr("问题(&P)"));
+    problems->setObjectName(QStringLiteral("problems"));
+    problems->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_M));
+    view->addAction(problems);
 }
 
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)
@@ -833,17 +881,43 @@ bool CMainWindow::saveAs()
     QString fileName = dialog.selectedFiles().first();
     if (!fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
         fileName += QLatin1String(".json");
-    const bool saved = confirmReplace(fileName) && saveDiagram(fileName);
+    const bool saved = confirmReplace(fileName, tr("另存为")) && saveDiagram(fileName);
     if (saved)
         m_recentFiles->addFile(m_diagram->getFileName());
     return saved;
 }
 
-bool CMainWindow::confirmReplace(const QString &fileName)
+void CMainWindow::exportDiagram()
+{
+    endGrab();
+    const QString diagramName = m_diagram->getFileName();
+    const QFileInfo diagramFile(diagramName);
+    const QString suggested = diagramName.isEmpty()
+            ? QString()
+            : diagramFile.absoluteDir().filePath(diagramFile.completeBaseName()
+                                                  + QLatin1String(".png"));
+    const QVector<int> selected = m_scene->getSelectedBlockIds();
+    CExportDialog dialog(suggested, !selected.isEmpty(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString fileName = dialog.getFileName();
+    if (!confirmReplace(fileName, tr("导出")))
+        return;
+    QString error;
+    if (!CDiagramExporter::exportScene(m_scene, dialog.isSelectionOnly() ? selected : QVector<int>(),
+                                       dialog.getScale(), fileName, &error)) {
+        showMessage(error);
+        showReport(tr("未导出"), error, QString());
+        return;
+    }
+    showMessage(tr("已导出 %1").arg(QDir::toNativeSeparators(fileName)));
+}
+
+bool CMainWindow::confirmReplace(const QString &fileName, const QString &title)
 {
     if (!QFileInfo::exists(fileName))
         return true;
-    QMessageBox box(QMessageBox::Warning, tr("另存为"),
+    QMessageBox box(QMessageBox::Warning, title,
                     tr("%1 已存在。要替换它吗？").arg(QDir::toNativeSeparators(fileName)),
                     QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("confirmReplace"));

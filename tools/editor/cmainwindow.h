@@ -12,6 +12,7 @@ class CBlockItem;
 class CBlockPalette;
 class CDiagram;
 class CDiagramClipboard;
+class CDiagramProblems;
 class CDiagramScene;
 class CDiagramView;
 class CPluginCatalog;
@@ -42,6 +43,7 @@ public:
     CDiagramView *getView() const { return m_view; }
     CBlockPalette *getPalette() const { return m_palette; }
     CPropertyPanel *getPropertyPanel() const { return m_panel; }
+    CDiagramProblems *getProblems() const { return m_problems; }
     QUndoStack *getUndoStack() const;
 
     // Places a new block through the undo history and selects it; null if it cannot be made.
@@ -74,6 +76,8 @@ private:
     void createPalette();
     void createPropertyPanel();
     void createOverview();
+    void createProblemsPanel();
+    void showBlock(int id);
     QDockWidget *addDock(const QString &title, const QString &name, QWidget *contents,
                          Qt::DockWidgetArea area);
     void createActions();
@@ -109,10 +113,11 @@ private:
     void showWireMenu();
     bool confirmDiscard();
     bool confirmLosses();
-    bool confirmReplace(const QString &fileName);
+    bool confirmReplace(const QString &fileName, const QString &title);
     void openFromDialog();
     bool save();
     bool saveAs();
+    void exportDiagram();
     void updateTitle();
 
     const CPluginCatalog &m_catalog;
@@ -133,6 +138,8 @@ private:
     QList<QAction *> m_viewActions;
     QList<QDockWidget *> m_docks;
     QDockWidget *m_overviewDock;
+    CDiagramProblems *m_problems;
+    QDockWidget *m_problemsDock;
     // The widths the user gave the docks; they get them back whenever the window is wide enough.
     QList<int> m_dockWidths;
     bool m_movingSeparator;

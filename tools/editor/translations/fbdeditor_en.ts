@@ -77,6 +77,26 @@
     </message>
 </context>
 <context>
+    <name>CDiagramExporter</name>
+    <message>
+        <location filename="../cdiagramexporter.cpp" line="166"/>
+        <source>无法导出 %1：只能导出为 %2</source>
+        <translation>Cannot export %1: only %2 can be exported</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramexporter.cpp" line="172"/>
+        <location filename="../cdiagramexporter.cpp" line="184"/>
+        <location filename="../cdiagramexporter.cpp" line="192"/>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramexporter.cpp" line="185"/>
+        <source>无法导出 %1：无法生成 %2 × %3 的图片</source>
+        <translation>Cannot export %1: a picture of %2 × %3 cannot be made</translation>
+    </message>
+</context>
+<context>
     <name>CDiagramFile</name>
     <message>
         <location filename="../cdiagramfile.cpp" line="140"/>
@@ -241,6 +261,14 @@
     </message>
 </context>
 <context>
+    <name>CDiagramProblems</name>
+    <message>
+        <location filename="../cdiagramproblems.cpp" line="50"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CDrawnPort</name>
     <message>
         <location filename="../cdrawnport.cpp" line="30"/>
@@ -388,222 +416,290 @@
     </message>
 </context>
 <context>
-    <name>CMainWindow</name>
+    <name>CExportDialog</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="652"/>
-        <source>无法打开 %1：%2</source>
-        <translation>cannot open %1: %2</translation>
+        <location filename="../cexportdialog.cpp" line="22"/>
+        <source>图片 (%1)</source>
+        <translation>Pictures (%1)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="846"/>
-        <source>另存为</source>
-        <translation>Save As</translation>
+        <location filename="../cexportdialog.cpp" line="31"/>
+        <source>仅导出选中的功能块(&amp;S)</source>
+        <translation>Selected blocks &amp;only</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="847"/>
-        <source>%1 已存在。要替换它吗？</source>
-        <translation>%1 exists already. Replace it?</translation>
+        <location filename="../cexportdialog.cpp" line="35"/>
+        <location filename="../cexportdialog.cpp" line="46"/>
+        <location filename="../cexportdialog.cpp" line="82"/>
+        <source>导出</source>
+        <translation>Export</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="850"/>
-        <source>替换(&amp;R)</source>
-        <translation>&amp;Replace</translation>
+        <location filename="../cexportdialog.cpp" line="37"/>
+        <source>文件类型由后缀决定：%1</source>
+        <translation>The suffix chooses the type: %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="63"/>
-        <source>功能块图 (*.json);;所有文件 (*)</source>
-        <translation>Diagrams (*.json);;All files (*)</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="241"/>
-        <source>未保存</source>
-        <translation>Not saved</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="244"/>
-        <source>已保存 %1</source>
-        <translation>Saved %1</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="252"/>
-        <source>正在打开 %1</source>
-        <translation>Opening %1</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="90"/>
-        <location filename="../cmainwindow.cpp" line="252"/>
+        <location filename="../cexportdialog.cpp" line="47"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="281"/>
-        <location filename="../cmainwindow.cpp" line="656"/>
+        <location filename="../cexportdialog.cpp" line="48"/>
+        <source>浏览(&amp;B)...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <location filename="../cexportdialog.cpp" line="53"/>
+        <source>文件(&amp;F)：</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <location filename="../cexportdialog.cpp" line="54"/>
+        <source>比例(&amp;C)：</source>
+        <translation>S&amp;cale:</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindow</name>
+    <message>
+        <location filename="../cmainwindow.cpp" line="695"/>
+        <source>无法打开 %1：%2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="879"/>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="915"/>
+        <source>%1 已存在。要替换它吗？</source>
+        <translation>%1 exists already. Replace it?</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="918"/>
+        <source>替换(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="67"/>
+        <source>功能块图 (*.json);;所有文件 (*)</source>
+        <translation>Diagrams (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="248"/>
+        <source>未保存</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="251"/>
+        <source>已保存 %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="259"/>
+        <source>正在打开 %1</source>
+        <translation>Opening %1</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="94"/>
+        <location filename="../cmainwindow.cpp" line="259"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="288"/>
+        <location filename="../cmainwindow.cpp" line="699"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="348"/>
+        <location filename="../cmainwindow.cpp" line="356"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="350"/>
+        <location filename="../cmainwindow.cpp" line="358"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="355"/>
+        <location filename="../cmainwindow.cpp" line="363"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="363"/>
+        <location filename="../cmainwindow.cpp" line="371"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="406"/>
+        <location filename="../cmainwindow.cpp" line="442"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="407"/>
+        <location filename="../cmainwindow.cpp" line="443"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="409"/>
+        <location filename="../cmainwindow.cpp" line="445"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="411"/>
+        <location filename="../cmainwindow.cpp" line="447"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="88"/>
-        <location filename="../cmainwindow.cpp" line="415"/>
+        <location filename="../cmainwindow.cpp" line="92"/>
+        <location filename="../cmainwindow.cpp" line="451"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="87"/>
+        <location filename="../cmainwindow.cpp" line="91"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="89"/>
+        <location filename="../cmainwindow.cpp" line="93"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="417"/>
+        <location filename="../cmainwindow.cpp" line="453"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="421"/>
+        <location filename="../cmainwindow.cpp" line="459"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="428"/>
+        <location filename="../cmainwindow.cpp" line="466"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="469"/>
+        <location filename="../cmainwindow.cpp" line="507"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="469"/>
+        <location filename="../cmainwindow.cpp" line="507"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="434"/>
+        <location filename="../cmainwindow.cpp" line="472"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="142"/>
+        <location filename="../cmainwindow.cpp" line="149"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="369"/>
+        <location filename="../cmainwindow.cpp" line="377"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="437"/>
+        <location filename="../cmainwindow.cpp" line="388"/>
+        <source>问题</source>
+        <translation>Problems</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../cmainwindow.cpp" line="396"/>
+        <source>%n 个问题</source>
+        <translation>
+            <numerusform>%n problem</numerusform>
+            <numerusform>%n problems</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="456"/>
+        <source>导出(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="475"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="441"/>
+        <location filename="../cmainwindow.cpp" line="479"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="445"/>
+        <location filename="../cmainwindow.cpp" line="483"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="452"/>
+        <location filename="../cmainwindow.cpp" line="490"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="457"/>
+        <location filename="../cmainwindow.cpp" line="495"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="533"/>
+        <location filename="../cmainwindow.cpp" line="571"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="535"/>
+        <location filename="../cmainwindow.cpp" line="573"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="538"/>
+        <location filename="../cmainwindow.cpp" line="576"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="540"/>
+        <location filename="../cmainwindow.cpp" line="578"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="544"/>
+        <location filename="../cmainwindow.cpp" line="582"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="550"/>
+        <location filename="../cmainwindow.cpp" line="588"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="599"/>
+        <location filename="../cmainwindow.cpp" line="592"/>
+        <source>问题(&amp;P)</source>
+        <translation>&amp;Problems</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="642"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="732"/>
+        <location filename="../cmainwindow.cpp" line="775"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="735"/>
+        <location filename="../cmainwindow.cpp" line="778"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -611,12 +707,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="744"/>
+        <location filename="../cmainwindow.cpp" line="787"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="747"/>
+        <location filename="../cmainwindow.cpp" line="790"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -624,57 +720,72 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="748"/>
+        <location filename="../cmainwindow.cpp" line="791"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="748"/>
+        <location filename="../cmainwindow.cpp" line="791"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="778"/>
+        <location filename="../cmainwindow.cpp" line="821"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="778"/>
+        <location filename="../cmainwindow.cpp" line="821"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="788"/>
+        <location filename="../cmainwindow.cpp" line="831"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="789"/>
+        <location filename="../cmainwindow.cpp" line="832"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="804"/>
+        <location filename="../cmainwindow.cpp" line="847"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="827"/>
+        <location filename="../cmainwindow.cpp" line="870"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="860"/>
+        <location filename="../cmainwindow.cpp" line="898"/>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="904"/>
+        <source>未导出</source>
+        <translation>Not exported</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="907"/>
+        <source>已导出 %1</source>
+        <translation>Exported %1</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="928"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="448"/>
+        <location filename="../cmainwindow.cpp" line="486"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="504"/>
+        <location filename="../cmainwindow.cpp" line="542"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
@@ -739,6 +850,19 @@
         <location filename="../cportstyle.cpp" line="42"/>
         <source>类型 %1</source>
         <translation>type %1</translation>
+    </message>
+</context>
+<context>
+    <name>CProblemsPanel</name>
+    <message>
+        <location filename="../cproblemspanel.cpp" line="14"/>
+        <source>功能块</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <location filename="../cproblemspanel.cpp" line="14"/>
+        <source>问题</source>
+        <translation>Problems</translation>
     </message>
 </context>
 <context>

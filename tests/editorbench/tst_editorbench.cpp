@@ -1,0 +1,285 @@
+#include "editortestcase.h"
+
+#include "cdiagramexporter.h"
+#include "cdiagramproblems.h"
+#include "cexportdialog.h"
+#include "cproblemspanel.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialogButtonBox>
+
+class tst_EditorBench : public QObject, public EditorTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { startCase(); }
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
+    void problemsFollowEdits();
+    void problemsOfTheOpen();
+    void batchProblems_data();
+    void batchProblems();
+    void exportFromWindow_data();
+    void exportFromWindow();
+    void batchExport_data();
+    void batchExport();
+
+private:
+    QTreeWidget *problemsPanel() const
+    {
+        return m_window->findChild<CProblemsPanel *>(QStringLiteral("problems"));
+    }
+    QStringList problemRows() const;
+    QString problemCount() const
+    {
+        return m_window->statusBar()->findChild<QLabel *>(QStringLiteral("problemCount"))->text();
+    }
+    QString writeFile(const QString &name, const QByteArray &contents) const;
+};
+
+namespace {
+
+const QString unset = QStringLiteral("拆分个数必须大于0");
+
+QByteArray twoSplitsAndStrays()
+{
+    return diagram(R"({"type": "alarmsplit", "x": 0, "y": 0, "properties": {"OutputNum": "abc"}},
+                      5,
+                      {"type": "alarmsplit", "x": 3000, "y": 2000, "properties": {}})");
+}
+
+} // namespace
+
+QStringList tst_EditorBench::problemRows() const
+{
+    QStringList rows;
+    QTreeWidget *panel = problemsPanel();
+    for (int i = 0; i < panel->topLevelItemCount(); ++i)
+        rows << panel->topLevelItem(i)->text(0) + QLatin1Char(' ') + panel->topLevelItem(i)->text(1);
+    return rows;
+}
+
+QString tst_EditorBench::writeFile(const QString &name, const QByteArray &contents) const
+{
+    const QString fileName = m_dir.filePath(name);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        return QString();
+    return fileName;
+}
+
+// Each block's check as the panel edits it, numbered as the canvas numbers blocks of a type.
+void tst_EditorBench::problemsFollowEdits()
+{
+    CBlockItem *first = placeBlock();
+    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 ") + unset});
+    QCOMPARE(problemCount(), QStringLiteral("1 个问题"));
+    driver().typeCount(2);
+    QTRY_COMPARE(problemRows(), QStringList());
+    QCOMPARE(problemCount(), QStringLiteral("0 个问题"));
+    driver().trigger("undo");
+    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 ") + unset});
+    driver().trigger("redo");
+    QTRY_COMPARE(problemRows(), QStringList());
+
+    m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(300, 40));
+    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 #2 ") + unset});
+    driver().select(first);
+    driver().trigger("delete");
+    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 ") + unset});
+    driver().trigger("undo");
+    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 #2 ") + unset});
+}
+
+// What the open listed stays beside the blocks' checks until the diagram is replaced; a
+// double-click on a block's row shows that block.
+void tst_EditorBench::problemsOfTheOpen()
+{
+    const QString fileName = writeFile(QStringLiteral("strays.json"), twoSplitsAndStrays());
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    QCOMPARE(problems.size(), 2);
+    const QStringList expected{QStringLiteral("strays.json ") + problems.at(0),
+                               QStringLiteral("strays.json ") + problems.at(1),
+                               QStringLiteral("告警拆分 #1 ") + unset,
+                               QStringLiteral("告警拆分 #2 ") + unset};
+    QTRY_COMPARE(problemRows(), expected);
+    QCOMPARE(problemCount(), QStringLiteral("4 个问题"));
+    if (auto *report = m_window->findChild<QMessageBox *>(QStringLiteral("openReport")))
+        report->close();
+
+    for (int i = 0; i < 6; ++i)
+        driver().trigger("zoomIn");
+    CBlockItem *far = m_window->getScene()->getBlockItems().last();
+    QVERIFY(!view()->getVisibleRect().contains(far->sceneBoundingRect().center()));
+    QTreeWidget *panel = problemsPanel();
+    const auto doubleClick = [panel](int row) {
+        panel->scrollToItem(panel->topLevelItem(row));
+        const QPoint at = panel->visualItemRect(panel->topLevelItem(row)).center();
+        // A person's double-click: QTest's sends only its second press.
+        QTest::mouseClick(panel->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(panel->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    doubleClick(3);
+    QCOMPARE(m_window->getScene()->getSelectedBlockIds(), QVector<int>{far->getId()});
+    QVERIFY(view()->getVisibleRect().contains(far->sceneBoundingRect().center()));
+    doubleClick(0);
+    QCOMPARE(m_window->getScene()->getSelectedBlockIds(), QVector<int>{far->getId()});
+
+    // The open's problems make the diagram one that saving would change.
+    QTimer::singleShot(0, this, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box)
+            box->button(QMessageBox::Discard)->click();
+    });
+    driver().trigger("new");
+    QTRY_COMPARE(problemRows(), QStringList());
+}
+
+void tst_EditorBench::batchProblems_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("none") << diagram(alarmSplit(R"("OutputNum": "2")")) << 0 << QStringList();
+    QTest::newRow("blocks and file")
+            << twoSplitsAndStrays() << 1
+            << QStringList{QStringLiteral("batch.json：功能块 1："),
+                           QStringLiteral("batch.json：功能块 2：已略去，它不是功能块"),
+                           QStringLiteral("告警拆分 #1：") + unset,
+                           QStringLiteral("告警拆分 #2：") + unset};
+    QTest::newRow("no diagram") << QByteArray("[") << 2 << QStringList();
+}
+
+// The rows of the panel on stdout, without a window.
+void tst_EditorBench::batchProblems()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(int, status);
+    QFETCH(QStringList, rows);
+    QVERIFY(!writeFile(QStringLiteral("batch.json"), contents).isEmpty());
+    QString err;
+    QString out;
+    QCOMPARE(runEditor({QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                        QStringLiteral("@tmp/batch.json"), QStringLiteral("--problems")},
+                       &err, true, &out),
+             status);
+    QStringList lines = out.split(QLatin1Char('\n'));
+    lines.removeAll(QString());
+    QCOMPARE(lines.size(), rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        QVERIFY2(lines.at(i).startsWith(rows.at(i)), qPrintable(lines.at(i)));
+    QCOMPARE(err.isEmpty(), status != 2);
+}
+
+void tst_EditorBench::exportFromWindow_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<bool>("selectionOnly");
+    QTest::newRow("png") << "png" << 100 << false;
+    QTest::newRow("png at 200 %") << "png" << 200 << false;
+    QTest::newRow("png of the selection") << "png" << 100 << true;
+    QTest::newRow("svg") << "svg" << 100 << false;
+    QTest::newRow("pdf") << "pdf" << 50 << true;
+}
+
+// File > Export as the user fills its dialog: the type from the suffix, the scale, the
+// selection; the selection and the canvas are as they were afterwards.
+void tst_EditorBench::exportFromWindow()
+{
+    QFETCH(QString, suffix);
+    QFETCH(int, percent);
+    QFETCH(bool, selectionOnly);
+    const QString fileName = m_dir.filePath(QStringLiteral("export.") + suffix);
+    if (CDiagramExporter::getFormat(fileName) == CDiagramExporter::FormatNone)
+        QSKIP("this build has no Qt SVG");
+    QFile::remove(fileName);
+    CBlockItem *first = placeBlock();
+    CBlockItem *second = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(600, 400));
+    joinEnables(first, second);
+    driver().select(first);
+    bool refusedUnknown = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = m_window->findChild<CExportDialog *>();
+        QVERIFY(dialog);
+        auto *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("exportFile"));
+        QTest::keyClicks(file, m_dir.filePath(QStringLiteral("export.txt")));
+        refusedUnknown = !ok->isEnabled();
+        file->setText(fileName);
+        dialog->findChild<QSpinBox *>(QStringLiteral("exportScale"))->setValue(percent);
+        dialog->findChild<QCheckBox *>(QStringLiteral("exportSelection"))->setChecked(selectionOnly);
+        ok->click();
+    });
+    driver().trigger("export");
+    QVERIFY(refusedUnknown);
+    QVERIFY2(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("已导出")),
+             qPrintable(m_window->statusBar()->currentMessage()));
+    QCOMPARE(m_window->getScene()->getSelectedBlockIds(), QVector<int>{first->getId()});
+    QVERIFY(second->isVisible());
+
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QRectF shown = selectionOnly ? first->sceneBoundingRect()
+                                       : m_window->getScene()->getDiagramRect();
+    const int margin = CDiagramExporter::margin;
+    const QSize expected = ((shown.size() + QSizeF(2 * margin, 2 * margin)) * percent / 100).toSize();
+    if (suffix == QLatin1String("png")) {
+        QCOMPARE(QImage::fromData(bytes).size(), expected);
+    } else if (suffix == QLatin1String("svg")) {
+        // Texts stay texts, and a wire is drawn.
+        QVERIFY(bytes.contains(">告警拆分</text>"));
+        QVERIFY(bytes.contains("<path"));
+    } else {
+        QVERIFY(bytes.startsWith("%PDF"));
+        // The page is the picture's size, in points.
+        const int at = bytes.indexOf("/MediaBox [0 0 ");
+        QVERIFY(at >= 0);
+        const QString mediaBox = QString::fromLatin1(bytes.mid(at, bytes.indexOf(']', at) - at));
+        const QRegularExpressionMatch box
+                = QRegularExpression(QStringLiteral("([0-9.]+) ([0-9.]+)$")).match(mediaBox);
+        QVERIFY2(box.hasMatch(), qPrintable(mediaBox));
+        QCOMPARE(QSize(qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())),
+                 expected);
+    }
+}
+
+void tst_EditorBench::batchExport_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("png") << "@tmp/out.png" << 0 << QString();
+    QTest::newRow("pdf") << "@tmp/out.pdf" << 0 << QString();
+    QTest::newRow("unknown suffix") << "@tmp/out.txt" << 2
+                                    << "fbd-editor: --export @tmp/out.txt: the suffix must be one of";
+    QTest::newRow("no suffix") << "@tmp/out" << 2 << "fbd-editor: --export @tmp/out: the suffix";
+    QTest::newRow("no folder") << "@tmp/none/out.png" << 3 << "fbd-editor: 无法写入 @tmp/none/out.png";
+}
+
+void tst_EditorBench::batchExport()
+{
+    QFETCH(QString, target);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QVERIFY(!writeFile(QStringLiteral("batch.json"), twoSplitsAndStrays()).isEmpty());
+    QString err;
+    QCOMPARE(runEditor({QStringLiteral("--plugin"), QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                        QStringLiteral("@tmp/batch.json"), QStringLiteral("--export"), target},
+                       &err),
+             status);
+    const QString fileName = QString(target).replace(QLatin1String("@tmp"), m_dir.path());
+    QCOMPARE(QFileInfo::exists(fileName), status == 0);
+    if (fileName.endsWith(QLatin1String(".png")) && status == 0)
+        QVERIFY(QImage(fileName).width() > 3000);
+    QVERIFY2(err.contains(QString(message).replace(QLatin1String("@tmp"), m_dir.path())),
+             qPrintable(err));
+}
+
+QTEST_MAIN(tst_EditorBench)
+#include "tst_editorbench.moc"
