@@ -22,6 +22,8 @@ private slots:
     void problemsOfTheOpen();
     void batchProblems_data();
     void batchProblems();
+    void rawProperties();
+    void rawPropertiesEscaped();
     void exportFromWindow_data();
     void exportFromWindow();
     void batchExport_data();
@@ -38,6 +40,7 @@ private:
         return m_window->statusBar()->findChild<QLabel *>(QStringLiteral("problemCount"))->text();
     }
     QString writeFile(const QString &name, const QByteArray &contents) const;
+    QStringList rawRows() const;
 };
 
 namespace {
@@ -59,6 +62,20 @@ QStringList tst_EditorBench::problemRows() const
     QTreeWidget *panel = problemsPanel();
     for (int i = 0; i < panel->topLevelItemCount(); ++i)
         rows << panel->topLevelItem(i)->text(0) + QLatin1Char(' ') + panel->topLevelItem(i)->text(1);
+    return rows;
+}
+
+// The rows whose key does not start with "_ValueEditType", which are many and alike.
+QStringList tst_EditorBench::rawRows() const
+{
+    QStringList rows;
+    const auto *view = m_window->findChild<QTreeWidget *>(QStringLiteral("rawProperties"));
+    for (int i = 0; i < view->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = view->topLevelItem(i);
+        if (!item->text(0).startsWith(QLatin1String("_ValueEditType")))
+            rows << QStringList{item->text(0), item->text(1), item->text(2), item->text(3)}.join(
+                    QLatin1Char(' '));
+    }
     return rows;
 }
 
@@ -173,6 +190,53 @@ void tst_EditorBench::batchProblems()
     for (int i = 0; i < rows.size(); ++i)
         QVERIFY2(lines.at(i).startsWith(rows.at(i)), qPrintable(lines.at(i)));
     QCOMPARE(err.isEmpty(), status != 2);
+}
+
+// Beside the editors, what the block declared and wrote, following each edit and its undo.
+void tst_EditorBench::rawProperties()
+{
+    CBlockItem *item = placeBlock();
+    auto *view = m_window->findChild<QTreeWidget *>(QStringLiteral("rawProperties"));
+    QVERIFY(!view->isVisible());
+    driver().trigger("rawProperties");
+    QVERIFY(view->isVisible());
+    const QStringList unset{QStringLiteral("objectName QString 声明 "),
+                            QStringLiteral("OutputNum int 声明 0"),
+                            QStringLiteral("_ShowName QString 动态 告警拆分")};
+    QTRY_COMPARE(rawRows(), unset);
+    driver().typeCount(1);
+    const QString items = QStringLiteral("_ComboBoxItem_OutputData1 QStringList 动态 [0-时间, 1-域ID");
+    QTRY_COMPARE(rawRows().size(), 5);
+    QCOMPARE(rawRows().mid(1, 2),
+             (QStringList{QStringLiteral("OutputNum int 声明 1"),
+                          QStringLiteral("_ShowName QString 动态 告警拆分")}));
+    QVERIFY2(rawRows().at(3).startsWith(items), qPrintable(rawRows().at(3)));
+    QCOMPARE(rawRows().at(4), QStringLiteral("OutputData1 QString 动态 0-时间"));
+    driver().choose(1, QStringLiteral("4-优先级ID"));
+    QTRY_COMPARE(rawRows().at(4), QStringLiteral("OutputData1 QString 动态 4-优先级ID"));
+    driver().trigger("undo");
+    QTRY_COMPARE(rawRows().at(4), QStringLiteral("OutputData1 QString 动态 0-时间"));
+    driver().trigger("undo");
+    QTRY_COMPARE(rawRows(), unset);
+
+    m_window->getScene()->clearSelection();
+    QTRY_COMPARE(rawRows(), QStringList());
+    driver().select(item);
+    QTRY_COMPARE(rawRows(), unset);
+    driver().trigger("rawProperties");
+    QVERIFY(!view->isVisible());
+}
+
+// A file's key and value that hold control characters show them escaped.
+void tst_EditorBench::rawPropertiesEscaped()
+{
+    const QString fileName = writeFile(QStringLiteral("control.json"),
+                                       diagram(alarmSplit(R"("X\u0001": "v\u001b[2J")")));
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(fileName, &problems));
+    driver().select(m_window->getScene()->getBlockItems().first());
+    driver().trigger("rawProperties");
+    QTRY_VERIFY(rawRows().contains(QStringLiteral("X\\u0001 QString 动态 v\\u001b[2J")));
 }
 
 void tst_EditorBench::exportFromWindow_data()

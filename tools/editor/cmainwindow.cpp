@@ -17,6 +17,7 @@
 #include "cproblemspanel.h"
 #include "cportstyle.h"
 #include "cpropertypanel.h"
+#include "crawpropertyview.h"
 #include "crecentfiles.h"
 #include "cwireitem.h"
 #include "cwiremenu.h"
@@ -47,6 +48,7 @@
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
 #include <QtWidgets/QVBoxLayout>
@@ -120,6 +122,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     , m_view(new CDiagramView(m_scene))
     , m_palette(new CBlockPalette)
     , m_panel(new CPropertyPanel(m_diagram))
+    , m_rawProperties(new CRawPropertyView(m_diagram))
     , m_zoomLabel(new QLabel)
     , m_clipboard(new CDiagramClipboard(m_diagram, this))
     , m_wireTool(new CWireTool(m_scene, this))
@@ -369,7 +372,12 @@ void CMainWindow::createPropertyPanel()
     auto *scrollArea = new QScrollArea;
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(m_panel);
-    addDock(tr("属性"), QStringLiteral("properties"), scrollArea, Qt::RightDockWidgetArea);
+    // Below the editors, so that an author sees the keys change as the block is edited.
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(scrollArea);
+    splitter->addWidget(m_rawProperties);
+    m_rawProperties->hide();
+    addDock(tr("属性"), QStringLiteral("properties"), splitter, Qt::RightDockWidgetArea);
 }
 
 // Below the panel, sharing its width: the docks' widths are the palette's and the panel's.
@@ -598,6 +606,9 @@ void CMainWindow::createViewActions()
     problems->setObjectName(QStringLiteral("problems"));
     problems->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_M));
     view->addAction(problems);
+    QAction *raw = addCommand(view, tr("原始属性(&R)"), QStringLiteral("rawProperties"), {}, [] {});
+    raw->setCheckable(true);
+    connect(raw, &QAction::toggled, m_rawProperties, &QWidget::setVisible);
 }
 
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)
@@ -766,6 +777,7 @@ CBlockItem *CMainWindow::pushPlacement(int id)
 void CMainWindow::showSelectedBlock()
 {
     m_panel->setBlocks(m_scene->getSelectedBlockIds());
+    m_rawProperties->setBlocks(m_scene->getSelectedBlockIds());
 }
 
 void CMainWindow::spreadOverlaps(const QString &fileName)

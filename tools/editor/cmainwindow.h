@@ -17,6 +17,7 @@ class CDiagramScene;
 class CDiagramView;
 class CPluginCatalog;
 class CPropertyPanel;
+class CRawPropertyView;
 class CRecentFiles;
 class CWireTool;
 class QAction;
@@ -126,6 +127,7 @@ private:
     CDiagramView *m_view;
     CBlockPalette *m_palette;
     CPropertyPanel *m_panel;
+    CRawPropertyView *m_rawProperties;
     QLabel *m_zoomLabel;
     CDiagramClipboard *m_clipboard;
     CWireTool *m_wireTool;

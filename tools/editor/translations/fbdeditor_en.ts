@@ -418,44 +418,44 @@
 <context>
     <name>CExportDialog</name>
     <message>
-        <location filename="../cexportdialog.cpp" line="22"/>
+        <location filename="../cexportdialog.cpp" line="24"/>
         <source>图片 (%1)</source>
         <translation>Pictures (%1)</translation>
     </message>
     <message>
-        <location filename="../cexportdialog.cpp" line="31"/>
+        <location filename="../cexportdialog.cpp" line="33"/>
         <source>仅导出选中的功能块(&amp;S)</source>
         <translation>Selected blocks &amp;only</translation>
     </message>
     <message>
-        <location filename="../cexportdialog.cpp" line="35"/>
-        <location filename="../cexportdialog.cpp" line="46"/>
-        <location filename="../cexportdialog.cpp" line="82"/>
+        <location filename="../cexportdialog.cpp" line="37"/>
+        <location filename="../cexportdialog.cpp" line="49"/>
+        <location filename="../cexportdialog.cpp" line="85"/>
         <source>导出</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../cexportdialog.cpp" line="37"/>
+        <location filename="../cexportdialog.cpp" line="40"/>
         <source>文件类型由后缀决定：%1</source>
         <translation>The suffix chooses the type: %1</translation>
     </message>
     <message>
-        <location filename="../cexportdialog.cpp" line="47"/>
+        <location filename="../cexportdialog.cpp" line="50"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cexportdialog.cpp" line="48"/>
+        <location filename="../cexportdialog.cpp" line="51"/>
         <source>浏览(&amp;B)...</source>
         <translation>&amp;Browse...</translation>
     </message>
     <message>
-        <location filename="../cexportdialog.cpp" line="53"/>
+        <location filename="../cexportdialog.cpp" line="56"/>
         <source>文件(&amp;F)：</source>
         <translation>&amp;File:</translation>
     </message>
     <message>
-        <location filename="../cexportdialog.cpp" line="54"/>
+        <location filename="../cexportdialog.cpp" line="57"/>
         <source>比例(&amp;C)：</source>
         <translation>S&amp;cale:</translation>
     </message>
@@ -463,160 +463,160 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="695"/>
+        <location filename="../cmainwindow.cpp" line="711"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="879"/>
+        <location filename="../cmainwindow.cpp" line="896"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="915"/>
+        <location filename="../cmainwindow.cpp" line="933"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="918"/>
+        <location filename="../cmainwindow.cpp" line="936"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="67"/>
+        <location filename="../cmainwindow.cpp" line="70"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="248"/>
+        <location filename="../cmainwindow.cpp" line="252"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="251"/>
+        <location filename="../cmainwindow.cpp" line="255"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="259"/>
+        <location filename="../cmainwindow.cpp" line="263"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="94"/>
-        <location filename="../cmainwindow.cpp" line="259"/>
+        <location filename="../cmainwindow.cpp" line="97"/>
+        <location filename="../cmainwindow.cpp" line="263"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="288"/>
-        <location filename="../cmainwindow.cpp" line="699"/>
+        <location filename="../cmainwindow.cpp" line="292"/>
+        <location filename="../cmainwindow.cpp" line="715"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="356"/>
+        <location filename="../cmainwindow.cpp" line="360"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="358"/>
+        <location filename="../cmainwindow.cpp" line="362"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="363"/>
+        <location filename="../cmainwindow.cpp" line="367"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="371"/>
+        <location filename="../cmainwindow.cpp" line="380"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="442"/>
+        <location filename="../cmainwindow.cpp" line="455"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="443"/>
+        <location filename="../cmainwindow.cpp" line="456"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="445"/>
+        <location filename="../cmainwindow.cpp" line="458"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="447"/>
+        <location filename="../cmainwindow.cpp" line="460"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="92"/>
-        <location filename="../cmainwindow.cpp" line="451"/>
+        <location filename="../cmainwindow.cpp" line="95"/>
+        <location filename="../cmainwindow.cpp" line="464"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="91"/>
+        <location filename="../cmainwindow.cpp" line="94"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="93"/>
+        <location filename="../cmainwindow.cpp" line="96"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="453"/>
+        <location filename="../cmainwindow.cpp" line="466"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="459"/>
+        <location filename="../cmainwindow.cpp" line="472"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="466"/>
+        <location filename="../cmainwindow.cpp" line="479"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="507"/>
+        <location filename="../cmainwindow.cpp" line="520"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="507"/>
+        <location filename="../cmainwindow.cpp" line="520"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="472"/>
+        <location filename="../cmainwindow.cpp" line="485"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="149"/>
+        <location filename="../cmainwindow.cpp" line="153"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="377"/>
+        <location filename="../cmainwindow.cpp" line="386"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="388"/>
+        <location filename="../cmainwindow.cpp" line="400"/>
         <source>问题</source>
         <translation>Problems</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="396"/>
+        <location filename="../cmainwindow.cpp" line="409"/>
         <source>%n 个问题</source>
         <translation>
             <numerusform>%n problem</numerusform>
@@ -624,82 +624,87 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="456"/>
+        <location filename="../cmainwindow.cpp" line="469"/>
         <source>导出(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="475"/>
+        <location filename="../cmainwindow.cpp" line="488"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="479"/>
+        <location filename="../cmainwindow.cpp" line="492"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="483"/>
+        <location filename="../cmainwindow.cpp" line="496"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="490"/>
+        <location filename="../cmainwindow.cpp" line="503"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="495"/>
+        <location filename="../cmainwindow.cpp" line="508"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="571"/>
+        <location filename="../cmainwindow.cpp" line="584"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="573"/>
+        <location filename="../cmainwindow.cpp" line="586"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="576"/>
+        <location filename="../cmainwindow.cpp" line="589"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="578"/>
+        <location filename="../cmainwindow.cpp" line="591"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="582"/>
+        <location filename="../cmainwindow.cpp" line="595"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="588"/>
+        <location filename="../cmainwindow.cpp" line="601"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="592"/>
+        <location filename="../cmainwindow.cpp" line="605"/>
         <source>问题(&amp;P)</source>
         <translation>&amp;Problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="642"/>
+        <location filename="../cmainwindow.cpp" line="609"/>
+        <source>原始属性(&amp;R)</source>
+        <translation>&amp;Raw Properties</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="658"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="775"/>
+        <location filename="../cmainwindow.cpp" line="792"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="778"/>
+        <location filename="../cmainwindow.cpp" line="795"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -707,12 +712,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="787"/>
+        <location filename="../cmainwindow.cpp" line="804"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="790"/>
+        <location filename="../cmainwindow.cpp" line="807"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -720,72 +725,72 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="791"/>
+        <location filename="../cmainwindow.cpp" line="808"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="791"/>
+        <location filename="../cmainwindow.cpp" line="808"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="821"/>
+        <location filename="../cmainwindow.cpp" line="838"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="821"/>
+        <location filename="../cmainwindow.cpp" line="838"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="831"/>
+        <location filename="../cmainwindow.cpp" line="848"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="832"/>
+        <location filename="../cmainwindow.cpp" line="849"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="847"/>
+        <location filename="../cmainwindow.cpp" line="864"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="870"/>
+        <location filename="../cmainwindow.cpp" line="887"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="898"/>
+        <location filename="../cmainwindow.cpp" line="916"/>
         <source>导出</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="904"/>
+        <location filename="../cmainwindow.cpp" line="922"/>
         <source>未导出</source>
         <translation>Not exported</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="907"/>
+        <location filename="../cmainwindow.cpp" line="925"/>
         <source>已导出 %1</source>
         <translation>Exported %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="928"/>
+        <location filename="../cmainwindow.cpp" line="946"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="486"/>
+        <location filename="../cmainwindow.cpp" line="499"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="542"/>
+        <location filename="../cmainwindow.cpp" line="555"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
@@ -982,6 +987,49 @@
         <location filename="../crawjsonreader.cpp" line="271"/>
         <source>值超过 %1 个</source>
         <translation>more than %1 values</translation>
+    </message>
+</context>
+<context>
+    <name>CRawPropertyView</name>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="21"/>
+        <source>（无效）</source>
+        <translation>(invalid)</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="49"/>
+        <source>键</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="49"/>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="49"/>
+        <source>来源</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="49"/>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="103"/>
+        <source>声明</source>
+        <translation>declared</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="103"/>
+        <source>声明，只读</source>
+        <translation>declared, read-only</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="108"/>
+        <source>动态</source>
+        <translation>dynamic</translation>
     </message>
 </context>
 <context>
