@@ -3,11 +3,14 @@
 #include "cdiagramexporter.h"
 #include "cdiagramproblems.h"
 #include "cexportdialog.h"
+#include "cnotificationlog.h"
 #include "cproblemspanel.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtGui/QTextBlock>
 
 class tst_EditorBench : public QObject, public EditorTestCase
 {
@@ -24,6 +27,8 @@ private slots:
     void batchProblems();
     void rawProperties();
     void rawPropertiesEscaped();
+    void notificationLog();
+    void notificationLogBounded();
     void exportFromWindow_data();
     void exportFromWindow();
     void batchExport_data();
@@ -237,6 +242,71 @@ void tst_EditorBench::rawPropertiesEscaped()
     driver().select(m_window->getScene()->getBlockItems().first());
     driver().trigger("rawProperties");
     QTRY_VERIFY(rawRows().contains(QStringLiteral("X\\u0001 QString 动态 v\\u001b[2J")));
+}
+
+// Each edit, its undo too, and what the block answered, while the log is shown.
+void tst_EditorBench::notificationLog()
+{
+    CBlockItem *item = placeBlock();
+    auto *text = m_window->findChild<QPlainTextEdit *>(QStringLiteral("notificationLogText"));
+    driver().typeCount(1);
+    QVERIFY(!text->isVisible());
+    driver().trigger("notificationLog");
+    QTRY_VERIFY(text->isVisible());
+    QCOMPARE(text->toPlainText(), QString());
+
+    driver().typeCount(2);
+    driver().choose(2, QStringLiteral("4-优先级ID"));
+    driver().typeCount(40);
+    driver().trigger("undo");
+    const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(lines, m_window->getNotificationLog()->getLines());
+    // The block writes the new output's field and its hints before it announces the output.
+    QCOMPARE(lines.mid(0, 2),
+             (QStringList{QStringLiteral("告警拆分：OutputNum=2"),
+                          QStringLiteral("      写入 _ValueEditType_OutputData2 = 3")}));
+    QVERIFY(lines.at(2).startsWith(
+            QStringLiteral("      写入 _ComboBoxItem_OutputData2 = [0-时间, 1-域ID")));
+    const QStringList retype{QStringLiteral("   1  signalPortRemoved(<identifier of O2>)"),
+                             QStringLiteral("   2  signalPortChanged()"),
+                             QStringLiteral("   3  signalDynamicPropertyChanged(\"OutputData2\")")};
+    const QStringList expected = QStringList{QStringLiteral("      写入 OutputData2 = 0-时间"),
+                                             QStringLiteral("   1  signalPortSizeChanged()"),
+                                             QStringLiteral("告警拆分：OutputData2=4-优先级ID")}
+            + retype
+            + QStringList{QStringLiteral("告警拆分：OutputNum=40"),
+                          QStringLiteral("   1  signalErrorDisplay(\"输出个数不能超过32个！！！\")  "
+                                         "[refusal]"),
+                          QStringLiteral("告警拆分：撤销 OutputData2=4-优先级ID")}
+            + retype;
+    QCOMPARE(lines.mid(3), expected);
+    // A smaller count takes the output's field and hints away.
+    driver().trigger("undo");
+    QVERIFY(m_window->getNotificationLog()->getLines().contains(
+            QStringLiteral("      删除 _ComboBoxItem_OutputData2")));
+
+    m_window->getScene()->clearSelection();
+    driver().select(item);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("clearLog")),
+                      Qt::LeftButton);
+    QCOMPARE(text->toPlainText(), QString());
+    driver().trigger("notificationLog");
+    driver().typeCount(3);
+    QCOMPARE(m_window->getNotificationLog()->getLines(), QStringList());
+}
+
+// A block that never stops notifying fills the log to its bound and no further.
+void tst_EditorBench::notificationLogBounded()
+{
+    CBlockItem *item = placeBlock();
+    driver().trigger("notificationLog");
+    auto *text = m_window->findChild<QPlainTextEdit *>(QStringLiteral("notificationLogText"));
+    for (int i = 0; i < CNotificationLog::maxLines; ++i)
+        item->getBlock()->setProperty("OutputNum", 1 + i % 2);
+    const QStringList lines = m_window->getNotificationLog()->getLines();
+    QCOMPARE(lines.size(), int(CNotificationLog::maxLines));
+    QCOMPARE(text->blockCount(), int(CNotificationLog::maxLines));
+    QCOMPARE(text->document()->lastBlock().text(), lines.last());
 }
 
 void tst_EditorBench::exportFromWindow_data()

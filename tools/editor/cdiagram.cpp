@@ -355,6 +355,12 @@ QString CDiagram::describeRemoved(const QVector<CWire> &wires) const
     return tr("已移除连线 %1").arg(described.join(tr("；")));
 }
 
+void CDiagram::announceEdit(int id, EEditKind kind, const QString &edit,
+                            const QStringList &written)
+{
+    emit signalEditStarting(id, kind, edit, written);
+}
+
 void CDiagram::startRecording()
 {
     m_recording = true;

@@ -49,6 +49,9 @@ public:
         EPortDataType dataType;
     };
 
+    // What an edit of a block's values is doing, for whoever follows what the block answers.
+    enum EEditKind { EditDo, EditUndo, EditRedo };
+
     explicit CDiagram(const CDiagramFile::FBlockFactory &factory, QObject *parent = nullptr);
     ~CDiagram() override;
 
@@ -108,6 +111,10 @@ public:
     // What a user is told of wires an edit removed: "已移除连线 告警拆分.O2 → 告警通知.I1".
     QString describeRemoved(const QVector<CWire> &wires) const;
 
+    // Said just before an edit writes the block: edit as "OutputNum=2", written the names of the
+    // properties the host writes in it.
+    void announceEdit(int id, EEditKind kind, const QString &edit, const QStringList &written);
+
     // From now on, the wires the blocks' notifications remove are kept for takeRecorded(), so
     // that the edit that caused them can bring them back on undo.
     void startRecording();
@@ -147,6 +154,8 @@ Q_SIGNALS:
     // What the block's notifications said during one edit, once the edit is over, so that
     // whatever shows the block refreshes once per edit.
     void signalBlockChanged(int id, const CBlockChange &change);
+    void signalEditStarting(int id, CDiagram::EEditKind kind, const QString &edit,
+                            const QStringList &written);
 
 private:
     struct SBlock

@@ -12,6 +12,8 @@
 #include "cerrorwords.h"
 #include "cexportdialog.h"
 #include "cmoveblockscommand.h"
+#include "cnotificationlog.h"
+#include "cnotificationlogview.h"
 #include "coverviewview.h"
 #include "cplaceblockscommand.h"
 #include "cproblemspanel.h"
@@ -32,6 +34,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
@@ -133,6 +136,8 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     , m_overviewDock(nullptr)
     , m_problems(new CDiagramProblems(m_diagram, this))
     , m_problemsDock(nullptr)
+    , m_log(new CNotificationLog(m_diagram, this))
+    , m_logDock(nullptr)
     , m_dockWidths({paletteWidth, panelWidth})
     , m_movingSeparator(false)
 {
@@ -143,6 +148,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     createPropertyPanel();
     createOverview();
     createProblemsPanel();
+    createNotificationLog();
     createActions();
     statusBar()->addPermanentWidget(m_zoomLabel);
 
@@ -195,6 +201,8 @@ CMainWindow::~CMainWindow()
     m_diagram->disconnect(this);
     m_diagram->getUndoStack()->disconnect(this);
     m_scene->disconnect(this);
+    // The docks hide as the window goes, after the diagram.
+    m_logDock->toggleViewAction()->disconnect(this);
     delete m_diagram;
 }
 
@@ -412,6 +420,32 @@ void CMainWindow::createProblemsPanel()
     showCount();
 }
 
+// Beside the problems, hidden until asked for; it follows the selected block only while shown.
+void CMainWindow::createNotificationLog()
+{
+    m_logDock = new QDockWidget(tr("通知记录"), this);
+    m_logDock->setObjectName(QStringLiteral("notificationLogDock"));
+    m_logDock->setWidget(new CNotificationLogView(m_log));
+    addDockWidget(Qt::BottomDockWidgetArea, m_logDock);
+    tabifyDockWidget(m_problemsDock, m_logDock);
+    m_problemsDock->raise();
+    m_logDock->hide();
+    // The action is checked before the dock shows or hides.
+    connect(m_logDock->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        // Raised once it is shown, in front of the problems.
+        if (shown)
+            QTimer::singleShot(0, m_logDock, &QWidget::raise);
+        followLoggedBlock();
+    });
+}
+
+void CMainWindow::followLoggedBlock()
+{
+    const QVector<int> ids = m_scene->getSelectedBlockIds();
+    const bool shown = m_logDock->toggleViewAction()->isChecked();
+    m_log->setBlock(shown && ids.size() == 1 ? ids.first() : -1);
+}
+
 void CMainWindow::showBlock(int id)
 {
     CBlockItem *item = m_scene->findBlockItem(id);
@@ -606,6 +640,10 @@ void CMainWindow::createViewActions()
     problems->setObjectName(QStringLiteral("problems"));
     problems->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_M));
     view->addAction(problems);
+    QAction *log = m_logDock->toggleViewAction();
+    log->setText(tr("通知记录(&N)"));
+    log->setObjectName(QStringLiteral("notificationLog"));
+    view->addAction(log);
     QAction *raw = addCommand(view, tr("原始属性(&R)"), QStringLiteral("rawProperties"), {}, [] {});
     raw->setCheckable(true);
     connect(raw, &QAction::toggled, m_rawProperties, &QWidget::setVisible);
@@ -778,6 +816,7 @@ void CMainWindow::showSelectedBlock()
 {
     m_panel->setBlocks(m_scene->getSelectedBlockIds());
     m_rawProperties->setBlocks(m_scene->getSelectedBlockIds());
+    followLoggedBlock();
 }
 
 void CMainWindow::spreadOverlaps(const QString &fileName)

@@ -13,6 +13,7 @@ class CBlockPalette;
 class CDiagram;
 class CDiagramClipboard;
 class CDiagramProblems;
+class CNotificationLog;
 class CDiagramScene;
 class CDiagramView;
 class CPluginCatalog;
@@ -45,6 +46,7 @@ public:
     CBlockPalette *getPalette() const { return m_palette; }
     CPropertyPanel *getPropertyPanel() const { return m_panel; }
     CDiagramProblems *getProblems() const { return m_problems; }
+    CNotificationLog *getNotificationLog() const { return m_log; }
     QUndoStack *getUndoStack() const;
 
     // Places a new block through the undo history and selects it; null if it cannot be made.
@@ -78,6 +80,8 @@ private:
     void createPropertyPanel();
     void createOverview();
     void createProblemsPanel();
+    void createNotificationLog();
+    void followLoggedBlock();
     void showBlock(int id);
     QDockWidget *addDock(const QString &title, const QString &name, QWidget *contents,
                          Qt::DockWidgetArea area);
@@ -142,6 +146,8 @@ private:
     QDockWidget *m_overviewDock;
     CDiagramProblems *m_problems;
     QDockWidget *m_problemsDock;
+    CNotificationLog *m_log;
+    QDockWidget *m_logDock;
     // The widths the user gave the docks; they get them back whenever the window is wide enough.
     QList<int> m_dockWidths;
     bool m_movingSeparator;

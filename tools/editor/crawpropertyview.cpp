@@ -3,6 +3,7 @@
 #include "cdiagram.h"
 
 #include <cblock.h>
+#include <creporttext.h>
 #include <cterminaltext.h>
 
 #include <QtCore/QMetaProperty>
@@ -12,22 +13,11 @@
 
 namespace {
 
-// A value as text, a list with its items; what has no text shows its type alone.
-QString describeValue(const QVariant &value)
-{
-    if (value.type() == QVariant::StringList)
-        return QStringLiteral("[%1]").arg(value.toStringList().join(QStringLiteral(", ")));
-    if (!value.isValid())
-        return CRawPropertyView::tr("（无效）");
-    if (!value.canConvert<QString>())
-        return QStringLiteral("<%1>").arg(QString::fromLatin1(value.typeName()));
-    return value.toString();
-}
-
 QTreeWidgetItem *createRow(const QString &key, const QString &type, const QVariant &value,
                            const QString &origin)
 {
-    const QString shown = CTerminalText::escape(describeValue(value));
+    const QString shown = CTerminalText::escape(
+            value.isValid() ? CReportText::describeValue(value) : CRawPropertyView::tr("（无效）"));
     auto *item = new QTreeWidgetItem({CTerminalText::escape(key), type, origin, shown});
     item->setToolTip(3, shown);
     return item;

@@ -463,160 +463,160 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="711"/>
+        <location filename="../cmainwindow.cpp" line="749"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="896"/>
+        <location filename="../cmainwindow.cpp" line="935"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="933"/>
+        <location filename="../cmainwindow.cpp" line="972"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="936"/>
+        <location filename="../cmainwindow.cpp" line="975"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="70"/>
+        <location filename="../cmainwindow.cpp" line="73"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="252"/>
+        <location filename="../cmainwindow.cpp" line="260"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="255"/>
+        <location filename="../cmainwindow.cpp" line="263"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="263"/>
+        <location filename="../cmainwindow.cpp" line="271"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="97"/>
-        <location filename="../cmainwindow.cpp" line="263"/>
+        <location filename="../cmainwindow.cpp" line="100"/>
+        <location filename="../cmainwindow.cpp" line="271"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="292"/>
-        <location filename="../cmainwindow.cpp" line="715"/>
+        <location filename="../cmainwindow.cpp" line="300"/>
+        <location filename="../cmainwindow.cpp" line="753"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="360"/>
+        <location filename="../cmainwindow.cpp" line="368"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="362"/>
+        <location filename="../cmainwindow.cpp" line="370"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="367"/>
+        <location filename="../cmainwindow.cpp" line="375"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="380"/>
+        <location filename="../cmainwindow.cpp" line="388"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="455"/>
+        <location filename="../cmainwindow.cpp" line="489"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="456"/>
+        <location filename="../cmainwindow.cpp" line="490"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="458"/>
+        <location filename="../cmainwindow.cpp" line="492"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="460"/>
+        <location filename="../cmainwindow.cpp" line="494"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="95"/>
-        <location filename="../cmainwindow.cpp" line="464"/>
+        <location filename="../cmainwindow.cpp" line="98"/>
+        <location filename="../cmainwindow.cpp" line="498"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="94"/>
+        <location filename="../cmainwindow.cpp" line="97"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="96"/>
+        <location filename="../cmainwindow.cpp" line="99"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="466"/>
+        <location filename="../cmainwindow.cpp" line="500"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="472"/>
+        <location filename="../cmainwindow.cpp" line="506"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="479"/>
+        <location filename="../cmainwindow.cpp" line="513"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="520"/>
+        <location filename="../cmainwindow.cpp" line="554"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="520"/>
+        <location filename="../cmainwindow.cpp" line="554"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="485"/>
+        <location filename="../cmainwindow.cpp" line="519"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="153"/>
+        <location filename="../cmainwindow.cpp" line="159"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="386"/>
+        <location filename="../cmainwindow.cpp" line="394"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="400"/>
+        <location filename="../cmainwindow.cpp" line="408"/>
         <source>问题</source>
         <translation>Problems</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="409"/>
+        <location filename="../cmainwindow.cpp" line="417"/>
         <source>%n 个问题</source>
         <translation>
             <numerusform>%n problem</numerusform>
@@ -624,87 +624,97 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="469"/>
+        <location filename="../cmainwindow.cpp" line="426"/>
+        <source>通知记录</source>
+        <translation>Notification Log</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="503"/>
         <source>导出(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="488"/>
+        <location filename="../cmainwindow.cpp" line="522"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="492"/>
+        <location filename="../cmainwindow.cpp" line="526"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="496"/>
+        <location filename="../cmainwindow.cpp" line="530"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="503"/>
+        <location filename="../cmainwindow.cpp" line="537"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="508"/>
+        <location filename="../cmainwindow.cpp" line="542"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="584"/>
+        <location filename="../cmainwindow.cpp" line="618"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="586"/>
+        <location filename="../cmainwindow.cpp" line="620"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="589"/>
+        <location filename="../cmainwindow.cpp" line="623"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="591"/>
+        <location filename="../cmainwindow.cpp" line="625"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="595"/>
+        <location filename="../cmainwindow.cpp" line="629"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="601"/>
+        <location filename="../cmainwindow.cpp" line="635"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="605"/>
+        <location filename="../cmainwindow.cpp" line="639"/>
         <source>问题(&amp;P)</source>
         <translation>&amp;Problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="609"/>
+        <location filename="../cmainwindow.cpp" line="644"/>
+        <source>通知记录(&amp;N)</source>
+        <translation>&amp;Notification Log</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="647"/>
         <source>原始属性(&amp;R)</source>
         <translation>&amp;Raw Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="658"/>
+        <location filename="../cmainwindow.cpp" line="696"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="792"/>
+        <location filename="../cmainwindow.cpp" line="831"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="795"/>
+        <location filename="../cmainwindow.cpp" line="834"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -712,12 +722,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="804"/>
+        <location filename="../cmainwindow.cpp" line="843"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="807"/>
+        <location filename="../cmainwindow.cpp" line="846"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -725,72 +735,72 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="808"/>
+        <location filename="../cmainwindow.cpp" line="847"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="808"/>
+        <location filename="../cmainwindow.cpp" line="847"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="838"/>
+        <location filename="../cmainwindow.cpp" line="877"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="838"/>
+        <location filename="../cmainwindow.cpp" line="877"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="848"/>
+        <location filename="../cmainwindow.cpp" line="887"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="849"/>
+        <location filename="../cmainwindow.cpp" line="888"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="864"/>
+        <location filename="../cmainwindow.cpp" line="903"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="887"/>
+        <location filename="../cmainwindow.cpp" line="926"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="916"/>
+        <location filename="../cmainwindow.cpp" line="955"/>
         <source>导出</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="922"/>
+        <location filename="../cmainwindow.cpp" line="961"/>
         <source>未导出</source>
         <translation>Not exported</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="925"/>
+        <location filename="../cmainwindow.cpp" line="964"/>
         <source>已导出 %1</source>
         <translation>Exported %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="946"/>
+        <location filename="../cmainwindow.cpp" line="985"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="499"/>
+        <location filename="../cmainwindow.cpp" line="533"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="555"/>
+        <location filename="../cmainwindow.cpp" line="589"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
@@ -801,6 +811,42 @@
         <location filename="../cmoveblockscommand.cpp" line="16"/>
         <source>移动</source>
         <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationLog</name>
+    <message>
+        <location filename="../cnotificationlog.cpp" line="54"/>
+        <source>      写入 %1 = %2</source>
+        <translation>      wrote %1 = %2</translation>
+    </message>
+    <message>
+        <location filename="../cnotificationlog.cpp" line="55"/>
+        <source>      删除 %1</source>
+        <translation>      removed %1</translation>
+    </message>
+    <message>
+        <location filename="../cnotificationlog.cpp" line="76"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cnotificationlog.cpp" line="76"/>
+        <source>%1：撤销 %2</source>
+        <translation>%1: undo %2</translation>
+    </message>
+    <message>
+        <location filename="../cnotificationlog.cpp" line="77"/>
+        <source>%1：重做 %2</source>
+        <translation>%1: redo %2</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationLogView</name>
+    <message>
+        <location filename="../cnotificationlogview.cpp" line="21"/>
+        <source>清除(&amp;C)</source>
+        <translation>&amp;Clear</translation>
     </message>
 </context>
 <context>
@@ -992,42 +1038,42 @@
 <context>
     <name>CRawPropertyView</name>
     <message>
-        <location filename="../crawpropertyview.cpp" line="21"/>
+        <location filename="../crawpropertyview.cpp" line="20"/>
         <source>（无效）</source>
         <translation>(invalid)</translation>
     </message>
     <message>
-        <location filename="../crawpropertyview.cpp" line="49"/>
+        <location filename="../crawpropertyview.cpp" line="39"/>
         <source>键</source>
         <translation>Key</translation>
     </message>
     <message>
-        <location filename="../crawpropertyview.cpp" line="49"/>
+        <location filename="../crawpropertyview.cpp" line="39"/>
         <source>类型</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../crawpropertyview.cpp" line="49"/>
+        <location filename="../crawpropertyview.cpp" line="39"/>
         <source>来源</source>
         <translation>Origin</translation>
     </message>
     <message>
-        <location filename="../crawpropertyview.cpp" line="49"/>
+        <location filename="../crawpropertyview.cpp" line="39"/>
         <source>值</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../crawpropertyview.cpp" line="103"/>
+        <location filename="../crawpropertyview.cpp" line="93"/>
         <source>声明</source>
         <translation>declared</translation>
     </message>
     <message>
-        <location filename="../crawpropertyview.cpp" line="103"/>
+        <location filename="../crawpropertyview.cpp" line="93"/>
         <source>声明，只读</source>
         <translation>declared, read-only</translation>
     </message>
     <message>
-        <location filename="../crawpropertyview.cpp" line="108"/>
+        <location filename="../crawpropertyview.cpp" line="98"/>
         <source>动态</source>
         <translation>dynamic</translation>
     </message>
