@@ -212,7 +212,7 @@ void tst_EditorBench::rawProperties()
     driver().typeCount(1);
     const QString items = QStringLiteral("_ComboBoxItem_OutputData1 QStringList 动态 [0-时间, 1-域ID");
     QTRY_COMPARE(rawRows().size(), 5);
-    QCOMPARE(rawRows().mid(1, 2),
+    QCOMPARE(QStringList(rawRows().mid(1, 2)),
              (QStringList{QStringLiteral("OutputNum int 声明 1"),
                           QStringLiteral("_ShowName QString 动态 告警拆分")}));
     QVERIFY2(rawRows().at(3).startsWith(items), qPrintable(rawRows().at(3)));
@@ -262,7 +262,7 @@ void tst_EditorBench::notificationLog()
     const QStringList lines = text->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines, m_window->getNotificationLog()->getLines());
     // The block writes the new output's field and its hints before it announces the output.
-    QCOMPARE(lines.mid(0, 2),
+    QCOMPARE(QStringList(lines.mid(0, 2)),
              (QStringList{QStringLiteral("告警拆分：OutputNum=2"),
                           QStringLiteral("      写入 _ValueEditType_OutputData2 = 3")}));
     QVERIFY(lines.at(2).startsWith(
@@ -279,7 +279,7 @@ void tst_EditorBench::notificationLog()
                                          "[refusal]"),
                           QStringLiteral("告警拆分：撤销 OutputData2=4-优先级ID")}
             + retype;
-    QCOMPARE(lines.mid(3), expected);
+    QCOMPARE(QStringList(lines.mid(3)), expected);
     // A smaller count takes the output's field and hints away.
     driver().trigger("undo");
     QVERIFY(m_window->getNotificationLog()->getLines().contains(
