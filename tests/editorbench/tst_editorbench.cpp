@@ -4,6 +4,7 @@
 #include "cdiagramproblems.h"
 #include "cexportdialog.h"
 #include "cnotificationlog.h"
+#include "cplaceholderblock.h"
 #include "cproblemspanel.h"
 
 #include <QtCore/QRegularExpression>
@@ -29,6 +30,7 @@ private slots:
     void rawPropertiesEscaped();
     void notificationLog();
     void notificationLogBounded();
+    void reloadPlugins();
     void exportFromWindow_data();
     void exportFromWindow();
     void batchExport_data();
@@ -46,6 +48,7 @@ private:
     }
     QString writeFile(const QString &name, const QByteArray &contents) const;
     QStringList rawRows() const;
+    QByteArray savedBytes(const QString &name) const;
 };
 
 namespace {
@@ -82,6 +85,16 @@ QStringList tst_EditorBench::rawRows() const
                     QLatin1Char(' '));
     }
     return rows;
+}
+
+QByteArray tst_EditorBench::savedBytes(const QString &name) const
+{
+    const QString fileName = m_dir.filePath(name);
+    QString error;
+    if (!CDiagramFile::save(fileName, *m_window->getDiagram(), &error))
+        return error.toUtf8();
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString tst_EditorBench::writeFile(const QString &name, const QByteArray &contents) const
@@ -307,6 +320,67 @@ void tst_EditorBench::notificationLogBounded()
     QCOMPARE(lines.size(), int(CNotificationLog::maxLines));
     QCOMPARE(text->blockCount(), int(CNotificationLog::maxLines));
     QCOMPARE(text->document()->lastBlock().text(), lines.last());
+}
+
+// A plug-in rebuilt with other labels, then gone: the diagram comes back from its saved text
+// each time, under the view and with the selection it had, nothing lost.
+void tst_EditorBench::reloadPlugins()
+{
+    const QString plugin = m_dir.filePath(QFileInfo(QStringLiteral(REBUILT_BEFORE_PATH)).fileName());
+    QVERIFY(QFile::copy(QStringLiteral(REBUILT_BEFORE_PATH), plugin));
+    CPluginCatalog catalog;
+    QString error;
+    for (const QString &file : {plugin, QStringLiteral(ALARMSPLIT_PLUGIN_PATH)})
+        QVERIFY2(catalog.addFile(file, &error), qPrintable(error));
+    catalog.setUnloadable();
+    for (CBlockPlugin *loaded : catalog.getPlugins())
+        QVERIFY2(loaded->load(&error), qPrintable(error));
+    m_window.reset(new CMainWindow(catalog));
+    m_window->resize(1000, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+
+    CBlockItem *rebuilt = m_window->placeBlock(QStringLiteral("rebuilt"), QPointF(40, 40));
+    CBlockItem *split = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(300, 40));
+    m_window->getDiagram()->addWires({CWire({rebuilt->getId(), QStringLiteral("O1"), QString()},
+                                            {split->getId(), QStringLiteral("IL"), QString()})});
+    QCOMPARE(m_window->getDiagram()->getWires().size(), 1);
+    driver().select(split);
+    driver().typeCount(3);
+    driver().trigger("undo");
+    QVERIFY(m_window->isModified());
+    driver().select(rebuilt);
+    driver().trigger("zoomIn");
+    const QString zoom = zoomShown();
+    const QPointF center = view()->getVisibleRect().center();
+    const QByteArray saved = savedBytes(QStringLiteral("before.json"));
+
+    QVERIFY(QFile::remove(plugin));
+    QVERIFY(QFile::copy(QStringLiteral(REBUILT_AFTER_PATH), plugin));
+    driver().trigger("reloadPlugins");
+    QCOMPARE(m_window->getPalette()->item(0)->text(), QStringLiteral("after"));
+    const QList<CBlockItem *> items = m_window->getScene()->getBlockItems();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(drawnPorts(items.first()), QStringList{QStringLiteral("out O1 after")});
+    QCOMPARE(m_window->getScene()->getSelectedBlockIds(), QVector<int>{items.first()->getId()});
+    QCOMPARE(m_window->getDiagram()->getWires().size(), 1);
+    QCOMPARE(m_window->getUndoStack()->count(), 0);
+    QVERIFY(m_window->isModified());
+    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("撤销历史已清空")));
+    QCOMPARE(zoomShown(), zoom);
+    QVERIFY((view()->getVisibleRect().center() - center).manhattanLength() < 2);
+    QCOMPARE(savedBytes(QStringLiteral("after.json")), saved);
+
+    // Gone: a placeholder keeps the block and its wire as the file has them.
+    QVERIFY(QFile::remove(plugin));
+    driver().trigger("reloadPlugins");
+    QCOMPARE(m_window->getScene()->getBlockItems().size(), 2);
+    QVERIFY(qobject_cast<CPlaceholderBlock *>(
+            m_window->getScene()->getBlockItems().first()->getBlock()));
+    QCOMPARE(m_window->getPalette()->count(), 1);
+    QCOMPARE(savedBytes(QStringLiteral("gone.json")), saved);
+    QTRY_VERIFY(m_window->findChild<QMessageBox *>(QStringLiteral("openReport")));
+    m_window.reset();
 }
 
 void tst_EditorBench::exportFromWindow_data()

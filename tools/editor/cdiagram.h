@@ -15,6 +15,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+#include <functional>
+
 class CBlock;
 class QUndoStack;
 
@@ -135,6 +137,12 @@ public:
     bool open(const QString &fileName, QStringList *problems, QString *error,
               const CDiagramFile::FProgress &progress = CDiagramFile::FProgress());
     bool save(const QString &fileName, QString *error);
+    // Makes every block anew from what a save would write, as an open makes them, once
+    // whileEmpty has run with no block left (the plug-ins are loaded again there). The file
+    // name, what the file held beside its blocks and whether the diagram counts as modified
+    // stay; the undo history goes. False with *error and nothing changed when the diagram
+    // cannot be kept so; *problems gets what did not come back as it was.
+    bool rebuild(const std::function<void()> &whileEmpty, QStringList *problems, QString *error);
     CDiagramFile::FBlockFactory getFactory() const { return m_factory; }
 
 Q_SIGNALS:
@@ -166,6 +174,8 @@ private:
     };
 
     const SBlock *findEntry(int id) const;
+    // The blocks and wires of contents become the diagram's.
+    void takeContents(const CDiagramFile::SContents &contents);
     void removeAll();
     // The block's pending change, sent from the event loop unless flushed first.
     CBlockChange &noteChange(int id);

@@ -29,6 +29,7 @@ public:
 
     // What the open of the document's file listed; they stay until the diagram is cleared.
     void setFileProblems(const QStringList &problems);
+    QStringList getFileProblems() const { return m_fileProblems; }
     // The file's problems first, then the blocks in the diagram's order.
     QVector<SRow> getRows() const;
     int getCount() const { return m_fileProblems.size() + m_blockProblems.size(); }

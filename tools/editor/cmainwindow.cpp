@@ -117,7 +117,7 @@ QString legendText()
 
 } // namespace
 
-CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
+CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
     : QMainWindow(parent)
     , m_catalog(catalog)
     , m_diagram(new CDiagram(CDiagramFile::getFactory(catalog), this))
@@ -360,12 +360,7 @@ void CMainWindow::resizeEvent(QResizeEvent *event)
 
 void CMainWindow::createPalette()
 {
-    for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
-        if (CBlock *root = plugin->getPluginObject())
-            m_palette->addBlockType(root);
-    }
-    if (m_palette->count() == 0)
-        statusBar()->showMessage(tr("未找到功能块插件"));
+    fillPalette();
     auto *legend = new QLabel(legendText());
     legend->setToolTip(tr("端口颜色按数据类型区分"));
     auto *contents = new QWidget;
@@ -373,6 +368,17 @@ void CMainWindow::createPalette()
     layout->addWidget(m_palette);
     layout->addWidget(legend);
     addDock(tr("功能块"), QStringLiteral("palette"), contents, Qt::LeftDockWidgetArea);
+}
+
+void CMainWindow::fillPalette()
+{
+    m_palette->clear();
+    for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
+        if (CBlock *root = plugin->getPluginObject())
+            m_palette->addBlockType(root);
+    }
+    if (m_palette->count() == 0)
+        statusBar()->showMessage(tr("未找到功能块插件"));
 }
 
 void CMainWindow::createPropertyPanel()
@@ -502,6 +508,9 @@ void CMainWindow::createFileActions()
                [this] { saveAs(); });
     addCommand(file, tr("导出(&E)..."), QStringLiteral("export"),
                {QKeySequence(Qt::CTRL + Qt::Key_E)}, [this] { exportDiagram(); });
+    file->addSeparator();
+    addCommand(file, tr("重新加载插件(&L)"), QStringLiteral("reloadPlugins"),
+               {QKeySequence(Qt::Key_F5)}, [this] { reloadPlugins(); });
     file->addSeparator();
     addCommand(file, tr("退出(&Q)"), QStringLiteral("quit"),
                keysFor(QKeySequence::Quit, {QKeySequence(Qt::CTRL + Qt::Key_Q)}),
@@ -962,6 +971,45 @@ void CMainWindow::exportDiagram()
         return;
     }
     showMessage(tr("已导出 %1").arg(QDir::toNativeSeparators(fileName)));
+}
+
+void CMainWindow::reloadPlugins()
+{
+    endGrab();
+    // Blocks come back in the diagram's order under new ids.
+    const QVector<int> before = m_diagram->getBlockIds();
+    QVector<int> selected;
+    for (int id : m_scene->getSelectedBlockIds())
+        selected.append(before.indexOf(id));
+    const QPointF center = m_view->mapToScene(m_view->viewport()->rect().center());
+    const QStringList fileProblems = m_problems->getFileProblems();
+    QStringList errors;
+    QStringList problems;
+    QString error;
+    const bool rebuilt = m_diagram->rebuild(
+            [this, &errors] {
+                m_palette->clear();
+                m_scene->clearCache();
+                m_catalog.reload(&errors);
+                fillPalette();
+            },
+            &problems, &error);
+    if (!rebuilt) {
+        showMessage(error);
+        showReport(tr("未重新加载插件"), error, QString());
+        return;
+    }
+    m_problems->setFileProblems(fileProblems + problems);
+    const QVector<int> after = m_diagram->getBlockIds();
+    QVector<int> ids;
+    for (int place : selected)
+        ids.append(after.value(place, -1));
+    m_scene->selectBlocks(ids);
+    m_view->centerOn(center);
+    showMessage(tr("已重新加载插件；撤销历史已清空：其中的步骤属于重新加载前的功能块"));
+    if (!errors.isEmpty() || !problems.isEmpty())
+        showReport(tr("重新加载插件时有问题"), tr("有的插件或功能块未能照原样重新加载："),
+                   (errors + problems).join(QLatin1Char('\n')));
 }
 
 bool CMainWindow::confirmReplace(const QString &fileName, const QString &title)

@@ -37,7 +37,8 @@ class CMainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit CMainWindow(const CPluginCatalog &catalog, QWidget *parent = nullptr);
+    // The catalog's plug-ins are loaded again by File > Reload Plug-ins.
+    explicit CMainWindow(CPluginCatalog &catalog, QWidget *parent = nullptr);
     ~CMainWindow() override;
 
     CDiagram *getDiagram() const { return m_diagram; }
@@ -77,6 +78,7 @@ protected:
 
 private:
     void createPalette();
+    void fillPalette();
     void createPropertyPanel();
     void createOverview();
     void createProblemsPanel();
@@ -123,9 +125,12 @@ private:
     bool save();
     bool saveAs();
     void exportDiagram();
+    // Every block made anew from the plug-ins' files as they are now, the view and the
+    // selection kept.
+    void reloadPlugins();
     void updateTitle();
 
-    const CPluginCatalog &m_catalog;
+    CPluginCatalog &m_catalog;
     CDiagram *m_diagram;
     CDiagramScene *m_scene;
     CDiagramView *m_view;

@@ -399,7 +399,11 @@ int main(int argc, char *argv[])
     CPluginCatalog catalog;
     QString blockType;
     if (!parseOptions(&parser, &error) || !installLanguage(parser, &error)
-        || !startup.start(parser, &catalog, &error) || !CHostStartup::loadPlugins(catalog, &error)
+        || !startup.start(parser, &catalog, &error))
+        return startup.fail(error);
+    // The window loads them again from their files on request.
+    catalog.setUnloadable();
+    if (!CHostStartup::loadPlugins(catalog, &error)
         || !chooseBlockType(parser, catalog, &blockType, &error))
         return startup.fail(error);
     if (parser.isSet(saveOption))

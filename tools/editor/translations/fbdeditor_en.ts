@@ -17,42 +17,52 @@
 <context>
     <name>CDiagram</name>
     <message>
-        <location filename="../cdiagram.cpp" line="27"/>
+        <location filename="../cdiagram.cpp" line="31"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="261"/>
+        <location filename="../cdiagram.cpp" line="265"/>
         <source>%1 和 %2 都是输出：连线从输出连到输入</source>
         <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="262"/>
+        <location filename="../cdiagram.cpp" line="266"/>
         <source>%1 和 %2 都是输入：连线从输出连到输入</source>
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="314"/>
+        <location filename="../cdiagram.cpp" line="318"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="288"/>
+        <location filename="../cdiagram.cpp" line="429"/>
+        <source>无法暂存图：%1</source>
+        <translation>Cannot keep the diagram aside: %1</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="445"/>
+        <source>%1；图保存在 %2</source>
+        <translation>%1; the diagram is kept in %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="292"/>
         <source>%1 没有输出 %2</source>
         <translation>%1 has no output %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="289"/>
+        <location filename="../cdiagram.cpp" line="293"/>
         <source>%1 没有输入 %2</source>
         <translation>%1 has no input %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="355"/>
+        <location filename="../cdiagram.cpp" line="359"/>
         <source>已移除连线 %1</source>
         <translation>Wires removed: %1</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="355"/>
+        <location filename="../cdiagram.cpp" line="359"/>
         <source>；</source>
         <translation>; </translation>
     </message>
@@ -463,22 +473,22 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="749"/>
+        <location filename="../cmainwindow.cpp" line="758"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="935"/>
+        <location filename="../cmainwindow.cpp" line="944"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="972"/>
+        <location filename="../cmainwindow.cpp" line="1020"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="975"/>
+        <location filename="../cmainwindow.cpp" line="1023"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
@@ -510,53 +520,53 @@
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="300"/>
-        <location filename="../cmainwindow.cpp" line="753"/>
+        <location filename="../cmainwindow.cpp" line="762"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="368"/>
+        <location filename="../cmainwindow.cpp" line="381"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="370"/>
+        <location filename="../cmainwindow.cpp" line="365"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="375"/>
+        <location filename="../cmainwindow.cpp" line="370"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="388"/>
+        <location filename="../cmainwindow.cpp" line="394"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="489"/>
+        <location filename="../cmainwindow.cpp" line="495"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="490"/>
+        <location filename="../cmainwindow.cpp" line="496"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="492"/>
+        <location filename="../cmainwindow.cpp" line="498"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="494"/>
+        <location filename="../cmainwindow.cpp" line="500"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="98"/>
-        <location filename="../cmainwindow.cpp" line="498"/>
+        <location filename="../cmainwindow.cpp" line="504"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
@@ -571,32 +581,32 @@
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="500"/>
+        <location filename="../cmainwindow.cpp" line="506"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="506"/>
+        <location filename="../cmainwindow.cpp" line="515"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="513"/>
+        <location filename="../cmainwindow.cpp" line="522"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="554"/>
+        <location filename="../cmainwindow.cpp" line="563"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="554"/>
+        <location filename="../cmainwindow.cpp" line="563"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="519"/>
+        <location filename="../cmainwindow.cpp" line="528"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
@@ -606,17 +616,17 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="394"/>
+        <location filename="../cmainwindow.cpp" line="400"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="408"/>
+        <location filename="../cmainwindow.cpp" line="414"/>
         <source>问题</source>
         <translation>Problems</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="417"/>
+        <location filename="../cmainwindow.cpp" line="423"/>
         <source>%n 个问题</source>
         <translation>
             <numerusform>%n problem</numerusform>
@@ -624,97 +634,102 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="426"/>
+        <location filename="../cmainwindow.cpp" line="432"/>
         <source>通知记录</source>
         <translation>Notification Log</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="503"/>
+        <location filename="../cmainwindow.cpp" line="509"/>
         <source>导出(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="522"/>
+        <location filename="../cmainwindow.cpp" line="512"/>
+        <source>重新加载插件(&amp;L)</source>
+        <translation>Re&amp;load Plug-ins</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="531"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="526"/>
+        <location filename="../cmainwindow.cpp" line="535"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="530"/>
+        <location filename="../cmainwindow.cpp" line="539"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="537"/>
+        <location filename="../cmainwindow.cpp" line="546"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="542"/>
+        <location filename="../cmainwindow.cpp" line="551"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="618"/>
+        <location filename="../cmainwindow.cpp" line="627"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="620"/>
+        <location filename="../cmainwindow.cpp" line="629"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="623"/>
+        <location filename="../cmainwindow.cpp" line="632"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="625"/>
+        <location filename="../cmainwindow.cpp" line="634"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="629"/>
+        <location filename="../cmainwindow.cpp" line="638"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="635"/>
+        <location filename="../cmainwindow.cpp" line="644"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="639"/>
+        <location filename="../cmainwindow.cpp" line="648"/>
         <source>问题(&amp;P)</source>
         <translation>&amp;Problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="644"/>
+        <location filename="../cmainwindow.cpp" line="653"/>
         <source>通知记录(&amp;N)</source>
         <translation>&amp;Notification Log</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="647"/>
+        <location filename="../cmainwindow.cpp" line="656"/>
         <source>原始属性(&amp;R)</source>
         <translation>&amp;Raw Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="696"/>
+        <location filename="../cmainwindow.cpp" line="705"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="831"/>
+        <location filename="../cmainwindow.cpp" line="840"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="834"/>
+        <location filename="../cmainwindow.cpp" line="843"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -722,12 +737,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="843"/>
+        <location filename="../cmainwindow.cpp" line="852"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="846"/>
+        <location filename="../cmainwindow.cpp" line="855"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -735,72 +750,92 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="847"/>
+        <location filename="../cmainwindow.cpp" line="856"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="847"/>
+        <location filename="../cmainwindow.cpp" line="856"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="877"/>
+        <location filename="../cmainwindow.cpp" line="886"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="877"/>
+        <location filename="../cmainwindow.cpp" line="886"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="887"/>
+        <location filename="../cmainwindow.cpp" line="896"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="888"/>
+        <location filename="../cmainwindow.cpp" line="897"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="903"/>
+        <location filename="../cmainwindow.cpp" line="912"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="926"/>
+        <location filename="../cmainwindow.cpp" line="935"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="955"/>
+        <location filename="../cmainwindow.cpp" line="964"/>
         <source>导出</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="961"/>
+        <location filename="../cmainwindow.cpp" line="970"/>
         <source>未导出</source>
         <translation>Not exported</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="964"/>
+        <location filename="../cmainwindow.cpp" line="973"/>
         <source>已导出 %1</source>
         <translation>Exported %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="985"/>
+        <location filename="../cmainwindow.cpp" line="999"/>
+        <source>未重新加载插件</source>
+        <translation>Plug-ins not reloaded</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1009"/>
+        <source>已重新加载插件；撤销历史已清空：其中的步骤属于重新加载前的功能块</source>
+        <translation>Plug-ins reloaded; the undo history was cleared: its steps belong to the blocks from before the reload</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1011"/>
+        <source>重新加载插件时有问题</source>
+        <translation>Problems reloading the plug-ins</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1011"/>
+        <source>有的插件或功能块未能照原样重新加载：</source>
+        <translation>Some plug-ins or blocks did not come back as they were:</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1033"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="533"/>
+        <location filename="../cmainwindow.cpp" line="542"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="589"/>
+        <location filename="../cmainwindow.cpp" line="598"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
