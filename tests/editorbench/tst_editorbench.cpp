@@ -31,6 +31,9 @@ private slots:
     void notificationLog();
     void notificationLogBounded();
     void reloadPlugins();
+    void checkPlugin_data();
+    void checkPlugin();
+    void checkCancelled();
     void exportFromWindow_data();
     void exportFromWindow();
     void batchExport_data();
@@ -49,6 +52,8 @@ private:
     QString writeFile(const QString &name, const QByteArray &contents) const;
     QStringList rawRows() const;
     QByteArray savedBytes(const QString &name) const;
+    // A window on a catalog of the plug-in alone, with one of its blocks placed and selected.
+    void openWindowOn(CPluginCatalog *catalog, const QString &plugin);
 };
 
 namespace {
@@ -95,6 +100,31 @@ QByteArray tst_EditorBench::savedBytes(const QString &name) const
         return error.toUtf8();
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void tst_EditorBench::openWindowOn(CPluginCatalog *catalog, const QString &plugin)
+{
+    QString error;
+    QVERIFY2(catalog->addFile(plugin, &error), qPrintable(error));
+    QVERIFY2(catalog->getPlugins().first()->load(&error), qPrintable(error));
+    m_window.reset(new CMainWindow(*catalog));
+    m_window->resize(1000, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    const QString type = catalog->getPlugins().first()->getPluginObject()->getBlockType();
+    QVERIFY(m_window->placeBlock(type, QPointF(40, 40)));
+}
+
+// The processes whose command line names the file, on Linux.
+int processesNaming(const QString &fileName)
+{
+    int count = 0;
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(fileName.toUtf8()))
+            ++count;
+    }
+    return count;
 }
 
 QString tst_EditorBench::writeFile(const QString &name, const QByteArray &contents) const
@@ -380,6 +410,65 @@ void tst_EditorBench::reloadPlugins()
     QCOMPARE(m_window->getPalette()->count(), 1);
     QCOMPARE(savedBytes(QStringLiteral("gone.json")), saved);
     QTRY_VERIFY(m_window->findChild<QMessageBox *>(QStringLiteral("openReport")));
+    m_window.reset();
+}
+
+void tst_EditorBench::checkPlugin_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("failed");
+    QTest::newRow("sound") << ALARMSPLIT_PLUGIN_PATH << "：通过所有规则" << "";
+    QTest::newRow("port names") << BROKEN_PORT_NAMES_PATH << "：未通过" << "port-names";
+}
+
+// Tools > Check Plug-in shows what fbd-inspect --check finds in the selected block's plug-in.
+void tst_EditorBench::checkPlugin()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QString, verdict);
+    QFETCH(QString, failed);
+    CPluginCatalog catalog;
+    openWindowOn(&catalog, plugin);
+    driver().trigger("checkPlugin");
+    QDialog *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = m_window->findChild<QDialog *>(QStringLiteral("checkResult"))),
+                             60000);
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("checkVerdict"))->text().endsWith(verdict));
+    const auto *rules = dialog->findChild<QTreeWidget *>(QStringLiteral("checkRules"));
+    QStringList failures;
+    QStringList names;
+    for (int i = 0; i < rules->topLevelItemCount(); ++i) {
+        names << rules->topLevelItem(i)->text(0);
+        if (rules->topLevelItem(i)->text(1) == QLatin1String("failed"))
+            failures << rules->topLevelItem(i)->text(0);
+    }
+    QCOMPARE(failures, failed.isEmpty() ? QStringList() : QStringList{failed});
+    QVERIFY(names.contains(QStringLiteral("type-name")));
+    QVERIFY(names.contains(QStringLiteral("monkey")));
+    QVERIFY(m_window->findChild<QAction *>(QStringLiteral("checkPlugin"))->isEnabled());
+    m_window.reset();
+}
+
+// Cancelled, the check ends with every process it started, the plug-in's own children too.
+void tst_EditorBench::checkCancelled()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the processes are counted through /proc");
+#endif
+    // A copy of its own, which no other suite's check runs.
+    const QString plugin = m_dir.filePath(QFileInfo(QStringLiteral(BROKEN_HANG_PATH)).fileName());
+    QVERIFY(QFile::copy(QStringLiteral(BROKEN_HANG_PATH), plugin));
+    CPluginCatalog catalog;
+    openWindowOn(&catalog, plugin);
+    driver().trigger("checkPlugin");
+    QProgressDialog *progress = nullptr;
+    QTRY_VERIFY((progress = m_window->findChild<QProgressDialog *>(QStringLiteral("checkProgress"))));
+    QTRY_VERIFY_WITH_TIMEOUT(processesNaming(plugin) >= 2, 30000);
+    progress->findChild<QPushButton *>()->click();
+    QTRY_COMPARE(processesNaming(plugin), 0);
+    QTRY_VERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("已取消检查")));
+    QVERIFY(!m_window->findChild<QDialog *>(QStringLiteral("checkResult")));
     m_window.reset();
 }
 

@@ -1,6 +1,7 @@
 #include "cmainwindow.h"
 
 #include "cblockitem.h"
+#include "ccheckresultdialog.h"
 #include "cblockpalette.h"
 #include "cdiagram.h"
 #include "cdiagramclipboard.h"
@@ -16,6 +17,7 @@
 #include "cnotificationlogview.h"
 #include "coverviewview.h"
 #include "cplaceblockscommand.h"
+#include "cplugincheck.h"
 #include "cproblemspanel.h"
 #include "cportstyle.h"
 #include "cpropertypanel.h"
@@ -27,6 +29,7 @@
 #include "cwiretool.h"
 
 #include <cblock.h>
+#include <cblockplugin.h>
 #include <cinputfile.h>
 #include <cplugincatalog.h>
 
@@ -133,6 +136,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
     , m_pasteAction(nullptr)
     , m_deleteAction(nullptr)
     , m_selectAllAction(nullptr)
+    , m_checkAction(nullptr)
     , m_overviewDock(nullptr)
     , m_problems(new CDiagramProblems(m_diagram, this))
     , m_problemsDock(nullptr)
@@ -478,6 +482,7 @@ void CMainWindow::createActions()
     createFileActions();
     createEditActions();
     createViewActions();
+    createToolActions();
 }
 
 QAction *CMainWindow::addCommand(QMenu *menu, const QString &text, const QString &name,
@@ -656,6 +661,56 @@ void CMainWindow::createViewActions()
     QAction *raw = addCommand(view, tr("原始属性(&R)"), QStringLiteral("rawProperties"), {}, [] {});
     raw->setCheckable(true);
     connect(raw, &QAction::toggled, m_rawProperties, &QWidget::setVisible);
+}
+
+void CMainWindow::createToolActions()
+{
+    QMenu *tools = menuBar()->addMenu(tr("工具(&T)"));
+    m_checkAction = addCommand(tools, tr("检查插件(&C)..."), QStringLiteral("checkPlugin"), {},
+                               [this] { checkPlugin(); });
+}
+
+void CMainWindow::checkPlugin()
+{
+    const QVector<int> ids = m_scene->getSelectedBlockIds();
+    CBlock *block = ids.size() == 1 ? m_diagram->getBlock(ids.first()) : nullptr;
+    CBlockPlugin *plugin = block ? m_catalog.findPlugin(block->getBlockType()) : nullptr;
+    if (!plugin) {
+        showMessage(block ? tr("没有插件提供这个功能块") : tr("请只选中一个功能块，再检查它的插件"));
+        return;
+    }
+    const QString fileName = QDir::toNativeSeparators(plugin->getFileName());
+    auto *check = new CPluginCheck(this);
+    QString error;
+    if (!check->start(plugin->getFileName(), &error)) {
+        delete check;
+        showReport(tr("未检查插件"), error, QString());
+        return;
+    }
+    auto *progress = new QProgressDialog(tr("正在检查 %1").arg(fileName), tr("取消"), 0, 0, this);
+    progress->setObjectName(QStringLiteral("checkProgress"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(progress, &QProgressDialog::canceled, check, &CPluginCheck::cancel);
+    m_checkAction->setEnabled(false);
+    connect(check, &CPluginCheck::signalFinished, this, [this, check, progress, fileName] {
+        m_checkAction->setEnabled(true);
+        // A progress dialog that closes says it was cancelled.
+        progress->disconnect(check);
+        progress->close();
+        check->deleteLater();
+        if (check->isCanceled()) {
+            showMessage(tr("已取消检查 %1").arg(fileName));
+        } else if (check->getReport().isEmpty()) {
+            showReport(tr("未检查插件"), check->getError(), QString());
+        } else {
+            auto *dialog = new CCheckResultDialog(check->getReport(), this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+        }
+    });
+    progress->show();
 }
 
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)

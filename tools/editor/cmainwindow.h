@@ -106,6 +106,9 @@ private:
     void newDiagram();
     void openRecent(const QString &fileName);
     void createViewActions();
+    void createToolActions();
+    // The conformance check of the selected block's plug-in, in a child process.
+    void checkPlugin();
     void fitDocks();
     void keepDockWidths();
     int createBlock(const QString &blockType, const QPointF &position);
@@ -147,6 +150,7 @@ private:
     QAction *m_deleteAction;
     QAction *m_selectAllAction;
     QList<QAction *> m_viewActions;
+    QAction *m_checkAction;
     QList<QDockWidget *> m_docks;
     QDockWidget *m_overviewDock;
     CDiagramProblems *m_problems;

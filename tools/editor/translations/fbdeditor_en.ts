@@ -15,6 +15,49 @@
     </message>
 </context>
 <context>
+    <name>CCheckResultDialog</name>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="28"/>
+        <source>规则</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="28"/>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="29"/>
+        <source>说明</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="52"/>
+        <source>插件检查</source>
+        <translation>Plug-in Check</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="56"/>
+        <source>%1：通过所有规则</source>
+        <translation>%1: every rule passed</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="56"/>
+        <source>%1：未通过</source>
+        <translation>%1: failed</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="67"/>
+        <source>使检查失败的最短编辑序列：%1</source>
+        <translation>Shortest edits that fail the check: %1</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="73"/>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CDiagram</name>
     <message>
         <location filename="../cdiagram.cpp" line="31"/>
@@ -473,160 +516,161 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="758"/>
+        <location filename="../cmainwindow.cpp" line="813"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="944"/>
+        <location filename="../cmainwindow.cpp" line="999"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1020"/>
+        <location filename="../cmainwindow.cpp" line="1075"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1023"/>
+        <location filename="../cmainwindow.cpp" line="1078"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="73"/>
+        <location filename="../cmainwindow.cpp" line="76"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="260"/>
+        <location filename="../cmainwindow.cpp" line="264"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="263"/>
+        <location filename="../cmainwindow.cpp" line="267"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="271"/>
+        <location filename="../cmainwindow.cpp" line="275"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="100"/>
-        <location filename="../cmainwindow.cpp" line="271"/>
+        <location filename="../cmainwindow.cpp" line="103"/>
+        <location filename="../cmainwindow.cpp" line="275"/>
+        <location filename="../cmainwindow.cpp" line="690"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="300"/>
-        <location filename="../cmainwindow.cpp" line="762"/>
+        <location filename="../cmainwindow.cpp" line="304"/>
+        <location filename="../cmainwindow.cpp" line="817"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="381"/>
+        <location filename="../cmainwindow.cpp" line="385"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="365"/>
+        <location filename="../cmainwindow.cpp" line="369"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="370"/>
+        <location filename="../cmainwindow.cpp" line="374"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="394"/>
+        <location filename="../cmainwindow.cpp" line="398"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="495"/>
+        <location filename="../cmainwindow.cpp" line="500"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="496"/>
+        <location filename="../cmainwindow.cpp" line="501"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="498"/>
+        <location filename="../cmainwindow.cpp" line="503"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="500"/>
+        <location filename="../cmainwindow.cpp" line="505"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="98"/>
-        <location filename="../cmainwindow.cpp" line="504"/>
+        <location filename="../cmainwindow.cpp" line="101"/>
+        <location filename="../cmainwindow.cpp" line="509"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="97"/>
+        <location filename="../cmainwindow.cpp" line="100"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="99"/>
+        <location filename="../cmainwindow.cpp" line="102"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="506"/>
+        <location filename="../cmainwindow.cpp" line="511"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="515"/>
+        <location filename="../cmainwindow.cpp" line="520"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="522"/>
+        <location filename="../cmainwindow.cpp" line="527"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="563"/>
+        <location filename="../cmainwindow.cpp" line="568"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="563"/>
+        <location filename="../cmainwindow.cpp" line="568"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="528"/>
+        <location filename="../cmainwindow.cpp" line="533"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="159"/>
+        <location filename="../cmainwindow.cpp" line="163"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="400"/>
+        <location filename="../cmainwindow.cpp" line="404"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="414"/>
+        <location filename="../cmainwindow.cpp" line="418"/>
         <source>问题</source>
         <translation>Problems</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="423"/>
+        <location filename="../cmainwindow.cpp" line="427"/>
         <source>%n 个问题</source>
         <translation>
             <numerusform>%n problem</numerusform>
@@ -634,102 +678,138 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="432"/>
+        <location filename="../cmainwindow.cpp" line="436"/>
         <source>通知记录</source>
         <translation>Notification Log</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="509"/>
+        <location filename="../cmainwindow.cpp" line="514"/>
         <source>导出(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="512"/>
+        <location filename="../cmainwindow.cpp" line="517"/>
         <source>重新加载插件(&amp;L)</source>
         <translation>Re&amp;load Plug-ins</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="531"/>
+        <location filename="../cmainwindow.cpp" line="536"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="535"/>
+        <location filename="../cmainwindow.cpp" line="540"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="539"/>
+        <location filename="../cmainwindow.cpp" line="544"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="546"/>
+        <location filename="../cmainwindow.cpp" line="551"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="551"/>
+        <location filename="../cmainwindow.cpp" line="556"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="627"/>
+        <location filename="../cmainwindow.cpp" line="632"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="629"/>
+        <location filename="../cmainwindow.cpp" line="634"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="632"/>
+        <location filename="../cmainwindow.cpp" line="637"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="634"/>
+        <location filename="../cmainwindow.cpp" line="639"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="638"/>
+        <location filename="../cmainwindow.cpp" line="643"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="644"/>
+        <location filename="../cmainwindow.cpp" line="649"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="648"/>
+        <location filename="../cmainwindow.cpp" line="653"/>
         <source>问题(&amp;P)</source>
         <translation>&amp;Problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="653"/>
+        <location filename="../cmainwindow.cpp" line="658"/>
         <source>通知记录(&amp;N)</source>
         <translation>&amp;Notification Log</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="656"/>
+        <location filename="../cmainwindow.cpp" line="661"/>
         <source>原始属性(&amp;R)</source>
         <translation>&amp;Raw Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="705"/>
+        <location filename="../cmainwindow.cpp" line="668"/>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="669"/>
+        <source>检查插件(&amp;C)...</source>
+        <translation>&amp;Check Plug-in...</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="679"/>
+        <source>没有插件提供这个功能块</source>
+        <translation>No plug-in offers this block</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="679"/>
+        <source>请只选中一个功能块，再检查它的插件</source>
+        <translation>Select one block to check its plug-in</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="687"/>
+        <location filename="../cmainwindow.cpp" line="706"/>
+        <source>未检查插件</source>
+        <translation>Plug-in not checked</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="690"/>
+        <source>正在检查 %1</source>
+        <translation>Checking %1</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="704"/>
+        <source>已取消检查 %1</source>
+        <translation>Check of %1 cancelled</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="760"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="840"/>
+        <location filename="../cmainwindow.cpp" line="895"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="843"/>
+        <location filename="../cmainwindow.cpp" line="898"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -737,12 +817,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="852"/>
+        <location filename="../cmainwindow.cpp" line="907"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="855"/>
+        <location filename="../cmainwindow.cpp" line="910"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -750,92 +830,92 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="856"/>
+        <location filename="../cmainwindow.cpp" line="911"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="856"/>
+        <location filename="../cmainwindow.cpp" line="911"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="886"/>
+        <location filename="../cmainwindow.cpp" line="941"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="886"/>
+        <location filename="../cmainwindow.cpp" line="941"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="896"/>
+        <location filename="../cmainwindow.cpp" line="951"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="897"/>
+        <location filename="../cmainwindow.cpp" line="952"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="912"/>
+        <location filename="../cmainwindow.cpp" line="967"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="935"/>
+        <location filename="../cmainwindow.cpp" line="990"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="964"/>
+        <location filename="../cmainwindow.cpp" line="1019"/>
         <source>导出</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="970"/>
+        <location filename="../cmainwindow.cpp" line="1025"/>
         <source>未导出</source>
         <translation>Not exported</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="973"/>
+        <location filename="../cmainwindow.cpp" line="1028"/>
         <source>已导出 %1</source>
         <translation>Exported %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="999"/>
+        <location filename="../cmainwindow.cpp" line="1054"/>
         <source>未重新加载插件</source>
         <translation>Plug-ins not reloaded</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1009"/>
+        <location filename="../cmainwindow.cpp" line="1064"/>
         <source>已重新加载插件；撤销历史已清空：其中的步骤属于重新加载前的功能块</source>
         <translation>Plug-ins reloaded; the undo history was cleared: its steps belong to the blocks from before the reload</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1011"/>
+        <location filename="../cmainwindow.cpp" line="1066"/>
         <source>重新加载插件时有问题</source>
         <translation>Problems reloading the plug-ins</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1011"/>
+        <location filename="../cmainwindow.cpp" line="1066"/>
         <source>有的插件或功能块未能照原样重新加载：</source>
         <translation>Some plug-ins or blocks did not come back as they were:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1033"/>
+        <location filename="../cmainwindow.cpp" line="1088"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="542"/>
+        <location filename="../cmainwindow.cpp" line="547"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="598"/>
+        <location filename="../cmainwindow.cpp" line="603"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
@@ -908,6 +988,24 @@
         <location filename="../cplaceholderblock.cpp" line="33"/>
         <source>%1。功能块按读取时的原样保留。</source>
         <translation>%1. The block is kept as it was read.</translation>
+    </message>
+</context>
+<context>
+    <name>CPluginCheck</name>
+    <message>
+        <location filename="../cplugincheck.cpp" line="53"/>
+        <source>找不到 fbd-inspect：它应在 %1 中</source>
+        <translation>Cannot find fbd-inspect: it belongs in %1</translation>
+    </message>
+    <message>
+        <location filename="../cplugincheck.cpp" line="78"/>
+        <source>无法启动 %1：%2</source>
+        <translation>Cannot start %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cplugincheck.cpp" line="80"/>
+        <source>fbd-inspect 没有给出报告（退出状态 %1）：%2</source>
+        <translation>fbd-inspect gave no report (exit status %1): %2</translation>
     </message>
 </context>
 <context>
