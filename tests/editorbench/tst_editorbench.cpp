@@ -33,6 +33,7 @@ private slots:
     void reloadPlugins();
     void checkPlugin_data();
     void checkPlugin();
+    void checkCancelled_data();
     void checkCancelled();
     void exportFromWindow_data();
     void exportFromWindow();
@@ -450,14 +451,25 @@ void tst_EditorBench::checkPlugin()
     m_window.reset();
 }
 
+void tst_EditorBench::checkCancelled_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
 // Cancelled, the check ends with every process it started, the plug-in's own children too.
 void tst_EditorBench::checkCancelled()
 {
+    QFETCH(bool, escape);
 #ifndef Q_OS_LINUX
     QSKIP("the processes are counted through /proc");
 #endif
     // A copy of its own, which no other suite's check runs.
-    const QString plugin = m_dir.filePath(QFileInfo(QStringLiteral(BROKEN_HANG_PATH)).fileName());
+    const QString plugin = m_dir.filePath(QStringLiteral("%1/%2").arg(
+            QString::fromLatin1(QTest::currentDataTag()),
+            QFileInfo(QStringLiteral(BROKEN_HANG_PATH)).fileName()));
+    QVERIFY(QDir(m_dir.path()).mkpath(QFileInfo(plugin).path()));
     QVERIFY(QFile::copy(QStringLiteral(BROKEN_HANG_PATH), plugin));
     CPluginCatalog catalog;
     openWindowOn(&catalog, plugin);
@@ -465,7 +477,10 @@ void tst_EditorBench::checkCancelled()
     QProgressDialog *progress = nullptr;
     QTRY_VERIFY((progress = m_window->findChild<QProgressDialog *>(QStringLiteral("checkProgress"))));
     QTRY_VERIFY_WITH_TIMEOUT(processesNaming(plugin) >= 2, 30000);
-    progress->findChild<QPushButton *>()->click();
+    if (escape)
+        QTest::keyClick(progress, Qt::Key_Escape);
+    else
+        progress->findChild<QPushButton *>()->click();
     QTRY_COMPARE(processesNaming(plugin), 0);
     QTRY_VERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("已取消检查")));
     QVERIFY(!m_window->findChild<QDialog *>(QStringLiteral("checkResult")));

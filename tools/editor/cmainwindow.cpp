@@ -36,6 +36,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -376,7 +377,6 @@ void CMainWindow::createPalette()
 
 void CMainWindow::fillPalette()
 {
-    m_palette->clear();
     for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
         if (CBlock *root = plugin->getPluginObject())
             m_palette->addBlockType(root);
@@ -694,11 +694,15 @@ void CMainWindow::checkPlugin()
     progress->setAttribute(Qt::WA_DeleteOnClose);
     connect(progress, &QProgressDialog::canceled, check, &CPluginCheck::cancel);
     m_checkAction->setEnabled(false);
-    connect(check, &CPluginCheck::signalFinished, this, [this, check, progress, fileName] {
+    // Escape closes the dialog, which deletes itself, before the child has ended.
+    const QPointer<QProgressDialog> shown(progress);
+    connect(check, &CPluginCheck::signalFinished, this, [this, check, shown, fileName] {
         m_checkAction->setEnabled(true);
         // A progress dialog that closes says it was cancelled.
-        progress->disconnect(check);
-        progress->close();
+        if (shown) {
+            shown->disconnect(check);
+            shown->close();
+        }
         check->deleteLater();
         if (check->isCanceled()) {
             showMessage(tr("已取消检查 %1").arg(fileName));
@@ -1043,6 +1047,7 @@ void CMainWindow::reloadPlugins()
     QString error;
     const bool rebuilt = m_diagram->rebuild(
             [this, &errors] {
+                // The palette's icons may be drawn by the plug-in's code or resources.
                 m_palette->clear();
                 m_scene->clearCache();
                 m_catalog.reload(&errors);

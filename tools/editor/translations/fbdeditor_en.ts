@@ -1046,7 +1046,7 @@
     <message>
         <location filename="../cproblemspanel.cpp" line="14"/>
         <source>问题</source>
-        <translation>Problems</translation>
+        <translation>Problem</translation>
     </message>
 </context>
 <context>
