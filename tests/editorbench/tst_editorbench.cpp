@@ -453,15 +453,16 @@ void tst_EditorBench::checkPlugin()
 
 void tst_EditorBench::checkCancelled_data()
 {
-    QTest::addColumn<bool>("escape");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("Escape") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("window closed") << "close";
 }
 
 // Cancelled, the check ends with every process it started, the plug-in's own children too.
 void tst_EditorBench::checkCancelled()
 {
-    QFETCH(bool, escape);
+    QFETCH(QString, how);
 #ifndef Q_OS_LINUX
     QSKIP("the processes are counted through /proc");
 #endif
@@ -477,7 +478,12 @@ void tst_EditorBench::checkCancelled()
     QProgressDialog *progress = nullptr;
     QTRY_VERIFY((progress = m_window->findChild<QProgressDialog *>(QStringLiteral("checkProgress"))));
     QTRY_VERIFY_WITH_TIMEOUT(processesNaming(plugin) >= 2, 30000);
-    if (escape)
+    if (how == QLatin1String("close")) {
+        m_window.reset();
+        QTRY_COMPARE(processesNaming(plugin), 0);
+        return;
+    }
+    if (how == QLatin1String("escape"))
         QTest::keyClick(progress, Qt::Key_Escape);
     else
         progress->findChild<QPushButton *>()->click();
