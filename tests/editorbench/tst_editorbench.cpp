@@ -386,9 +386,15 @@ void tst_EditorBench::reloadPlugins()
     const QPointF center = view()->getVisibleRect().center();
     const QByteArray saved = savedBytes(QStringLiteral("before.json"));
 
+    // Replaced as a build replaces it; the window offers the reload.
+    const auto *offer = m_window->statusBar()->findChild<QLabel *>(QStringLiteral("reloadOffer"));
+    QVERIFY(!offer->isVisible());
     QVERIFY(QFile::remove(plugin));
     QVERIFY(QFile::copy(QStringLiteral(REBUILT_AFTER_PATH), plugin));
+    QTRY_VERIFY(offer->isVisible());
+    QVERIFY(offer->text().contains(QFileInfo(plugin).fileName()));
     driver().trigger("reloadPlugins");
+    QVERIFY(!offer->isVisible());
     QCOMPARE(m_window->getPalette()->item(0)->text(), QStringLiteral("after"));
     const QList<CBlockItem *> items = m_window->getScene()->getBlockItems();
     QCOMPARE(items.size(), 2);

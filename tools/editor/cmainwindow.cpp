@@ -18,6 +18,7 @@
 #include "coverviewview.h"
 #include "cplaceblockscommand.h"
 #include "cplugincheck.h"
+#include "cpluginwatcher.h"
 #include "cproblemspanel.h"
 #include "cportstyle.h"
 #include "cpropertypanel.h"
@@ -138,6 +139,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
     , m_deleteAction(nullptr)
     , m_selectAllAction(nullptr)
     , m_checkAction(nullptr)
+    , m_reloadOffer(new QLabel)
     , m_overviewDock(nullptr)
     , m_problems(new CDiagramProblems(m_diagram, this))
     , m_problemsDock(nullptr)
@@ -155,7 +157,15 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
     createProblemsPanel();
     createNotificationLog();
     createActions();
+    statusBar()->addPermanentWidget(m_reloadOffer);
     statusBar()->addPermanentWidget(m_zoomLabel);
+    m_reloadOffer->setObjectName(QStringLiteral("reloadOffer"));
+    m_reloadOffer->hide();
+    QStringList pluginFiles;
+    for (CBlockPlugin *plugin : m_catalog.getPlugins())
+        pluginFiles.append(plugin->getFileName());
+    connect(new CPluginWatcher(pluginFiles, this), &CPluginWatcher::signalChanged, this,
+            &CMainWindow::offerReload);
 
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
@@ -1032,9 +1042,19 @@ void CMainWindow::exportDiagram()
     showMessage(tr("已导出 %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
+void CMainWindow::offerReload(const QStringList &files)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names.append(QFileInfo(file).fileName());
+    m_reloadOffer->setText(tr("插件已改变：%1；按 F5 重新加载").arg(names.join(tr("、"))));
+    m_reloadOffer->show();
+}
+
 void CMainWindow::reloadPlugins()
 {
     endGrab();
+    m_reloadOffer->hide();
     // Blocks come back in the diagram's order under new ids.
     const QVector<int> before = m_diagram->getBlockIds();
     QVector<int> selected;

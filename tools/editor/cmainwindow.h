@@ -131,6 +131,7 @@ private:
     // Every block made anew from the plug-ins' files as they are now, the view and the
     // selection kept.
     void reloadPlugins();
+    void offerReload(const QStringList &files);
     void updateTitle();
 
     CPluginCatalog &m_catalog;
@@ -151,6 +152,8 @@ private:
     QAction *m_selectAllAction;
     QList<QAction *> m_viewActions;
     QAction *m_checkAction;
+    // Shown while a plug-in file changed since the last reload.
+    QLabel *m_reloadOffer;
     QList<QDockWidget *> m_docks;
     QDockWidget *m_overviewDock;
     CDiagramProblems *m_problems;

@@ -516,161 +516,161 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="813"/>
+        <location filename="../cmainwindow.cpp" line="827"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="999"/>
+        <location filename="../cmainwindow.cpp" line="1013"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1075"/>
+        <location filename="../cmainwindow.cpp" line="1100"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1078"/>
+        <location filename="../cmainwindow.cpp" line="1103"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="76"/>
+        <location filename="../cmainwindow.cpp" line="78"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="264"/>
+        <location filename="../cmainwindow.cpp" line="275"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="267"/>
+        <location filename="../cmainwindow.cpp" line="278"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="275"/>
+        <location filename="../cmainwindow.cpp" line="286"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="103"/>
-        <location filename="../cmainwindow.cpp" line="275"/>
-        <location filename="../cmainwindow.cpp" line="690"/>
+        <location filename="../cmainwindow.cpp" line="105"/>
+        <location filename="../cmainwindow.cpp" line="286"/>
+        <location filename="../cmainwindow.cpp" line="700"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="304"/>
-        <location filename="../cmainwindow.cpp" line="817"/>
+        <location filename="../cmainwindow.cpp" line="315"/>
+        <location filename="../cmainwindow.cpp" line="831"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="385"/>
+        <location filename="../cmainwindow.cpp" line="395"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="369"/>
+        <location filename="../cmainwindow.cpp" line="380"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="374"/>
+        <location filename="../cmainwindow.cpp" line="385"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="398"/>
+        <location filename="../cmainwindow.cpp" line="408"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="500"/>
+        <location filename="../cmainwindow.cpp" line="510"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="501"/>
+        <location filename="../cmainwindow.cpp" line="511"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="503"/>
+        <location filename="../cmainwindow.cpp" line="513"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="505"/>
+        <location filename="../cmainwindow.cpp" line="515"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="101"/>
-        <location filename="../cmainwindow.cpp" line="509"/>
+        <location filename="../cmainwindow.cpp" line="103"/>
+        <location filename="../cmainwindow.cpp" line="519"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="100"/>
+        <location filename="../cmainwindow.cpp" line="102"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="102"/>
+        <location filename="../cmainwindow.cpp" line="104"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="511"/>
+        <location filename="../cmainwindow.cpp" line="521"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="520"/>
+        <location filename="../cmainwindow.cpp" line="530"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="527"/>
+        <location filename="../cmainwindow.cpp" line="537"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="568"/>
+        <location filename="../cmainwindow.cpp" line="578"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="568"/>
+        <location filename="../cmainwindow.cpp" line="578"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="533"/>
+        <location filename="../cmainwindow.cpp" line="543"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="163"/>
+        <location filename="../cmainwindow.cpp" line="174"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="404"/>
+        <location filename="../cmainwindow.cpp" line="414"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="418"/>
+        <location filename="../cmainwindow.cpp" line="428"/>
         <source>问题</source>
         <translation>Problems</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="427"/>
+        <location filename="../cmainwindow.cpp" line="437"/>
         <source>%n 个问题</source>
         <translation>
             <numerusform>%n problem</numerusform>
@@ -678,138 +678,138 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="436"/>
+        <location filename="../cmainwindow.cpp" line="446"/>
         <source>通知记录</source>
         <translation>Notification Log</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="514"/>
+        <location filename="../cmainwindow.cpp" line="524"/>
         <source>导出(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="517"/>
+        <location filename="../cmainwindow.cpp" line="527"/>
         <source>重新加载插件(&amp;L)</source>
         <translation>Re&amp;load Plug-ins</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="536"/>
+        <location filename="../cmainwindow.cpp" line="546"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="540"/>
+        <location filename="../cmainwindow.cpp" line="550"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="544"/>
+        <location filename="../cmainwindow.cpp" line="554"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="551"/>
+        <location filename="../cmainwindow.cpp" line="561"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="556"/>
+        <location filename="../cmainwindow.cpp" line="566"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="632"/>
+        <location filename="../cmainwindow.cpp" line="642"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="634"/>
+        <location filename="../cmainwindow.cpp" line="644"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="637"/>
+        <location filename="../cmainwindow.cpp" line="647"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="639"/>
+        <location filename="../cmainwindow.cpp" line="649"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="643"/>
+        <location filename="../cmainwindow.cpp" line="653"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="649"/>
+        <location filename="../cmainwindow.cpp" line="659"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="653"/>
+        <location filename="../cmainwindow.cpp" line="663"/>
         <source>问题(&amp;P)</source>
         <translation>&amp;Problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="658"/>
+        <location filename="../cmainwindow.cpp" line="668"/>
         <source>通知记录(&amp;N)</source>
         <translation>&amp;Notification Log</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="661"/>
+        <location filename="../cmainwindow.cpp" line="671"/>
         <source>原始属性(&amp;R)</source>
         <translation>&amp;Raw Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="668"/>
+        <location filename="../cmainwindow.cpp" line="678"/>
         <source>工具(&amp;T)</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="669"/>
+        <location filename="../cmainwindow.cpp" line="679"/>
         <source>检查插件(&amp;C)...</source>
         <translation>&amp;Check Plug-in...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="679"/>
+        <location filename="../cmainwindow.cpp" line="689"/>
         <source>没有插件提供这个功能块</source>
         <translation>No plug-in offers this block</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="679"/>
+        <location filename="../cmainwindow.cpp" line="689"/>
         <source>请只选中一个功能块，再检查它的插件</source>
         <translation>Select one block to check its plug-in</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="687"/>
-        <location filename="../cmainwindow.cpp" line="706"/>
+        <location filename="../cmainwindow.cpp" line="697"/>
+        <location filename="../cmainwindow.cpp" line="720"/>
         <source>未检查插件</source>
         <translation>Plug-in not checked</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="690"/>
+        <location filename="../cmainwindow.cpp" line="700"/>
         <source>正在检查 %1</source>
         <translation>Checking %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="704"/>
+        <location filename="../cmainwindow.cpp" line="718"/>
         <source>已取消检查 %1</source>
         <translation>Check of %1 cancelled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="760"/>
+        <location filename="../cmainwindow.cpp" line="774"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="895"/>
+        <location filename="../cmainwindow.cpp" line="909"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="898"/>
+        <location filename="../cmainwindow.cpp" line="912"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -817,12 +817,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="907"/>
+        <location filename="../cmainwindow.cpp" line="921"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="910"/>
+        <location filename="../cmainwindow.cpp" line="924"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -830,92 +830,102 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="911"/>
+        <location filename="../cmainwindow.cpp" line="925"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="911"/>
+        <location filename="../cmainwindow.cpp" line="925"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="941"/>
+        <location filename="../cmainwindow.cpp" line="955"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="941"/>
+        <location filename="../cmainwindow.cpp" line="955"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="951"/>
+        <location filename="../cmainwindow.cpp" line="965"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="952"/>
+        <location filename="../cmainwindow.cpp" line="966"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="967"/>
+        <location filename="../cmainwindow.cpp" line="981"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="990"/>
+        <location filename="../cmainwindow.cpp" line="1004"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1019"/>
+        <location filename="../cmainwindow.cpp" line="1033"/>
         <source>导出</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1025"/>
+        <location filename="../cmainwindow.cpp" line="1039"/>
         <source>未导出</source>
         <translation>Not exported</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1028"/>
+        <location filename="../cmainwindow.cpp" line="1042"/>
         <source>已导出 %1</source>
         <translation>Exported %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1054"/>
+        <location filename="../cmainwindow.cpp" line="1050"/>
+        <source>插件已改变：%1；按 F5 重新加载</source>
+        <translation>Plug-in changed: %1; F5 reloads</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1050"/>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1079"/>
         <source>未重新加载插件</source>
         <translation>Plug-ins not reloaded</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1064"/>
+        <location filename="../cmainwindow.cpp" line="1089"/>
         <source>已重新加载插件；撤销历史已清空：其中的步骤属于重新加载前的功能块</source>
         <translation>Plug-ins reloaded; the undo history was cleared: its steps belong to the blocks from before the reload</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1066"/>
+        <location filename="../cmainwindow.cpp" line="1091"/>
         <source>重新加载插件时有问题</source>
         <translation>Problems reloading the plug-ins</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1066"/>
+        <location filename="../cmainwindow.cpp" line="1091"/>
         <source>有的插件或功能块未能照原样重新加载：</source>
         <translation>Some plug-ins or blocks did not come back as they were:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1088"/>
+        <location filename="../cmainwindow.cpp" line="1113"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="547"/>
+        <location filename="../cmainwindow.cpp" line="557"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="603"/>
+        <location filename="../cmainwindow.cpp" line="613"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
