@@ -417,6 +417,9 @@ void tst_EditorBench::reloadPlugins()
     QCOMPARE(m_window->getPalette()->count(), 1);
     QCOMPARE(savedBytes(QStringLiteral("gone.json")), saved);
     QTRY_VERIFY(m_window->findChild<QMessageBox *>(QStringLiteral("openReport")));
+    QTRY_COMPARE(m_window->getProblems()->getFileProblems().size(), 1);
+    driver().trigger("reloadPlugins");
+    QTRY_COMPARE(m_window->getProblems()->getFileProblems().size(), 1);
     m_window.reset();
 }
 

@@ -1,15 +1,15 @@
 #include "cmainwindow.h"
 
 #include "cblockitem.h"
-#include "ccheckresultdialog.h"
 #include "cblockpalette.h"
+#include "ccheckresultdialog.h"
 #include "cdiagram.h"
 #include "cdiagramclipboard.h"
+#include "cdiagramexporter.h"
 #include "cdiagramfile.h"
 #include "cdiagramproblems.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
-#include "cdiagramexporter.h"
 #include "cerrorwords.h"
 #include "cexportdialog.h"
 #include "cmoveblockscommand.h"
@@ -19,8 +19,8 @@
 #include "cplaceblockscommand.h"
 #include "cplugincheck.h"
 #include "cpluginwatcher.h"
-#include "cproblemspanel.h"
 #include "cportstyle.h"
+#include "cproblemspanel.h"
 #include "cpropertypanel.h"
 #include "crawpropertyview.h"
 #include "crecentfiles.h"
@@ -1061,7 +1061,7 @@ void CMainWindow::reloadPlugins()
     for (int id : m_scene->getSelectedBlockIds())
         selected.append(before.indexOf(id));
     const QPointF center = m_view->mapToScene(m_view->viewport()->rect().center());
-    const QStringList fileProblems = m_problems->getFileProblems();
+    QStringList fileProblems = m_problems->getFileProblems();
     QStringList errors;
     QStringList problems;
     QString error;
@@ -1079,7 +1079,12 @@ void CMainWindow::reloadPlugins()
         showReport(tr("未重新加载插件"), error, QString());
         return;
     }
-    m_problems->setFileProblems(fileProblems + problems);
+    // A block still without its plug-in is listed once, however often it is reloaded.
+    for (const QString &problem : problems) {
+        if (!fileProblems.contains(problem))
+            fileProblems.append(problem);
+    }
+    m_problems->setFileProblems(fileProblems);
     const QVector<int> after = m_diagram->getBlockIds();
     QVector<int> ids;
     for (int place : selected)
