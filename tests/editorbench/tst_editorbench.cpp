@@ -430,6 +430,7 @@ void tst_EditorBench::checkPlugin_data()
     QTest::addColumn<QString>("failed");
     QTest::newRow("sound") << ALARMSPLIT_PLUGIN_PATH << "：通过所有规则" << "";
     QTest::newRow("port names") << BROKEN_PORT_NAMES_PATH << "：未通过" << "port-names";
+    QTest::newRow("monkey") << BROKEN_MONKEY_PATH << "：未通过" << "monkey";
 }
 
 // Tools > Check Plug-in shows what fbd-inspect --check finds in the selected block's plug-in.
@@ -454,6 +455,10 @@ void tst_EditorBench::checkPlugin()
             failures << rules->topLevelItem(i)->text(0);
     }
     QCOMPARE(failures, failed.isEmpty() ? QStringList() : QStringList{failed});
+    const auto *edits = dialog->findChild<QLabel *>(QStringLiteral("checkEdits"));
+    QCOMPARE(bool(edits), failed == QLatin1String("monkey"));
+    if (edits)
+        QVERIFY2(edits->text().contains(QStringLiteral("Mode=c")), qPrintable(edits->text()));
     QVERIFY(names.contains(QStringLiteral("type-name")));
     QVERIFY(names.contains(QStringLiteral("monkey")));
     QVERIFY(m_window->findChild<QAction *>(QStringLiteral("checkPlugin"))->isEnabled());

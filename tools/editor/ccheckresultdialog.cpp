@@ -65,6 +65,7 @@ CCheckResultDialog::CCheckResultDialog(const QJsonObject &report, QWidget *paren
         sequence.append(CTerminalText::escape(edit.toString()));
     if (!sequence.isEmpty()) {
         auto *edits = new QLabel(tr("使检查失败的最短编辑序列：%1").arg(sequence.join(QLatin1Char(' '))));
+        edits->setObjectName(QStringLiteral("checkEdits"));
         edits->setWordWrap(true);
         edits->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(edits);
