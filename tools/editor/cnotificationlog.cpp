@@ -62,7 +62,11 @@ void CNotificationLog::detach()
 {
     if (m_block)
         m_block->removeEventFilter(this);
-    delete m_recorder;
+    // The selection may change while the block is still notifying, inside the recorder's slot.
+    if (m_recorder) {
+        m_recorder->disconnect(this);
+        m_recorder->deleteLater();
+    }
     m_recorder = nullptr;
     m_block = nullptr;
     m_id = -1;
