@@ -130,7 +130,8 @@ public:
         return !m_fileName.isEmpty();
     }
 
-    const CPluginCatalog &getCatalog() const { return m_catalog; }
+    // A window may reload the plug-ins; the diagram the fixture stands for stays the same.
+    CPluginCatalog &getCatalog() const { return m_catalog; }
     QString getFileName() const { return m_fileName; }
 
     // The editor's work: the window opens the file, with everything drawn on its canvas.
@@ -270,7 +271,7 @@ private:
                 .toStringList();
     }
 
-    CPluginCatalog m_catalog;
+    mutable CPluginCatalog m_catalog;
     QTemporaryDir m_dir;
     QString m_fileName;
     // Each block's plug-in and place, by place in the file, and the scripts of the splits

@@ -5,11 +5,12 @@
 # fontconfig (fbd-editor's screenshots render without a display), Xvfb, the X server on which
 # the editor's painting is tested, xdotool for the mouse wheel there, and QtNodes
 # (libqnodeeditor-dev, with the Qt OpenGL development files its CMake package asks for), the
-# node editor the editor's open is measured beside. Installs only what is missing.
+# node editor the editor's open is measured beside, and Qt SVG (libqt5svg5-dev), through which
+# fbd-editor exports SVG. Installs only what is missing.
 # Packages given as arguments are added, such as what building Qt from source needs.
 set -eu
 
-packages="cmake g++ make binutils python3 qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev qttranslations5-l10n clang libclang-rt-14-dev libbenchmark-dev fontconfig fonts-wqy-microhei xvfb xdotool libqnodeeditor-dev libqt5opengl5-dev $*"
+packages="cmake g++ make binutils python3 qtbase5-dev qtbase5-dev-tools qttools5-dev-tools qttools5-dev qttranslations5-l10n clang libclang-rt-14-dev libbenchmark-dev fontconfig fonts-wqy-microhei xvfb xdotool libqnodeeditor-dev libqt5opengl5-dev libqt5svg5-dev $*"
 
 missing=""
 for p in $packages; do

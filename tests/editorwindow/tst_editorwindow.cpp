@@ -170,7 +170,7 @@ void tst_EditorWindow::languages_data()
     QTest::addColumn<bool>("english");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("Chinese by default") << false
-                                        << QStringList{QStringLiteral("文件(&F) 编辑(&E) 视图(&V)"),
+                                        << QStringList{QStringLiteral("文件(&F) 编辑(&E) 视图(&V) 工具(&T)"),
                                                        QStringLiteral("功能块"),
                                                        QStringLiteral("属性"),
                                                        QStringLiteral("未选择功能块"),
@@ -178,7 +178,7 @@ void tst_EditorWindow::languages_data()
                                                        QStringLiteral("已选择 2 个功能块"),
                                                        QStringLiteral("撤销(&U) 移动"),
                                                        QStringLiteral("保存(&S) 不保存(&D) 取消")};
-    QTest::newRow("English") << true << QStringList{QStringLiteral("&File &Edit &View"),
+    QTest::newRow("English") << true << QStringList{QStringLiteral("&File &Edit &View &Tools"),
                                                     QStringLiteral("Blocks"),
                                                     QStringLiteral("Properties"),
                                                     QStringLiteral("No block selected"),

@@ -215,8 +215,10 @@ protected:
     {
         return m_window->statusBar()->findChild<QLabel *>(QStringLiteral("zoom"))->text();
     }
-    // guarded: with the graphics guard preloaded, where the platform has it.
-    int runEditor(const QStringList &arguments, QString *err, bool guarded = false) const;
+    // guarded: with the graphics guard preloaded, where the platform has it. out, when given,
+    // gets what the editor wrote on stdout.
+    int runEditor(const QStringList &arguments, QString *err, bool guarded = false,
+                  QString *out = nullptr) const;
     QString newerQtPluginPath() const;
 
     CPluginCatalog m_catalog;
@@ -297,7 +299,8 @@ inline CWireItem *EditorTestCase::joinEnables(CBlockItem *from, CBlockItem *to)
     return m_window->getScene()->findWireItem(wire);
 }
 
-inline int EditorTestCase::runEditor(const QStringList &arguments, QString *err, bool guarded) const
+inline int EditorTestCase::runEditor(const QStringList &arguments, QString *err, bool guarded,
+                                     QString *out) const
 {
     QStringList expanded;
     for (QString argument : arguments)
@@ -316,6 +319,8 @@ inline int EditorTestCase::runEditor(const QStringList &arguments, QString *err,
     editor.start(QStringLiteral(FBD_EDITOR_PATH), expanded);
     if (!editor.waitForFinished(60000) || editor.exitStatus() != QProcess::NormalExit)
         return -1;
+    if (out)
+        *out = QString::fromUtf8(editor.readAllStandardOutput());
     // Only the editor's own lines: Qt's platform plug-ins have their say too.
     const QStringList lines
             = QString::fromUtf8(editor.readAllStandardError()).split(QLatin1Char('\n'));

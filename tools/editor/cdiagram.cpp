@@ -1,5 +1,6 @@
 #include "cdiagram.h"
 
+#include "cerrorwords.h"
 #include "cplaceholderblock.h"
 #include "cportnames.h"
 #include "cportstyle.h"
@@ -7,6 +8,9 @@
 #include <cblock.h>
 #include <cportinfo.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryFile>
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtWidgets/QUndoStack>
@@ -359,6 +363,12 @@ QString CDiagram::describeRemoved(const QVector<CWire> &wires) const
     return tr("已移除连线 %1").arg(described.join(tr("；")));
 }
 
+void CDiagram::announceEdit(int id, EEditKind kind, const QString &edit,
+                            const QStringList &written)
+{
+    emit signalEditStarting(id, kind, edit, written);
+}
+
 void CDiagram::startRecording()
 {
     m_recording = true;
@@ -403,6 +413,53 @@ void CDiagram::removeAll()
     discardBlocks(ids);
 }
 
+void CDiagram::takeContents(const CDiagramFile::SContents &contents)
+{
+    QVector<CWire> wires;
+    placeBlocks(addContents(contents, &wires));
+    // The file's wires were checked against these very blocks as they were read, one per
+    // input, and carry their ports' identifiers.
+    m_wires.reserve(wires.size());
+    for (const CWire &wire : wires)
+        insertWire(wire);
+}
+
+bool CDiagram::rebuild(const std::function<void()> &whileEmpty, QStringList *problems,
+                       QString *error)
+{
+    // Kept on disk rather than in memory, so that the blocks are read back by the open itself.
+    QTemporaryFile kept(QDir(QDir::tempPath()).filePath(QStringLiteral("fbd-editor-XXXXXX.json")));
+    if (!kept.open()) {
+        *error = tr("无法暂存图：%1").arg(CErrorWords::describeFileError(kept));
+        return false;
+    }
+    QSaveFile file(kept.fileName());
+    if (!CDiagramFile::save(&file, *this, error))
+        return false;
+    const bool modified = isModified();
+    const QString fileName = m_fileName;
+    const QStringList losses = m_losses;
+    const CDiagramFile::SRecord record = m_fileRecord;
+    clear();
+    whileEmpty();
+    CDiagramFile::SContents contents;
+    QStringList newLosses;
+    if (!CDiagramFile::open(kept.fileName(), m_factory, &contents, problems, &newLosses, error)) {
+        kept.setAutoRemove(false);
+        *error = tr("%1；图保存在 %2").arg(*error, QDir::toNativeSeparators(kept.fileName()));
+        return false;
+    }
+    takeContents(contents);
+    m_fileName = fileName;
+    m_losses = losses + newLosses;
+    m_fileRecord = record;
+    // Unsaved changes stay unsaved though their steps are gone.
+    if (modified)
+        m_undoStack->resetClean();
+    emit signalDocumentChanged();
+    return true;
+}
+
 bool CDiagram::open(const QString &fileName, QStringList *problems, QString *error,
                     const CDiagramFile::FProgress &progress)
 {
@@ -411,13 +468,7 @@ bool CDiagram::open(const QString &fileName, QStringList *problems, QString *err
     if (!CDiagramFile::open(fileName, m_factory, &contents, problems, &losses, error, progress))
         return false;
     clear();
-    QVector<CWire> wires;
-    placeBlocks(addContents(contents, &wires));
-    // The file's wires were checked against these very blocks as they were read, one per
-    // input, and carry their ports' identifiers.
-    m_wires.reserve(wires.size());
-    for (const CWire &wire : wires)
-        insertWire(wire);
+    takeContents(contents);
     m_fileName = fileName;
     m_losses = losses;
     m_fileRecord = contents.record;

@@ -15,6 +15,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+#include <functional>
+
 class CBlock;
 class QUndoStack;
 
@@ -48,6 +50,9 @@ public:
         bool output;
         EPortDataType dataType;
     };
+
+    // What an edit of a block's values is doing, for whoever follows what the block answers.
+    enum EEditKind { EditDo, EditUndo, EditRedo };
 
     explicit CDiagram(const CDiagramFile::FBlockFactory &factory, QObject *parent = nullptr);
     ~CDiagram() override;
@@ -109,6 +114,10 @@ public:
     // What a user is told of wires an edit removed: "已移除连线 告警拆分.O2 → 告警通知.I1".
     QString describeRemoved(const QVector<CWire> &wires) const;
 
+    // Said just before an edit writes the block: edit as "OutputNum=2", written the names of the
+    // properties the host writes in it.
+    void announceEdit(int id, EEditKind kind, const QString &edit, const QStringList &written);
+
     // From now on, the wires the blocks' notifications remove are kept for takeRecorded(), so
     // that the edit that caused them can bring them back on undo.
     void startRecording();
@@ -129,6 +138,12 @@ public:
     bool open(const QString &fileName, QStringList *problems, QString *error,
               const CDiagramFile::FProgress &progress = CDiagramFile::FProgress());
     bool save(const QString &fileName, QString *error);
+    // Makes every block anew from what a save would write, as an open makes them, once
+    // whileEmpty has run with no block left (the plug-ins are loaded again there). The file
+    // name, what the file held beside its blocks and whether the diagram counts as modified
+    // stay; the undo history goes. False with *error and nothing changed when the diagram
+    // cannot be kept so; *problems gets what did not come back as it was.
+    bool rebuild(const std::function<void()> &whileEmpty, QStringList *problems, QString *error);
     CDiagramFile::FBlockFactory getFactory() const { return m_factory; }
 
 Q_SIGNALS:
@@ -148,6 +163,8 @@ Q_SIGNALS:
     // What the block's notifications said during one edit, once the edit is over, so that
     // whatever shows the block refreshes once per edit.
     void signalBlockChanged(int id, const CBlockChange &change);
+    void signalEditStarting(int id, CDiagram::EEditKind kind, const QString &edit,
+                            const QStringList &written);
 
 private:
     struct SBlock
@@ -158,6 +175,8 @@ private:
     };
 
     const SBlock *findEntry(int id) const;
+    // The blocks and wires of contents become the diagram's.
+    void takeContents(const CDiagramFile::SContents &contents);
     void removeAll();
     // The block's pending change, sent from the event loop unless flushed first.
     CBlockChange &noteChange(int id);

@@ -126,6 +126,11 @@ QRectF CDiagramScene::getDiagramRect() const
     return rect;
 }
 
+void CDiagramScene::clearCache()
+{
+    m_itemCache = CItemCache();
+}
+
 void CDiagramScene::selectBlocks(const QVector<int> &ids)
 {
     clearSelection();

@@ -51,6 +51,9 @@ public:
     // Ends a drag of blocks under way: the mouse is let go and the blocks go back to where the
     // diagram has them.
     void endGrab();
+    // Forgets the icons and labels made for the blocks, which a reloaded plug-in may draw
+    // otherwise; only while the scene shows no block.
+    void clearCache();
 
 Q_SIGNALS:
     void signalBlockDropped(const QString &blockType, const QPointF &position);

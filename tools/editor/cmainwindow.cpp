@@ -2,17 +2,27 @@
 
 #include "cblockitem.h"
 #include "cblockpalette.h"
+#include "ccheckresultdialog.h"
 #include "cdiagram.h"
 #include "cdiagramclipboard.h"
+#include "cdiagramexporter.h"
 #include "cdiagramfile.h"
+#include "cdiagramproblems.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
 #include "cerrorwords.h"
+#include "cexportdialog.h"
 #include "cmoveblockscommand.h"
+#include "cnotificationlog.h"
+#include "cnotificationlogview.h"
 #include "coverviewview.h"
 #include "cplaceblockscommand.h"
+#include "cplugincheck.h"
+#include "cpluginwatcher.h"
 #include "cportstyle.h"
+#include "cproblemspanel.h"
 #include "cpropertypanel.h"
+#include "crawpropertyview.h"
 #include "crecentfiles.h"
 #include "cwireitem.h"
 #include "cwiremenu.h"
@@ -20,13 +30,16 @@
 #include "cwiretool.h"
 
 #include <cblock.h>
+#include <cblockplugin.h>
 #include <cinputfile.h>
 #include <cplugincatalog.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
 #include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
@@ -43,6 +56,7 @@
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QUndoStack>
 #include <QtWidgets/QVBoxLayout>
@@ -57,6 +71,7 @@ const qint64 exposeTimeout = 5000;
 const qreal docksShare = 0.6;
 const int paletteWidth = 200;
 const int panelWidth = 360;
+const int problemsHeight = 110;
 
 QString diagramFilter()
 {
@@ -107,7 +122,7 @@ QString legendText()
 
 } // namespace
 
-CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
+CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
     : QMainWindow(parent)
     , m_catalog(catalog)
     , m_diagram(new CDiagram(CDiagramFile::getFactory(catalog), this))
@@ -115,6 +130,7 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     , m_view(new CDiagramView(m_scene))
     , m_palette(new CBlockPalette)
     , m_panel(new CPropertyPanel(m_diagram))
+    , m_rawProperties(new CRawPropertyView(m_diagram))
     , m_zoomLabel(new QLabel)
     , m_clipboard(new CDiagramClipboard(m_diagram, this))
     , m_wireTool(new CWireTool(m_scene, this))
@@ -122,7 +138,13 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     , m_pasteAction(nullptr)
     , m_deleteAction(nullptr)
     , m_selectAllAction(nullptr)
+    , m_checkAction(nullptr)
+    , m_reloadOffer(new QLabel)
     , m_overviewDock(nullptr)
+    , m_problems(new CDiagramProblems(m_diagram, this))
+    , m_problemsDock(nullptr)
+    , m_log(new CNotificationLog(m_diagram, this))
+    , m_logDock(nullptr)
     , m_dockWidths({paletteWidth, panelWidth})
     , m_movingSeparator(false)
 {
@@ -132,8 +154,18 @@ CMainWindow::CMainWindow(const CPluginCatalog &catalog, QWidget *parent)
     createPalette();
     createPropertyPanel();
     createOverview();
+    createProblemsPanel();
+    createNotificationLog();
     createActions();
+    statusBar()->addPermanentWidget(m_reloadOffer);
     statusBar()->addPermanentWidget(m_zoomLabel);
+    m_reloadOffer->setObjectName(QStringLiteral("reloadOffer"));
+    m_reloadOffer->hide();
+    QStringList pluginFiles;
+    for (CBlockPlugin *plugin : m_catalog.getPlugins())
+        pluginFiles.append(plugin->getFileName());
+    connect(new CPluginWatcher(pluginFiles, this), &CPluginWatcher::signalChanged, this,
+            &CMainWindow::offerReload);
 
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
@@ -186,6 +218,8 @@ CMainWindow::~CMainWindow()
     m_diagram->disconnect(this);
     m_diagram->getUndoStack()->disconnect(this);
     m_scene->disconnect(this);
+    // The docks hide as the window goes, after the diagram.
+    m_logDock->toggleViewAction()->disconnect(this);
     delete m_diagram;
 }
 
@@ -284,6 +318,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         return false;
     }
     progress.reset();
+    m_problems->setFileProblems(*problems);
     m_view->fitDiagram();
     showOpenProblems(fileName, *problems);
     spreadOverlaps(fileName);
@@ -344,12 +379,7 @@ void CMainWindow::resizeEvent(QResizeEvent *event)
 
 void CMainWindow::createPalette()
 {
-    for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
-        if (CBlock *root = plugin->getPluginObject())
-            m_palette->addBlockType(root);
-    }
-    if (m_palette->count() == 0)
-        statusBar()->showMessage(tr("未找到功能块插件"));
+    fillPalette();
     auto *legend = new QLabel(legendText());
     legend->setToolTip(tr("端口颜色按数据类型区分"));
     auto *contents = new QWidget;
@@ -359,12 +389,27 @@ void CMainWindow::createPalette()
     addDock(tr("功能块"), QStringLiteral("palette"), contents, Qt::LeftDockWidgetArea);
 }
 
+void CMainWindow::fillPalette()
+{
+    for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
+        if (CBlock *root = plugin->getPluginObject())
+            m_palette->addBlockType(root);
+    }
+    if (m_palette->count() == 0)
+        statusBar()->showMessage(tr("未找到功能块插件"));
+}
+
 void CMainWindow::createPropertyPanel()
 {
     auto *scrollArea = new QScrollArea;
     scrollArea->setWidgetResizable(true);
     scrollArea->setWidget(m_panel);
-    addDock(tr("属性"), QStringLiteral("properties"), scrollArea, Qt::RightDockWidgetArea);
+    // Below the editors, so that an author sees the keys change as the block is edited.
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(scrollArea);
+    splitter->addWidget(m_rawProperties);
+    m_rawProperties->hide();
+    addDock(tr("属性"), QStringLiteral("properties"), splitter, Qt::RightDockWidgetArea);
 }
 
 // Below the panel, sharing its width: the docks' widths are the palette's and the panel's.
@@ -374,6 +419,64 @@ void CMainWindow::createOverview()
     m_overviewDock->setObjectName(QStringLiteral("overviewDock"));
     m_overviewDock->setWidget(new COverviewView(m_view));
     addDockWidget(Qt::RightDockWidgetArea, m_overviewDock, Qt::Vertical);
+}
+
+// Below the canvas only, leaving the side docks their height, and outside the docks whose
+// widths the window keeps.
+void CMainWindow::createProblemsPanel()
+{
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    auto *panel = new CProblemsPanel(m_problems);
+    connect(panel, &CProblemsPanel::signalBlockActivated, this, &CMainWindow::showBlock);
+    m_problemsDock = new QDockWidget(tr("问题"), this);
+    m_problemsDock->setObjectName(QStringLiteral("problemsDock"));
+    m_problemsDock->setWidget(panel);
+    addDockWidget(Qt::BottomDockWidgetArea, m_problemsDock);
+    resizeDocks({m_problemsDock}, {problemsHeight}, Qt::Vertical);
+    auto *count = new QLabel;
+    count->setObjectName(QStringLiteral("problemCount"));
+    statusBar()->addPermanentWidget(count);
+    const auto showCount = [this, count] {
+        count->setText(tr("%n 个问题", nullptr, m_problems->getCount()));
+    };
+    connect(m_problems, &CDiagramProblems::signalChanged, count, showCount);
+    showCount();
+}
+
+// Beside the problems, hidden until asked for; it follows the selected block only while shown.
+void CMainWindow::createNotificationLog()
+{
+    m_logDock = new QDockWidget(tr("通知记录"), this);
+    m_logDock->setObjectName(QStringLiteral("notificationLogDock"));
+    m_logDock->setWidget(new CNotificationLogView(m_log));
+    addDockWidget(Qt::BottomDockWidgetArea, m_logDock);
+    tabifyDockWidget(m_problemsDock, m_logDock);
+    m_problemsDock->raise();
+    m_logDock->hide();
+    // The action is checked before the dock shows or hides.
+    connect(m_logDock->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        // Raised once it is shown, in front of the problems.
+        if (shown)
+            QTimer::singleShot(0, m_logDock, &QWidget::raise);
+        followLoggedBlock();
+    });
+}
+
+void CMainWindow::followLoggedBlock()
+{
+    const QVector<int> ids = m_scene->getSelectedBlockIds();
+    const bool shown = m_logDock->toggleViewAction()->isChecked();
+    m_log->setBlock(shown && ids.size() == 1 ? ids.first() : -1);
+}
+
+void CMainWindow::showBlock(int id)
+{
+    CBlockItem *item = m_scene->findBlockItem(id);
+    if (!item)
+        return;
+    m_scene->selectBlocks({id});
+    m_view->centerOn(item);
 }
 
 QDockWidget *CMainWindow::addDock(const QString &title, const QString &name, QWidget *contents,
@@ -393,6 +496,7 @@ void CMainWindow::createActions()
     createFileActions();
     createEditActions();
     createViewActions();
+    createToolActions();
 }
 
 QAction *CMainWindow::addCommand(QMenu *menu, const QString &text, const QString &name,
@@ -426,6 +530,11 @@ void CMainWindow::createFileActions()
     addCommand(file, tr("另存为(&A)..."), QStringLiteral("saveAs"),
                keysFor(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_S)}),
                [this] { saveAs(); });
+    addCommand(file, tr("导出(&E)..."), QStringLiteral("export"),
+               {QKeySequence(Qt::CTRL + Qt::Key_E)}, [this] { exportDiagram(); });
+    file->addSeparator();
+    addCommand(file, tr("重新加载插件(&L)"), QStringLiteral("reloadPlugins"),
+               {QKeySequence(Qt::Key_F5)}, [this] { reloadPlugins(); });
     file->addSeparator();
     addCommand(file, tr("退出(&Q)"), QStringLiteral("quit"),
                keysFor(QKeySequence::Quit, {QKeySequence(Qt::CTRL + Qt::Key_Q)}),
@@ -558,6 +667,72 @@ void CMainWindow::createViewActions()
     overview->setText(tr("概览(&V)"));
     overview->setObjectName(QStringLiteral("overview"));
     view->addAction(overview);
+    QAction *problems = m_problemsDock->toggleViewAction();
+    problems->setText(tr("问题(&P)"));
+    problems->setObjectName(QStringLiteral("problems"));
+    problems->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_M));
+    view->addAction(problems);
+    QAction *log = m_logDock->toggleViewAction();
+    log->setText(tr("通知记录(&N)"));
+    log->setObjectName(QStringLiteral("notificationLog"));
+    view->addAction(log);
+    QAction *raw = addCommand(view, tr("原始属性(&R)"), QStringLiteral("rawProperties"), {}, [] {});
+    raw->setCheckable(true);
+    connect(raw, &QAction::toggled, m_rawProperties, &QWidget::setVisible);
+}
+
+void CMainWindow::createToolActions()
+{
+    QMenu *tools = menuBar()->addMenu(tr("工具(&T)"));
+    m_checkAction = addCommand(tools, tr("检查插件(&C)..."), QStringLiteral("checkPlugin"), {},
+                               [this] { checkPlugin(); });
+}
+
+void CMainWindow::checkPlugin()
+{
+    const QVector<int> ids = m_scene->getSelectedBlockIds();
+    CBlock *block = ids.size() == 1 ? m_diagram->getBlock(ids.first()) : nullptr;
+    CBlockPlugin *plugin = block ? m_catalog.findPlugin(block->getBlockType()) : nullptr;
+    if (!plugin) {
+        showMessage(block ? tr("没有插件提供这个功能块") : tr("请只选中一个功能块，再检查它的插件"));
+        return;
+    }
+    const QString fileName = QDir::toNativeSeparators(plugin->getFileName());
+    auto *check = new CPluginCheck(this);
+    QString error;
+    if (!check->start(plugin->getFileName(), &error)) {
+        delete check;
+        showReport(tr("未检查插件"), error, QString());
+        return;
+    }
+    auto *progress = new QProgressDialog(tr("正在检查 %1").arg(fileName), tr("取消"), 0, 0, this);
+    progress->setObjectName(QStringLiteral("checkProgress"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    connect(progress, &QProgressDialog::canceled, check, &CPluginCheck::cancel);
+    m_checkAction->setEnabled(false);
+    // Escape closes the dialog, which deletes itself, before the child has ended.
+    const QPointer<QProgressDialog> shown(progress);
+    connect(check, &CPluginCheck::signalFinished, this, [this, check, shown, fileName] {
+        m_checkAction->setEnabled(true);
+        // A progress dialog that closes says it was cancelled.
+        if (shown) {
+            shown->disconnect(check);
+            shown->close();
+        }
+        check->deleteLater();
+        if (check->isCanceled()) {
+            showMessage(tr("已取消检查 %1").arg(fileName));
+        } else if (check->getReport().isEmpty()) {
+            showReport(tr("未检查插件"), check->getError(), QString());
+        } else {
+            auto *dialog = new CCheckResultDialog(check->getReport(), this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->show();
+        }
+    });
+    progress->show();
 }
 
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)
@@ -725,6 +900,8 @@ CBlockItem *CMainWindow::pushPlacement(int id)
 void CMainWindow::showSelectedBlock()
 {
     m_panel->setBlocks(m_scene->getSelectedBlockIds());
+    m_rawProperties->setBlocks(m_scene->getSelectedBlockIds());
+    followLoggedBlock();
 }
 
 void CMainWindow::spreadOverlaps(const QString &fileName)
@@ -839,17 +1016,98 @@ bool CMainWindow::saveAs()
     QString fileName = dialog.selectedFiles().first();
     if (!fileName.endsWith(QLatin1String(".json"), Qt::CaseInsensitive))
         fileName += QLatin1String(".json");
-    const bool saved = confirmReplace(fileName) && saveDiagram(fileName);
+    const bool saved = confirmReplace(fileName, tr("另存为")) && saveDiagram(fileName);
     if (saved)
         m_recentFiles->addFile(m_diagram->getFileName());
     return saved;
 }
 
-bool CMainWindow::confirmReplace(const QString &fileName)
+void CMainWindow::exportDiagram()
+{
+    endGrab();
+    const QString diagramName = m_diagram->getFileName();
+    const QFileInfo diagramFile(diagramName);
+    const QString suggested = diagramName.isEmpty()
+            ? QString()
+            : diagramFile.absoluteDir().filePath(diagramFile.completeBaseName()
+                                                  + QLatin1String(".png"));
+    const QVector<int> selected = m_scene->getSelectedBlockIds();
+    CExportDialog dialog(suggested, !selected.isEmpty(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString fileName = dialog.getFileName();
+    if (!confirmReplace(fileName, tr("导出")))
+        return;
+    QString error;
+    if (!CDiagramExporter::exportScene(m_scene, dialog.isSelectionOnly() ? selected : QVector<int>(),
+                                       dialog.getScale(), fileName, &error)) {
+        showMessage(error);
+        showReport(tr("未导出"), error, QString());
+        return;
+    }
+    showMessage(tr("已导出 %1").arg(QDir::toNativeSeparators(fileName)));
+}
+
+void CMainWindow::offerReload(const QStringList &files)
+{
+    QStringList names;
+    for (const QString &file : files)
+        names.append(QFileInfo(file).fileName());
+    m_reloadOffer->setText(tr("插件已改变：%1；按 F5 重新加载").arg(names.join(tr("、"))));
+    m_reloadOffer->show();
+}
+
+void CMainWindow::reloadPlugins()
+{
+    endGrab();
+    m_reloadOffer->hide();
+    // Blocks come back in the diagram's order under new ids.
+    const QVector<int> before = m_diagram->getBlockIds();
+    QVector<int> selected;
+    for (int id : m_scene->getSelectedBlockIds())
+        selected.append(before.indexOf(id));
+    const QPointF center = m_view->mapToScene(m_view->viewport()->rect().center());
+    QStringList fileProblems = m_problems->getFileProblems();
+    QStringList errors;
+    QStringList problems;
+    QString error;
+    const bool rebuilt = m_diagram->rebuild(
+            [this, &errors] {
+                // The palette's icons may be drawn by the plug-in's code or resources.
+                m_palette->clear();
+                m_scene->clearCache();
+                m_catalog.reload(&errors);
+                fillPalette();
+            },
+            &problems, &error);
+    if (!rebuilt) {
+        showMessage(error);
+        showReport(tr("未重新加载插件"), error, QString());
+        return;
+    }
+    // A block still without its plug-in is listed once, however often it is reloaded.
+    for (const QString &problem : problems) {
+        if (!fileProblems.contains(problem))
+            fileProblems.append(problem);
+    }
+    m_problems->setFileProblems(fileProblems);
+    const QVector<int> after = m_diagram->getBlockIds();
+    QVector<int> ids;
+    for (int place : selected)
+        ids.append(after.value(place, -1));
+    m_scene->selectBlocks(ids);
+    m_view->centerOn(center);
+    showMessage(tr("已重新加载插件；撤销历史已清空：其中的步骤属于重新加载前的功能块"));
+    if (!errors.isEmpty() || !problems.isEmpty())
+        showReport(tr("重新加载插件时有问题"), tr("有的插件或功能块未能照原样重新加载："),
+                   (errors + problems).join(QLatin1Char('\n')));
+}
+
+bool CMainWindow::confirmReplace(const QString &fileName, const QString &title)
 {
     if (!QFileInfo::exists(fileName))
         return true;
-    QMessageBox box(QMessageBox::Warning, tr("另存为"),
+    QMessageBox box(QMessageBox::Warning, title,
                     tr("%1 已存在。要替换它吗？").arg(QDir::toNativeSeparators(fileName)),
                     QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("confirmReplace"));

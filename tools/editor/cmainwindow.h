@@ -12,10 +12,13 @@ class CBlockItem;
 class CBlockPalette;
 class CDiagram;
 class CDiagramClipboard;
+class CDiagramProblems;
+class CNotificationLog;
 class CDiagramScene;
 class CDiagramView;
 class CPluginCatalog;
 class CPropertyPanel;
+class CRawPropertyView;
 class CRecentFiles;
 class CWireTool;
 class QAction;
@@ -34,7 +37,8 @@ class CMainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit CMainWindow(const CPluginCatalog &catalog, QWidget *parent = nullptr);
+    // The catalog's plug-ins are loaded again by File > Reload Plug-ins.
+    explicit CMainWindow(CPluginCatalog &catalog, QWidget *parent = nullptr);
     ~CMainWindow() override;
 
     CDiagram *getDiagram() const { return m_diagram; }
@@ -42,6 +46,8 @@ public:
     CDiagramView *getView() const { return m_view; }
     CBlockPalette *getPalette() const { return m_palette; }
     CPropertyPanel *getPropertyPanel() const { return m_panel; }
+    CDiagramProblems *getProblems() const { return m_problems; }
+    CNotificationLog *getNotificationLog() const { return m_log; }
     QUndoStack *getUndoStack() const;
 
     // Places a new block through the undo history and selects it; null if it cannot be made.
@@ -72,8 +78,13 @@ protected:
 
 private:
     void createPalette();
+    void fillPalette();
     void createPropertyPanel();
     void createOverview();
+    void createProblemsPanel();
+    void createNotificationLog();
+    void followLoggedBlock();
+    void showBlock(int id);
     QDockWidget *addDock(const QString &title, const QString &name, QWidget *contents,
                          Qt::DockWidgetArea area);
     void createActions();
@@ -95,6 +106,9 @@ private:
     void newDiagram();
     void openRecent(const QString &fileName);
     void createViewActions();
+    void createToolActions();
+    // The conformance check of the selected block's plug-in, in a child process.
+    void checkPlugin();
     void fitDocks();
     void keepDockWidths();
     int createBlock(const QString &blockType, const QPointF &position);
@@ -109,18 +123,24 @@ private:
     void showWireMenu();
     bool confirmDiscard();
     bool confirmLosses();
-    bool confirmReplace(const QString &fileName);
+    bool confirmReplace(const QString &fileName, const QString &title);
     void openFromDialog();
     bool save();
     bool saveAs();
+    void exportDiagram();
+    // Every block made anew from the plug-ins' files as they are now, the view and the
+    // selection kept.
+    void reloadPlugins();
+    void offerReload(const QStringList &files);
     void updateTitle();
 
-    const CPluginCatalog &m_catalog;
+    CPluginCatalog &m_catalog;
     CDiagram *m_diagram;
     CDiagramScene *m_scene;
     CDiagramView *m_view;
     CBlockPalette *m_palette;
     CPropertyPanel *m_panel;
+    CRawPropertyView *m_rawProperties;
     QLabel *m_zoomLabel;
     CDiagramClipboard *m_clipboard;
     CWireTool *m_wireTool;
@@ -131,8 +151,15 @@ private:
     QAction *m_deleteAction;
     QAction *m_selectAllAction;
     QList<QAction *> m_viewActions;
+    QAction *m_checkAction;
+    // Shown while a plug-in file changed since the last reload.
+    QLabel *m_reloadOffer;
     QList<QDockWidget *> m_docks;
     QDockWidget *m_overviewDock;
+    CDiagramProblems *m_problems;
+    QDockWidget *m_problemsDock;
+    CNotificationLog *m_log;
+    QDockWidget *m_logDock;
     // The widths the user gave the docks; they get them back whenever the window is wide enough.
     QList<int> m_dockWidths;
     bool m_movingSeparator;

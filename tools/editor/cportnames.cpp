@@ -40,6 +40,12 @@ QString getPortLabel(CBlock *block, const QString &portName)
                       : portName;
 }
 
+QString numbered(const QString &title, int count, int number)
+{
+    return count > 1 && number > 0 ? QStringLiteral("%1 #%2").arg(title, QString::number(number))
+                                   : title;
+}
+
 } // namespace
 
 QString CPortNames::describeBlock(const CDiagram &diagram, int id)
@@ -58,8 +64,25 @@ QString CPortNames::describeBlock(const CDiagram &diagram, int id)
         if (other == id)
             number = count;
     }
-    return count > 1 && number > 0 ? QStringLiteral("%1 #%2").arg(title, QString::number(number))
-                                   : title;
+    return numbered(title, count, number);
+}
+
+QHash<int, QString> CPortNames::describeBlocks(const CDiagram &diagram)
+{
+    const QVector<int> ids = diagram.getBlockIds();
+    QHash<QString, int> counts;
+    QVector<int> numbers;
+    numbers.reserve(ids.size());
+    for (int id : ids)
+        numbers.append(++counts[diagram.getBlock(id)->getBlockType()]);
+    QHash<int, QString> names;
+    names.reserve(ids.size());
+    for (int i = 0; i < ids.size(); ++i) {
+        CBlock *block = diagram.getBlock(ids.at(i));
+        names.insert(ids.at(i), numbered(CDiagram::getBlockTitle(block),
+                                         counts.value(block->getBlockType()), numbers.at(i)));
+    }
+    return names;
 }
 
 QString CPortNames::describePort(const CDiagram &diagram, int id, const QString &portName)

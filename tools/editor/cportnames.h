@@ -1,6 +1,7 @@
 #ifndef CPORTNAMES_H
 #define CPORTNAMES_H
 
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -16,6 +17,8 @@ class CPortNames
 {
 public:
     static QString describeBlock(const CDiagram &diagram, int id);
+    // Every placed block's, by id, in one pass over the diagram.
+    static QHash<int, QString> describeBlocks(const CDiagram &diagram);
     // "告警拆分 #2 优先级ID"; a port the block no longer has by its name.
     static QString describePort(const CDiagram &diagram, int id, const QString &portName);
     // "告警拆分 优先级ID", for a block that is not in a diagram yet.

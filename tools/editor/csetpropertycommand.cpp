@@ -23,7 +23,7 @@ void CSetPropertyCommand::redo()
     if (m_done) {
         // The block notifies again as it takes the value; whatever it does, the wires the
         // edit removed stay removed.
-        restore(m_after, m_droppedWires, {});
+        restore(m_after, m_droppedWires, {}, CDiagram::EditRedo);
         return;
     }
     m_done = true;
@@ -33,6 +33,7 @@ void CSetPropertyCommand::redo()
         return;
     }
     m_before = CBlockState::capture(block);
+    m_diagram->announceEdit(m_block, CDiagram::EditDo, describeEdit(), {m_name});
     m_diagram->startRecording();
     block->setProperty(m_name.toUtf8().constData(), m_value);
     m_droppedWires = m_diagram->takeRecorded();
@@ -44,15 +45,24 @@ void CSetPropertyCommand::redo()
 
 void CSetPropertyCommand::undo()
 {
-    restore(m_before, {}, m_droppedWires);
+    restore(m_before, {}, m_droppedWires, CDiagram::EditUndo);
+}
+
+QString CSetPropertyCommand::describeEdit() const
+{
+    return QStringLiteral("%1=%2").arg(m_name, m_value.toString());
 }
 
 void CSetPropertyCommand::restore(const CBlockState &state, const QVector<CWire> &removed,
-                                  const QVector<CWire> &added)
+                                  const QVector<CWire> &added, CDiagram::EEditKind kind)
 {
     CBlock *block = m_diagram->getBlock(m_block);
     if (!block)
         return;
+    QStringList written;
+    for (const CBlockState::SValue &value : state.getValues())
+        written.append(value.name);
+    m_diagram->announceEdit(m_block, kind, describeEdit(), written);
     state.apply(block);
     m_diagram->removeWires(removed);
     m_diagram->addWires(added);

@@ -2,12 +2,11 @@
 #define CSETPROPERTYCOMMAND_H
 
 #include "cblockstate.h"
+#include "cdiagram.h"
 #include "cwire.h"
 
 #include <QtCore/QVector>
 #include <QtWidgets/QUndoCommand>
-
-class CDiagram;
 
 // One edit in the property panel, of a block named by id. Undo puts back everything the edit
 // changed, also what the block itself dropped (the fields of outputs that a smaller count
@@ -25,8 +24,9 @@ public:
     void undo() override;
 
 private:
+    QString describeEdit() const;
     void restore(const CBlockState &state, const QVector<CWire> &removed,
-                 const QVector<CWire> &added);
+                 const QVector<CWire> &added, CDiagram::EEditKind kind);
 
     CDiagram *m_diagram;
     int m_block;

@@ -73,6 +73,22 @@ bool CBlockPlugin::load(QString *error)
     return true;
 }
 
+void CBlockPlugin::setUnloadable()
+{
+    m_loader.setLoadHints(QLibrary::LoadHints());
+}
+
+bool CBlockPlugin::unload(QString *error)
+{
+    m_pluginObject = nullptr;
+    if (m_loader.isLoaded() && !m_loader.unload()) {
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(getFileName()),
+                                              m_loader.errorString());
+        return false;
+    }
+    return true;
+}
+
 CBlock *CBlockPlugin::getPluginObject() const
 {
     return m_pluginObject;

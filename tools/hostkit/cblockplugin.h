@@ -28,6 +28,12 @@ public:
     // loaded. A host asks load() instead.
     QObject *getInstance();
     bool load(QString *error);
+    // From now on the file is really unmapped by unload(), so that a load() after it reads the
+    // file again, a rebuilt one for instance; Qt keeps plug-ins mapped unless told so before
+    // they are loaded.
+    void setUnloadable();
+    // Deletes the plug-in object and lets go of the file; every block made by it must be gone.
+    bool unload(QString *error);
     // The plug-in object: a block of its own, owned by the plug-in.
     CBlock *getPluginObject() const;
     // A new block made by the class's invokable constructor, as a host makes a placed block.

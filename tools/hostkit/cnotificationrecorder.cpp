@@ -40,4 +40,5 @@ void CNotificationRecorder::record(Signal signal, const QStringList &arguments,
 {
     const QString name = QString::fromLatin1(QMetaMethod::fromSignal(signal).name());
     m_notifications.append(CNotification(name, arguments, portName));
+    emit signalRecorded(m_notifications.last());
 }

@@ -8,14 +8,20 @@
 
 class CBlock;
 
-// Records every notification of one block, in the order the block sends them.
+// Records every notification of one block, in the order the block sends them, and tells of
+// each as it comes.
 class CNotificationRecorder : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit CNotificationRecorder(CBlock *block, QObject *parent = nullptr);
 
     QVector<CNotification> getNotifications() const;
     void clear();
+
+Q_SIGNALS:
+    void signalRecorded(const CNotification &notification);
 
 private:
     template<typename Signal>

@@ -82,6 +82,26 @@ QVector<CBlockPlugin *> CPluginCatalog::getPlugins() const
     return plugins;
 }
 
+void CPluginCatalog::setUnloadable()
+{
+    for (const std::unique_ptr<CBlockPlugin> &plugin : m_plugins)
+        plugin->setUnloadable();
+}
+
+// All go before any comes back: two files may share a library they link.
+void CPluginCatalog::reload(QStringList *errors)
+{
+    QString error;
+    for (const std::unique_ptr<CBlockPlugin> &plugin : m_plugins) {
+        if (!plugin->unload(&error))
+            errors->append(error);
+    }
+    for (const std::unique_ptr<CBlockPlugin> &plugin : m_plugins) {
+        if (!plugin->load(&error))
+            errors->append(error);
+    }
+}
+
 CBlockPlugin *CPluginCatalog::findPlugin(const QString &blockType) const
 {
     for (const auto &plugin : m_plugins) {

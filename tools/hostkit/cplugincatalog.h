@@ -30,6 +30,11 @@ public:
     bool addDirectory(const QString &directory, QStringList *refusals, QString *error);
 
     QVector<CBlockPlugin *> getPlugins() const;
+    // Before any is loaded: each plug-in's file may be unloaded and read again by reload().
+    void setUnloadable();
+    // Unloads every plug-in and loads it again from its file; *errors gets each that no longer
+    // loads. Every block made by them must be gone.
+    void reload(QStringList *errors);
     // The first loaded plug-in whose plug-in object offers blockType, or null.
     CBlockPlugin *findPlugin(const QString &blockType) const;
 

@@ -1,10 +1,20 @@
 #include "creporttext.h"
 
+#include <QtCore/QVariant>
 #include <QtGui/QIcon>
 
 QString CReportText::quoted(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString CReportText::describeValue(const QVariant &value)
+{
+    if (value.type() == QVariant::StringList)
+        return QStringLiteral("[%1]").arg(value.toStringList().join(QStringLiteral(", ")));
+    if (!value.canConvert<QString>())
+        return QStringLiteral("<%1>").arg(QString::fromLatin1(value.typeName()));
+    return value.toString();
 }
 
 QStringList CReportText::getIconSizes(const QIcon &icon)

@@ -1,5 +1,7 @@
 #include "ctextreport.h"
 
+#include <cnotification.h>
+#include <cnotificationtext.h>
 #include <creporttext.h>
 #include <cterminaltext.h>
 
@@ -156,21 +158,16 @@ QString edits(const QJsonArray &edits)
     return lines;
 }
 
+// The report holds what CInspectReport took of each notification: the port, when the
+// identifier named one, in place of the arguments.
 QString notifications(const QJsonArray &notifications)
 {
     QString lines;
     for (int i = 0; i < notifications.size(); ++i) {
         const QJsonObject notification = notifications.at(i).toObject();
-        QStringList arguments;
-        if (notification.contains(QLatin1String("port")))
-            arguments.append(QStringLiteral("<identifier of %1>").arg(text(notification, "port")));
-        for (const QString &argument : texts(at(notification, "arguments")))
-            arguments.append(CReportText::quoted(argument));
-        lines += QStringLiteral("  %1  %2(%3)%4\n")
-                         .arg(QString::number(i + 1).rightJustified(2),
-                              text(notification, "signal"), arguments.join(QLatin1String(", ")),
-                              at(notification, "refusal").toBool() ? QStringLiteral("  [refusal]")
-                                                                   : QString());
+        const CNotification read(text(notification, "signal"),
+                                 texts(at(notification, "arguments")), text(notification, "port"));
+        lines += CNotificationText::describeLine(i + 1, read) + QLatin1Char('\n');
     }
     return lines;
 }

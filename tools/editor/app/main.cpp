@@ -4,7 +4,10 @@
 #include <cblockitem.h>
 #include <cblockpalette.h>
 #include <cdiagram.h>
+#include <cdiagramexporter.h>
 #include <cdiagramfile.h>
+#include <cdiagramproblems.h>
+#include <cdiagramscene.h>
 #include <cdiagramview.h>
 #include <ceditorlanguage.h>
 #include <cmainwindow.h>
@@ -17,6 +20,8 @@
 #include <cblock.h>
 #include <cblockplugin.h>
 #include <cplugincatalog.h>
+#include <cstandardoutput.h>
+#include <cterminaltext.h>
 #include <ctextconversion.h>
 
 #include <QtCore/QCommandLineParser>
@@ -34,6 +39,8 @@ const QString saveOption = QStringLiteral("save");
 const QString scriptOption = QStringLiteral("script");
 const QString blockIndexOption = QStringLiteral("block-index");
 const QString screenshotOption = QStringLiteral("screenshot");
+const QString problemsOption = QStringLiteral("problems");
+const QString exportOption = QStringLiteral("export");
 // Qt's default of two thirds of the screen leaves the canvas narrower than the two docks.
 const QSize windowSize(1100, 680);
 
@@ -64,10 +71,42 @@ void addOptions(QCommandLineParser *parser)
               QStringLiteral("n")},
              {saveOption,
               QStringLiteral("Save the diagram to the file after the edits, without a window."),
+              QStringLiteral("file")},
+             {problemsOption,
+              QStringLiteral("Print the diagram's problems, one a line, without a window; exit "
+                             "1 if there are any.")},
+             {exportOption,
+              QStringLiteral("Export the whole diagram to the file, without a window; the "
+                             "suffix chooses the type: %1.")
+                      .arg(CDiagramExporter::getSuffixes().join(QStringLiteral(", "))),
               QStringLiteral("file")}});
     parser->addPositionalArgument(QStringLiteral("diagram"),
                                   QStringLiteral("A diagram file to open."),
                                   QStringLiteral("[diagram]"));
+}
+
+// --problems and --export work on the diagram as its file has it, each on its own.
+QString checkAlone(const QCommandLineParser &parser)
+{
+    const QStringList others{saveOption, screenshotOption, scriptOption, problemsOption,
+                             exportOption};
+    for (const QString &option : {problemsOption, exportOption}) {
+        if (!parser.isSet(option))
+            continue;
+        if (parser.positionalArguments().isEmpty())
+            return QStringLiteral("--%1 needs a diagram file").arg(option);
+        for (const QString &other : others) {
+            if (other != option && parser.isSet(other))
+                return QStringLiteral("--%1 takes no --%2").arg(option, other);
+        }
+    }
+    const QString exported = parser.value(exportOption);
+    if (parser.isSet(exportOption)
+        && CDiagramExporter::getFormat(exported) == CDiagramExporter::FormatNone)
+        return QStringLiteral("--export %1: the suffix must be one of %2")
+                .arg(QDir::toNativeSeparators(exported),
+                     CDiagramExporter::getSuffixes().join(QStringLiteral(", ")));
+    return QString();
 }
 
 QString checkCombination(const QCommandLineParser &parser)
@@ -76,6 +115,9 @@ QString checkCombination(const QCommandLineParser &parser)
         return QStringLiteral("give at most one diagram file");
     if (parser.isSet(blockIndexOption) && !parser.isSet(scriptOption))
         return QStringLiteral("--block-index needs --script");
+    const QString alone = checkAlone(parser);
+    if (!alone.isEmpty())
+        return alone;
     if (!parser.isSet(saveOption))
         return QString();
     if (parser.positionalArguments().isEmpty())
@@ -212,6 +254,45 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
     return CHostStartup::ExitOk;
 }
 
+// The rows of the window's problems panel, on stdout.
+int printProblems(const CHostStartup &startup, const QCommandLineParser &parser,
+                  const CPluginCatalog &catalog)
+{
+    CDiagram diagram(CDiagramFile::getFactory(catalog));
+    CDiagramProblems problems(&diagram);
+    QStringList fileProblems;
+    QString error;
+    if (!diagram.open(CHostStartup::getFileArgument(parser, 0), &fileProblems, &error))
+        return startup.fail(error);
+    problems.setFileProblems(fileProblems);
+    QString text;
+    for (const CDiagramProblems::SRow &row : problems.getRows())
+        text += CTerminalText::escape(CDiagramProblems::describeRow(row)) + QLatin1Char('\n');
+    if (!CStandardOutput::print(text, &error))
+        return startup.failWrite(error);
+    return problems.getCount() > 0 ? CHostStartup::ExitRefused : CHostStartup::ExitOk;
+}
+
+// The canvas without a window: the scene alone draws the diagram.
+int exportDiagram(const CHostStartup &startup, const QCommandLineParser &parser,
+                  const CPluginCatalog &catalog)
+{
+    CDiagram diagram(CDiagramFile::getFactory(catalog));
+    QStringList problems;
+    QString error;
+    if (!diagram.open(CHostStartup::getFileArgument(parser, 0), &problems, &error))
+        return startup.fail(error);
+    for (const QString &problem : problems)
+        startup.printMessage(problem);
+    CDiagramScene scene(&diagram);
+    if (!CDiagramExporter::exportScene(&scene, {}, 1,
+                                       CHostStartup::getFileOption(parser, exportOption), &error)) {
+        startup.printMessage(error);
+        return CHostStartup::ExitNotSaved;
+    }
+    return CHostStartup::ExitOk;
+}
+
 // Opens the diagram, if one was given, then applies the script; false when the diagram
 // cannot be opened.
 bool openAndEdit(const CHostStartup &startup, const QCommandLineParser &parser,
@@ -307,7 +388,9 @@ int main(int argc, char *argv[])
     if (asksForText(startup))
         return printText(startup);
     // A batch run shows no window and needs no display.
-    if (startup.hasOption(saveOption) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if ((startup.hasOption(saveOption) || startup.hasOption(problemsOption)
+         || startup.hasOption(exportOption))
+        && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(startup.getArgumentCount(), startup.getArguments());
     nameApplication();
@@ -317,11 +400,19 @@ int main(int argc, char *argv[])
     CPluginCatalog catalog;
     QString blockType;
     if (!parseOptions(&parser, &error) || !installLanguage(parser, &error)
-        || !startup.start(parser, &catalog, &error) || !CHostStartup::loadPlugins(catalog, &error)
+        || !startup.start(parser, &catalog, &error))
+        return startup.fail(error);
+    // The window loads them again from their files on request.
+    catalog.setUnloadable();
+    if (!CHostStartup::loadPlugins(catalog, &error)
         || !chooseBlockType(parser, catalog, &blockType, &error))
         startup.finish(startup.fail(error));
     if (parser.isSet(saveOption))
         startup.finish(runBatch(startup, parser, catalog));
+    if (parser.isSet(problemsOption))
+        startup.finish(printProblems(startup, parser, catalog));
+    if (parser.isSet(exportOption))
+        startup.finish(exportDiagram(startup, parser, catalog));
 
     CMainWindow window(catalog);
     const QString screenshot = CHostStartup::getFileOption(parser, screenshotOption);

@@ -15,44 +15,97 @@
     </message>
 </context>
 <context>
+    <name>CCheckResultDialog</name>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="28"/>
+        <source>规则</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="28"/>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="29"/>
+        <source>说明</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="52"/>
+        <source>插件检查</source>
+        <translation>Plug-in Check</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="56"/>
+        <source>%1：通过所有规则</source>
+        <translation>%1: every rule passed</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="56"/>
+        <source>%1：未通过</source>
+        <translation>%1: failed</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="67"/>
+        <source>使检查失败的最短编辑序列：%1</source>
+        <translation>Shortest edits that fail the check: %1</translation>
+    </message>
+    <message>
+        <location filename="../ccheckresultdialog.cpp" line="73"/>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CDiagram</name>
     <message>
-        <location filename="../cdiagram.cpp" line="27"/>
+        <location filename="../cdiagram.cpp" line="31"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="261"/>
+        <location filename="../cdiagram.cpp" line="265"/>
         <source>%1 和 %2 都是输出：连线从输出连到输入</source>
         <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="262"/>
+        <location filename="../cdiagram.cpp" line="266"/>
         <source>%1 和 %2 都是输入：连线从输出连到输入</source>
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="314"/>
+        <location filename="../cdiagram.cpp" line="318"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="288"/>
+        <location filename="../cdiagram.cpp" line="429"/>
+        <source>无法暂存图：%1</source>
+        <translation>Cannot keep the diagram aside: %1</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="445"/>
+        <source>%1；图保存在 %2</source>
+        <translation>%1; the diagram is kept in %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="292"/>
         <source>%1 没有输出 %2</source>
         <translation>%1 has no output %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="289"/>
+        <location filename="../cdiagram.cpp" line="293"/>
         <source>%1 没有输入 %2</source>
         <translation>%1 has no input %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="355"/>
+        <location filename="../cdiagram.cpp" line="359"/>
         <source>已移除连线 %1</source>
         <translation>Wires removed: %1</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="355"/>
+        <location filename="../cdiagram.cpp" line="359"/>
         <source>；</source>
         <translation>; </translation>
     </message>
@@ -74,6 +127,26 @@
         <location filename="../cdiagramclipboard.cpp" line="78"/>
         <source>创建副本</source>
         <translation>Duplicate</translation>
+    </message>
+</context>
+<context>
+    <name>CDiagramExporter</name>
+    <message>
+        <location filename="../cdiagramexporter.cpp" line="166"/>
+        <source>无法导出 %1：只能导出为 %2</source>
+        <translation>Cannot export %1: only %2 can be exported</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramexporter.cpp" line="172"/>
+        <location filename="../cdiagramexporter.cpp" line="184"/>
+        <location filename="../cdiagramexporter.cpp" line="192"/>
+        <source>无法写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramexporter.cpp" line="185"/>
+        <source>无法导出 %1：无法生成 %2 × %3 的图片</source>
+        <translation>Cannot export %1: a picture of %2 × %3 cannot be made</translation>
     </message>
 </context>
 <context>
@@ -241,6 +314,14 @@
     </message>
 </context>
 <context>
+    <name>CDiagramProblems</name>
+    <message>
+        <location filename="../cdiagramproblems.cpp" line="50"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CDrawnPort</name>
     <message>
         <location filename="../cdrawnport.cpp" line="30"/>
@@ -388,222 +469,347 @@
     </message>
 </context>
 <context>
-    <name>CMainWindow</name>
+    <name>CExportDialog</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="652"/>
-        <source>无法打开 %1：%2</source>
-        <translation>cannot open %1: %2</translation>
+        <location filename="../cexportdialog.cpp" line="24"/>
+        <source>图片 (%1)</source>
+        <translation>Pictures (%1)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="846"/>
-        <source>另存为</source>
-        <translation>Save As</translation>
+        <location filename="../cexportdialog.cpp" line="33"/>
+        <source>仅导出选中的功能块(&amp;S)</source>
+        <translation>Selected blocks &amp;only</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="847"/>
-        <source>%1 已存在。要替换它吗？</source>
-        <translation>%1 exists already. Replace it?</translation>
+        <location filename="../cexportdialog.cpp" line="37"/>
+        <location filename="../cexportdialog.cpp" line="49"/>
+        <location filename="../cexportdialog.cpp" line="85"/>
+        <source>导出</source>
+        <translation>Export</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="850"/>
-        <source>替换(&amp;R)</source>
-        <translation>&amp;Replace</translation>
+        <location filename="../cexportdialog.cpp" line="40"/>
+        <source>文件类型由后缀决定：%1</source>
+        <translation>The suffix chooses the type: %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="63"/>
-        <source>功能块图 (*.json);;所有文件 (*)</source>
-        <translation>Diagrams (*.json);;All files (*)</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="241"/>
-        <source>未保存</source>
-        <translation>Not saved</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="244"/>
-        <source>已保存 %1</source>
-        <translation>Saved %1</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="252"/>
-        <source>正在打开 %1</source>
-        <translation>Opening %1</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="90"/>
-        <location filename="../cmainwindow.cpp" line="252"/>
+        <location filename="../cexportdialog.cpp" line="50"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="281"/>
-        <location filename="../cmainwindow.cpp" line="656"/>
+        <location filename="../cexportdialog.cpp" line="51"/>
+        <source>浏览(&amp;B)...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <location filename="../cexportdialog.cpp" line="56"/>
+        <source>文件(&amp;F)：</source>
+        <translation>&amp;File:</translation>
+    </message>
+    <message>
+        <location filename="../cexportdialog.cpp" line="57"/>
+        <source>比例(&amp;C)：</source>
+        <translation>S&amp;cale:</translation>
+    </message>
+</context>
+<context>
+    <name>CMainWindow</name>
+    <message>
+        <location filename="../cmainwindow.cpp" line="827"/>
+        <source>无法打开 %1：%2</source>
+        <translation>cannot open %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1013"/>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1100"/>
+        <source>%1 已存在。要替换它吗？</source>
+        <translation>%1 exists already. Replace it?</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1103"/>
+        <source>替换(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="78"/>
+        <source>功能块图 (*.json);;所有文件 (*)</source>
+        <translation>Diagrams (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="275"/>
+        <source>未保存</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="278"/>
+        <source>已保存 %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="286"/>
+        <source>正在打开 %1</source>
+        <translation>Opening %1</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="105"/>
+        <location filename="../cmainwindow.cpp" line="286"/>
+        <location filename="../cmainwindow.cpp" line="700"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="315"/>
+        <location filename="../cmainwindow.cpp" line="831"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="348"/>
+        <location filename="../cmainwindow.cpp" line="395"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="350"/>
+        <location filename="../cmainwindow.cpp" line="380"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="355"/>
+        <location filename="../cmainwindow.cpp" line="385"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="363"/>
+        <location filename="../cmainwindow.cpp" line="408"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="406"/>
+        <location filename="../cmainwindow.cpp" line="510"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="407"/>
+        <location filename="../cmainwindow.cpp" line="511"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="409"/>
+        <location filename="../cmainwindow.cpp" line="513"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="411"/>
+        <location filename="../cmainwindow.cpp" line="515"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="88"/>
-        <location filename="../cmainwindow.cpp" line="415"/>
+        <location filename="../cmainwindow.cpp" line="103"/>
+        <location filename="../cmainwindow.cpp" line="519"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="87"/>
+        <location filename="../cmainwindow.cpp" line="102"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="89"/>
+        <location filename="../cmainwindow.cpp" line="104"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="417"/>
+        <location filename="../cmainwindow.cpp" line="521"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="421"/>
+        <location filename="../cmainwindow.cpp" line="530"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="428"/>
+        <location filename="../cmainwindow.cpp" line="537"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="469"/>
+        <location filename="../cmainwindow.cpp" line="578"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="469"/>
+        <location filename="../cmainwindow.cpp" line="578"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="434"/>
+        <location filename="../cmainwindow.cpp" line="543"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="142"/>
+        <location filename="../cmainwindow.cpp" line="174"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="369"/>
+        <location filename="../cmainwindow.cpp" line="414"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
+        <location filename="../cmainwindow.cpp" line="428"/>
+        <source>问题</source>
+        <translation>Problems</translation>
+    </message>
+    <message numerus="yes">
         <location filename="../cmainwindow.cpp" line="437"/>
+        <source>%n 个问题</source>
+        <translation>
+            <numerusform>%n problem</numerusform>
+            <numerusform>%n problems</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="446"/>
+        <source>通知记录</source>
+        <translation>Notification Log</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="524"/>
+        <source>导出(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="527"/>
+        <source>重新加载插件(&amp;L)</source>
+        <translation>Re&amp;load Plug-ins</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="546"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="441"/>
+        <location filename="../cmainwindow.cpp" line="550"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="445"/>
+        <location filename="../cmainwindow.cpp" line="554"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="452"/>
+        <location filename="../cmainwindow.cpp" line="561"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="457"/>
+        <location filename="../cmainwindow.cpp" line="566"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="533"/>
+        <location filename="../cmainwindow.cpp" line="642"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="535"/>
+        <location filename="../cmainwindow.cpp" line="644"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="538"/>
+        <location filename="../cmainwindow.cpp" line="647"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="540"/>
+        <location filename="../cmainwindow.cpp" line="649"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="544"/>
+        <location filename="../cmainwindow.cpp" line="653"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="550"/>
+        <location filename="../cmainwindow.cpp" line="659"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="599"/>
+        <location filename="../cmainwindow.cpp" line="663"/>
+        <source>问题(&amp;P)</source>
+        <translation>&amp;Problems</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="668"/>
+        <source>通知记录(&amp;N)</source>
+        <translation>&amp;Notification Log</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="671"/>
+        <source>原始属性(&amp;R)</source>
+        <translation>&amp;Raw Properties</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="678"/>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="679"/>
+        <source>检查插件(&amp;C)...</source>
+        <translation>&amp;Check Plug-in...</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="689"/>
+        <source>没有插件提供这个功能块</source>
+        <translation>No plug-in offers this block</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="689"/>
+        <source>请只选中一个功能块，再检查它的插件</source>
+        <translation>Select one block to check its plug-in</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="697"/>
+        <location filename="../cmainwindow.cpp" line="720"/>
+        <source>未检查插件</source>
+        <translation>Plug-in not checked</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="700"/>
+        <source>正在检查 %1</source>
+        <translation>Checking %1</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="718"/>
+        <source>已取消检查 %1</source>
+        <translation>Check of %1 cancelled</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="774"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="732"/>
+        <location filename="../cmainwindow.cpp" line="909"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="735"/>
+        <location filename="../cmainwindow.cpp" line="912"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -611,12 +817,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="744"/>
+        <location filename="../cmainwindow.cpp" line="921"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="747"/>
+        <location filename="../cmainwindow.cpp" line="924"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -624,57 +830,102 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="748"/>
+        <location filename="../cmainwindow.cpp" line="925"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="748"/>
+        <location filename="../cmainwindow.cpp" line="925"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="778"/>
+        <location filename="../cmainwindow.cpp" line="955"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="778"/>
+        <location filename="../cmainwindow.cpp" line="955"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="788"/>
+        <location filename="../cmainwindow.cpp" line="965"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="789"/>
+        <location filename="../cmainwindow.cpp" line="966"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="804"/>
+        <location filename="../cmainwindow.cpp" line="981"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="827"/>
+        <location filename="../cmainwindow.cpp" line="1004"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="860"/>
+        <location filename="../cmainwindow.cpp" line="1033"/>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1039"/>
+        <source>未导出</source>
+        <translation>Not exported</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1042"/>
+        <source>已导出 %1</source>
+        <translation>Exported %1</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1050"/>
+        <source>插件已改变：%1；按 F5 重新加载</source>
+        <translation>Plug-in changed: %1; F5 reloads</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1050"/>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1079"/>
+        <source>未重新加载插件</source>
+        <translation>Plug-ins not reloaded</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1089"/>
+        <source>已重新加载插件；撤销历史已清空：其中的步骤属于重新加载前的功能块</source>
+        <translation>Plug-ins reloaded; the undo history was cleared: its steps belong to the blocks from before the reload</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1091"/>
+        <source>重新加载插件时有问题</source>
+        <translation>Problems reloading the plug-ins</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1091"/>
+        <source>有的插件或功能块未能照原样重新加载：</source>
+        <translation>Some plug-ins or blocks did not come back as they were:</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1113"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="448"/>
+        <location filename="../cmainwindow.cpp" line="557"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="504"/>
+        <location filename="../cmainwindow.cpp" line="613"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
@@ -685,6 +936,42 @@
         <location filename="../cmoveblockscommand.cpp" line="16"/>
         <source>移动</source>
         <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationLog</name>
+    <message>
+        <location filename="../cnotificationlog.cpp" line="54"/>
+        <source>      写入 %1 = %2</source>
+        <translation>      wrote %1 = %2</translation>
+    </message>
+    <message>
+        <location filename="../cnotificationlog.cpp" line="55"/>
+        <source>      删除 %1</source>
+        <translation>      removed %1</translation>
+    </message>
+    <message>
+        <location filename="../cnotificationlog.cpp" line="76"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cnotificationlog.cpp" line="76"/>
+        <source>%1：撤销 %2</source>
+        <translation>%1: undo %2</translation>
+    </message>
+    <message>
+        <location filename="../cnotificationlog.cpp" line="77"/>
+        <source>%1：重做 %2</source>
+        <translation>%1: redo %2</translation>
+    </message>
+</context>
+<context>
+    <name>CNotificationLogView</name>
+    <message>
+        <location filename="../cnotificationlogview.cpp" line="21"/>
+        <source>清除(&amp;C)</source>
+        <translation>&amp;Clear</translation>
     </message>
 </context>
 <context>
@@ -714,6 +1001,24 @@
     </message>
 </context>
 <context>
+    <name>CPluginCheck</name>
+    <message>
+        <location filename="../cplugincheck.cpp" line="53"/>
+        <source>找不到 fbd-inspect：它应在 %1 中</source>
+        <translation>Cannot find fbd-inspect: it belongs in %1</translation>
+    </message>
+    <message>
+        <location filename="../cplugincheck.cpp" line="78"/>
+        <source>无法启动 %1：%2</source>
+        <translation>Cannot start %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cplugincheck.cpp" line="80"/>
+        <source>fbd-inspect 没有给出报告（退出状态 %1）：%2</source>
+        <translation>fbd-inspect gave no report (exit status %1): %2</translation>
+    </message>
+</context>
+<context>
     <name>CPortStyle</name>
     <message>
         <location filename="../cportstyle.cpp" line="15"/>
@@ -739,6 +1044,19 @@
         <location filename="../cportstyle.cpp" line="42"/>
         <source>类型 %1</source>
         <translation>type %1</translation>
+    </message>
+</context>
+<context>
+    <name>CProblemsPanel</name>
+    <message>
+        <location filename="../cproblemspanel.cpp" line="14"/>
+        <source>功能块</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <location filename="../cproblemspanel.cpp" line="14"/>
+        <source>问题</source>
+        <translation>Problem</translation>
     </message>
 </context>
 <context>
@@ -858,6 +1176,49 @@
         <location filename="../crawjsonreader.cpp" line="271"/>
         <source>值超过 %1 个</source>
         <translation>more than %1 values</translation>
+    </message>
+</context>
+<context>
+    <name>CRawPropertyView</name>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="20"/>
+        <source>（无效）</source>
+        <translation>(invalid)</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="39"/>
+        <source>键</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="39"/>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="39"/>
+        <source>来源</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="39"/>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="93"/>
+        <source>声明</source>
+        <translation>declared</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="93"/>
+        <source>声明，只读</source>
+        <translation>declared, read-only</translation>
+    </message>
+    <message>
+        <location filename="../crawpropertyview.cpp" line="98"/>
+        <source>动态</source>
+        <translation>dynamic</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
 
 class QJsonDocument;
 
-// fbd-inspect's reports on stdout, in UTF-8 whatever the locale. A report that stdout did not
+// The hosts' reports on stdout, in UTF-8 whatever the locale. A report that stdout did not
 // take whole, flushed, is an error: "cannot write to standard output: <reason>" in *error.
 class CStandardOutput
 {
