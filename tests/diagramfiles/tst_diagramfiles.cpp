@@ -156,7 +156,27 @@ void tst_DiagramFiles::corpus_data()
     row("escapes-in-values", {}, 0, {});
     // Names written with escapes mean the same names, also beside the same names written plain.
     row("escapes-in-names", {}, 0, {});
-    row("repeated-key", {}, 0, {QStringLiteral("功能块 1：键“x”出现了不止一次")});
+    // A key given twice in an object the editor reads makes the diagram ambiguous.
+    const auto twice = [](const char *where, const char *key, int first, int second) {
+        return QStringLiteral("%1中的键“%2”出现了两次（偏移 %3 和 %4），图的含义不明确")
+                .arg(QString::fromUtf8(where), QString::fromUtf8(key), QString::number(first),
+                     QString::number(second));
+    };
+    row("repeated-key", {}, 2, {twice("功能块 1 ", "x", 74, 82)});
+    row("repeated-top-blocks", {}, 2, {twice("顶层对象 ", "blocks", 40, 137)});
+    row("repeated-version", {}, 2, {twice("顶层对象 ", "version", 26, 40)});
+    row("repeated-property", {}, 2, {twice("功能块 1 的 \"properties\" ", "OutputNum", 105, 121)});
+    row("repeated-item-index", {}, 2,
+        {twice("功能块 1 的 \"itemIndexes\" ", "OutputData1", 165, 183)});
+    row("repeated-wire-key", {}, 2, {twice("连线 1 ", "from", 180, 250)});
+    row("repeated-end-key", {}, 2, {twice("连线 1 的 \"to\" ", "port", 235, 249)});
+    // Objects kept without being read keep both, byte for byte.
+    row("repeated-kept", {}, 0, {QStringLiteral("功能块 1：没有插件提供功能块类型“v.x”")});
+    // Keys at every depth the editor does not use, and keys as written (a lone surrogate too).
+    row("nested-unknown-keys", {}, 0, {});
+    row("version-point-zero", {}, 2, {QStringLiteral("的图格式版本为 1.0；本编辑器读取版本 1")});
+    row("version-near-one", {}, 2,
+        {QStringLiteral("的图格式版本为 0.99999999999999999999；本编辑器读取版本 1")});
     row("trailing-text", {}, 2, {QStringLiteral("不是有效的 JSON：文档结束后还有内容（偏移 54）")});
     row("invalid-utf8", {}, 2, {QStringLiteral("不是有效的 JSON：字符串中有无效的 UTF-8")});
     row("too-deep", {}, 2, {QStringLiteral("超出了编辑器的上限：嵌套超过 64 层")});
@@ -224,7 +244,7 @@ void tst_DiagramFiles::listedMarksModified_data()
     QTest::newRow("nothing listed") << QStringLiteral("unknown-keys") << false;
     QTest::newRow("choice not offered") << QStringLiteral("choice-not-offered") << true;
     QTest::newRow("number out of range") << QStringLiteral("number-out-of-range") << true;
-    QTest::newRow("key given twice") << QStringLiteral("repeated-key") << true;
+    QTest::newRow("nested keys kept") << QStringLiteral("nested-unknown-keys") << false;
     // Kept as read, so there is nothing a save would change.
     QTest::newRow("placeholder without a position")
             << QStringLiteral("placeholder-text-position") << false;

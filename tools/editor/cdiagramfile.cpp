@@ -175,8 +175,8 @@ CDiagramFile::SContents CDiagramFile::fromJson(const QByteArray &bytes,
     if (!parseDocument(bytes, shownName, &document, &error)
         || !checkDocument(document, shownName, &error))
         problems->append(error);
-    else
-        createContents(document, factory, &contents, problems, &losses, FProgress());
+    else if (!createContents(document, factory, &contents, problems, &losses, FProgress(), &error))
+        problems->append(tr("%1：%2").arg(shownName, error));
     return contents;
 }
 
@@ -242,12 +242,14 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, S
     CRawJson document;
     if (!readDocument(fileName, &document, error))
         return false;
-    if (!createContents(document, factory, contents, problems, losses, progress)) {
-        *error = tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName));
+    QString refusal;
+    if (!createContents(document, factory, contents, problems, losses, progress, &refusal)) {
+        *error = refusal.isEmpty()
+                ? tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName))
+                : tr("无法打开 %1：%2").arg(QDir::toNativeSeparators(fileName), refusal);
         return false;
     }
-    QStringList repeated;
-    contents->record.others = document.keepOthers(documentKeys(), &repeated);
+    contents->record.others = document.keepOthers(documentKeys());
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
     for (int i = 0; i < blocks.getSize(); ++i)
         contents->record.entryKinds.append(blocks.at(i).getKind());
@@ -256,23 +258,27 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, S
 
 bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory &factory,
                                   SContents *contents, QStringList *problems, QStringList *losses,
-                                  const FProgress &progress)
+                                  const FProgress &progress, QString *refusal)
 {
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
     const CRawJson wires = document.getValue(QStringLiteral("wires"));
+    if (!checkNames(document, tr("顶层对象"), refusal) || !checkWireNames(wires, refusal))
+        return false;
     const int total = blocks.getSize() + wires.getSize();
     QSet<QString> texts;
     for (int i = 0; i < blocks.getSize(); ++i) {
-        if (progress && !progress(i, total)) {
+        const QString origin = tr("功能块 %1").arg(i + 1);
+        QPointF position;
+        CRawJson record;
+        CBlock *block = nullptr;
+        if ((progress && !progress(i, total))
+            || !createBlock(blocks.at(i), origin, factory, &texts, &block, &position, &record,
+                            problems, losses, refusal)) {
             qDeleteAll(contents->blocks);
             *contents = SContents();
             return false;
         }
-        const QString origin = tr("功能块 %1").arg(i + 1);
-        QPointF position;
-        CRawJson record;
-        contents->blocks.append(createBlock(blocks.at(i), origin, factory, &texts, &position,
-                                            &record, problems, losses));
+        contents->blocks.append(block);
         contents->positions.append(position);
         contents->records.append(record);
     }
@@ -331,9 +337,9 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
                          .arg(shownName, QString::number(formatVersion));
         return false;
     }
-    // Compared as read: 1.5 and "1" are no version 1, and are shown as written.
-    double number = 0;
-    if (!version.toNumber(&number) || number != formatVersion) {
+    // Compared as written: 1.0, 1.00000000000000001 and "1" are no version 1, and are shown
+    // as written.
+    if (version.getText() != QByteArray::number(formatVersion)) {
         *error = tr("%1 的图格式版本为 %2；本编辑器读取版本 %3")
                          .arg(shownName, QString::fromUtf8(version.getText().left(100)),
                               QString::number(formatVersion));
@@ -357,16 +363,72 @@ bool CDiagramFile::checkDocument(const CRawJson &document, const QString &shownN
     return false;
 }
 
-CBlock *CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
-                                  const FBlockFactory &factory, QSet<QString> *texts,
-                                  QPointF *position, CRawJson *record, QStringList *problems,
-                                  QStringList *losses)
+bool CDiagramFile::checkNames(const CRawJson &object, const QString &where, QString *refusal)
+{
+    int first = 0;
+    int second = 0;
+    if (object.getKind() != CRawJson::KindObject || !object.findRepeatedName(&first, &second))
+        return true;
+    *refusal = tr("%1 中的键“%2”出现了两次（偏移 %3 和 %4），图的含义不明确")
+                       .arg(where,
+                            CPlaceholderBlock::getShownType(object.getMember(first).name),
+                            QString::number(object.getMember(first).key.getOffset()),
+                            QString::number(object.getMember(second).key.getOffset()));
+    return false;
+}
+
+bool CDiagramFile::checkWireNames(const CRawJson &wires, QString *refusal)
+{
+    for (int i = 0; i < wires.getSize(); ++i) {
+        const CRawJson wire = wires.at(i);
+        const QString origin = tr("连线 %1").arg(i + 1);
+        if (!checkNames(wire, origin, refusal))
+            return false;
+        for (const QString &end : {QStringLiteral("from"), QStringLiteral("to")}) {
+            if (!checkNames(wire.getValue(end), tr("%1 的 \"%2\"").arg(origin, end), refusal))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CDiagramFile::checkBlockNames(const CRawJson &entry, const QString &origin,
+                                   QString *refusal)
+{
+    return checkNames(entry, origin, refusal)
+            && checkNames(entry.getValue(QStringLiteral("properties")),
+                          tr("%1 的 \"properties\"").arg(origin), refusal)
+            && checkNames(entry.getValue(itemIndexesKey()),
+                          tr("%1 的 \"%2\"").arg(origin, itemIndexesKey()), refusal);
+}
+
+CRawJson CDiagramFile::keepBlockRecord(const CRawJson &entry, const QStringList &heldNames)
+{
+    const CRawJson properties = entry.getValue(QStringLiteral("properties"));
+    CRawJson nested = CRawJson::makeObject();
+    const CRawJson keptProperties = properties.getKind() == CRawJson::KindObject
+            ? properties.keepOthers(heldNames)
+            : CRawJson();
+    if (keptProperties.isValid())
+        nested.addMember(QStringLiteral("properties"), keptProperties);
+    const CRawJson indexes = entry.getValue(itemIndexesKey());
+    const CRawJson keptIndexes =
+            indexes.getKind() == CRawJson::KindObject ? indexes.keepOthers(heldNames) : CRawJson();
+    if (keptIndexes.isValid())
+        nested.addMember(itemIndexesKey(), keptIndexes);
+    return entry.keepOthers(blockKeys(), nested);
+}
+
+bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
+                               const FBlockFactory &factory, QSet<QString> *texts,
+                               CBlock **made, QPointF *position, CRawJson *record,
+                               QStringList *problems, QStringList *losses, QString *refusal)
 {
     if (entry.getKind() != CRawJson::KindObject) {
         const QString loss = tr("%1：已略去，它不是功能块").arg(origin);
         problems->append(loss);
         losses->append(loss);
-        return nullptr;
+        return true;
     }
     const CRawJson type = entry.getValue(QStringLiteral("type"));
     QString error;
@@ -377,12 +439,16 @@ CBlock *CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
         error = type.isValid() ? tr("其 \"type\" 不是文本") : tr("没有给出 \"type\"");
     // What saving would drop or change.
     QStringList lost;
+    QStringList heldNames;
     if (!block) {
         problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
         block = new CPlaceholderBlock(entry.detachMembers(), error);
+    } else if (!checkBlockNames(entry, origin, refusal)) {
+        delete block;
+        return false;
     } else {
         // The values go in before the block is shown, which then draws the result once.
-        lost = applyProperties(block, entry, origin, texts);
+        lost = applyProperties(block, entry, origin, texts, &heldNames);
     }
     const bool placeholder = qobject_cast<CPlaceholderBlock *>(block);
     if (!readPosition(entry, position)) {
@@ -390,19 +456,17 @@ CBlock *CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
         (placeholder ? *problems : lost)
                 .append(tr("%1：没有位置（或位置不是数），放在左上角").arg(origin));
     }
-    if (!placeholder) {
-        QStringList repeated;
-        *record = entry.keepOthers(blockKeys(), &repeated);
-        for (const QString &key : repeated)
-            lost.append(tr("%1：键“%2”出现了不止一次，只用了最后一次的值").arg(origin, key));
-    }
+    if (!placeholder)
+        *record = keepBlockRecord(entry, heldNames);
     problems->append(lost);
     losses->append(lost);
-    return block;
+    *made = block;
+    return true;
 }
 
 QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
-                                          const QString &origin, QSet<QString> *texts)
+                                          const QString &origin, QSet<QString> *texts,
+                                          QStringList *heldNames)
 {
     QStringList problems;
     const CRawJson properties = object.getValue(QStringLiteral("properties"));
@@ -415,6 +479,12 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
         QString text;
         QVariant value;
         QString error;
+        // A property's name is UTF-8 to Qt: a name that is not valid Unicode (a surrogate
+        // without its pair) would become another one, so it is kept as read instead.
+        const QByteArray utf8 = member.name.toUtf8();
+        if (QString::fromUtf8(utf8.constData(), utf8.size()) != member.name)
+            continue;
+        heldNames->append(member.name);
         if (!valueText(member.value, &text)) {
             problems.append(tr("%1：%2 不是单个值").arg(origin, member.name));
         } else if (!CEdit(member.name, shareText(texts, text), QString())

@@ -98,17 +98,30 @@ private:
                               QString *error, int keptDepth = INT_MAX);
     static bool checkDocument(const CRawJson &document, const QString &shownName, QString *error);
     static bool writeFile(QSaveFile *file, const QByteArray &bytes, QString *error);
-    // False when progress cancels; the blocks made so far are gone then.
+    // False when progress cancels, or with *refusal when the file is ambiguous; the blocks
+    // made so far are gone then.
     static bool createContents(const CRawJson &document, const FBlockFactory &factory,
                                SContents *contents, QStringList *problems, QStringList *losses,
-                               const FProgress &progress);
-    // texts: the texts of the values written so far, which equal values share.
-    static CBlock *createBlock(const CRawJson &entry, const QString &origin,
-                               const FBlockFactory &factory, QSet<QString> *texts,
-                               QPointF *position, CRawJson *record, QStringList *problems,
-                               QStringList *losses);
+                               const FProgress &progress, QString *refusal);
+    // False with *refusal when an object the editor reads (where) gives a name twice.
+    static bool checkNames(const CRawJson &object, const QString &where, QString *refusal);
+    static bool checkWireNames(const CRawJson &wires, QString *refusal);
+    // The objects of a block of a known type; those of a placeholder are kept as read.
+    static bool checkBlockNames(const CRawJson &entry, const QString &origin, QString *refusal);
+    // What a known block's entry holds that the editor does not write itself: its other keys,
+    // the properties and itemIndexes of names not among heldNames, and keys
+    // written with escapes.
+    static CRawJson keepBlockRecord(const CRawJson &entry, const QStringList &heldNames);
+    // texts: the texts of the values written so far, which equal values share. *made stays
+    // null for an entry that is no block; false with *refusal as for checkBlockNames.
+    static bool createBlock(const CRawJson &entry, const QString &origin,
+                            const FBlockFactory &factory, QSet<QString> *texts, CBlock **made,
+                            QPointF *position, CRawJson *record, QStringList *problems,
+                            QStringList *losses, QString *refusal);
+    // *heldNames gets the names of the properties the block was given to hold.
     static QStringList applyProperties(CBlock *block, const CRawJson &object,
-                                       const QString &origin, QSet<QString> *texts);
+                                       const QString &origin, QSet<QString> *texts,
+                                       QStringList *heldNames);
     // Writes the values of names the panel did not offer as the block's dynamic properties,
     // as a script made them.
     static QStringList keepDynamicProperties(CBlock *block, const CBlockState &state,
