@@ -1,3 +1,4 @@
+#include <cdiagram.h>
 #include <cdiagramfile.h>
 #include <cmainwindow.h>
 
@@ -10,7 +11,13 @@
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -63,8 +70,15 @@ private slots:
     void fileSizeLimit();
     void saveWithinOpenLimits();
     void endlessFile();
+    void changedOnDisk_data();
+    void changedOnDisk();
+    void reloadOffered();
+    void changedOnDiskBatch_data();
+    void changedOnDiskBatch();
 
 private:
+    // A diagram of one block in a folder of its own, and what another program writes there.
+    QString copyDiagram(const QTemporaryDir &folder) const;
     SRun runEditor(const QStringList &arguments) const;
     QString expand(QString argument) const;
     void checkSameValues(const QString &original, const QString &saved) const;
@@ -399,6 +413,157 @@ void tst_DiagramFiles::endlessFile()
                      .exitCode,
              2);
     QVERIFY(!QFileInfo::exists(saved));
+}
+
+QString tst_DiagramFiles::copyDiagram(const QTemporaryDir &folder) const
+{
+    const QString fileName = folder.filePath(QStringLiteral("plant.json"));
+    return writeAll(fileName, readAll(expand(QStringLiteral("@data/unknown-keys.json"))))
+            ? fileName
+            : QString();
+}
+
+namespace {
+
+const QByteArray otherProgram = diagramOf(R"({"type": "alarmnotice", "x": 1, "y": 2})");
+
+QPushButton *findButton(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == text)
+            return qobject_cast<QPushButton *>(button);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void tst_DiagramFiles::changedOnDisk_data()
+{
+    QTest::addColumn<QString>("answer");
+    // What the file holds once the save was answered; none when nothing is asked.
+    QTest::addColumn<bool>("overwritten");
+    QTest::addColumn<bool>("savedAside");
+    QTest::newRow("overwrite") << QStringLiteral("覆盖(&O)") << true << false;
+    QTest::newRow("cancel") << QStringLiteral("取消") << false << false;
+    QTest::newRow("save as") << QStringLiteral("另存为(&A)...") << false << true;
+}
+
+// In the window, a save over another program's change asks first; the file keeps that change
+// unless the user overwrites it.
+void tst_DiagramFiles::changedOnDisk()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, overwritten);
+    QFETCH(bool, savedAside);
+    QTemporaryDir folder;
+    const QString fileName = copyDiagram(folder);
+    const QString aside = folder.filePath(QStringLiteral("aside.json"));
+    CMainWindow window(m_catalog);
+    QStringList problems;
+    QVERIFY(window.openDiagram(fileName, &problems));
+    QVERIFY(writeAll(fileName, otherProgram));
+
+    QString asked;
+    // Save As shows its dialog once the question has gone.
+    QTimer dialogs;
+    connect(&dialogs, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialogs.stop();
+            // Typed in: a name selected before the dialog is shown gives way to the diagram's.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(aside);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    QTimer::singleShot(0, this, [&] {
+        auto *box = window.findChild<QMessageBox *>(QStringLiteral("confirmOverwrite"));
+        QVERIFY(box);
+        asked = box->text();
+        QPushButton *button = findButton(box, answer);
+        QVERIFY(button);
+        dialogs.start(20);
+        button->click();
+    });
+    QCOMPARE(window.saveDiagram(fileName), overwritten || savedAside);
+    QVERIFY2(asked.contains(QStringLiteral("其他程序在本图打开或上次保存之后改动了")),
+             qPrintable(asked));
+    QCOMPARE(readAll(fileName) == otherProgram, !overwritten);
+    QCOMPARE(QFileInfo::exists(aside), savedAside);
+    // Once saved, the editor's own file is no change: the next save asks nothing.
+    if (overwritten)
+        QVERIFY(window.saveDiagram(fileName));
+}
+
+// While a diagram is open, another program's change to its file offers to reload it.
+void tst_DiagramFiles::reloadOffered()
+{
+    QTemporaryDir folder;
+    const QString fileName = copyDiagram(folder);
+    CMainWindow window(m_catalog);
+    QStringList problems;
+    QVERIFY(window.openDiagram(fileName, &problems));
+    QCOMPARE(window.getDiagram()->getBlockIds().size(), 2);
+    // The editor's own save is no change.
+    QVERIFY(window.saveDiagram(fileName));
+    QTest::qWait(200);
+    QVERIFY(!window.findChild<QMessageBox *>(QStringLiteral("offerReload")));
+
+    QString offered;
+    bool answered = false;
+    const auto answer = [&] {
+        auto *box = window.findChild<QMessageBox *>(QStringLiteral("offerReload"));
+        if (!box || !box->isVisible())
+            return false;
+        offered = box->text();
+        findButton(box, QStringLiteral("重新载入(&R)"))->click();
+        answered = true;
+        return true;
+    };
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!answered)
+            answer();
+    });
+    poll.start(20);
+    QVERIFY(writeAll(fileName, otherProgram));
+    QTRY_VERIFY(answered);
+    QVERIFY2(offered.contains(QStringLiteral("其他程序改动了")), qPrintable(offered));
+    QCOMPARE(window.getDiagram()->getBlockIds().size(), 1);
+    QVERIFY(!window.isModified());
+}
+
+void tst_DiagramFiles::changedOnDiskBatch_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("other bytes") << otherProgram << true;
+    // Touched, or written again alike: the same bytes are no change.
+    QTest::newRow("same bytes") << QByteArray() << false;
+}
+
+// A batch run saves through the document alone, as here: a change on disk refuses the save
+// (status 3), with the reason, and leaves the change in place.
+void tst_DiagramFiles::changedOnDiskBatch()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(bool, refused);
+    QTemporaryDir folder;
+    const QString fileName = copyDiagram(folder);
+    const QByteArray before = readAll(fileName);
+    CDiagram diagram(CDiagramFile::getFactory(m_catalog));
+    QStringList problems;
+    QString error;
+    QVERIFY(diagram.open(fileName, &problems, &error));
+    QTest::qWait(20);
+    QVERIFY(writeAll(fileName, written.isEmpty() ? before : written));
+    QCOMPARE(CDiagramFile::save(fileName, diagram, &error), !refused);
+    if (refused) {
+        QVERIFY2(error.contains(QStringLiteral("其他程序在本图打开或上次保存之后改动了")),
+                 qPrintable(error));
+        QCOMPARE(readAll(fileName), written);
+    }
+    // The command line saving a diagram in place finds nothing changed.
+    QCOMPARE(runEditor({fileName, QStringLiteral("--save"), fileName}).exitCode, 0);
 }
 
 QTEST_MAIN(tst_DiagramFiles)

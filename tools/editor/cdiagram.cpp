@@ -382,6 +382,7 @@ void CDiagram::clear()
     m_fileName.clear();
     m_losses.clear();
     m_fileRecord = CDiagramFile::SRecord();
+    m_fileStamp = CFileStamp();
     emit signalDocumentChanged();
 }
 
@@ -417,13 +418,14 @@ bool CDiagram::open(const QString &fileName, QStringList *problems, QString *err
     m_fileName = fileName;
     m_losses = losses;
     m_fileRecord = contents.record;
+    m_fileStamp = contents.stamp;
     emit signalDocumentChanged();
     return true;
 }
 
-bool CDiagram::save(const QString &fileName, QString *error)
+bool CDiagram::save(const QString &fileName, QString *error, CDiagramFile::EChanged changed)
 {
-    if (!CDiagramFile::save(fileName, *this, error))
+    if (!CDiagramFile::save(fileName, *this, error, changed, &m_fileStamp))
         return false;
     m_fileName = fileName;
     m_losses.clear();

@@ -119,6 +119,8 @@ public:
     QStringList getLosses() const { return m_losses; }
     // What the file held beside its blocks and wires.
     CDiagramFile::SRecord getFileRecord() const { return m_fileRecord; }
+    // What the file was when the diagram was opened from it or last saved to it.
+    CFileStamp getFileStamp() const { return m_fileStamp; }
     // Changed since it was opened or saved, or opened with things that saving drops.
     bool isModified() const;
     // An empty diagram without a file.
@@ -127,7 +129,8 @@ public:
     // failed or cancelled open leaves it as it was.
     bool open(const QString &fileName, QStringList *problems, QString *error,
               const CDiagramFile::FProgress &progress = CDiagramFile::FProgress());
-    bool save(const QString &fileName, QString *error);
+    bool save(const QString &fileName, QString *error,
+              CDiagramFile::EChanged changed = CDiagramFile::RefuseChanged);
     CDiagramFile::FBlockFactory getFactory() const { return m_factory; }
 
 Q_SIGNALS:
@@ -184,6 +187,7 @@ private:
     QString m_fileName;
     QStringList m_losses;
     CDiagramFile::SRecord m_fileRecord;
+    CFileStamp m_fileStamp;
 };
 
 #endif // CDIAGRAM_H

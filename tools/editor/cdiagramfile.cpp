@@ -180,7 +180,8 @@ CDiagramFile::SContents CDiagramFile::fromJson(const QByteArray &bytes,
     return contents;
 }
 
-bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QString *error)
+bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QString *error,
+                        EChanged changed, CFileStamp *written)
 {
     QString target;
     QString reason;
@@ -188,11 +189,28 @@ bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QStrin
         *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(fileName), reason);
         return false;
     }
+    if (changed == RefuseChanged)
+        reason = checkUnchanged(target, diagram);
+    if (!reason.isEmpty()) {
+        *error = tr("未保存 %1：%2").arg(QDir::toNativeSeparators(fileName), reason);
+        return false;
+    }
     QSaveFile file(target);
-    return save(&file, diagram, error);
+    return save(&file, diagram, error, written);
 }
 
-bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error)
+QString CDiagramFile::checkUnchanged(const QString &fileName, const CDiagram &diagram)
+{
+    const QString own = QFileInfo(diagram.getFileName()).canonicalFilePath();
+    if (own.isEmpty() || QFileInfo(fileName).canonicalFilePath() != own
+        || diagram.getFileStamp().matches(own, maxFileSize))
+        return QString();
+    return tr("其他程序在本图打开或上次保存之后改动了 %1")
+            .arg(QDir::toNativeSeparators(diagram.getFileName()));
+}
+
+bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error,
+                        CFileStamp *stamp)
 {
     const QByteArray bytes
             = toJson(diagram, diagram.getBlockIds(), diagram.getWires(), diagram.getFileRecord());
@@ -207,16 +225,30 @@ bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error
                          .arg(QDir::toNativeSeparators(file->fileName()), *error);
         return false;
     }
-    return writeFile(file, bytes, error);
+    CInputFile::SStatus status;
+    if (!writeFile(file, bytes, &status, error))
+        return false;
+    if (stamp)
+        *stamp = CFileStamp(status, bytes);
+    return true;
 }
 
-bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes, QString *error)
+bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes,
+                             CInputFile::SStatus *status, QString *error)
 {
     // A full disk shows as a short write or only in the flush; commit() alone can miss both.
+    // The written file's status is taken before the rename, which keeps it, so that no change
+    // made after the rename can pass for this save.
     const bool opened = file->open(QIODevice::WriteOnly);
     if (opened && file->write(bytes) == bytes.size() && file->flush()
-        && file->error() == QFileDevice::NoError && file->commit())
-        return true;
+        && file->error() == QFileDevice::NoError) {
+        *status = CInputFile::getStatus(file->handle());
+        if (file->commit()) {
+            if (status->size < 0)
+                *status = CInputFile::getStatus(file->fileName());
+            return true;
+        }
+    }
     const QString systemReason = CErrorWords::describeFileError(*file);
     file->cancelWriting();
     const QFileInfo folder(QFileInfo(file->fileName()).absolutePath());
@@ -240,7 +272,7 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, S
                         const FProgress &progress)
 {
     CRawJson document;
-    if (!readDocument(fileName, &document, error))
+    if (!readDocument(fileName, &document, &contents->stamp, error))
         return false;
     QString refusal;
     if (!createContents(document, factory, contents, problems, losses, progress, &refusal)) {
@@ -296,15 +328,18 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
     return true;
 }
 
-bool CDiagramFile::readDocument(const QString &fileName, CRawJson *document, QString *error)
+bool CDiagramFile::readDocument(const QString &fileName, CRawJson *document, CFileStamp *stamp,
+                                QString *error)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
     QByteArray bytes;
     QString reason;
-    if (!CInputFile::read(fileName, &bytes, &reason, maxFileSize)) {
+    CInputFile::SStatus status;
+    if (!CInputFile::read(fileName, &bytes, &reason, maxFileSize, &status)) {
         *error = tr("无法读取 %1：%2").arg(shownName, CErrorWords::describeInputProblem(reason));
         return false;
     }
+    *stamp = CFileStamp(status, bytes);
     return parseDocument(bytes, shownName, document, error)
             && checkDocument(*document, shownName, error);
 }

@@ -1,6 +1,7 @@
 #ifndef CDIAGRAMFILE_H
 #define CDIAGRAMFILE_H
 
+#include "cfilestamp.h"
 #include "crawjson.h"
 #include "cwire.h"
 
@@ -45,7 +46,7 @@ public:
     // What a diagram file holds before a diagram takes it: the blocks by their place in the
     // file, null where an entry was left out, their positions and the keys of their records
     // that the editor does not use, the wires, their ends naming blocks by place, and the rest
-    // of the file. Whoever takes the blocks deletes them.
+    // of the file, and the stamp of the file read. Whoever takes the blocks deletes them.
     struct SContents
     {
         QVector<CBlock *> blocks;
@@ -53,7 +54,12 @@ public:
         QVector<CRawJson> records;
         QVector<CWire> wires;
         SRecord record;
+        CFileStamp stamp;
     };
+
+    // What a save does when the file it replaces is the diagram's own and another program
+    // changed it since the diagram was opened or last saved.
+    enum EChanged { RefuseChanged, OverwriteChanged };
 
     // A diagram is opened, and saved, only within these.
     static const qint64 maxFileSize = 64 * 1024 * 1024;
@@ -76,10 +82,17 @@ public:
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was. Refused before anything is written when the
-    // target is no regular file, or when the editor could not open what it would write.
-    static bool save(const QString &fileName, const CDiagram &diagram, QString *error);
+    // target is no regular file, when the editor could not open what it would write, or,
+    // unless changed says otherwise, when it is the diagram's file and no longer what the
+    // diagram was opened from or saved to. *written gets the stamp of the file saved.
+    static bool save(const QString &fileName, const CDiagram &diagram, QString *error,
+                     EChanged changed = RefuseChanged, CFileStamp *written = nullptr);
+    // Why saving to fileName would replace another program's change to the diagram's file,
+    // or an empty text when it would not.
+    static QString checkUnchanged(const QString &fileName, const CDiagram &diagram);
     // The same through a file the caller made; it is committed or discarded.
-    static bool save(QSaveFile *file, const CDiagram &diagram, QString *error);
+    static bool save(QSaveFile *file, const CDiagram &diagram, QString *error,
+                     CFileStamp *stamp = nullptr);
 
     // Opens what it can: false with *error when the file is no diagram at all; otherwise its
     // blocks, a block of a type that cannot be made held by a placeholder that keeps its
@@ -92,12 +105,14 @@ public:
                      const FProgress &progress = FProgress());
 
 private:
-    static bool readDocument(const QString &fileName, CRawJson *document, QString *error);
+    static bool readDocument(const QString &fileName, CRawJson *document, CFileStamp *stamp,
+                             QString *error);
     // keptDepth: as CRawJsonReader::read takes it.
     static bool parseDocument(const QByteArray &bytes, const QString &shownName, CRawJson *document,
                               QString *error, int keptDepth = INT_MAX);
     static bool checkDocument(const CRawJson &document, const QString &shownName, QString *error);
-    static bool writeFile(QSaveFile *file, const QByteArray &bytes, QString *error);
+    static bool writeFile(QSaveFile *file, const QByteArray &bytes, CInputFile::SStatus *status,
+                          QString *error);
     // False when progress cancels, or with *refusal when the file is ambiguous; the blocks
     // made so far are gone then.
     static bool createContents(const CRawJson &document, const FBlockFactory &factory,
