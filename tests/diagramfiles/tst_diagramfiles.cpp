@@ -8,6 +8,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -68,6 +71,8 @@ private slots:
     void saveTargets();
     void blockLimit();
     void fileSizeLimit();
+    void saveSizeWithinLimits_data();
+    void saveSizeWithinLimits();
     void saveWithinOpenLimits();
     void endlessFile();
     void changedOnDisk_data();
@@ -373,8 +378,113 @@ void tst_DiagramFiles::fileSizeLimit()
     const SRun run = runEditor({fileName, QStringLiteral("--save"), saved});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.lines.size(), 1);
-    QVERIFY2(run.lines.first().contains(QStringLiteral("超过 64 MiB 的上限")),
+    QVERIFY2(run.lines.first().contains(QStringLiteral("超过 %1 MiB 的上限")
+                                                .arg(CDiagramFile::maxFileSize / (1024 * 1024))),
              qPrintable(run.lines.first()));
+}
+
+namespace {
+
+// The values a JSON value holds, itself included.
+int countValues(const QJsonValue &value)
+{
+    int count = 1;
+    if (value.isObject()) {
+        for (const QJsonValue &member : value.toObject())
+            count += countValues(member);
+    } else if (value.isArray()) {
+        for (const QJsonValue &element : value.toArray())
+            count += countValues(element);
+    }
+    return count;
+}
+
+// The texts of the entries of a list at depth 2 of the editor's layout, from where it starts.
+QList<QByteArray> entryTexts(const QByteArray &saved, int from, int to)
+{
+    QList<QByteArray> texts;
+    const QByteArray open = "\n    {";
+    const QByteArray close = "\n    }";
+    for (int at = saved.indexOf(open, from); at >= 0 && at < to; at = saved.indexOf(open, at + 1))
+        texts.append(saved.mid(at, saved.indexOf(close, at) + close.size() - at));
+    return texts;
+}
+
+} // namespace
+
+void tst_DiagramFiles::saveSizeWithinLimits_data()
+{
+    QTest::addColumn<QStringList>("language");
+    QTest::newRow("Chinese") << QStringList();
+    QTest::newRow("English") << QStringList{QStringLiteral("--lang"), QStringLiteral("en")};
+}
+
+// The limits agree, whatever the language: the largest diagram that opens (as many blocks
+// as the limit takes, each the largest one here, an alarm split with 32 outputs of the
+// field whose label is longest, and as many wires as the limit takes, with block numbers and
+// positions of the largest width) is within the values and bytes a save may write.
+void tst_DiagramFiles::saveSizeWithinLimits()
+{
+    QFETCH(QStringList, language);
+    const QStringList fields = QStringLiteral("0-时间|1-域ID|2-位置ID|3-应用ID|4-优先级ID|5-内容|"
+                                              "6-状态ID|7-专业ID|8-责任区ID|9-设备组标签|"
+                                              "10-测点标签|11-设备标签")
+                                       .split(QLatin1Char('|'));
+    QByteArray blocks = R"({"type": "alarmsource", "x": -123456.7890123, "y": -123456.7890123})";
+    for (int field = 0; field < fields.size(); ++field) {
+        QByteArray properties = R"("OutputNum": 32)";
+        QByteArray indexes;
+        for (int output = 1; output <= 32; ++output) {
+            properties += QStringLiteral(R"(, "OutputData%1": "%2")")
+                                  .arg(output)
+                                  .arg(fields.at(field))
+                                  .toUtf8();
+            indexes += QStringLiteral(R"(%1"OutputData%2": %3)")
+                               .arg(QLatin1String(output == 1 ? "" : ", "))
+                               .arg(output)
+                               .arg(field)
+                               .toUtf8();
+        }
+        blocks += R"(, {"type": "alarmsplit", "x": -123456.7890123, "y": -123456.7890123, )"
+                  R"("properties": {)" + properties + R"(}, "itemIndexes": {)" + indexes + "}}";
+    }
+    const QString fileName = m_dir.filePath(QStringLiteral("largest.json"));
+    const QString saved = m_dir.filePath(QStringLiteral("largest-saved.json"));
+    QVERIFY(writeAll(fileName,
+                     diagramOf(blocks).replace(
+                             "]}", R"(], "wires": [{"from": {"block": 0, "port": "O1"}, )"
+                                   R"("to": {"block": 1, "port": "I1"}}]})")));
+    const SRun run = runEditor(QStringList{fileName} + language
+                               + QStringList{QStringLiteral("--save"), saved});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList());
+    const QByteArray text = readAll(saved);
+    const QJsonObject document = QJsonDocument::fromJson(text).object();
+    QCOMPARE(document.value(QStringLiteral("wires")).toArray().size(), 1);
+
+    const int wiresAt = text.indexOf("\n  \"wires\"");
+    const QList<QByteArray> blockTexts = entryTexts(text, 0, wiresAt);
+    const QList<QByteArray> wireTexts = entryTexts(text, wiresAt, text.size());
+    QCOMPARE(blockTexts.size(), fields.size() + 1);
+    QCOMPARE(wireTexts.size(), 1);
+    qint64 blockBytes = 0;
+    for (const QByteArray &block : blockTexts)
+        blockBytes = qMax(blockBytes, qint64(block.size()) + 2);
+    // Two block numbers of the width the limit allows, and the list's separators.
+    const qint64 wireBytes = wireTexts.first().size() + 2
+            + 2 * (QByteArray::number(CDiagramFile::maxBlocks).size() - 2);
+    int blockValues = 0;
+    for (const QJsonValue &block : document.value(QStringLiteral("blocks")).toArray())
+        blockValues = qMax(blockValues, countValues(block));
+    const int wireValues = countValues(document.value(QStringLiteral("wires")).toArray().first());
+
+    const qint64 largestBytes = CDiagramFile::maxBlocks * blockBytes
+            + CDiagramFile::maxWires * wireBytes + text.size();
+    QVERIFY2(largestBytes <= CDiagramFile::maxFileSize, qPrintable(QString::number(largestBytes)));
+    const qint64 largestValues = qint64(CDiagramFile::maxBlocks) * blockValues
+            + qint64(CDiagramFile::maxWires) * wireValues + countValues(document);
+    QVERIFY2(largestValues <= CDiagramFile::maxValues,
+             qPrintable(QString::number(largestValues)));
 }
 
 // A value the editor would refuse to read back is refused before anything is written.

@@ -24,7 +24,8 @@
 namespace {
 
 const int formatVersion = 1;
-const CRawJsonReader::SLimits readLimits{64, 4000000, 1024 * 1024};
+const CRawJsonReader::SLimits readLimits{CDiagramFile::maxDepth, CDiagramFile::maxValues,
+                                         CDiagramFile::maxStringBytes};
 
 QString formatName()
 {
@@ -348,9 +349,11 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
                                  CRawJson *document, QString *error, int keptDepth)
 {
     if (bytes.size() > maxFileSize) {
-        *error = tr("%1 有 %2 字节，超过上限 %3 字节")
-                         .arg(shownName, QString::number(bytes.size()),
-                              QString::number(maxFileSize));
+        // In MiB, as the open says it.
+        const double mebibyte = 1024 * 1024;
+        *error = tr("%1 有 %2 MiB，超过 %3 MiB 的上限")
+                         .arg(shownName, QString::number(bytes.size() / mebibyte, 'f', 1),
+                              QString::number(maxFileSize / (1024 * 1024)));
         return false;
     }
     CRawJsonReader reader(bytes, readLimits);

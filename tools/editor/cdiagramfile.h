@@ -62,9 +62,17 @@ public:
     enum EChanged { RefuseChanged, OverwriteChanged };
 
     // A diagram is opened, and saved, only within these.
-    static const qint64 maxFileSize = 64 * 1024 * 1024;
-    static const int maxBlocks = 100000;
-    static const int maxWires = 640000;
+    // The counts bound what the editor holds: 50,000 alarm splits with 32 outputs each take
+    // under 2 GB. The values and the bytes are what a save of that many of the largest blocks
+    // here and that many wires writes, in any language, with room to spare for what the file
+    // held besides, so that a diagram that opens can be saved again (tst_diagramfiles checks
+    // the sums).
+    static const int maxBlocks = 50000;
+    static const int maxWires = 320000;
+    static const int maxValues = 6000000;
+    static const int maxDepth = 64;
+    static const int maxStringBytes = 1024 * 1024;
+    static const qint64 maxFileSize = 192 * 1024 * 1024;
 
     // Makes blocks through the plug-in of the catalog that offers the type.
     static FBlockFactory getFactory(const CPluginCatalog &catalog);
