@@ -23,6 +23,9 @@
 #include <QtWidgets/QPushButton>
 
 #ifdef Q_OS_UNIX
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
@@ -75,6 +78,8 @@ private slots:
     void saveSizeWithinLimits();
     void saveWithinOpenLimits();
     void endlessFile();
+    void ownerModeAndLinks_data();
+    void ownerModeAndLinks();
     void changedOnDisk_data();
     void changedOnDisk();
     void reloadOffered();
@@ -523,6 +528,51 @@ void tst_DiagramFiles::endlessFile()
                      .exitCode,
              2);
     QVERIFY(!QFileInfo::exists(saved));
+}
+
+void tst_DiagramFiles::ownerModeAndLinks_data()
+{
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<uint>("savedMode");
+    QTest::newRow("owner and group may read") << 0640u << 0640u;
+    QTest::newRow("setuid and setgid dropped") << 06750u << 0750u;
+    QTest::newRow("private") << 0600u << 0600u;
+}
+
+// A save as root keeps the file's owner, group and permission bits, and, writing a new file,
+// leaves another hard link to the old one with the old bytes.
+void tst_DiagramFiles::ownerModeAndLinks()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(uint, mode);
+    QFETCH(uint, savedMode);
+    if (::geteuid() != 0)
+        QSKIP("only root may give a file to another owner");
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!nobody)
+        QSKIP("no user nobody here");
+    const group *nogroup = ::getgrnam("nogroup");
+    const gid_t group = nogroup ? nogroup->gr_gid : nobody->pw_gid;
+    QTemporaryDir folder;
+    const QString fileName = copyDiagram(folder);
+    const QString link = folder.filePath(QStringLiteral("link.json"));
+    const QByteArray path = QFile::encodeName(fileName);
+    QVERIFY(::chown(path.constData(), nobody->pw_uid, group) == 0);
+    QVERIFY(::chmod(path.constData(), mode_t(mode)) == 0);
+    QCOMPARE(::link(path.constData(), QFile::encodeName(link).constData()), 0);
+    const QByteArray before = readAll(fileName);
+
+    QCOMPARE(runEditor({fileName, QStringLiteral("--save"), fileName}).exitCode, 0);
+    struct stat status;
+    QCOMPARE(::stat(path.constData(), &status), 0);
+    QCOMPARE(status.st_uid, nobody->pw_uid);
+    QCOMPARE(status.st_gid, group);
+    QCOMPARE(uint(status.st_mode & 07777), savedMode);
+    QCOMPARE(readAll(fileName), readAll(expand(QStringLiteral("@data/unknown-keys.saved"))));
+    QCOMPARE(readAll(link), before);
+#else
+    QSKIP("owners and modes are those of Unix");
+#endif
 }
 
 QString tst_DiagramFiles::copyDiagram(const QTemporaryDir &folder) const

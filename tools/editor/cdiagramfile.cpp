@@ -241,6 +241,12 @@ bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes,
     // The written file's status is taken before the rename, which keeps it, so that no change
     // made after the rename can pass for this save.
     const bool opened = file->open(QIODevice::WriteOnly);
+    QString modeReason;
+    if (opened && !CSaveTarget::keepOwnerAndMode(file->fileName(), file->handle(), &modeReason)) {
+        file->cancelWriting();
+        *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(file->fileName()), modeReason);
+        return false;
+    }
     if (opened && file->write(bytes) == bytes.size() && file->flush()
         && file->error() == QFileDevice::NoError) {
         *status = CInputFile::getStatus(file->handle());
@@ -252,20 +258,29 @@ bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes,
     }
     const QString systemReason = CErrorWords::describeFileError(*file);
     file->cancelWriting();
-    const QFileInfo folder(QFileInfo(file->fileName()).absolutePath());
+    *error = tr("无法写入 %1：%2")
+                     .arg(QDir::toNativeSeparators(file->fileName()),
+                          describeWriteFailure(file->fileName(), opened, bytes.size(),
+                                               systemReason));
+    return false;
+}
+
+QString CDiagramFile::describeWriteFailure(const QString &fileName, bool opened, qint64 needed,
+                                           const QString &systemReason)
+{
+    const QFileInfo folder(QFileInfo(fileName).absolutePath());
     const qint64 available = QStorageInfo(folder.filePath()).bytesAvailable();
     QString reason;
     if (!folder.isDir())
         reason = tr("文件夹 %1 不存在").arg(QDir::toNativeSeparators(folder.filePath()));
     else if (!opened && !folder.isWritable())
         reason = tr("文件夹 %1 是只读的").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (opened && available >= 0 && available < bytes.size())
+    else if (opened && available >= 0 && available < needed)
         reason = tr("设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）")
-                         .arg(QString::number(bytes.size()), QString::number(available));
+                         .arg(QString::number(needed), QString::number(available));
     else
         reason = systemReason;
-    *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(file->fileName()), reason);
-    return false;
+    return reason;
 }
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, SContents *contents,

@@ -121,6 +121,9 @@ private:
     static bool checkDocument(const CRawJson &document, const QString &shownName, QString *error);
     static bool writeFile(QSaveFile *file, const QByteArray &bytes, CInputFile::SStatus *status,
                           QString *error);
+    // Why a save of needed bytes to fileName failed, in the editor's words where it can tell.
+    static QString describeWriteFailure(const QString &fileName, bool opened, qint64 needed,
+                                        const QString &systemReason);
     // False when progress cancels, or with *refusal when the file is ambiguous; the blocks
     // made so far are gone then.
     static bool createContents(const CRawJson &document, const FBlockFactory &factory,
