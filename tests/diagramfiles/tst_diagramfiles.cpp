@@ -175,7 +175,7 @@ void tst_DiagramFiles::corpus_data()
     row("nul-in-type", {}, 0, {QStringLiteral("“v\\u0000x”")});
     row("wire-twice", {}, 0, {QStringLiteral("连线 2：已略去：与连线 1 重复")});
     row("dynamic-property", {}, 0, {});
-    // Integers written as integers, whatever their size within a double's exact range.
+    // Integers written as integers, whatever their size within the canvas's reach.
     row("numbers-written", {}, 0, {});
     row("escapes-in-values", {}, 0, {});
     // Names written with escapes mean the same names, also beside the same names written plain.
@@ -201,6 +201,20 @@ void tst_DiagramFiles::corpus_data()
     row("version-point-zero", {}, 2, {QStringLiteral("的图格式版本为 1.0；本编辑器读取版本 1")});
     row("version-near-one", {}, 2,
         {QStringLiteral("的图格式版本为 0.99999999999999999999；本编辑器读取版本 1")});
+    row("far-position", {}, 0,
+        {QStringLiteral("功能块 1：位置（1e308, 0）超出画布的范围（±100000000），放在左上角"),
+         QStringLiteral("功能块 2：没有插件"),
+         QStringLiteral("功能块 2：位置（-100000001, 5）超出画布的范围")});
+    row("wire-between-outputs", {}, 0,
+        {QStringLiteral("连线 1：已略去：两端都是输出：告警拆分 时间 和 告警源 告警"),
+         QStringLiteral("连线 2：已略去：两端都是输入：告警拆分 告警 和 告警拆分 使能")});
+    const auto encoding = [](const char *name) {
+        return QStringLiteral("不是 UTF-8 编码的 JSON：它的编码是 %1；编辑器只读 UTF-8 的文件")
+                .arg(QString::fromUtf8(name));
+    };
+    row("utf16-le-bom", {}, 2, {encoding("UTF-16（小端）")});
+    row("utf32-be", {}, 2, {encoding("UTF-32（大端）")});
+    row("utf8-bom", {}, 2, {encoding("带字节顺序标记的 UTF-8")});
     row("trailing-text", {}, 2, {QStringLiteral("不是有效的 JSON：文档结束后还有内容（偏移 54）")});
     row("invalid-utf8", {}, 2, {QStringLiteral("不是有效的 JSON：字符串中有无效的 UTF-8")});
     row("too-deep", {}, 2, {QStringLiteral("超出了编辑器的上限：嵌套超过 64 层")});

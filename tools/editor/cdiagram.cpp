@@ -21,6 +21,23 @@ bool isPlaceholder(CBlock *block)
     return qobject_cast<const CPlaceholderBlock *>(block);
 }
 
+// Why a wire from output of from to input of to is refused when its ports are not both found.
+QString describeMissingEnd(CBlock *from, const QString &output, bool hasOutput, CBlock *to,
+                           const QString &input)
+{
+    // A port of the other side is named as such: a wire between two outputs, or two inputs.
+    CPortInfo port;
+    if (hasOutput && CPortInfo::findPort(to, true, input, &port))
+        return CDiagram::tr("两端都是输出：%1 和 %2")
+                .arg(CPortNames::describePort(from, output), CPortNames::describePort(to, input));
+    if (!hasOutput && CPortInfo::findPort(from, false, output, &port)
+        && (isPlaceholder(to) || CPortInfo::findPort(to, false, input, &port)))
+        return CDiagram::tr("两端都是输入：%1 和 %2")
+                .arg(CPortNames::describePort(from, output), CPortNames::describePort(to, input));
+    return !hasOutput ? CDiagram::tr("%1 没有输出 %2").arg(CDiagram::getBlockTitle(from), output)
+                      : CDiagram::tr("%1 没有输入 %2").arg(CDiagram::getBlockTitle(to), input);
+}
+
 QString describeMismatch(const QString &output, EPortDataType outputType, const QString &input,
                          EPortDataType inputType)
 {
@@ -285,8 +302,7 @@ bool CDiagram::checkPorts(const CWire &wire, CBlock *from, CBlock *to, QString *
             = isPlaceholder(from) || CPortInfo::findPort(from, true, output, &outputPort);
     const bool hasInput = isPlaceholder(to) || CPortInfo::findPort(to, false, input, &inputPort);
     if (!hasOutput || !hasInput) {
-        *reason = !hasOutput ? tr("%1 没有输出 %2").arg(getBlockTitle(from), output)
-                             : tr("%1 没有输入 %2").arg(getBlockTitle(to), input);
+        *reason = describeMissingEnd(from, output, hasOutput, to, input);
         return false;
     }
     if (!isPlaceholder(from) && !isPlaceholder(to)

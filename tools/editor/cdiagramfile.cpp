@@ -51,6 +51,42 @@ const QStringList &blockKeys()
     return keys;
 }
 
+// The encoding of a text that is no UTF-8 JSON, told by its byte order mark or else by where
+// the NULs fall in its first four bytes, as a JSON text starts with two ASCII characters:
+// '0' a NUL, 'x' any other byte, '?' either. Null for UTF-8 without a mark.
+const char *findOtherEncoding(const QByteArray &bytes)
+{
+    static const struct
+    {
+        const char *start;
+        int length;
+        const char *name;
+    } marks[] = {{"\x00\x00\xfe\xff", 4, QT_TRANSLATE_NOOP("CDiagramFile", "UTF-32（大端）")},
+                 {"\xff\xfe\x00\x00", 4, QT_TRANSLATE_NOOP("CDiagramFile", "UTF-32（小端）")},
+                 {"\xfe\xff", 2, QT_TRANSLATE_NOOP("CDiagramFile", "UTF-16（大端）")},
+                 {"\xff\xfe", 2, QT_TRANSLATE_NOOP("CDiagramFile", "UTF-16（小端）")},
+                 {"\xef\xbb\xbf", 3,
+                  QT_TRANSLATE_NOOP("CDiagramFile", "带字节顺序标记的 UTF-8")}};
+    static const struct
+    {
+        const char *nuls;
+        const char *name;
+    } patterns[] = {{"000x", marks[0].name}, {"x000", marks[1].name},
+                    {"0x??", marks[2].name}, {"x0??", marks[3].name}};
+    for (const auto &mark : marks) {
+        if (bytes.startsWith(QByteArray::fromRawData(mark.start, mark.length)))
+            return mark.name;
+    }
+    for (const auto &pattern : patterns) {
+        bool matches = bytes.size() >= 4;
+        for (int i = 0; matches && i < 4; ++i)
+            matches = pattern.nuls[i] == '?' || (pattern.nuls[i] == '0') == (bytes.at(i) == '\0');
+        if (matches)
+            return pattern.name;
+    }
+    return nullptr;
+}
+
 // The text the property panel would have written for a value, numbers as the file wrote
 // them; false for a list, an object or null.
 bool valueText(const CRawJson &value, QString *text)
@@ -75,15 +111,35 @@ QString shareText(QSet<QString> *texts, const QString &text)
     return *texts->insert(text);
 }
 
-bool readPosition(const CRawJson &record, QPointF *position)
+// False when the record gives no position, or one the canvas cannot place; *outOfRange then
+// tells which.
+bool readPosition(const CRawJson &record, QPointF *position, bool *outOfRange = nullptr)
 {
     double x = 0;
     double y = 0;
     if (!record.getValue(QStringLiteral("x")).toNumber(&x)
         || !record.getValue(QStringLiteral("y")).toNumber(&y))
         return false;
-    *position = QPointF(x, y);
-    return true;
+    const bool placeable = qAbs(x) <= CDiagramFile::maxCoordinate
+            && qAbs(y) <= CDiagramFile::maxCoordinate;
+    if (outOfRange)
+        *outOfRange = !placeable;
+    if (placeable)
+        *position = QPointF(x, y);
+    return placeable;
+}
+
+QString describeUnplaced(const CRawJson &record, const QString &origin, bool outOfRange)
+{
+    if (!outOfRange)
+        return CDiagramFile::tr("%1：没有位置（或位置不是数），放在左上角").arg(origin);
+    // As written, as other values are named; a long number is cut.
+    const auto written = [&record](const char *key) {
+        return QString::fromUtf8(record.getValue(QLatin1String(key)).getText().left(40));
+    };
+    return CDiagramFile::tr("%1：位置（%2, %3）超出画布的范围（±%4），放在左上角")
+            .arg(origin, written("x"), written("y"),
+                 QString::number(CDiagramFile::maxCoordinate, 'f', 0));
 }
 
 CRawJson positionObject(const QPointF &position)
@@ -371,6 +427,11 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
                               QString::number(maxFileSize / (1024 * 1024)));
         return false;
     }
+    if (const char *encoding = findOtherEncoding(bytes)) {
+        *error = tr("%1 不是 UTF-8 编码的 JSON：它的编码是 %2；编辑器只读 UTF-8 的文件")
+                         .arg(shownName, tr(encoding));
+        return false;
+    }
     CRawJsonReader reader(bytes, readLimits);
     if (!reader.read(document, keptDepth)) {
         const QString text = reader.isLimitHit() ? tr("%1 超出了编辑器的上限：%2（偏移 %3）")
@@ -504,11 +565,10 @@ bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
         lost = applyProperties(block, entry, origin, texts, &heldNames);
     }
     const bool placeholder = qobject_cast<CPlaceholderBlock *>(block);
-    if (!readPosition(entry, position)) {
-        // A placeholder that is not moved keeps what it had.
-        (placeholder ? *problems : lost)
-                .append(tr("%1：没有位置（或位置不是数），放在左上角").arg(origin));
-    }
+    bool outOfRange = false;
+    // A placeholder that is not moved keeps what it had.
+    if (!readPosition(entry, position, &outOfRange))
+        (placeholder ? *problems : lost).append(describeUnplaced(entry, origin, outOfRange));
     if (!placeholder)
         *record = keepBlockRecord(entry, heldNames);
     problems->append(lost);

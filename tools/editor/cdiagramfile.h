@@ -73,6 +73,9 @@ public:
     static const int maxDepth = 64;
     static const int maxStringBytes = 1024 * 1024;
     static const qint64 maxFileSize = 192 * 1024 * 1024;
+    // How far from the origin a block may stand: the canvas scrolls through int steps, and
+    // at its largest zoom this reach stays within them.
+    static constexpr double maxCoordinate = 1e8;
 
     // Makes blocks through the plug-in of the catalog that offers the type.
     static FBlockFactory getFactory(const CPluginCatalog &catalog);
