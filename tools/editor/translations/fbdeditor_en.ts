@@ -17,42 +17,52 @@
 <context>
     <name>CDiagram</name>
     <message>
-        <location filename="../cdiagram.cpp" line="27"/>
+        <location filename="../cdiagram.cpp" line="44"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="261"/>
+        <location filename="../cdiagram.cpp" line="278"/>
         <source>%1 和 %2 都是输出：连线从输出连到输入</source>
         <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="262"/>
+        <location filename="../cdiagram.cpp" line="279"/>
         <source>%1 和 %2 都是输入：连线从输出连到输入</source>
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="314"/>
+        <location filename="../cdiagram.cpp" line="330"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="288"/>
+        <location filename="../cdiagram.cpp" line="37"/>
         <source>%1 没有输出 %2</source>
         <translation>%1 has no output %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="289"/>
+        <location filename="../cdiagram.cpp" line="31"/>
+        <source>两端都是输出：%1 和 %2</source>
+        <translation>both ends are outputs: %1 and %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="35"/>
+        <source>两端都是输入：%1 和 %2</source>
+        <translation>both ends are inputs: %1 and %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="38"/>
         <source>%1 没有输入 %2</source>
         <translation>%1 has no input %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="355"/>
+        <location filename="../cdiagram.cpp" line="371"/>
         <source>已移除连线 %1</source>
         <translation>Wires removed: %1</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="355"/>
+        <location filename="../cdiagram.cpp" line="371"/>
         <source>；</source>
         <translation>; </translation>
     </message>
@@ -79,163 +89,236 @@
 <context>
     <name>CDiagramFile</name>
     <message>
-        <location filename="../cdiagramfile.cpp" line="140"/>
+        <location filename="../cdiagramfile.cpp" line="197"/>
         <source>没有插件提供功能块类型“%1”</source>
         <translation>No plug-in offers the block type &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="174"/>
+        <location filename="../cdiagramfile.cpp" line="231"/>
         <source>复制的功能块</source>
         <translation>the copied blocks</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="188"/>
-        <location filename="../cdiagramfile.cpp" line="234"/>
+        <location filename="../cdiagramfile.cpp" line="246"/>
+        <location filename="../cdiagramfile.cpp" line="303"/>
+        <location filename="../cdiagramfile.cpp" line="317"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="203"/>
+        <location filename="../cdiagramfile.cpp" line="252"/>
+        <source>未保存 %1：%2</source>
+        <translation>%1 was not saved: %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="265"/>
+        <source>其他程序在本图打开或上次保存之后改动了 %1</source>
+        <translation>another program changed %1 after this diagram was opened or last saved</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="278"/>
         <source>要保存的图</source>
         <translation>The diagram to be saved</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="206"/>
+        <location filename="../cdiagramfile.cpp" line="281"/>
         <source>未保存 %1，编辑器将无法再打开它：%2</source>
         <translation>Not saved to %1, since the editor could not open it again: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="226"/>
+        <location filename="../cdiagramfile.cpp" line="331"/>
         <source>文件夹 %1 不存在</source>
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="228"/>
+        <location filename="../cdiagramfile.cpp" line="333"/>
         <source>文件夹 %1 是只读的</source>
         <translation>the folder %1 is read-only</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="230"/>
+        <location filename="../cdiagramfile.cpp" line="335"/>
         <source>设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）</source>
         <translation>not enough space left on the device (%1 bytes needed, %2 bytes left)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="246"/>
+        <location filename="../cdiagramfile.cpp" line="352"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="271"/>
+        <location filename="../cdiagramfile.cpp" line="353"/>
+        <source>无法打开 %1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="369"/>
+        <source>顶层对象</source>
+        <translation>the top-level object</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="374"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="299"/>
+        <location filename="../cdiagramfile.cpp" line="411"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="310"/>
-        <source>%1 有 %2 字节，超过上限 %3 字节</source>
-        <translation>%1 has %2 bytes, more than the limit of %3 bytes</translation>
-    </message>
-    <message>
-        <location filename="../cdiagramfile.cpp" line="317"/>
+        <location filename="../cdiagramfile.cpp" line="437"/>
         <source>%1 超出了编辑器的上限：%2（偏移 %3）</source>
         <translation>%1 is beyond the editor&apos;s limits: %2 (offset %3)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="318"/>
+        <location filename="../cdiagramfile.cpp" line="438"/>
         <source>%1 不是有效的 JSON：%2（偏移 %3）</source>
         <translation>%1 is not valid JSON: %2 at offset %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="324"/>
+        <location filename="../cdiagramfile.cpp" line="444"/>
         <source>%1 不是图：需要 &quot;format&quot;: &quot;%2&quot; 和 &quot;blocks&quot; 列表</source>
         <translation>%1 is not a diagram: it needs &quot;format&quot;: &quot;%2&quot; and a &quot;blocks&quot; list</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="330"/>
+        <location filename="../cdiagramfile.cpp" line="450"/>
         <source>%1 没有给出图格式版本；本编辑器读取版本 %2</source>
         <translation>%1 gives no diagram format version; this editor reads version %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="337"/>
+        <location filename="../cdiagramfile.cpp" line="457"/>
         <source>%1 的图格式版本为 %2；本编辑器读取版本 %3</source>
         <translation>%1 has diagram format version %2; this editor reads version %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="350"/>
+        <location filename="../cdiagramfile.cpp" line="470"/>
         <source>%1 有 %2 个功能块，超过上限 %3 个</source>
         <translation>%1 has %2 blocks, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="353"/>
+        <location filename="../cdiagramfile.cpp" line="473"/>
         <source>%1 有 %2 条连线，超过上限 %3 条</source>
         <translation>%1 has %2 wires, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="366"/>
+        <location filename="../cdiagramfile.cpp" line="542"/>
         <source>%1：已略去，它不是功能块</source>
         <translation>%1: left out, it is no block</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="377"/>
+        <location filename="../cdiagramfile.cpp" line="553"/>
         <source>其 &quot;type&quot; 不是文本</source>
         <translation>its &quot;type&quot; is not a text</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="377"/>
+        <location filename="../cdiagramfile.cpp" line="553"/>
         <source>没有给出 &quot;type&quot;</source>
         <translation>it gives no &quot;type&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="381"/>
+        <location filename="../cdiagramfile.cpp" line="558"/>
         <source>%1：%2；按读取时的原样保留</source>
         <translation>%1: %2; it is kept as it was read</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="391"/>
+        <location filename="../cdiagramfile.cpp" line="135"/>
         <source>%1：没有位置（或位置不是数），放在左上角</source>
         <translation>%1: no position (or one that is not numbers), placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="397"/>
-        <source>%1：键“%2”出现了不止一次，只用了最后一次的值</source>
-        <translation>%1: the key &quot;%2&quot; is given more than once; the last value is used</translation>
-    </message>
-    <message>
-        <location filename="../cdiagramfile.cpp" line="423"/>
+        <location filename="../cdiagramfile.cpp" line="606"/>
         <source>%1：不能写入功能块（%2）</source>
         <translation>%1: cannot be written to the block (%2)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="431"/>
+        <location filename="../cdiagramfile.cpp" line="236"/>
+        <location filename="../cdiagramfile.cpp" line="614"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="449"/>
+        <location filename="../cdiagramfile.cpp" line="64"/>
+        <source>UTF-32（大端）</source>
+        <translation>UTF-32 (big-endian)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="65"/>
+        <source>UTF-32（小端）</source>
+        <translation>UTF-32 (little-endian)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="66"/>
+        <source>UTF-16（大端）</source>
+        <translation>UTF-16 (big-endian)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="67"/>
+        <source>UTF-16（小端）</source>
+        <translation>UTF-16 (little-endian)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="69"/>
+        <source>带字节顺序标记的 UTF-8</source>
+        <translation>UTF-8 with a byte order mark</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="140"/>
+        <source>%1：位置（%2, %3）超出画布的范围（±%4），放在左上角</source>
+        <translation>%1: position (%2, %3) is beyond the canvas (±%4); placed at the top left</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="425"/>
+        <source>%1 有 %2 MiB，超过 %3 MiB 的上限</source>
+        <translation>%1 has %2 MiB, over the limit of %3 MiB</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="431"/>
+        <source>%1 不是 UTF-8 编码的 JSON：它的编码是 %2；编辑器只读 UTF-8 的文件</source>
+        <translation>%1 is no UTF-8 JSON: it is encoded in %2; the editor reads UTF-8 files only</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="486"/>
+        <source>%1 中的键“%2”出现了两次（偏移 %3 和 %4），图的含义不明确</source>
+        <translation>in %1 the key &quot;%2&quot; is given twice (offsets %3 and %4), so what the diagram means is unclear</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="498"/>
+        <source>连线 %1</source>
+        <translation>wire %1</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="502"/>
+        <location filename="../cdiagramfile.cpp" line="516"/>
+        <source>%1 的 &quot;%2&quot;</source>
+        <translation>&quot;%2&quot; of %1</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="514"/>
+        <source>%1 的 &quot;properties&quot;</source>
+        <translation>&quot;properties&quot; of %1</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="632"/>
         <source>%1：%2：功能块没有此属性</source>
         <translation>%1: %2: the block has no such property</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="452"/>
+        <location filename="../cdiagramfile.cpp" line="635"/>
         <source>%1：%2=%3：%4</source>
         <translation>%1: %2=%3: %4</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="462"/>
+        <location filename="../cdiagramfile.cpp" line="645"/>
         <source>%1：%2 的值“%3”不在功能块提供的选项中</source>
         <translation>%1: the value &quot;%3&quot; of %2 is not among the items the block offers</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="410"/>
+        <location filename="../cdiagramfile.cpp" line="587"/>
         <source>%1：其 &quot;properties&quot; 不是对象</source>
         <translation>%1: its &quot;properties&quot; are not an object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="419"/>
+        <location filename="../cdiagramfile.cpp" line="602"/>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
     </message>
@@ -390,220 +473,221 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="652"/>
+        <location filename="../cmainwindow.cpp" line="661"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="846"/>
+        <location filename="../cmainwindow.cpp" line="855"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="847"/>
+        <location filename="../cmainwindow.cpp" line="856"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="850"/>
+        <location filename="../cmainwindow.cpp" line="859"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="63"/>
+        <location filename="../cmainwindow.cpp" line="65"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="241"/>
+        <location filename="../cmainwindow.cpp" line="250"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="244"/>
+        <location filename="../cmainwindow.cpp" line="253"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="252"/>
+        <location filename="../cmainwindow.cpp" line="261"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="90"/>
-        <location filename="../cmainwindow.cpp" line="252"/>
+        <location filename="../cmainwindow.cpp" line="92"/>
+        <location filename="../cmainwindow.cpp" line="261"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="281"/>
-        <location filename="../cmainwindow.cpp" line="656"/>
+        <location filename="../cmainwindow.cpp" line="290"/>
+        <location filename="../cmainwindow.cpp" line="665"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="348"/>
+        <location filename="../cmainwindow.cpp" line="357"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="350"/>
+        <location filename="../cmainwindow.cpp" line="359"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="355"/>
+        <location filename="../cmainwindow.cpp" line="364"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="363"/>
+        <location filename="../cmainwindow.cpp" line="372"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="406"/>
+        <location filename="../cmainwindow.cpp" line="415"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="407"/>
+        <location filename="../cmainwindow.cpp" line="416"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="409"/>
+        <location filename="../cmainwindow.cpp" line="418"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="411"/>
+        <location filename="../cmainwindow.cpp" line="420"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="88"/>
-        <location filename="../cmainwindow.cpp" line="415"/>
+        <location filename="../cmainwindow.cpp" line="90"/>
+        <location filename="../cmainwindow.cpp" line="424"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="87"/>
+        <location filename="../cmainwindow.cpp" line="89"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="89"/>
+        <location filename="../cmainwindow.cpp" line="91"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="417"/>
+        <location filename="../cmainwindow.cpp" line="426"/>
+        <location filename="../cmainwindow.cpp" line="873"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="421"/>
+        <location filename="../cmainwindow.cpp" line="430"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="428"/>
+        <location filename="../cmainwindow.cpp" line="437"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="469"/>
+        <location filename="../cmainwindow.cpp" line="478"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="469"/>
+        <location filename="../cmainwindow.cpp" line="478"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="434"/>
+        <location filename="../cmainwindow.cpp" line="443"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="142"/>
+        <location filename="../cmainwindow.cpp" line="146"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="369"/>
+        <location filename="../cmainwindow.cpp" line="378"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="437"/>
+        <location filename="../cmainwindow.cpp" line="446"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="441"/>
+        <location filename="../cmainwindow.cpp" line="450"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="445"/>
+        <location filename="../cmainwindow.cpp" line="454"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="452"/>
+        <location filename="../cmainwindow.cpp" line="461"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="457"/>
+        <location filename="../cmainwindow.cpp" line="466"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="533"/>
+        <location filename="../cmainwindow.cpp" line="542"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="535"/>
+        <location filename="../cmainwindow.cpp" line="544"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="538"/>
+        <location filename="../cmainwindow.cpp" line="547"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="540"/>
+        <location filename="../cmainwindow.cpp" line="549"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="544"/>
+        <location filename="../cmainwindow.cpp" line="553"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="550"/>
+        <location filename="../cmainwindow.cpp" line="559"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="599"/>
+        <location filename="../cmainwindow.cpp" line="608"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="732"/>
+        <location filename="../cmainwindow.cpp" line="741"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="735"/>
+        <location filename="../cmainwindow.cpp" line="744"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -611,12 +695,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="744"/>
+        <location filename="../cmainwindow.cpp" line="753"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="747"/>
+        <location filename="../cmainwindow.cpp" line="756"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -624,57 +708,88 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="748"/>
+        <location filename="../cmainwindow.cpp" line="757"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="748"/>
+        <location filename="../cmainwindow.cpp" line="757"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="778"/>
+        <location filename="../cmainwindow.cpp" line="787"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="778"/>
+        <location filename="../cmainwindow.cpp" line="787"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="788"/>
+        <location filename="../cmainwindow.cpp" line="797"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="789"/>
+        <location filename="../cmainwindow.cpp" line="798"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="804"/>
+        <location filename="../cmainwindow.cpp" line="813"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="827"/>
+        <location filename="../cmainwindow.cpp" line="836"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="860"/>
+        <location filename="../cmainwindow.cpp" line="869"/>
+        <location filename="../cmainwindow.cpp" line="886"/>
+        <source>文件已被改动</source>
+        <translation>File Changed</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="871"/>
+        <source>保存会用本窗口中的图替换其他程序写入的内容。</source>
+        <translation>Saving replaces what the other program wrote with the diagram of this window.</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="872"/>
+        <source>覆盖(&amp;O)</source>
+        <translation>&amp;Overwrite</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="887"/>
+        <source>其他程序改动了 %1。要重新载入它吗？</source>
+        <translation>Another program changed %1. Reload it?</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="891"/>
+        <source>重新载入将丢弃本窗口中未保存的修改。</source>
+        <translation>Reloading discards the unsaved changes of this window.</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="892"/>
+        <source>重新载入(&amp;R)</source>
+        <translation>&amp;Reload</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="904"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="448"/>
+        <location filename="../cmainwindow.cpp" line="457"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="504"/>
+        <location filename="../cmainwindow.cpp" line="513"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
@@ -863,37 +978,42 @@
 <context>
     <name>CSaveTarget</name>
     <message>
-        <location filename="../csavetarget.cpp" line="33"/>
+        <location filename="../csavetarget.cpp" line="37"/>
         <source>它是符号链接，但没有通向现有的文件（链接断开或成环）</source>
         <translation>it is a symbolic link that leads to no existing file (broken, or in a loop)</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="39"/>
+        <location filename="../csavetarget.cpp" line="43"/>
         <source>它是文件夹，不是文件</source>
         <translation>it is a folder, not a file</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="57"/>
+        <location filename="../csavetarget.cpp" line="67"/>
+        <source>无法设置新文件的权限（%1）</source>
+        <translation>cannot set the permissions of the new file (%1)</translation>
+    </message>
+    <message>
+        <location filename="../csavetarget.cpp" line="85"/>
         <source>它是字符设备，不是普通文件</source>
         <translation>it is a character device, not a regular file</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="58"/>
+        <location filename="../csavetarget.cpp" line="86"/>
         <source>它是块设备，不是普通文件</source>
         <translation>it is a block device, not a regular file</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="59"/>
+        <location filename="../csavetarget.cpp" line="87"/>
         <source>它是命名管道（FIFO），不是普通文件</source>
         <translation>it is a named pipe (FIFO), not a regular file</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="60"/>
+        <location filename="../csavetarget.cpp" line="88"/>
         <source>它是套接字，不是普通文件</source>
         <translation>it is a socket, not a regular file</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="71"/>
+        <location filename="../csavetarget.cpp" line="99"/>
         <source>它不是普通文件</source>
         <translation>it is not a regular file</translation>
     </message>
@@ -909,28 +1029,28 @@
 <context>
     <name>CWireRecords</name>
     <message>
-        <location filename="../cwirerecords.cpp" line="64"/>
+        <location filename="../cwirerecords.cpp" line="82"/>
         <source>&quot;wires&quot; 不是列表，已略去</source>
         <translation>the &quot;wires&quot; are not a list and are left out</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="72"/>
+        <location filename="../cwirerecords.cpp" line="90"/>
         <source>连线 %1</source>
         <translation>wire %1</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="81"/>
+        <location filename="../cwirerecords.cpp" line="99"/>
         <source>%1：已略去，它的两端没有都指明图中的功能块和端口</source>
         <translation>%1: left out, it does not name a block and port of the diagram at both ends</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="84"/>
-        <location filename="../cwirerecords.cpp" line="93"/>
+        <location filename="../cwirerecords.cpp" line="102"/>
+        <location filename="../cwirerecords.cpp" line="111"/>
         <source>%1：已略去：%2</source>
         <translation>%1: left out: %2</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="88"/>
+        <location filename="../cwirerecords.cpp" line="106"/>
         <source>%1：已略去：与连线 %2 重复</source>
         <translation>%1: left out: it repeats wire %2</translation>
     </message>
