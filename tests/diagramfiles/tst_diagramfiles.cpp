@@ -169,7 +169,7 @@ void tst_DiagramFiles::corpus_data()
     row("choice-not-offered", {}, 0,
         {QStringLiteral("功能块 1：OutputData1 的值“99-无此字段”不在功能块提供的选项中")});
     row("number-out-of-range", {}, 0,
-        {QStringLiteral("功能块 1：不能写入功能块（OutputNum=1e400: \"1e400\" does not convert"),
+        {QStringLiteral("功能块 1：不能写入功能块（OutputNum=1e400：“1e400”不能转换为属性 OutputNum 的类型 int）"),
          QStringLiteral("功能块 2：没有位置")});
     row("type-not-text", {}, 0, {QStringLiteral("功能块 1：其 \"type\" 不是文本")});
     row("nul-in-type", {}, 0, {QStringLiteral("“v\\u0000x”")});

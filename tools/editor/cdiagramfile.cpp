@@ -600,14 +600,18 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
         heldNames->append(member.name);
         if (!valueText(member.value, &text)) {
             problems.append(tr("%1：%2 不是单个值").arg(origin, member.name));
-        } else if (!CEdit(member.name, shareText(texts, text), QString())
-                            .convert(block, &value, &error)) {
-            // The host kit's own account of the value, which fbd-inspect gives too, as the detail.
-            problems.append(tr("%1：不能写入功能块（%2）").arg(origin, error));
-        } else {
-            state.addValue(member.name, value);
-            state.setItemIndex(member.name, indexes.getValue(member.name).toIndex());
+            continue;
         }
+        const CEdit edit(member.name, shareText(texts, text), QString());
+        CEdit::EProblem problem = CEdit::ProblemNone;
+        if (!edit.convert(block, &value, &error, &problem)) {
+            problems.append(tr("%1：不能写入功能块（%2）")
+                                    .arg(origin,
+                                         CErrorWords::describeEditProblem(edit, problem, block)));
+            continue;
+        }
+        state.addValue(member.name, value);
+        state.setItemIndex(member.name, indexes.getValue(member.name).toIndex());
     }
     QStringList missing;
     for (const QString &problem : state.apply(block, &missing))

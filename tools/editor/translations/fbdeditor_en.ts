@@ -226,13 +226,13 @@
         <translation>%1: no position (or one that is not numbers), placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="606"/>
+        <location filename="../cdiagramfile.cpp" line="608"/>
         <source>%1：不能写入功能块（%2）</source>
         <translation>%1: cannot be written to the block (%2)</translation>
     </message>
     <message>
         <location filename="../cdiagramfile.cpp" line="236"/>
-        <location filename="../cdiagramfile.cpp" line="614"/>
+        <location filename="../cdiagramfile.cpp" line="618"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
@@ -298,17 +298,17 @@
         <translation>&quot;properties&quot; of %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="632"/>
+        <location filename="../cdiagramfile.cpp" line="636"/>
         <source>%1：%2：功能块没有此属性</source>
         <translation>%1: %2: the block has no such property</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="635"/>
+        <location filename="../cdiagramfile.cpp" line="639"/>
         <source>%1：%2=%3：%4</source>
         <translation>%1: %2=%3: %4</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="645"/>
+        <location filename="../cdiagramfile.cpp" line="649"/>
         <source>%1：%2 的值“%3”不在功能块提供的选项中</source>
         <translation>%1: the value &quot;%3&quot; of %2 is not among the items the block offers</translation>
     </message>
@@ -334,138 +334,153 @@
 <context>
     <name>CErrorWords</name>
     <message>
-        <location filename="../cerrorwords.cpp" line="25"/>
+        <location filename="../cerrorwords.cpp" line="28"/>
         <source>读取出错</source>
         <translation>read error</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="26"/>
+        <location filename="../cerrorwords.cpp" line="29"/>
         <source>写入出错</source>
         <translation>write error</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="27"/>
+        <location filename="../cerrorwords.cpp" line="30"/>
         <source>严重错误</source>
         <translation>fatal error</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="28"/>
+        <location filename="../cerrorwords.cpp" line="31"/>
         <source>系统资源不足</source>
         <translation>out of system resources</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="29"/>
-        <location filename="../cerrorwords.cpp" line="88"/>
+        <location filename="../cerrorwords.cpp" line="32"/>
+        <location filename="../cerrorwords.cpp" line="107"/>
         <source>无法打开</source>
         <translation>cannot open</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="30"/>
+        <location filename="../cerrorwords.cpp" line="33"/>
         <source>操作已中止</source>
         <translation>aborted</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="31"/>
+        <location filename="../cerrorwords.cpp" line="34"/>
         <source>超时</source>
         <translation>timed out</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="32"/>
+        <location filename="../cerrorwords.cpp" line="35"/>
         <source>无法删除</source>
         <translation>cannot remove</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="33"/>
+        <location filename="../cerrorwords.cpp" line="36"/>
         <source>无法改名</source>
         <translation>cannot rename</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="34"/>
+        <location filename="../cerrorwords.cpp" line="37"/>
         <source>无法定位</source>
         <translation>cannot seek</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="35"/>
+        <location filename="../cerrorwords.cpp" line="38"/>
         <source>无法改变大小</source>
         <translation>cannot resize</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="36"/>
+        <location filename="../cerrorwords.cpp" line="39"/>
         <source>没有权限</source>
         <translation>no permission</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="37"/>
+        <location filename="../cerrorwords.cpp" line="40"/>
         <source>无法复制</source>
         <translation>cannot copy</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="47"/>
+        <location filename="../cerrorwords.cpp" line="50"/>
         <source>没有权限进入路径上的某个文件夹</source>
         <translation>no permission to search a folder on its path</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="49"/>
+        <location filename="../cerrorwords.cpp" line="52"/>
         <source>符号链接构成了循环</source>
         <translation>a loop of symbolic links</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="51"/>
+        <location filename="../cerrorwords.cpp" line="54"/>
         <source>路径中有一部分不是文件夹</source>
         <translation>a part of its path is not a folder</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="52"/>
+        <location filename="../cerrorwords.cpp" line="55"/>
         <source>文件名太长</source>
         <translation>its name is too long</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="54"/>
+        <location filename="../cerrorwords.cpp" line="57"/>
         <source>文件名不符合系统区域设置的编码</source>
         <translation>its name is not valid in the locale&apos;s encoding</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="56"/>
+        <location filename="../cerrorwords.cpp" line="59"/>
         <source>这是内核在 /proc 或 /sys 中的文件，不可读取</source>
         <translation>a file of the kernel&apos;s /proc or /sys, not one to read</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="58"/>
+        <location filename="../cerrorwords.cpp" line="61"/>
         <source>这是不会结束的特殊文件（它在等待更多数据）</source>
         <translation>a special file that does not end (it waits for more data)</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="64"/>
+        <location filename="../cerrorwords.cpp" line="67"/>
         <source>出错</source>
         <translation>failed</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="86"/>
+        <location filename="../cerrorwords.cpp" line="89"/>
+        <source>%1=%2 中有 NUL 字符</source>
+        <translation>%1=%2 holds a NUL character</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="91"/>
+        <source>属性 %1 不可写</source>
+        <translation>property %1 cannot be written</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="96"/>
+        <source>%1=%2：“%2”不能转换为属性 %1 的类型 %3</source>
+        <translation>%1=%2: &quot;%2&quot; does not convert to %3, the type of property %1</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="105"/>
         <source>超过 %1 MiB 的上限</source>
         <translation>larger than the limit of %1 MiB</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="41"/>
+        <location filename="../cerrorwords.cpp" line="44"/>
         <source>文件不存在</source>
         <translation>no such file</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="43"/>
+        <location filename="../cerrorwords.cpp" line="46"/>
         <source>这是文件夹，不是文件</source>
         <translation>a folder, not a file</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="44"/>
+        <location filename="../cerrorwords.cpp" line="47"/>
         <source>不是普通文件</source>
         <translation>not a regular file</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="45"/>
+        <location filename="../cerrorwords.cpp" line="48"/>
         <source>没有读取权限</source>
         <translation>no permission to read it</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="65"/>
+        <location filename="../cerrorwords.cpp" line="68"/>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -859,12 +874,12 @@
 <context>
     <name>CPropertyPanel</name>
     <message>
-        <location filename="../cpropertypanel.cpp" line="71"/>
+        <location filename="../cpropertypanel.cpp" line="72"/>
         <source>功能块的配置检查</source>
         <translation>The block&apos;s configuration check</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cpropertypanel.cpp" line="169"/>
+        <location filename="../cpropertypanel.cpp" line="170"/>
         <source>已选择 %n 个功能块</source>
         <translation>
             <numerusform>%n block selected</numerusform>
@@ -872,12 +887,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cpropertypanel.cpp" line="171"/>
+        <location filename="../cpropertypanel.cpp" line="172"/>
         <source>未选择功能块</source>
         <translation>No block selected</translation>
     </message>
     <message>
-        <location filename="../cpropertypanel.cpp" line="72"/>
+        <location filename="../cpropertypanel.cpp" line="73"/>
         <source>上一次编辑：功能块的拒绝，或它移除的连线</source>
         <translation>The last edit: the block&apos;s refusal, or the wires it removed</translation>
     </message>
