@@ -26,7 +26,9 @@
 #include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
 #endif
@@ -78,6 +80,7 @@ private slots:
     void saveSizeWithinLimits();
     void saveWithinOpenLimits();
     void endlessFile();
+    void fullDisk();
     void ownerModeAndLinks_data();
     void ownerModeAndLinks();
     void changedOnDisk_data();
@@ -542,6 +545,42 @@ void tst_DiagramFiles::endlessFile()
                      .exitCode,
              2);
     QVERIFY(!QFileInfo::exists(saved));
+}
+
+// A save that finds too little room says how much there is, as the file system says once the
+// unfinished file is gone, and leaves nothing behind.
+void tst_DiagramFiles::fullDisk()
+{
+#ifdef Q_OS_LINUX
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.path());
+    if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=128k") != 0)
+        QSKIP("no tmpfs of its own may be mounted here (root only)");
+    // Unmounted however the test ends (Qt 5.9 has no qScopeGuard).
+    const struct SMount
+    {
+        QByteArray path;
+        ~SMount() { ::umount(path.constData()); }
+    } mounted{path};
+    QVERIFY(writeAll(folder.filePath(QStringLiteral("fill")), QByteArray(60 * 1024, 'x')));
+    const QString saved = folder.filePath(QStringLiteral("saved.json"));
+    QByteArray blocks = R"({"type": "alarmsplit", "properties": {"OutputNum": 32}})";
+    for (int i = 0; i < 200; ++i)
+        blocks += R"(, {"type": "alarmsplit", "properties": {"OutputNum": 32}})";
+    const QString diagram = m_dir.filePath(QStringLiteral("roomy.json"));
+    QVERIFY(writeAll(diagram, diagramOf(blocks)));
+    const SRun run = runEditor({diagram, QStringLiteral("--save"), saved});
+    struct statvfs room;
+    QCOMPARE(::statvfs(path.constData(), &room), 0);
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.lines.last().contains(
+                     QStringLiteral("剩余 %1 字节）").arg(qint64(room.f_bavail) * room.f_frsize)),
+             qPrintable(run.lines.last()));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("fill")});
+#else
+    QSKIP("a file system of its own is mounted on Linux only");
+#endif
 }
 
 void tst_DiagramFiles::ownerModeAndLinks_data()

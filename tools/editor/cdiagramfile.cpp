@@ -313,7 +313,11 @@ bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes,
         }
     }
     const QString systemReason = CErrorWords::describeFileError(*file);
+    // The free space is measured once the new file is gone: QSaveFile removes it only when a
+    // cancelled file is committed, and until then it holds what it took of the device.
     file->cancelWriting();
+    if (file->isOpen())
+        file->commit();
     *error = tr("无法写入 %1：%2")
                      .arg(QDir::toNativeSeparators(file->fileName()),
                           describeWriteFailure(file->fileName(), opened, bytes.size(),
