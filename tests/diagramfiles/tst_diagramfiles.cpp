@@ -231,21 +231,20 @@ void tst_DiagramFiles::corpus_data()
     QTest::newRow("script on an entry that is no block")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("0")} << 2
             << entries
-                    + QStringList{QStringLiteral("--block-index 0: entry 0 of the diagram "
-                                                 "is a number, not a block")};
+                    + QStringList{QStringLiteral("--block-index 0：功能块 1 是数，不是功能块")};
     QTest::newRow("script on a placeholder")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("2")} << 2
             << entries
-                    + QStringList{
-                            QStringLiteral("block 2 is of type v.x, which no plug-in offers")};
+                    + QStringList{QStringLiteral(
+                            "--block-index 2：功能块 3 的类型为“v.x”，没有插件提供它")};
     QTest::newRow("block index that is no number")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("abc")} << 2
-            << entries + QStringList{QStringLiteral("--block-index abc: not a whole number")};
+            << entries + QStringList{QStringLiteral("--block-index abc：不是整数")};
     QTest::newRow("block index beyond the entries")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("3")} << 2
             << entries
                     + QStringList{QStringLiteral(
-                            "--block-index 3: the diagram lists 3 entries under \"blocks\"")};
+                            "--block-index 3：图的 \"blocks\" 列表只有 3 项")};
 }
 
 void tst_DiagramFiles::corpus()

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CBlockIndex</name>
+    <message>
+        <location filename="../cblockindex.cpp" line="17"/>
+        <source>--block-index %1：不是整数</source>
+        <translation>--block-index %1: not a whole number</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="19"/>
+        <source>--block-index %1：图的 &quot;blocks&quot; 列表只有 %2 项</source>
+        <translation>--block-index %1: the diagram lists %2 entries under &quot;blocks&quot;</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="22"/>
+        <source>--block-index %1：功能块 %2 是%3，不是功能块</source>
+        <translation>--block-index %1: block %2 is %3, not a block</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="30"/>
+        <source>--block-index %1：没有这个功能块</source>
+        <translation>--block-index %1: no such block</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="39"/>
+        <source>空</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="39"/>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="39"/>
+        <source>真假值</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="39"/>
+        <source>数</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="40"/>
+        <source>文本</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="40"/>
+        <source>列表</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="40"/>
+        <source>对象</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="51"/>
+        <source>--block-index %1：功能块 %2 没有以文本给出的类型，没有插件提供它</source>
+        <translation>--block-index %1: block %2 has no type given as a text, so no plug-in offers it</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="53"/>
+        <source>--block-index %1：功能块 %2 的类型为“%3”，没有插件提供它</source>
+        <translation>--block-index %1: block %2 is of type &quot;%3&quot;, which no plug-in offers</translation>
+    </message>
+</context>
+<context>
     <name>CBlockState</name>
     <message>
         <location filename="../cblockstate.cpp" line="56"/>
@@ -101,7 +169,7 @@
     <message>
         <location filename="../cdiagramfile.cpp" line="246"/>
         <location filename="../cdiagramfile.cpp" line="303"/>
-        <location filename="../cdiagramfile.cpp" line="317"/>
+        <location filename="../cdiagramfile.cpp" line="321"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
@@ -126,97 +194,97 @@
         <translation>Not saved to %1, since the editor could not open it again: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="331"/>
+        <location filename="../cdiagramfile.cpp" line="335"/>
         <source>文件夹 %1 不存在</source>
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="333"/>
+        <location filename="../cdiagramfile.cpp" line="337"/>
         <source>文件夹 %1 是只读的</source>
         <translation>the folder %1 is read-only</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="335"/>
+        <location filename="../cdiagramfile.cpp" line="339"/>
         <source>设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）</source>
         <translation>not enough space left on the device (%1 bytes needed, %2 bytes left)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="352"/>
+        <location filename="../cdiagramfile.cpp" line="356"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="353"/>
+        <location filename="../cdiagramfile.cpp" line="357"/>
         <source>无法打开 %1：%2</source>
         <translation>Cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="369"/>
+        <location filename="../cdiagramfile.cpp" line="373"/>
         <source>顶层对象</source>
         <translation>the top-level object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="374"/>
+        <location filename="../cdiagramfile.cpp" line="378"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="411"/>
+        <location filename="../cdiagramfile.cpp" line="415"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="437"/>
+        <location filename="../cdiagramfile.cpp" line="441"/>
         <source>%1 超出了编辑器的上限：%2（偏移 %3）</source>
         <translation>%1 is beyond the editor&apos;s limits: %2 (offset %3)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="438"/>
+        <location filename="../cdiagramfile.cpp" line="442"/>
         <source>%1 不是有效的 JSON：%2（偏移 %3）</source>
         <translation>%1 is not valid JSON: %2 at offset %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="444"/>
+        <location filename="../cdiagramfile.cpp" line="448"/>
         <source>%1 不是图：需要 &quot;format&quot;: &quot;%2&quot; 和 &quot;blocks&quot; 列表</source>
         <translation>%1 is not a diagram: it needs &quot;format&quot;: &quot;%2&quot; and a &quot;blocks&quot; list</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="450"/>
+        <location filename="../cdiagramfile.cpp" line="454"/>
         <source>%1 没有给出图格式版本；本编辑器读取版本 %2</source>
         <translation>%1 gives no diagram format version; this editor reads version %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="457"/>
+        <location filename="../cdiagramfile.cpp" line="461"/>
         <source>%1 的图格式版本为 %2；本编辑器读取版本 %3</source>
         <translation>%1 has diagram format version %2; this editor reads version %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="470"/>
+        <location filename="../cdiagramfile.cpp" line="474"/>
         <source>%1 有 %2 个功能块，超过上限 %3 个</source>
         <translation>%1 has %2 blocks, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="473"/>
+        <location filename="../cdiagramfile.cpp" line="477"/>
         <source>%1 有 %2 条连线，超过上限 %3 条</source>
         <translation>%1 has %2 wires, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="542"/>
+        <location filename="../cdiagramfile.cpp" line="546"/>
         <source>%1：已略去，它不是功能块</source>
         <translation>%1: left out, it is no block</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="553"/>
+        <location filename="../cdiagramfile.cpp" line="557"/>
         <source>其 &quot;type&quot; 不是文本</source>
         <translation>its &quot;type&quot; is not a text</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="553"/>
+        <location filename="../cdiagramfile.cpp" line="557"/>
         <source>没有给出 &quot;type&quot;</source>
         <translation>it gives no &quot;type&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="558"/>
+        <location filename="../cdiagramfile.cpp" line="562"/>
         <source>%1：%2；按读取时的原样保留</source>
         <translation>%1: %2; it is kept as it was read</translation>
     </message>
@@ -226,13 +294,13 @@
         <translation>%1: no position (or one that is not numbers), placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="608"/>
+        <location filename="../cdiagramfile.cpp" line="612"/>
         <source>%1：不能写入功能块（%2）</source>
         <translation>%1: cannot be written to the block (%2)</translation>
     </message>
     <message>
         <location filename="../cdiagramfile.cpp" line="236"/>
-        <location filename="../cdiagramfile.cpp" line="618"/>
+        <location filename="../cdiagramfile.cpp" line="622"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
@@ -267,58 +335,58 @@
         <translation>%1: position (%2, %3) is beyond the canvas (±%4); placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="425"/>
+        <location filename="../cdiagramfile.cpp" line="429"/>
         <source>%1 有 %2 MiB，超过 %3 MiB 的上限</source>
         <translation>%1 has %2 MiB, over the limit of %3 MiB</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="431"/>
+        <location filename="../cdiagramfile.cpp" line="435"/>
         <source>%1 不是 UTF-8 编码的 JSON：它的编码是 %2；编辑器只读 UTF-8 的文件</source>
         <translation>%1 is no UTF-8 JSON: it is encoded in %2; the editor reads UTF-8 files only</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="486"/>
+        <location filename="../cdiagramfile.cpp" line="490"/>
         <source>%1 中的键“%2”出现了两次（偏移 %3 和 %4），图的含义不明确</source>
         <translation>in %1 the key &quot;%2&quot; is given twice (offsets %3 and %4), so what the diagram means is unclear</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="498"/>
+        <location filename="../cdiagramfile.cpp" line="502"/>
         <source>连线 %1</source>
         <translation>wire %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="502"/>
-        <location filename="../cdiagramfile.cpp" line="516"/>
+        <location filename="../cdiagramfile.cpp" line="506"/>
+        <location filename="../cdiagramfile.cpp" line="520"/>
         <source>%1 的 &quot;%2&quot;</source>
         <translation>&quot;%2&quot; of %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="514"/>
+        <location filename="../cdiagramfile.cpp" line="518"/>
         <source>%1 的 &quot;properties&quot;</source>
         <translation>&quot;properties&quot; of %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="636"/>
+        <location filename="../cdiagramfile.cpp" line="640"/>
         <source>%1：%2：功能块没有此属性</source>
         <translation>%1: %2: the block has no such property</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="639"/>
+        <location filename="../cdiagramfile.cpp" line="643"/>
         <source>%1：%2=%3：%4</source>
         <translation>%1: %2=%3: %4</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="649"/>
+        <location filename="../cdiagramfile.cpp" line="653"/>
         <source>%1：%2 的值“%3”不在功能块提供的选项中</source>
         <translation>%1: the value &quot;%3&quot; of %2 is not among the items the block offers</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="587"/>
+        <location filename="../cdiagramfile.cpp" line="591"/>
         <source>%1：其 &quot;properties&quot; 不是对象</source>
         <translation>%1: its &quot;properties&quot; are not an object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="602"/>
+        <location filename="../cdiagramfile.cpp" line="606"/>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
     </message>
