@@ -185,7 +185,7 @@ void tst_DiagramFiles::corpus_data()
     row("escapes-in-names", {}, 0, {});
     // A key given twice in an object the editor reads makes the diagram ambiguous.
     const auto twice = [](const char *where, const char *key, int first, int second) {
-        return QStringLiteral("%1中的键“%2”出现了两次（偏移 %3 和 %4），图的含义不明确")
+        return QStringLiteral("%1中的键 \"%2\" 出现了两次（偏移 %3 和 %4），图的含义不明确")
                 .arg(QString::fromUtf8(where), QString::fromUtf8(key), QString::number(first),
                      QString::number(second));
     };

@@ -487,7 +487,7 @@ bool CDiagramFile::checkNames(const CRawJson &object, const QString &where, QStr
     int second = 0;
     if (object.getKind() != CRawJson::KindObject || !object.findRepeatedName(&first, &second))
         return true;
-    *refusal = tr("%1 中的键“%2”出现了两次（偏移 %3 和 %4），图的含义不明确")
+    *refusal = tr("%1 中的键 \"%2\" 出现了两次（偏移 %3 和 %4），图的含义不明确")
                        .arg(where,
                             CPlaceholderBlock::getShownType(object.getMember(first).name),
                             QString::number(object.getMember(first).key.getOffset()),

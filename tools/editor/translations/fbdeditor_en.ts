@@ -346,7 +346,7 @@
     </message>
     <message>
         <location filename="../cdiagramfile.cpp" line="490"/>
-        <source>%1 中的键“%2”出现了两次（偏移 %3 和 %4），图的含义不明确</source>
+        <source>%1 中的键 &quot;%2&quot; 出现了两次（偏移 %3 和 %4），图的含义不明确</source>
         <translation>in %1 the key &quot;%2&quot; is given twice (offsets %3 and %4), so what the diagram means is unclear</translation>
     </message>
     <message>
