@@ -22,6 +22,8 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 
+#include <cstdio>
+
 #ifdef Q_OS_UNIX
 #include <grp.h>
 #include <pwd.h>
@@ -85,6 +87,7 @@ private slots:
     void ownerModeAndLinks();
     void changedOnDisk_data();
     void changedOnDisk();
+    void reloadOffered_data();
     void reloadOffered();
     void changedOnDiskBatch_data();
     void changedOnDiskBatch();
@@ -706,9 +709,19 @@ void tst_DiagramFiles::changedOnDisk()
         QVERIFY(window.saveDiagram(fileName));
 }
 
-// While a diagram is open, another program's change to its file offers to reload it.
+void tst_DiagramFiles::reloadOffered_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("written in place") << QStringLiteral("in place");
+    QTest::newRow("renamed into place") << QStringLiteral("renamed");
+    QTest::newRow("removed, then written again") << QStringLiteral("removed");
+}
+
+// While a diagram is open, another program's change to its file offers to reload it, however
+// the program writes it.
 void tst_DiagramFiles::reloadOffered()
 {
+    QFETCH(QString, how);
     QTemporaryDir folder;
     const QString fileName = copyDiagram(folder);
     CMainWindow window(m_catalog);
@@ -737,7 +750,21 @@ void tst_DiagramFiles::reloadOffered()
             answer();
     });
     poll.start(20);
-    QVERIFY(writeAll(fileName, otherProgram));
+    const QString aside = folder.filePath(QStringLiteral("aside.json"));
+    if (how == QLatin1String("renamed")) {
+        QVERIFY(writeAll(aside, otherProgram));
+        QVERIFY(::rename(QFile::encodeName(aside).constData(),
+                         QFile::encodeName(fileName).constData())
+                == 0);
+    } else {
+        if (how == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(fileName));
+            // Gone, the file holds nothing to lose, and nothing is offered.
+            QTest::qWait(200);
+            QVERIFY(!answered);
+        }
+        QVERIFY(writeAll(fileName, otherProgram));
+    }
     QTRY_VERIFY(answered);
     QVERIFY2(offered.contains(QStringLiteral("其他程序改动了")), qPrintable(offered));
     QCOMPARE(window.getDiagram()->getBlockIds().size(), 1);

@@ -2,6 +2,7 @@
 
 #include "cdiagram.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QFileSystemWatcher>
 
 CFileWatch::CFileWatch(CDiagram *diagram, QObject *parent)
@@ -14,6 +15,9 @@ CFileWatch::CFileWatch(CDiagram *diagram, QObject *parent)
     // the watcher drops a file that was replaced, which then has to be watched again.
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &CFileWatch::checkFile,
             Qt::QueuedConnection);
+    // A file removed and written again is no longer watched: its folder tells when it is back.
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &CFileWatch::checkFile,
+            Qt::QueuedConnection);
 }
 
 void CFileWatch::watchFile()
@@ -24,16 +28,19 @@ void CFileWatch::watchFile()
         return;
     if (!watched.isEmpty())
         m_watcher->removePaths(watched);
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
     m_told = CInputFile::SStatus();
     if (!fileName.isEmpty())
-        m_watcher->addPath(fileName);
+        m_watcher->addPaths({fileName, QFileInfo(fileName).absolutePath()});
 }
 
 void CFileWatch::checkFile()
 {
     const QString fileName = m_diagram->getFileName();
     // A program that saves by renaming a new file into place ends the watch on the old one.
-    if (!fileName.isEmpty() && !m_watcher->files().contains(fileName))
+    if (!fileName.isEmpty() && !m_watcher->files().contains(fileName)
+        && QFileInfo::exists(fileName))
         m_watcher->addPath(fileName);
     const CInputFile::SStatus now = CInputFile::getStatus(fileName);
     if (fileName.isEmpty() || now == m_told
