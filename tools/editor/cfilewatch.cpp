@@ -30,7 +30,7 @@ void CFileWatch::watchFile()
         m_watcher->removePaths(watched);
     if (!m_watcher->directories().isEmpty())
         m_watcher->removePaths(m_watcher->directories());
-    m_told = CInputFile::SStatus();
+    m_seen = CInputFile::SStatus();
     if (!fileName.isEmpty())
         m_watcher->addPaths({fileName, QFileInfo(fileName).absolutePath()});
 }
@@ -43,9 +43,9 @@ void CFileWatch::checkFile()
         && QFileInfo::exists(fileName))
         m_watcher->addPath(fileName);
     const CInputFile::SStatus now = CInputFile::getStatus(fileName);
-    if (fileName.isEmpty() || now == m_told
-        || m_diagram->getFileStamp().matches(fileName, CDiagramFile::maxFileSize))
+    if (fileName.isEmpty() || now == m_seen)
         return;
-    m_told = now;
-    emit signalChangedOnDisk(fileName);
+    m_seen = now;
+    if (!m_diagram->getFileStamp().matches(fileName, CDiagramFile::maxFileSize))
+        emit signalChangedOnDisk(fileName);
 }

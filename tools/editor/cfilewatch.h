@@ -26,8 +26,9 @@ private:
 
     CDiagram *m_diagram;
     QFileSystemWatcher *m_watcher;
-    // The file as it was when a change was last told, so that one change is told once.
-    CInputFile::SStatus m_told;
+    // The file as it was when last looked at, so that one change is told once and a file
+    // touched in a busy folder is not hashed again at each of the folder's changes.
+    CInputFile::SStatus m_seen;
 };
 
 #endif // CFILEWATCH_H
