@@ -1,5 +1,6 @@
 #include <cdiagram.h>
 #include <cdiagramfile.h>
+#include <cdiagramview.h>
 #include <cmainwindow.h>
 
 #include <choststartup.h>
@@ -78,6 +79,7 @@ private slots:
     void saveTargets();
     void blockLimit();
     void fileSizeLimit();
+    void farthestPositionsShown();
     void saveSizeWithinLimits_data();
     void saveSizeWithinLimits();
     void saveWithinOpenLimits();
@@ -435,6 +437,39 @@ QList<QByteArray> entryTexts(const QByteArray &saved, int from, int to)
 }
 
 } // namespace
+
+// Blocks at the farthest positions a file may give are fitted into view together, and the
+// canvas scrolls to each of them at its largest zoom.
+void tst_DiagramFiles::farthestPositionsShown()
+{
+    const QString far = QString::number(CDiagramFile::maxCoordinate, 'f', 0);
+    const QString fileName = m_dir.filePath(QStringLiteral("farthest.json"));
+    QVERIFY(writeAll(fileName, diagramOf(QStringLiteral(R"({"type": "alarmsource", "x": -%1, "y": -%1},
+                                                          {"type": "alarmsource", "x": %1, "y": %1})")
+                                                 .arg(far)
+                                                 .toUtf8())));
+    CMainWindow window(m_catalog);
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList problems;
+    QVERIFY(window.openDiagram(fileName, &problems));
+    QCOMPARE(problems, QStringList());
+    CDiagramView *view = window.getView();
+    const QPointF corners[] = {{-CDiagramFile::maxCoordinate, -CDiagramFile::maxCoordinate},
+                               {CDiagramFile::maxCoordinate, CDiagramFile::maxCoordinate}};
+    QVERIFY(view->getZoom() > 0);
+    for (const QPointF &corner : corners)
+        QVERIFY(view->getVisibleRect().contains(corner));
+    while (view->getZoom() < 4)
+        view->zoomIn();
+    for (const QPointF &corner : corners) {
+        view->centerOn(corner);
+        QVERIFY2(view->getVisibleRect().contains(corner), qPrintable(QStringLiteral("%1, %2")
+                                                                     .arg(corner.x())
+                                                                     .arg(corner.y())));
+    }
+}
 
 void tst_DiagramFiles::saveSizeWithinLimits_data()
 {
