@@ -1,7 +1,8 @@
 """Exits 0 when SAVED holds what ORIGINAL held beyond the editor's own keys, value for value
 and in the same order, numbers compared as written: every top-level key but format, version,
 blocks and wires; every key of a block of a type in KNOWN but type, x, y, properties and
-itemIndexes; every key of any other block; every key of a wire but from and to."""
+itemIndexes; every key of any other block; every key of a wire but from and to, and of each of
+its ends but block and port."""
 import json
 import sys
 
@@ -42,6 +43,8 @@ def main(original, saved):
     if len(wiresA) == len(wiresB):
         pairs += [(others(x, {"from", "to"}), others(y, {"from", "to"}))
                   for x, y in zip(wiresA, wiresB)]
+        pairs += [(others(value(x, end), {"block", "port"}), others(value(y, end), {"block", "port"}))
+                  for x, y in zip(wiresA, wiresB) for end in ("from", "to")]
     ok = len(blocksA) == len(blocksB) and all(x == y for x, y in pairs)
     if not ok:
         print([p for p in pairs if p[0] != p[1]], file=sys.stderr)

@@ -1,4 +1,6 @@
+#include <cdiagram.h>
 #include <cdiagramfile.h>
+#include <cdiagramview.h>
 #include <cmainwindow.h>
 
 #include <choststartup.h>
@@ -7,13 +9,29 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
 #endif
@@ -61,10 +79,24 @@ private slots:
     void saveTargets();
     void blockLimit();
     void fileSizeLimit();
+    void farthestPositionsShown();
+    void saveSizeWithinLimits_data();
+    void saveSizeWithinLimits();
     void saveWithinOpenLimits();
     void endlessFile();
+    void fullDisk();
+    void ownerModeAndLinks_data();
+    void ownerModeAndLinks();
+    void changedOnDisk_data();
+    void changedOnDisk();
+    void reloadOffered_data();
+    void reloadOffered();
+    void changedOnDiskBatch_data();
+    void changedOnDiskBatch();
 
 private:
+    // A diagram of one block in a folder of its own, and what another program writes there.
+    QString copyDiagram(const QTemporaryDir &folder) const;
     SRun runEditor(const QStringList &arguments) const;
     QString expand(QString argument) const;
     void checkSameValues(const QString &original, const QString &saved) const;
@@ -145,18 +177,52 @@ void tst_DiagramFiles::corpus_data()
     row("choice-not-offered", {}, 0,
         {QStringLiteral("功能块 1：OutputData1 的值“99-无此字段”不在功能块提供的选项中")});
     row("number-out-of-range", {}, 0,
-        {QStringLiteral("功能块 1：不能写入功能块（OutputNum=1e400: \"1e400\" does not convert"),
+        {QStringLiteral("功能块 1：不能写入功能块（OutputNum=1e400：“1e400”不能转换为属性 OutputNum 的类型 int）"),
          QStringLiteral("功能块 2：没有位置")});
     row("type-not-text", {}, 0, {QStringLiteral("功能块 1：其 \"type\" 不是文本")});
     row("nul-in-type", {}, 0, {QStringLiteral("“v\\u0000x”")});
     row("wire-twice", {}, 0, {QStringLiteral("连线 2：已略去：与连线 1 重复")});
     row("dynamic-property", {}, 0, {});
-    // Integers written as integers, whatever their size within a double's exact range.
+    // Integers written as integers, whatever their size within the canvas's reach.
     row("numbers-written", {}, 0, {});
     row("escapes-in-values", {}, 0, {});
     // Names written with escapes mean the same names, also beside the same names written plain.
     row("escapes-in-names", {}, 0, {});
-    row("repeated-key", {}, 0, {QStringLiteral("功能块 1：键“x”出现了不止一次")});
+    // A key given twice in an object the editor reads makes the diagram ambiguous.
+    const auto twice = [](const char *where, const char *key, int first, int second) {
+        return QStringLiteral("%1中的键 \"%2\" 出现了两次（偏移 %3 和 %4），图的含义不明确")
+                .arg(QString::fromUtf8(where), QString::fromUtf8(key), QString::number(first),
+                     QString::number(second));
+    };
+    row("repeated-key", {}, 2, {twice("功能块 1 ", "x", 74, 82)});
+    row("repeated-top-blocks", {}, 2, {twice("顶层对象 ", "blocks", 40, 137)});
+    row("repeated-version", {}, 2, {twice("顶层对象 ", "version", 26, 40)});
+    row("repeated-property", {}, 2, {twice("功能块 1 的 \"properties\" ", "OutputNum", 105, 121)});
+    row("repeated-item-index", {}, 2,
+        {twice("功能块 1 的 \"itemIndexes\" ", "OutputData1", 165, 183)});
+    row("repeated-wire-key", {}, 2, {twice("连线 1 ", "from", 180, 250)});
+    row("repeated-end-key", {}, 2, {twice("连线 1 的 \"to\" ", "port", 235, 249)});
+    // Objects kept without being read keep both, byte for byte.
+    row("repeated-kept", {}, 0, {QStringLiteral("功能块 1：没有插件提供功能块类型“v.x”")});
+    // Keys at every depth the editor does not use, and keys as written (a lone surrogate too).
+    row("nested-unknown-keys", {}, 0, {});
+    row("version-point-zero", {}, 2, {QStringLiteral("的图格式版本为 1.0；本编辑器读取版本 1")});
+    row("version-near-one", {}, 2,
+        {QStringLiteral("的图格式版本为 0.99999999999999999999；本编辑器读取版本 1")});
+    row("far-position", {}, 0,
+        {QStringLiteral("功能块 1：位置（1e308, 0）超出画布的范围（±100000000），放在左上角"),
+         QStringLiteral("功能块 2：没有插件"),
+         QStringLiteral("功能块 2：位置（-100000001, 5）超出画布的范围")});
+    row("wire-between-outputs", {}, 0,
+        {QStringLiteral("连线 1：已略去：两端都是输出：告警拆分 时间 和 告警源 告警"),
+         QStringLiteral("连线 2：已略去：两端都是输入：告警拆分 告警 和 告警拆分 使能")});
+    const auto encoding = [](const char *name) {
+        return QStringLiteral("不是 UTF-8 编码的 JSON：它的编码是 %1；编辑器只读 UTF-8 的文件")
+                .arg(QString::fromUtf8(name));
+    };
+    row("utf16-le-bom", {}, 2, {encoding("UTF-16（小端）")});
+    row("utf32-be", {}, 2, {encoding("UTF-32（大端）")});
+    row("utf8-bom", {}, 2, {encoding("带字节顺序标记的 UTF-8")});
     row("trailing-text", {}, 2, {QStringLiteral("不是有效的 JSON：文档结束后还有内容（偏移 54）")});
     row("invalid-utf8", {}, 2, {QStringLiteral("不是有效的 JSON：字符串中有无效的 UTF-8")});
     row("too-deep", {}, 2, {QStringLiteral("超出了编辑器的上限：嵌套超过 64 层")});
@@ -170,21 +236,20 @@ void tst_DiagramFiles::corpus_data()
     QTest::newRow("script on an entry that is no block")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("0")} << 2
             << entries
-                    + QStringList{QStringLiteral("--block-index 0: entry 0 of the diagram "
-                                                 "is a number, not a block")};
+                    + QStringList{QStringLiteral("--block-index 0：功能块 1 是数，不是功能块")};
     QTest::newRow("script on a placeholder")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("2")} << 2
             << entries
-                    + QStringList{
-                            QStringLiteral("block 2 is of type v.x, which no plug-in offers")};
+                    + QStringList{QStringLiteral(
+                            "--block-index 2：功能块 3 的类型为“v.x”，没有插件提供它")};
     QTest::newRow("block index that is no number")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("abc")} << 2
-            << entries + QStringList{QStringLiteral("--block-index abc: not a whole number")};
+            << entries + QStringList{QStringLiteral("--block-index abc：不是整数")};
     QTest::newRow("block index beyond the entries")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("3")} << 2
             << entries
                     + QStringList{QStringLiteral(
-                            "--block-index 3: the diagram lists 3 entries under \"blocks\"")};
+                            "--block-index 3：图的 \"blocks\" 列表只有 3 项")};
 }
 
 void tst_DiagramFiles::corpus()
@@ -224,7 +289,7 @@ void tst_DiagramFiles::listedMarksModified_data()
     QTest::newRow("nothing listed") << QStringLiteral("unknown-keys") << false;
     QTest::newRow("choice not offered") << QStringLiteral("choice-not-offered") << true;
     QTest::newRow("number out of range") << QStringLiteral("number-out-of-range") << true;
-    QTest::newRow("key given twice") << QStringLiteral("repeated-key") << true;
+    QTest::newRow("nested keys kept") << QStringLiteral("nested-unknown-keys") << false;
     // Kept as read, so there is nothing a save would change.
     QTest::newRow("placeholder without a position")
             << QStringLiteral("placeholder-text-position") << false;
@@ -339,8 +404,146 @@ void tst_DiagramFiles::fileSizeLimit()
     const SRun run = runEditor({fileName, QStringLiteral("--save"), saved});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.lines.size(), 1);
-    QVERIFY2(run.lines.first().contains(QStringLiteral("超过 64 MiB 的上限")),
+    QVERIFY2(run.lines.first().contains(QStringLiteral("超过 %1 MiB 的上限")
+                                                .arg(CDiagramFile::maxFileSize / (1024 * 1024))),
              qPrintable(run.lines.first()));
+}
+
+namespace {
+
+// The values a JSON value holds, itself included.
+int countValues(const QJsonValue &value)
+{
+    int count = 1;
+    if (value.isObject()) {
+        for (const QJsonValue &member : value.toObject())
+            count += countValues(member);
+    } else if (value.isArray()) {
+        for (const QJsonValue &element : value.toArray())
+            count += countValues(element);
+    }
+    return count;
+}
+
+// The texts of the entries of a list at depth 2 of the editor's layout, from where it starts.
+QList<QByteArray> entryTexts(const QByteArray &saved, int from, int to)
+{
+    QList<QByteArray> texts;
+    const QByteArray open = "\n    {";
+    const QByteArray close = "\n    }";
+    for (int at = saved.indexOf(open, from); at >= 0 && at < to; at = saved.indexOf(open, at + 1))
+        texts.append(saved.mid(at, saved.indexOf(close, at) + close.size() - at));
+    return texts;
+}
+
+} // namespace
+
+// Blocks at the farthest positions a file may give are fitted into view together, and the
+// canvas scrolls to each of them at its largest zoom.
+void tst_DiagramFiles::farthestPositionsShown()
+{
+    const QString far = QString::number(CDiagramFile::maxCoordinate, 'f', 0);
+    const QString fileName = m_dir.filePath(QStringLiteral("farthest.json"));
+    QVERIFY(writeAll(fileName, diagramOf(QStringLiteral(R"({"type": "alarmsource", "x": -%1, "y": -%1},
+                                                          {"type": "alarmsource", "x": %1, "y": %1})")
+                                                 .arg(far)
+                                                 .toUtf8())));
+    CMainWindow window(m_catalog);
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList problems;
+    QVERIFY(window.openDiagram(fileName, &problems));
+    QCOMPARE(problems, QStringList());
+    CDiagramView *view = window.getView();
+    const QPointF corners[] = {{-CDiagramFile::maxCoordinate, -CDiagramFile::maxCoordinate},
+                               {CDiagramFile::maxCoordinate, CDiagramFile::maxCoordinate}};
+    QVERIFY(view->getZoom() > 0);
+    for (const QPointF &corner : corners)
+        QVERIFY(view->getVisibleRect().contains(corner));
+    while (view->getZoom() < 4)
+        view->zoomIn();
+    for (const QPointF &corner : corners) {
+        view->centerOn(corner);
+        QVERIFY2(view->getVisibleRect().contains(corner), qPrintable(QStringLiteral("%1, %2")
+                                                                     .arg(corner.x())
+                                                                     .arg(corner.y())));
+    }
+}
+
+void tst_DiagramFiles::saveSizeWithinLimits_data()
+{
+    QTest::addColumn<QStringList>("language");
+    QTest::newRow("Chinese") << QStringList();
+    QTest::newRow("English") << QStringList{QStringLiteral("--lang"), QStringLiteral("en")};
+}
+
+// The limits agree, whatever the language: the largest diagram that opens (as many blocks
+// as the limit takes, each the largest one here, an alarm split with 32 outputs of the
+// field whose label is longest, and as many wires as the limit takes, with block numbers and
+// positions of the largest width) is within the values and bytes a save may write.
+void tst_DiagramFiles::saveSizeWithinLimits()
+{
+    QFETCH(QStringList, language);
+    const QStringList fields = QStringLiteral("0-时间|1-域ID|2-位置ID|3-应用ID|4-优先级ID|5-内容|"
+                                              "6-状态ID|7-专业ID|8-责任区ID|9-设备组标签|"
+                                              "10-测点标签|11-设备标签")
+                                       .split(QLatin1Char('|'));
+    QByteArray blocks = R"({"type": "alarmsource", "x": -123456.7890123, "y": -123456.7890123})";
+    for (int field = 0; field < fields.size(); ++field) {
+        QByteArray properties = R"("OutputNum": 32)";
+        QByteArray indexes;
+        for (int output = 1; output <= 32; ++output) {
+            properties += QStringLiteral(R"(, "OutputData%1": "%2")")
+                                  .arg(output)
+                                  .arg(fields.at(field))
+                                  .toUtf8();
+            indexes += QStringLiteral(R"(%1"OutputData%2": %3)")
+                               .arg(QLatin1String(output == 1 ? "" : ", "))
+                               .arg(output)
+                               .arg(field)
+                               .toUtf8();
+        }
+        blocks += R"(, {"type": "alarmsplit", "x": -123456.7890123, "y": -123456.7890123, )"
+                  R"("properties": {)" + properties + R"(}, "itemIndexes": {)" + indexes + "}}";
+    }
+    const QString fileName = m_dir.filePath(QStringLiteral("largest.json"));
+    const QString saved = m_dir.filePath(QStringLiteral("largest-saved.json"));
+    QVERIFY(writeAll(fileName,
+                     diagramOf(blocks).replace(
+                             "]}", R"(], "wires": [{"from": {"block": 0, "port": "O1"}, )"
+                                   R"("to": {"block": 1, "port": "I1"}}]})")));
+    const SRun run = runEditor(QStringList{fileName} + language
+                               + QStringList{QStringLiteral("--save"), saved});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList());
+    const QByteArray text = readAll(saved);
+    const QJsonObject document = QJsonDocument::fromJson(text).object();
+    QCOMPARE(document.value(QStringLiteral("wires")).toArray().size(), 1);
+
+    const int wiresAt = text.indexOf("\n  \"wires\"");
+    const QList<QByteArray> blockTexts = entryTexts(text, 0, wiresAt);
+    const QList<QByteArray> wireTexts = entryTexts(text, wiresAt, text.size());
+    QCOMPARE(blockTexts.size(), fields.size() + 1);
+    QCOMPARE(wireTexts.size(), 1);
+    qint64 blockBytes = 0;
+    for (const QByteArray &block : blockTexts)
+        blockBytes = qMax(blockBytes, qint64(block.size()) + 2);
+    // Two block numbers of the width the limit allows, and the list's separators.
+    const qint64 wireBytes = wireTexts.first().size() + 2
+            + 2 * (QByteArray::number(CDiagramFile::maxBlocks).size() - 2);
+    int blockValues = 0;
+    for (const QJsonValue &block : document.value(QStringLiteral("blocks")).toArray())
+        blockValues = qMax(blockValues, countValues(block));
+    const int wireValues = countValues(document.value(QStringLiteral("wires")).toArray().first());
+
+    const qint64 largestBytes = CDiagramFile::maxBlocks * blockBytes
+            + CDiagramFile::maxWires * wireBytes + text.size();
+    QVERIFY2(largestBytes <= CDiagramFile::maxFileSize, qPrintable(QString::number(largestBytes)));
+    const qint64 largestValues = qint64(CDiagramFile::maxBlocks) * blockValues
+            + qint64(CDiagramFile::maxWires) * wireValues + countValues(document);
+    QVERIFY2(largestValues <= CDiagramFile::maxValues,
+             qPrintable(QString::number(largestValues)));
 }
 
 // A value the editor would refuse to read back is refused before anything is written.
@@ -379,6 +582,262 @@ void tst_DiagramFiles::endlessFile()
                      .exitCode,
              2);
     QVERIFY(!QFileInfo::exists(saved));
+}
+
+// A save that finds too little room says how much there is, as the file system says once the
+// unfinished file is gone, and leaves nothing behind.
+void tst_DiagramFiles::fullDisk()
+{
+#ifdef Q_OS_LINUX
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.path());
+    if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=128k") != 0)
+        QSKIP("no tmpfs of its own may be mounted here (root only)");
+    // Unmounted however the test ends (Qt 5.9 has no qScopeGuard).
+    const struct SMount
+    {
+        QByteArray path;
+        ~SMount() { ::umount(path.constData()); }
+    } mounted{path};
+    QVERIFY(writeAll(folder.filePath(QStringLiteral("fill")), QByteArray(60 * 1024, 'x')));
+    const QString saved = folder.filePath(QStringLiteral("saved.json"));
+    QByteArray blocks = R"({"type": "alarmsplit", "properties": {"OutputNum": 32}})";
+    for (int i = 0; i < 200; ++i)
+        blocks += R"(, {"type": "alarmsplit", "properties": {"OutputNum": 32}})";
+    const QString diagram = m_dir.filePath(QStringLiteral("roomy.json"));
+    QVERIFY(writeAll(diagram, diagramOf(blocks)));
+    const SRun run = runEditor({diagram, QStringLiteral("--save"), saved});
+    struct statvfs room;
+    QCOMPARE(::statvfs(path.constData(), &room), 0);
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.lines.last().contains(
+                     QStringLiteral("剩余 %1 字节）").arg(qint64(room.f_bavail) * room.f_frsize)),
+             qPrintable(run.lines.last()));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("fill")});
+#else
+    QSKIP("a file system of its own is mounted on Linux only");
+#endif
+}
+
+void tst_DiagramFiles::ownerModeAndLinks_data()
+{
+    QTest::addColumn<uint>("mode");
+    QTest::addColumn<uint>("savedMode");
+    QTest::newRow("owner and group may read") << 0640u << 0640u;
+    QTest::newRow("setuid and setgid dropped") << 06750u << 0750u;
+    QTest::newRow("private") << 0600u << 0600u;
+}
+
+// A save as root keeps the file's owner, group and permission bits, and, writing a new file,
+// leaves another hard link to the old one with the old bytes.
+void tst_DiagramFiles::ownerModeAndLinks()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(uint, mode);
+    QFETCH(uint, savedMode);
+    if (::geteuid() != 0)
+        QSKIP("only root may give a file to another owner");
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!nobody)
+        QSKIP("no user nobody here");
+    const group *nogroup = ::getgrnam("nogroup");
+    const gid_t group = nogroup ? nogroup->gr_gid : nobody->pw_gid;
+    QTemporaryDir folder;
+    const QString fileName = copyDiagram(folder);
+    const QString link = folder.filePath(QStringLiteral("link.json"));
+    const QByteArray path = QFile::encodeName(fileName);
+    QVERIFY(::chown(path.constData(), nobody->pw_uid, group) == 0);
+    QVERIFY(::chmod(path.constData(), mode_t(mode)) == 0);
+    QCOMPARE(::link(path.constData(), QFile::encodeName(link).constData()), 0);
+    const QByteArray before = readAll(fileName);
+
+    QCOMPARE(runEditor({fileName, QStringLiteral("--save"), fileName}).exitCode, 0);
+    struct stat status;
+    QCOMPARE(::stat(path.constData(), &status), 0);
+    QCOMPARE(status.st_uid, nobody->pw_uid);
+    QCOMPARE(status.st_gid, group);
+    QCOMPARE(uint(status.st_mode & 07777), savedMode);
+    QCOMPARE(readAll(fileName), readAll(expand(QStringLiteral("@data/unknown-keys.saved"))));
+    QCOMPARE(readAll(link), before);
+#else
+    QSKIP("owners and modes are those of Unix");
+#endif
+}
+
+QString tst_DiagramFiles::copyDiagram(const QTemporaryDir &folder) const
+{
+    const QString fileName = folder.filePath(QStringLiteral("plant.json"));
+    return writeAll(fileName, readAll(expand(QStringLiteral("@data/unknown-keys.json"))))
+            ? fileName
+            : QString();
+}
+
+namespace {
+
+const QByteArray otherProgram = diagramOf(R"({"type": "alarmnotice", "x": 1, "y": 2})");
+
+QPushButton *findButton(QMessageBox *box, const QString &text)
+{
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == text)
+            return qobject_cast<QPushButton *>(button);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void tst_DiagramFiles::changedOnDisk_data()
+{
+    QTest::addColumn<QString>("answer");
+    // What the file holds once the save was answered; none when nothing is asked.
+    QTest::addColumn<bool>("overwritten");
+    QTest::addColumn<bool>("savedAside");
+    QTest::newRow("overwrite") << QStringLiteral("覆盖(&O)") << true << false;
+    QTest::newRow("cancel") << QStringLiteral("取消") << false << false;
+    QTest::newRow("save as") << QStringLiteral("另存为(&A)...") << false << true;
+}
+
+// In the window, a save over another program's change asks first; the file keeps that change
+// unless the user overwrites it.
+void tst_DiagramFiles::changedOnDisk()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, overwritten);
+    QFETCH(bool, savedAside);
+    QTemporaryDir folder;
+    const QString fileName = copyDiagram(folder);
+    const QString aside = folder.filePath(QStringLiteral("aside.json"));
+    CMainWindow window(m_catalog);
+    QStringList problems;
+    QVERIFY(window.openDiagram(fileName, &problems));
+    QVERIFY(writeAll(fileName, otherProgram));
+
+    QString asked;
+    // Save As shows its dialog once the question has gone.
+    QTimer dialogs;
+    connect(&dialogs, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialogs.stop();
+            // Typed in: a name selected before the dialog is shown gives way to the diagram's.
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(aside);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    QTimer::singleShot(0, this, [&] {
+        auto *box = window.findChild<QMessageBox *>(QStringLiteral("confirmOverwrite"));
+        QVERIFY(box);
+        asked = box->text();
+        QPushButton *button = findButton(box, answer);
+        QVERIFY(button);
+        dialogs.start(20);
+        button->click();
+    });
+    QCOMPARE(window.saveDiagram(fileName), overwritten || savedAside);
+    QVERIFY2(asked.contains(QStringLiteral("其他程序在本图打开或上次保存之后改动了")),
+             qPrintable(asked));
+    QCOMPARE(readAll(fileName) == otherProgram, !overwritten);
+    QCOMPARE(QFileInfo::exists(aside), savedAside);
+    // Once saved, the editor's own file is no change: the next save asks nothing.
+    if (overwritten)
+        QVERIFY(window.saveDiagram(fileName));
+}
+
+void tst_DiagramFiles::reloadOffered_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("written in place") << QStringLiteral("in place");
+    QTest::newRow("renamed into place") << QStringLiteral("renamed");
+    QTest::newRow("removed, then written again") << QStringLiteral("removed");
+}
+
+// While a diagram is open, another program's change to its file offers to reload it, however
+// the program writes it.
+void tst_DiagramFiles::reloadOffered()
+{
+    QFETCH(QString, how);
+    QTemporaryDir folder;
+    const QString fileName = copyDiagram(folder);
+    CMainWindow window(m_catalog);
+    QStringList problems;
+    QVERIFY(window.openDiagram(fileName, &problems));
+    QCOMPARE(window.getDiagram()->getBlockIds().size(), 2);
+    // The editor's own save is no change.
+    QVERIFY(window.saveDiagram(fileName));
+    QTest::qWait(200);
+    QVERIFY(!window.findChild<QMessageBox *>(QStringLiteral("offerReload")));
+
+    QString offered;
+    bool answered = false;
+    const auto answer = [&] {
+        auto *box = window.findChild<QMessageBox *>(QStringLiteral("offerReload"));
+        if (!box || !box->isVisible())
+            return false;
+        offered = box->text();
+        findButton(box, QStringLiteral("重新载入(&R)"))->click();
+        answered = true;
+        return true;
+    };
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!answered)
+            answer();
+    });
+    poll.start(20);
+    const QString aside = folder.filePath(QStringLiteral("aside.json"));
+    if (how == QLatin1String("renamed")) {
+        QVERIFY(writeAll(aside, otherProgram));
+        QVERIFY(::rename(QFile::encodeName(aside).constData(),
+                         QFile::encodeName(fileName).constData())
+                == 0);
+    } else {
+        if (how == QLatin1String("removed")) {
+            QVERIFY(QFile::remove(fileName));
+            // Gone, the file holds nothing to lose, and nothing is offered.
+            QTest::qWait(200);
+            QVERIFY(!answered);
+        }
+        QVERIFY(writeAll(fileName, otherProgram));
+    }
+    QTRY_VERIFY(answered);
+    QVERIFY2(offered.contains(QStringLiteral("其他程序改动了")), qPrintable(offered));
+    QCOMPARE(window.getDiagram()->getBlockIds().size(), 1);
+    QVERIFY(!window.isModified());
+}
+
+void tst_DiagramFiles::changedOnDiskBatch_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("other bytes") << otherProgram << true;
+    // Touched, or written again alike: the same bytes are no change.
+    QTest::newRow("same bytes") << QByteArray() << false;
+}
+
+// A batch run saves through the document alone, as here: a change on disk refuses the save
+// (status 3), with the reason, and leaves the change in place.
+void tst_DiagramFiles::changedOnDiskBatch()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(bool, refused);
+    QTemporaryDir folder;
+    const QString fileName = copyDiagram(folder);
+    const QByteArray before = readAll(fileName);
+    CDiagram diagram(CDiagramFile::getFactory(m_catalog));
+    QStringList problems;
+    QString error;
+    QVERIFY(diagram.open(fileName, &problems, &error));
+    QTest::qWait(20);
+    QVERIFY(writeAll(fileName, written.isEmpty() ? before : written));
+    QCOMPARE(CDiagramFile::save(fileName, diagram, &error), !refused);
+    if (refused) {
+        QVERIFY2(error.contains(QStringLiteral("其他程序在本图打开或上次保存之后改动了")),
+                 qPrintable(error));
+        QCOMPARE(readAll(fileName), written);
+    }
+    // The command line saving a diagram in place finds nothing changed.
+    QCOMPARE(runEditor({fileName, QStringLiteral("--save"), fileName}).exitCode, 0);
 }
 
 QTEST_MAIN(tst_DiagramFiles)

@@ -116,9 +116,9 @@ void tst_EditorCommandLine::commandLine_data()
             << misspelt + QStringList{QStringLiteral("--strict")} << 2
             << QStringLiteral("fbd-editor: @tmp/misspelt.edits:1: OuputNum=2: OuputNum is not a "
                               "property of the block (--strict)\n");
-    QTest::newRow("diagram of more than 64 MiB")
+    QTest::newRow("diagram of more than 192 MiB")
             << QStringList{QStringLiteral("@tmp/large.json")} << 2
-            << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：超过 64 MiB 的上限\n");
+            << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：超过 192 MiB 的上限\n");
     QTest::newRow("diagram that is a folder")
             << QStringList{QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: 无法读取 @tmp：这是文件夹，不是文件\n");

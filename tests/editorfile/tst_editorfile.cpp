@@ -140,31 +140,31 @@ void tst_EditorFile::brokenFile_data()
     QTest::newRow("count as text")
             << diagram(alarmSplit(R"("OutputNum": "abc")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("功能块 1：不能写入功能块（OutputNum=abc: \"abc\" does not convert")}
+            << QStringList{QStringLiteral("功能块 1：不能写入功能块（OutputNum=abc：“abc”不能转换为属性 OutputNum 的类型 int）")}
             << true;
     QTest::newRow("fractional count")
             << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("OutputNum=2.5: \"2.5\" does not convert")} << true;
+            << QStringList{QStringLiteral("OutputNum=2.5：“2.5”不能转换")} << true;
     QTest::newRow("count beyond int")
             << diagram(alarmSplit(R"("OutputNum": 4294967298)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("OutputNum=4294967298: \"4294967298\" does not convert")}
+            << QStringList{QStringLiteral("OutputNum=4294967298：“4294967298”不能转换")}
             << true;
     QTest::newRow("count with an exponent")
             << diagram(alarmSplit(R"("OutputNum": 1e300)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("OutputNum=1e300: \"1e300\" does not convert")} << true;
+            << QStringList{QStringLiteral("OutputNum=1e300：“1e300”不能转换")} << true;
     QTest::newRow("count 2.7") << diagram(alarmSplit(R"("OutputNum": 2.7)")) << true
                                << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
                                << QStringList{QStringLiteral(
-                                          "OutputNum=2.7: \"2.7\" does not convert")}
+                                          "OutputNum=2.7：“2.7”不能转换")}
                                << true;
     QTest::newRow("NUL in a name")
             << diagram(alarmSplit(R"("OutputNum\u0000junk": 5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
             << QStringList{QStringLiteral(
-                       "功能块 1：不能写入功能块（\"OutputNum\\0junk=5\" holds a NUL character (shown as \\0)）")}
+                       "功能块 1：不能写入功能块（OutputNum\\u0000junk=5 中有 NUL 字符）")}
             << true;
     QTest::newRow("list as value")
             << diagram(alarmSplit(R"("OutputNum": 1, "OutputData1": ["1-域ID"])")) << true

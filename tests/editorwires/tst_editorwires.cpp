@@ -489,7 +489,8 @@ void tst_EditorWires::wiresOnOpen_data()
             << notice << kept << QStringLiteral("连线 2：已略去：告警拆分 没有输出 O5") << true;
     QTest::newRow("input named as output")
             << good + R"(, {"from": {"block": 2, "port": "I1"}, "to": {"block": 3, "port": "I1"}})"
-            << notice << kept << QStringLiteral("连线 2：已略去：告警通知 没有输出 I1") << true;
+            << notice << kept
+            << QStringLiteral("连线 2：已略去：两端都是输入：告警通知 标识 和 告警通知 标识") << true;
     QTest::newRow("ports of two types")
             << good + R"(, {"from": {"block": 1, "port": "OL"}, "to": {"block": 3, "port": "I2"}})"
             << notice << kept

@@ -25,6 +25,23 @@ bool isPlaceholder(CBlock *block)
     return qobject_cast<const CPlaceholderBlock *>(block);
 }
 
+// Why a wire from output of from to input of to is refused when its ports are not both found.
+QString describeMissingEnd(CBlock *from, const QString &output, bool hasOutput, CBlock *to,
+                           const QString &input)
+{
+    // A port of the other side is named as such: a wire between two outputs, or two inputs.
+    CPortInfo port;
+    if (hasOutput && CPortInfo::findPort(to, true, input, &port))
+        return CDiagram::tr("两端都是输出：%1 和 %2")
+                .arg(CPortNames::describePort(from, output), CPortNames::describePort(to, input));
+    if (!hasOutput && CPortInfo::findPort(from, false, output, &port)
+        && (isPlaceholder(to) || CPortInfo::findPort(to, false, input, &port)))
+        return CDiagram::tr("两端都是输入：%1 和 %2")
+                .arg(CPortNames::describePort(from, output), CPortNames::describePort(to, input));
+    return !hasOutput ? CDiagram::tr("%1 没有输出 %2").arg(CDiagram::getBlockTitle(from), output)
+                      : CDiagram::tr("%1 没有输入 %2").arg(CDiagram::getBlockTitle(to), input);
+}
+
 QString describeMismatch(const QString &output, EPortDataType outputType, const QString &input,
                          EPortDataType inputType)
 {
@@ -293,8 +310,7 @@ bool CDiagram::checkPorts(const CWire &wire, CBlock *from, CBlock *to, QString *
             = isPlaceholder(from) || CPortInfo::findPort(from, true, output, &outputPort);
     const bool hasInput = isPlaceholder(to) || CPortInfo::findPort(to, false, input, &inputPort);
     if (!hasOutput || !hasInput) {
-        *reason = !hasOutput ? tr("%1 没有输出 %2").arg(getBlockTitle(from), output)
-                             : tr("%1 没有输入 %2").arg(getBlockTitle(to), input);
+        *reason = describeMissingEnd(from, output, hasOutput, to, input);
         return false;
     }
     if (!isPlaceholder(from) && !isPlaceholder(to)
@@ -396,6 +412,7 @@ void CDiagram::clear()
     m_fileName.clear();
     m_losses.clear();
     m_fileRecord = CDiagramFile::SRecord();
+    m_fileStamp = CFileStamp();
     emit signalDocumentChanged();
 }
 
@@ -472,13 +489,14 @@ bool CDiagram::open(const QString &fileName, QStringList *problems, QString *err
     m_fileName = fileName;
     m_losses = losses;
     m_fileRecord = contents.record;
+    m_fileStamp = contents.stamp;
     emit signalDocumentChanged();
     return true;
 }
 
-bool CDiagram::save(const QString &fileName, QString *error)
+bool CDiagram::save(const QString &fileName, QString *error, CDiagramFile::EChanged changed)
 {
-    if (!CDiagramFile::save(fileName, *this, error))
+    if (!CDiagramFile::save(fileName, *this, error, changed, &m_fileStamp))
         return false;
     m_fileName = fileName;
     m_losses.clear();

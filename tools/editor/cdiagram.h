@@ -129,6 +129,8 @@ public:
     QStringList getLosses() const { return m_losses; }
     // What the file held beside its blocks and wires.
     CDiagramFile::SRecord getFileRecord() const { return m_fileRecord; }
+    // What the file was when the diagram was opened from it or last saved to it.
+    CFileStamp getFileStamp() const { return m_fileStamp; }
     // Changed since it was opened or saved, or opened with things that saving drops.
     bool isModified() const;
     // An empty diagram without a file.
@@ -137,7 +139,8 @@ public:
     // failed or cancelled open leaves it as it was.
     bool open(const QString &fileName, QStringList *problems, QString *error,
               const CDiagramFile::FProgress &progress = CDiagramFile::FProgress());
-    bool save(const QString &fileName, QString *error);
+    bool save(const QString &fileName, QString *error,
+              CDiagramFile::EChanged changed = CDiagramFile::RefuseChanged);
     // Makes every block anew from what a save would write, as an open makes them, once
     // whileEmpty has run with no block left (the plug-ins are loaded again there). The file
     // name, what the file held beside its blocks and whether the diagram counts as modified
@@ -204,6 +207,7 @@ private:
     QString m_fileName;
     QStringList m_losses;
     CDiagramFile::SRecord m_fileRecord;
+    CFileStamp m_fileStamp;
 };
 
 #endif // CDIAGRAM_H

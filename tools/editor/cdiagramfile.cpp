@@ -24,7 +24,8 @@
 namespace {
 
 const int formatVersion = 1;
-const CRawJsonReader::SLimits readLimits{64, 4000000, 1024 * 1024};
+const CRawJsonReader::SLimits readLimits{CDiagramFile::maxDepth, CDiagramFile::maxValues,
+                                         CDiagramFile::maxStringBytes};
 
 QString formatName()
 {
@@ -48,6 +49,42 @@ const QStringList &blockKeys()
     static const QStringList keys{QStringLiteral("type"), QStringLiteral("x"), QStringLiteral("y"),
                                   QStringLiteral("properties"), itemIndexesKey()};
     return keys;
+}
+
+// The encoding of a text that is no UTF-8 JSON, told by its byte order mark or else by where
+// the NULs fall in its first four bytes, as a JSON text starts with two ASCII characters:
+// '0' a NUL, 'x' any other byte, '?' either. Null for UTF-8 without a mark.
+const char *findOtherEncoding(const QByteArray &bytes)
+{
+    static const struct
+    {
+        const char *start;
+        int length;
+        const char *name;
+    } marks[] = {{"\x00\x00\xfe\xff", 4, QT_TRANSLATE_NOOP("CDiagramFile", "UTF-32（大端）")},
+                 {"\xff\xfe\x00\x00", 4, QT_TRANSLATE_NOOP("CDiagramFile", "UTF-32（小端）")},
+                 {"\xfe\xff", 2, QT_TRANSLATE_NOOP("CDiagramFile", "UTF-16（大端）")},
+                 {"\xff\xfe", 2, QT_TRANSLATE_NOOP("CDiagramFile", "UTF-16（小端）")},
+                 {"\xef\xbb\xbf", 3,
+                  QT_TRANSLATE_NOOP("CDiagramFile", "带字节顺序标记的 UTF-8")}};
+    static const struct
+    {
+        const char *nuls;
+        const char *name;
+    } patterns[] = {{"000x", marks[0].name}, {"x000", marks[1].name},
+                    {"0x??", marks[2].name}, {"x0??", marks[3].name}};
+    for (const auto &mark : marks) {
+        if (bytes.startsWith(QByteArray::fromRawData(mark.start, mark.length)))
+            return mark.name;
+    }
+    for (const auto &pattern : patterns) {
+        bool matches = bytes.size() >= 4;
+        for (int i = 0; matches && i < 4; ++i)
+            matches = pattern.nuls[i] == '?' || (pattern.nuls[i] == '0') == (bytes.at(i) == '\0');
+        if (matches)
+            return pattern.name;
+    }
+    return nullptr;
 }
 
 // The text the property panel would have written for a value, numbers as the file wrote
@@ -74,15 +111,35 @@ QString shareText(QSet<QString> *texts, const QString &text)
     return *texts->insert(text);
 }
 
-bool readPosition(const CRawJson &record, QPointF *position)
+// False when the record gives no position, or one the canvas cannot place; *outOfRange then
+// tells which.
+bool readPosition(const CRawJson &record, QPointF *position, bool *outOfRange = nullptr)
 {
     double x = 0;
     double y = 0;
     if (!record.getValue(QStringLiteral("x")).toNumber(&x)
         || !record.getValue(QStringLiteral("y")).toNumber(&y))
         return false;
-    *position = QPointF(x, y);
-    return true;
+    const bool placeable = qAbs(x) <= CDiagramFile::maxCoordinate
+            && qAbs(y) <= CDiagramFile::maxCoordinate;
+    if (outOfRange)
+        *outOfRange = !placeable;
+    if (placeable)
+        *position = QPointF(x, y);
+    return placeable;
+}
+
+QString describeUnplaced(const CRawJson &record, const QString &origin, bool outOfRange)
+{
+    if (!outOfRange)
+        return CDiagramFile::tr("%1：没有位置（或位置不是数），放在左上角").arg(origin);
+    // As written, as other values are named; a long number is cut.
+    const auto written = [&record](const char *key) {
+        return QString::fromUtf8(record.getValue(QLatin1String(key)).getText().left(40));
+    };
+    return CDiagramFile::tr("%1：位置（%2, %3）超出画布的范围（±%4），放在左上角")
+            .arg(origin, written("x"), written("y"),
+                 QString::number(CDiagramFile::maxCoordinate, 'f', 0));
 }
 
 CRawJson positionObject(const QPointF &position)
@@ -175,12 +232,13 @@ CDiagramFile::SContents CDiagramFile::fromJson(const QByteArray &bytes,
     if (!parseDocument(bytes, shownName, &document, &error)
         || !checkDocument(document, shownName, &error))
         problems->append(error);
-    else
-        createContents(document, factory, &contents, problems, &losses, FProgress());
+    else if (!createContents(document, factory, &contents, problems, &losses, FProgress(), &error))
+        problems->append(tr("%1：%2").arg(shownName, error));
     return contents;
 }
 
-bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QString *error)
+bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QString *error,
+                        EChanged changed, CFileStamp *written)
 {
     QString target;
     QString reason;
@@ -188,11 +246,28 @@ bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QStrin
         *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(fileName), reason);
         return false;
     }
+    if (changed == RefuseChanged)
+        reason = checkUnchanged(target, diagram);
+    if (!reason.isEmpty()) {
+        *error = tr("未保存 %1：%2").arg(QDir::toNativeSeparators(fileName), reason);
+        return false;
+    }
     QSaveFile file(target);
-    return save(&file, diagram, error);
+    return save(&file, diagram, error, written);
 }
 
-bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error)
+QString CDiagramFile::checkUnchanged(const QString &fileName, const CDiagram &diagram)
+{
+    const QString own = QFileInfo(diagram.getFileName()).canonicalFilePath();
+    if (own.isEmpty() || QFileInfo(fileName).canonicalFilePath() != own
+        || diagram.getFileStamp().matches(own, maxFileSize))
+        return QString();
+    return tr("其他程序在本图打开或上次保存之后改动了 %1")
+            .arg(QDir::toNativeSeparators(diagram.getFileName()));
+}
+
+bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error,
+                        CFileStamp *stamp)
 {
     const QByteArray bytes
             = toJson(diagram, diagram.getBlockIds(), diagram.getWires(), diagram.getFileRecord());
@@ -207,32 +282,65 @@ bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error
                          .arg(QDir::toNativeSeparators(file->fileName()), *error);
         return false;
     }
-    return writeFile(file, bytes, error);
+    CInputFile::SStatus status;
+    if (!writeFile(file, bytes, &status, error))
+        return false;
+    if (stamp)
+        *stamp = CFileStamp(status, bytes);
+    return true;
 }
 
-bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes, QString *error)
+bool CDiagramFile::writeFile(QSaveFile *file, const QByteArray &bytes,
+                             CInputFile::SStatus *status, QString *error)
 {
     // A full disk shows as a short write or only in the flush; commit() alone can miss both.
+    // The written file's status is taken before the rename, which keeps it, so that no change
+    // made after the rename can pass for this save.
     const bool opened = file->open(QIODevice::WriteOnly);
+    QString modeReason;
+    if (opened && !CSaveTarget::keepOwnerAndMode(file->fileName(), file->handle(), &modeReason)) {
+        file->cancelWriting();
+        *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(file->fileName()), modeReason);
+        return false;
+    }
     if (opened && file->write(bytes) == bytes.size() && file->flush()
-        && file->error() == QFileDevice::NoError && file->commit())
-        return true;
+        && file->error() == QFileDevice::NoError) {
+        *status = CInputFile::getStatus(file->handle());
+        if (file->commit()) {
+            if (status->size < 0)
+                *status = CInputFile::getStatus(file->fileName());
+            return true;
+        }
+    }
     const QString systemReason = CErrorWords::describeFileError(*file);
+    // The free space is measured once the new file is gone: QSaveFile removes it only when a
+    // cancelled file is committed, and until then it holds what it took of the device.
     file->cancelWriting();
-    const QFileInfo folder(QFileInfo(file->fileName()).absolutePath());
+    if (file->isOpen())
+        file->commit();
+    *error = tr("无法写入 %1：%2")
+                     .arg(QDir::toNativeSeparators(file->fileName()),
+                          describeWriteFailure(file->fileName(), opened, bytes.size(),
+                                               systemReason));
+    return false;
+}
+
+QString CDiagramFile::describeWriteFailure(const QString &fileName, bool opened, qint64 needed,
+                                           const QString &systemReason)
+{
+    const QFileInfo folder(QFileInfo(fileName).absolutePath());
     const qint64 available = QStorageInfo(folder.filePath()).bytesAvailable();
     QString reason;
     if (!folder.isDir())
         reason = tr("文件夹 %1 不存在").arg(QDir::toNativeSeparators(folder.filePath()));
     else if (!opened && !folder.isWritable())
         reason = tr("文件夹 %1 是只读的").arg(QDir::toNativeSeparators(folder.filePath()));
-    else if (opened && available >= 0 && available < bytes.size())
+    else if (opened && available >= 0 && available < needed)
         reason = tr("设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）")
-                         .arg(QString::number(bytes.size()), QString::number(available));
+                         .arg(QString::number(needed), QString::number(available));
     else
         reason = systemReason;
-    *error = tr("无法写入 %1：%2").arg(QDir::toNativeSeparators(file->fileName()), reason);
-    return false;
+    return reason;
 }
 
 bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, SContents *contents,
@@ -240,14 +348,16 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, S
                         const FProgress &progress)
 {
     CRawJson document;
-    if (!readDocument(fileName, &document, error))
+    if (!readDocument(fileName, &document, &contents->stamp, error))
         return false;
-    if (!createContents(document, factory, contents, problems, losses, progress)) {
-        *error = tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName));
+    QString refusal;
+    if (!createContents(document, factory, contents, problems, losses, progress, &refusal)) {
+        *error = refusal.isEmpty()
+                ? tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName))
+                : tr("无法打开 %1：%2").arg(QDir::toNativeSeparators(fileName), refusal);
         return false;
     }
-    QStringList repeated;
-    contents->record.others = document.keepOthers(documentKeys(), &repeated);
+    contents->record.others = document.keepOthers(documentKeys());
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
     for (int i = 0; i < blocks.getSize(); ++i)
         contents->record.entryKinds.append(blocks.at(i).getKind());
@@ -256,23 +366,27 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, S
 
 bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory &factory,
                                   SContents *contents, QStringList *problems, QStringList *losses,
-                                  const FProgress &progress)
+                                  const FProgress &progress, QString *refusal)
 {
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
     const CRawJson wires = document.getValue(QStringLiteral("wires"));
+    if (!checkNames(document, tr("顶层对象"), refusal) || !checkWireNames(wires, refusal))
+        return false;
     const int total = blocks.getSize() + wires.getSize();
     QSet<QString> texts;
     for (int i = 0; i < blocks.getSize(); ++i) {
-        if (progress && !progress(i, total)) {
+        const QString origin = tr("功能块 %1").arg(i + 1);
+        QPointF position;
+        CRawJson record;
+        CBlock *block = nullptr;
+        if ((progress && !progress(i, total))
+            || !createBlock(blocks.at(i), origin, factory, &texts, &block, &position, &record,
+                            problems, losses, refusal)) {
             qDeleteAll(contents->blocks);
             *contents = SContents();
             return false;
         }
-        const QString origin = tr("功能块 %1").arg(i + 1);
-        QPointF position;
-        CRawJson record;
-        contents->blocks.append(createBlock(blocks.at(i), origin, factory, &texts, &position,
-                                            &record, problems, losses));
+        contents->blocks.append(block);
         contents->positions.append(position);
         contents->records.append(record);
     }
@@ -290,15 +404,18 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
     return true;
 }
 
-bool CDiagramFile::readDocument(const QString &fileName, CRawJson *document, QString *error)
+bool CDiagramFile::readDocument(const QString &fileName, CRawJson *document, CFileStamp *stamp,
+                                QString *error)
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
     QByteArray bytes;
     QString reason;
-    if (!CInputFile::read(fileName, &bytes, &reason, maxFileSize)) {
+    CInputFile::SStatus status;
+    if (!CInputFile::read(fileName, &bytes, &reason, maxFileSize, &status)) {
         *error = tr("无法读取 %1：%2").arg(shownName, CErrorWords::describeInputProblem(reason));
         return false;
     }
+    *stamp = CFileStamp(status, bytes);
     return parseDocument(bytes, shownName, document, error)
             && checkDocument(*document, shownName, error);
 }
@@ -307,9 +424,16 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
                                  CRawJson *document, QString *error, int keptDepth)
 {
     if (bytes.size() > maxFileSize) {
-        *error = tr("%1 有 %2 字节，超过上限 %3 字节")
-                         .arg(shownName, QString::number(bytes.size()),
-                              QString::number(maxFileSize));
+        // In MiB, as the open says it.
+        const double mebibyte = 1024 * 1024;
+        *error = tr("%1 有 %2 MiB，超过 %3 MiB 的上限")
+                         .arg(shownName, QString::number(bytes.size() / mebibyte, 'f', 1),
+                              QString::number(maxFileSize / (1024 * 1024)));
+        return false;
+    }
+    if (const char *encoding = findOtherEncoding(bytes)) {
+        *error = tr("%1 不是 UTF-8 编码的 JSON：它的编码是 %2；编辑器只读 UTF-8 的文件")
+                         .arg(shownName, tr(encoding));
         return false;
     }
     CRawJsonReader reader(bytes, readLimits);
@@ -331,9 +455,9 @@ bool CDiagramFile::parseDocument(const QByteArray &bytes, const QString &shownNa
                          .arg(shownName, QString::number(formatVersion));
         return false;
     }
-    // Compared as read: 1.5 and "1" are no version 1, and are shown as written.
-    double number = 0;
-    if (!version.toNumber(&number) || number != formatVersion) {
+    // Compared as written: 1.0, 1.00000000000000001 and "1" are no version 1, and are shown
+    // as written.
+    if (version.getText() != QByteArray::number(formatVersion)) {
         *error = tr("%1 的图格式版本为 %2；本编辑器读取版本 %3")
                          .arg(shownName, QString::fromUtf8(version.getText().left(100)),
                               QString::number(formatVersion));
@@ -357,16 +481,72 @@ bool CDiagramFile::checkDocument(const CRawJson &document, const QString &shownN
     return false;
 }
 
-CBlock *CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
-                                  const FBlockFactory &factory, QSet<QString> *texts,
-                                  QPointF *position, CRawJson *record, QStringList *problems,
-                                  QStringList *losses)
+bool CDiagramFile::checkNames(const CRawJson &object, const QString &where, QString *refusal)
+{
+    int first = 0;
+    int second = 0;
+    if (object.getKind() != CRawJson::KindObject || !object.findRepeatedName(&first, &second))
+        return true;
+    *refusal = tr("%1 中的键 \"%2\" 出现了两次（偏移 %3 和 %4），图的含义不明确")
+                       .arg(where,
+                            CPlaceholderBlock::getShownType(object.getMember(first).name),
+                            QString::number(object.getMember(first).key.getOffset()),
+                            QString::number(object.getMember(second).key.getOffset()));
+    return false;
+}
+
+bool CDiagramFile::checkWireNames(const CRawJson &wires, QString *refusal)
+{
+    for (int i = 0; i < wires.getSize(); ++i) {
+        const CRawJson wire = wires.at(i);
+        const QString origin = tr("连线 %1").arg(i + 1);
+        if (!checkNames(wire, origin, refusal))
+            return false;
+        for (const QString &end : {QStringLiteral("from"), QStringLiteral("to")}) {
+            if (!checkNames(wire.getValue(end), tr("%1 的 \"%2\"").arg(origin, end), refusal))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CDiagramFile::checkBlockNames(const CRawJson &entry, const QString &origin,
+                                   QString *refusal)
+{
+    return checkNames(entry, origin, refusal)
+            && checkNames(entry.getValue(QStringLiteral("properties")),
+                          tr("%1 的 \"properties\"").arg(origin), refusal)
+            && checkNames(entry.getValue(itemIndexesKey()),
+                          tr("%1 的 \"%2\"").arg(origin, itemIndexesKey()), refusal);
+}
+
+CRawJson CDiagramFile::keepBlockRecord(const CRawJson &entry, const QStringList &heldNames)
+{
+    const CRawJson properties = entry.getValue(QStringLiteral("properties"));
+    CRawJson nested = CRawJson::makeObject();
+    const CRawJson keptProperties = properties.getKind() == CRawJson::KindObject
+            ? properties.keepOthers(heldNames)
+            : CRawJson();
+    if (keptProperties.isValid())
+        nested.addMember(QStringLiteral("properties"), keptProperties);
+    const CRawJson indexes = entry.getValue(itemIndexesKey());
+    const CRawJson keptIndexes =
+            indexes.getKind() == CRawJson::KindObject ? indexes.keepOthers(heldNames) : CRawJson();
+    if (keptIndexes.isValid())
+        nested.addMember(itemIndexesKey(), keptIndexes);
+    return entry.keepOthers(blockKeys(), nested);
+}
+
+bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
+                               const FBlockFactory &factory, QSet<QString> *texts,
+                               CBlock **made, QPointF *position, CRawJson *record,
+                               QStringList *problems, QStringList *losses, QString *refusal)
 {
     if (entry.getKind() != CRawJson::KindObject) {
         const QString loss = tr("%1：已略去，它不是功能块").arg(origin);
         problems->append(loss);
         losses->append(loss);
-        return nullptr;
+        return true;
     }
     const CRawJson type = entry.getValue(QStringLiteral("type"));
     QString error;
@@ -377,32 +557,33 @@ CBlock *CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
         error = type.isValid() ? tr("其 \"type\" 不是文本") : tr("没有给出 \"type\"");
     // What saving would drop or change.
     QStringList lost;
+    QStringList heldNames;
     if (!block) {
         problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
         block = new CPlaceholderBlock(entry.detachMembers(), error);
+    } else if (!checkBlockNames(entry, origin, refusal)) {
+        delete block;
+        return false;
     } else {
         // The values go in before the block is shown, which then draws the result once.
-        lost = applyProperties(block, entry, origin, texts);
+        lost = applyProperties(block, entry, origin, texts, &heldNames);
     }
     const bool placeholder = qobject_cast<CPlaceholderBlock *>(block);
-    if (!readPosition(entry, position)) {
-        // A placeholder that is not moved keeps what it had.
-        (placeholder ? *problems : lost)
-                .append(tr("%1：没有位置（或位置不是数），放在左上角").arg(origin));
-    }
-    if (!placeholder) {
-        QStringList repeated;
-        *record = entry.keepOthers(blockKeys(), &repeated);
-        for (const QString &key : repeated)
-            lost.append(tr("%1：键“%2”出现了不止一次，只用了最后一次的值").arg(origin, key));
-    }
+    bool outOfRange = false;
+    // A placeholder that is not moved keeps what it had.
+    if (!readPosition(entry, position, &outOfRange))
+        (placeholder ? *problems : lost).append(describeUnplaced(entry, origin, outOfRange));
+    if (!placeholder)
+        *record = keepBlockRecord(entry, heldNames);
     problems->append(lost);
     losses->append(lost);
-    return block;
+    *made = block;
+    return true;
 }
 
 QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
-                                          const QString &origin, QSet<QString> *texts)
+                                          const QString &origin, QSet<QString> *texts,
+                                          QStringList *heldNames)
 {
     QStringList problems;
     const CRawJson properties = object.getValue(QStringLiteral("properties"));
@@ -415,16 +596,26 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
         QString text;
         QVariant value;
         QString error;
+        // A property's name is UTF-8 to Qt: a name that is not valid Unicode (a surrogate
+        // without its pair) would become another one, so it is kept as read instead.
+        const QByteArray utf8 = member.name.toUtf8();
+        if (QString::fromUtf8(utf8.constData(), utf8.size()) != member.name)
+            continue;
+        heldNames->append(member.name);
         if (!valueText(member.value, &text)) {
             problems.append(tr("%1：%2 不是单个值").arg(origin, member.name));
-        } else if (!CEdit(member.name, shareText(texts, text), QString())
-                            .convert(block, &value, &error)) {
-            // The host kit's own account of the value, which fbd-inspect gives too, as the detail.
-            problems.append(tr("%1：不能写入功能块（%2）").arg(origin, error));
-        } else {
-            state.addValue(member.name, value);
-            state.setItemIndex(member.name, indexes.getValue(member.name).toIndex());
+            continue;
         }
+        const CEdit edit(member.name, shareText(texts, text), QString());
+        CEdit::EProblem problem = CEdit::ProblemNone;
+        if (!edit.convert(block, &value, &error, &problem)) {
+            problems.append(tr("%1：不能写入功能块（%2）")
+                                    .arg(origin,
+                                         CErrorWords::describeEditProblem(edit, problem, block)));
+            continue;
+        }
+        state.addValue(member.name, value);
+        state.setItemIndex(member.name, indexes.getValue(member.name).toIndex());
     }
     QStringList missing;
     for (const QString &problem : state.apply(block, &missing))

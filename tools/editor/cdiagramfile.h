@@ -1,6 +1,7 @@
 #ifndef CDIAGRAMFILE_H
 #define CDIAGRAMFILE_H
 
+#include "cfilestamp.h"
 #include "crawjson.h"
 #include "cwire.h"
 
@@ -45,7 +46,7 @@ public:
     // What a diagram file holds before a diagram takes it: the blocks by their place in the
     // file, null where an entry was left out, their positions and the keys of their records
     // that the editor does not use, the wires, their ends naming blocks by place, and the rest
-    // of the file. Whoever takes the blocks deletes them.
+    // of the file, and the stamp of the file read. Whoever takes the blocks deletes them.
     struct SContents
     {
         QVector<CBlock *> blocks;
@@ -53,12 +54,28 @@ public:
         QVector<CRawJson> records;
         QVector<CWire> wires;
         SRecord record;
+        CFileStamp stamp;
     };
 
+    // What a save does when the file it replaces is the diagram's own and another program
+    // changed it since the diagram was opened or last saved.
+    enum EChanged { RefuseChanged, OverwriteChanged };
+
     // A diagram is opened, and saved, only within these.
-    static const qint64 maxFileSize = 64 * 1024 * 1024;
-    static const int maxBlocks = 100000;
-    static const int maxWires = 640000;
+    // The counts bound what the editor holds: 50,000 alarm splits with 32 outputs each take
+    // under 2 GB. The values and the bytes are what a save of that many of the largest blocks
+    // here and that many wires writes, in any language, with room to spare for what the file
+    // held besides, so that a diagram that opens can be saved again (tst_diagramfiles checks
+    // the sums).
+    static const int maxBlocks = 50000;
+    static const int maxWires = 320000;
+    static const int maxValues = 6000000;
+    static const int maxDepth = 64;
+    static const int maxStringBytes = 1024 * 1024;
+    static const qint64 maxFileSize = 192 * 1024 * 1024;
+    // How far from the origin a block may stand: the canvas scrolls through int steps, and
+    // at its largest zoom this reach stays within them.
+    static constexpr double maxCoordinate = 1e8;
 
     // Makes blocks through the plug-in of the catalog that offers the type.
     static FBlockFactory getFactory(const CPluginCatalog &catalog);
@@ -76,10 +93,17 @@ public:
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was. Refused before anything is written when the
-    // target is no regular file, or when the editor could not open what it would write.
-    static bool save(const QString &fileName, const CDiagram &diagram, QString *error);
+    // target is no regular file, when the editor could not open what it would write, or,
+    // unless changed says otherwise, when it is the diagram's file and no longer what the
+    // diagram was opened from or saved to. *written gets the stamp of the file saved.
+    static bool save(const QString &fileName, const CDiagram &diagram, QString *error,
+                     EChanged changed = RefuseChanged, CFileStamp *written = nullptr);
+    // Why saving to fileName would replace another program's change to the diagram's file,
+    // or an empty text when it would not.
+    static QString checkUnchanged(const QString &fileName, const CDiagram &diagram);
     // The same through a file the caller made; it is committed or discarded.
-    static bool save(QSaveFile *file, const CDiagram &diagram, QString *error);
+    static bool save(QSaveFile *file, const CDiagram &diagram, QString *error,
+                     CFileStamp *stamp = nullptr);
 
     // Opens what it can: false with *error when the file is no diagram at all; otherwise its
     // blocks, a block of a type that cannot be made held by a placeholder that keeps its
@@ -92,23 +116,41 @@ public:
                      const FProgress &progress = FProgress());
 
 private:
-    static bool readDocument(const QString &fileName, CRawJson *document, QString *error);
+    static bool readDocument(const QString &fileName, CRawJson *document, CFileStamp *stamp,
+                             QString *error);
     // keptDepth: as CRawJsonReader::read takes it.
     static bool parseDocument(const QByteArray &bytes, const QString &shownName, CRawJson *document,
                               QString *error, int keptDepth = INT_MAX);
     static bool checkDocument(const CRawJson &document, const QString &shownName, QString *error);
-    static bool writeFile(QSaveFile *file, const QByteArray &bytes, QString *error);
-    // False when progress cancels; the blocks made so far are gone then.
+    static bool writeFile(QSaveFile *file, const QByteArray &bytes, CInputFile::SStatus *status,
+                          QString *error);
+    // Why a save of needed bytes to fileName failed, in the editor's words where it can tell.
+    static QString describeWriteFailure(const QString &fileName, bool opened, qint64 needed,
+                                        const QString &systemReason);
+    // False when progress cancels, or with *refusal when the file is ambiguous; the blocks
+    // made so far are gone then.
     static bool createContents(const CRawJson &document, const FBlockFactory &factory,
                                SContents *contents, QStringList *problems, QStringList *losses,
-                               const FProgress &progress);
-    // texts: the texts of the values written so far, which equal values share.
-    static CBlock *createBlock(const CRawJson &entry, const QString &origin,
-                               const FBlockFactory &factory, QSet<QString> *texts,
-                               QPointF *position, CRawJson *record, QStringList *problems,
-                               QStringList *losses);
+                               const FProgress &progress, QString *refusal);
+    // False with *refusal when an object the editor reads (where) gives a name twice.
+    static bool checkNames(const CRawJson &object, const QString &where, QString *refusal);
+    static bool checkWireNames(const CRawJson &wires, QString *refusal);
+    // The objects of a block of a known type; those of a placeholder are kept as read.
+    static bool checkBlockNames(const CRawJson &entry, const QString &origin, QString *refusal);
+    // What a known block's entry holds that the editor does not write itself: its other keys,
+    // the properties and itemIndexes of names not among heldNames, and keys
+    // written with escapes.
+    static CRawJson keepBlockRecord(const CRawJson &entry, const QStringList &heldNames);
+    // texts: the texts of the values written so far, which equal values share. *made stays
+    // null for an entry that is no block; false with *refusal as for checkBlockNames.
+    static bool createBlock(const CRawJson &entry, const QString &origin,
+                            const FBlockFactory &factory, QSet<QString> *texts, CBlock **made,
+                            QPointF *position, CRawJson *record, QStringList *problems,
+                            QStringList *losses, QString *refusal);
+    // *heldNames gets the names of the properties the block was given to hold.
     static QStringList applyProperties(CBlock *block, const CRawJson &object,
-                                       const QString &origin, QSet<QString> *texts);
+                                       const QString &origin, QSet<QString> *texts,
+                                       QStringList *heldNames);
     // Writes the values of names the panel did not offer as the block's dynamic properties,
     // as a script made them.
     static QStringList keepDynamicProperties(CBlock *block, const CBlockState &state,

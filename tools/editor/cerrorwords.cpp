@@ -1,6 +1,9 @@
 #include "cerrorwords.h"
 
+#include "cplaceholderblock.h"
+
 #include <QtCore/QFileDevice>
+#include <QtCore/QMetaProperty>
 
 namespace {
 
@@ -75,6 +78,22 @@ QString withDetail(const char *words, const QString &detail)
 QString CErrorWords::describeFileError(const QFileDevice &file)
 {
     return withDetail(findWords(fileErrors, file.error()), file.errorString());
+}
+
+QString CErrorWords::describeEditProblem(const CEdit &edit, CEdit::EProblem problem,
+                                         const QObject *target)
+{
+    const QString name = CPlaceholderBlock::getShownType(edit.getName());
+    const QString text = CPlaceholderBlock::getShownType(edit.getText());
+    if (problem == CEdit::ProblemNul)
+        return tr("%1=%2 中有 NUL 字符").arg(name, text);
+    if (problem == CEdit::ProblemNotWritable)
+        return tr("属性 %1 不可写").arg(name);
+    const QMetaObject *metaObject = target->metaObject();
+    const int index = metaObject->indexOfProperty(edit.getName().toUtf8().constData());
+    const QString type = index < 0 ? QString()
+                                   : QString::fromLatin1(metaObject->property(index).typeName());
+    return tr("%1=%2：“%2”不能转换为属性 %1 的类型 %3").arg(name, text, type);
 }
 
 QString CErrorWords::describeInputProblem(const QString &reason)

@@ -12,6 +12,7 @@
 #include "cdiagramview.h"
 #include "cerrorwords.h"
 #include "cexportdialog.h"
+#include "cfilewatch.h"
 #include "cmoveblockscommand.h"
 #include "cnotificationlog.h"
 #include "cnotificationlogview.h"
@@ -38,6 +39,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QScopedValueRollback>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
@@ -168,6 +170,8 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
             &CMainWindow::offerReload);
 
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
+    connect(new CFileWatch(m_diagram, this), &CFileWatch::signalChangedOnDisk, this,
+            &CMainWindow::offerReload);
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
     connect(m_view, &QWidget::customContextMenuRequested, this, &CMainWindow::showContextMenu);
     connect(m_diagram, &CDiagram::signalBlockMessage, this, [this](int id, const QString &message) {
@@ -271,8 +275,13 @@ bool CMainWindow::saveDiagram(const QString &fileName)
 {
     if (!m_diagram->getLosses().isEmpty() && !confirmLosses())
         return false;
+    const QString change = CDiagramFile::checkUnchanged(fileName, *m_diagram);
+    bool savedAs = false;
+    if (!change.isEmpty() && !confirmOverwrite(change, &savedAs))
+        return savedAs;
     QString error;
-    if (!m_diagram->save(fileName, &error)) {
+    if (!m_diagram->save(fileName, &error, change.isEmpty() ? CDiagramFile::RefuseChanged
+                                                            : CDiagramFile::OverwriteChanged)) {
         showMessage(error);
         showReport(tr("未保存"), error, QString());
         return false;
@@ -1116,6 +1125,41 @@ bool CMainWindow::confirmReplace(const QString &fileName, const QString &title)
     nameButtons(&box);
     box.exec();
     return box.clickedButton() == replace;
+}
+
+bool CMainWindow::confirmOverwrite(const QString &reason, bool *saved)
+{
+    const QScopedValueRollback<bool> asking(m_askingAboutChange, true);
+    QMessageBox box(QMessageBox::Warning, tr("文件已被改动"), reason, QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("confirmOverwrite"));
+    box.setInformativeText(tr("保存会用本窗口中的图替换其他程序写入的内容。"));
+    QPushButton *overwrite = box.addButton(tr("覆盖(&O)"), QMessageBox::DestructiveRole);
+    QPushButton *elsewhere = box.addButton(tr("另存为(&A)..."), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    nameButtons(&box);
+    box.exec();
+    *saved = box.clickedButton() == elsewhere && saveAs();
+    return box.clickedButton() == overwrite;
+}
+
+void CMainWindow::offerReload(const QString &fileName)
+{
+    if (m_askingAboutChange)
+        return;
+    const QScopedValueRollback<bool> asking(m_askingAboutChange, true);
+    QMessageBox box(QMessageBox::Question, tr("文件已被改动"),
+                    tr("其他程序改动了 %1。要重新载入它吗？").arg(QDir::toNativeSeparators(fileName)),
+                    QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("offerReload"));
+    if (isModified())
+        box.setInformativeText(tr("重新载入将丢弃本窗口中未保存的修改。"));
+    QPushButton *reload = box.addButton(tr("重新载入(&R)"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    nameButtons(&box);
+    box.exec();
+    QStringList problems;
+    if (box.clickedButton() == reload)
+        openDiagram(fileName, &problems);
 }
 
 void CMainWindow::updateTitle()

@@ -124,6 +124,10 @@ private:
     bool confirmDiscard();
     bool confirmLosses();
     bool confirmReplace(const QString &fileName, const QString &title);
+    // For a save that would replace another program's change (reason): true to overwrite it;
+    // false after Save As or Cancel, *saved telling whether Save As saved.
+    bool confirmOverwrite(const QString &reason, bool *saved);
+    void offerReload(const QString &fileName);
     void openFromDialog();
     bool save();
     bool saveAs();
@@ -164,6 +168,9 @@ private:
     QList<int> m_dockWidths;
     bool m_movingSeparator;
     int m_progressDelay = 500;
+    // While the user is asked about a change on disk, whether to reload or to overwrite it,
+    // further changes ask nothing more.
+    bool m_askingAboutChange = false;
 };
 
 #endif // CMAINWINDOW_H

@@ -3,6 +3,7 @@
 #include "cchoiceeditor.h"
 #include "cnumbereditor.h"
 #include "cdiagram.h"
+#include "cerrorwords.h"
 #include "csetpropertycommand.h"
 
 #include <cblock.h>
@@ -243,8 +244,10 @@ void CPropertyPanel::writeText(const QString &name, const QString &text)
 {
     QVariant value;
     QString error;
-    if (getBlock() && !CEdit(name, text, QString()).convert(getBlock(), &value, &error)) {
-        showMessage(error);
+    const CEdit edit(name, text, QString());
+    CEdit::EProblem problem = CEdit::ProblemNone;
+    if (getBlock() && !edit.convert(getBlock(), &value, &error, &problem)) {
+        showMessage(CErrorWords::describeEditProblem(edit, problem, getBlock()));
         refresh();
         return;
     }

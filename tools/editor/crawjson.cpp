@@ -1,5 +1,6 @@
 #include "crawjson.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QLocale>
 
 #include <algorithm>
@@ -317,32 +318,70 @@ CRawJson CRawJson::detachMembers() const
     return copy;
 }
 
-CRawJson CRawJson::keepOthers(const QStringList &names, QStringList *repeated) const
+bool CRawJson::findRepeatedName(int *first, int *second) const
 {
-    // Most records hold the used names once each and nothing else.
-    bool onlyNames = m_children.size() <= names.size();
-    for (int i = 0; onlyNames && i < m_children.size(); ++i) {
-        const QString &name = m_children.at(i).name;
-        onlyNames = names.contains(name);
-        for (int j = 0; onlyNames && j < i; ++j)
-            onlyNames = m_children.at(j).name != name;
-    }
-    if (onlyNames)
-        return CRawJson();
-    CRawJson kept = makeObject();
-    QStringList seen;
-    for (const SMember &member : m_children) {
-        if (!names.contains(member.name)) {
-            kept.m_children.append({member.name, member.key.detached(), member.value.detached()});
-        } else if (seen.contains(member.name)) {
-            if (!repeated->contains(member.name))
-                repeated->append(member.name);
-        } else {
-            kept.m_children.append({member.name, member.key.detached(), CRawJson()});
-            seen.append(member.name);
+    // Small objects, nearly all of a diagram's, are compared name by name; a hostile object
+    // may hold a million members.
+    const int compared = 16;
+    for (int i = 1; i < m_children.size() && m_children.size() <= compared; ++i) {
+        for (int j = 0; j < i; ++j) {
+            if (m_children.at(j).name == m_children.at(i).name) {
+                *first = j;
+                *second = i;
+                return true;
+            }
         }
     }
-    return kept.getSize() > seen.size() ? kept : CRawJson();
+    if (m_children.size() <= compared)
+        return false;
+    QHash<QString, int> places;
+    places.reserve(m_children.size());
+    for (int i = 0; i < m_children.size(); ++i) {
+        const auto known = places.constFind(m_children.at(i).name);
+        if (known != places.constEnd()) {
+            *first = known.value();
+            *second = i;
+            return true;
+        }
+        places.insert(m_children.at(i).name, i);
+    }
+    return false;
+}
+
+bool CRawJson::hasEscape() const
+{
+    return m_hasText && memchr(m_source.constData() + m_begin, '\\', size_t(m_length));
+}
+
+bool CRawJson::holdsOnlyPlain(const QStringList &names) const
+{
+    if (m_children.size() > names.size())
+        return false;
+    for (int i = 0; i < m_children.size(); ++i) {
+        const SMember &member = m_children.at(i);
+        if (!names.contains(member.name) || member.key.hasEscape())
+            return false;
+        for (int j = 0; j < i; ++j) {
+            if (m_children.at(j).name == member.name)
+                return false;
+        }
+    }
+    return true;
+}
+
+CRawJson CRawJson::keepOthers(const QStringList &names, const CRawJson &nested) const
+{
+    // Most records hold the used names once each, plainly written, and nothing else.
+    if (nested.getSize() == 0 && holdsOnlyPlain(names))
+        return CRawJson();
+    CRawJson kept = makeObject();
+    kept.reserve(m_children.size());
+    for (const SMember &member : m_children) {
+        const bool used = names.contains(member.name);
+        kept.m_children.append({member.name, member.key.detached(),
+                                used ? nested.getValue(member.name) : member.value.detached()});
+    }
+    return kept;
 }
 
 CRawJson CRawJson::merge(const CRawJson &updates) const
@@ -350,10 +389,17 @@ CRawJson CRawJson::merge(const CRawJson &updates) const
     if (!isValid())
         return updates;
     CRawJson merged = makeObject();
+    merged.reserve(m_children.size());
     QStringList written;
     for (const SMember &member : m_children) {
         const CRawJson update = updates.getValue(member.name);
-        if (!update.isValid()) {
+        if (member.value.isNested()) {
+            const CRawJson inner
+                    = member.value.merge(update.getKind() == KindObject ? update : makeObject());
+            if (update.isValid() || inner.getSize() > 0)
+                merged.m_children.append({member.name, member.key, inner});
+            written.append(member.name);
+        } else if (!update.isValid()) {
             if (member.value.isValid())
                 merged.m_children.append(member);
         } else if (!written.contains(member.name)) {

@@ -48,6 +48,11 @@ public:
     const SMember &getMember(int index) const;
     // The last member of that name, as a JSON reader would take it; an invalid value if none.
     CRawJson getValue(const QString &name) const;
+    // Where a value or a member's key that was read begins in the text it was read from.
+    int getOffset() const { return m_begin; }
+    // False when no name of an object's members occurs twice; otherwise the places of the
+    // first name that does, at its first and its second occurrence.
+    bool findRepeatedName(int *first, int *second) const;
 
     void append(const CRawJson &value);
     void append(CRawJson &&value);
@@ -59,12 +64,15 @@ public:
     // An object of the same members, each held on its own as plain text.
     CRawJson detachMembers() const;
 
-    // An object's members whose names are not among names, held on their own, with an
-    // empty marker where each of the names stood; an invalid value when no other member is
-    // left. *repeated gets the names among names that occur more than once.
-    CRawJson keepOthers(const QStringList &names, QStringList *repeated) const;
+    // An object's members whose names are not among names, held on their own, with a marker
+    // where each of the names stood that keeps its key as written; a marker holds the member
+    // of that name in nested when nested has one (what an object the editor reads keeps of
+    // its own). An invalid value when nothing is left that the editor would not write itself:
+    // no other member, no name written with an escape, no nested value.
+    CRawJson keepOthers(const QStringList &names, const CRawJson &nested = CRawJson()) const;
     // This object's members in their order, each one that updates has taking its value from
-    // there (once, where it first stood), then the rest of updates; updates when this object
+    // there (once, where it first stood), a marker holding a nested object merged with the
+    // update of its name in the same way, then the rest of updates; updates when this object
     // is invalid.
     CRawJson merge(const CRawJson &updates) const;
 
@@ -74,6 +82,11 @@ private:
     friend class CRawJsonReader;
 
     void write(QByteArray *out, int depth) const;
+    // Whether the object's members are those names, once each, written without escapes.
+    bool holdsOnlyPlain(const QStringList &names) const;
+    // Whether a text that was read holds a backslash.
+    bool hasEscape() const;
+    bool isNested() const { return m_kind == KindObject && !m_hasText; }
 
     EKind m_kind;
     // Set for a value that was read or made of a single text: it is written as that text.

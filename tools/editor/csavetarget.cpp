@@ -5,6 +5,10 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #endif
 
 namespace {
@@ -44,6 +48,30 @@ bool CSaveTarget::resolve(const QString &fileName, QString *target, QString *rea
         return false;
     }
     *target = file.filePath();
+    return true;
+}
+
+bool CSaveTarget::keepOwnerAndMode(const QString &target, int descriptor, QString *reason)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(QFile::encodeName(target).constData(), &status) != 0)
+        return true;
+    // Only root may give a file away; a user may give it a group the user is in.
+    const bool grouped = ::fchown(descriptor, status.st_uid, status.st_gid) == 0
+            || ::fchown(descriptor, uid_t(-1), status.st_gid) == 0;
+    // The group's rights were meant for the file's own group, not for the user's. Set after
+    // the owner, since a change of owner may clear bits.
+    const mode_t mode = status.st_mode & (grouped ? 0777 : 0707);
+    if (::fchmod(descriptor, mode) != 0) {
+        *reason = tr("无法设置新文件的权限（%1）").arg(QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+#else
+    Q_UNUSED(target)
+    Q_UNUSED(descriptor)
+    Q_UNUSED(reason)
+#endif
     return true;
 }
 

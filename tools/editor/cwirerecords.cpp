@@ -26,6 +26,24 @@ CRawJson endObject(const CWire::SEnd &end, const QHash<int, int> &places)
     return object;
 }
 
+const QStringList &endKeys()
+{
+    static const QStringList keys{QStringLiteral("block"), QStringLiteral("port")};
+    return keys;
+}
+
+// What a wire's record and its ends hold that the editor does not write itself.
+CRawJson keepRecord(const CRawJson &entry)
+{
+    CRawJson nested = CRawJson::makeObject();
+    for (const QString &end : usedKeys()) {
+        const CRawJson kept = entry.getValue(end).keepOthers(endKeys());
+        if (kept.isValid())
+            nested.addMember(end, kept);
+    }
+    return entry.keepOthers(usedKeys(), nested);
+}
+
 // The end's block and port, or false when the record names none that the diagram holds.
 bool readEnd(const CRawJson &value, const QVector<CBlock *> &blocks, CWire::SEnd *end)
 {
@@ -93,8 +111,7 @@ bool CWireRecords::read(const CRawJson &records, const QVector<CBlock *> &blocks
                         tr("%1：已略去：%2").arg(origin(), CDiagram::getOccupiedReason(input)));
             }
         } else {
-            QStringList repeated;
-            wire.setRecord(entry.keepOthers(usedKeys(), &repeated));
+            wire.setRecord(keepRecord(entry));
             fed.insert(wire.getInputKey(), qMakePair(wires->size(), i));
             wires->append(wire);
         }

@@ -60,10 +60,16 @@ QString CEdit::describe() const
     return withOrigin(m_origin, m_name + QLatin1Char('=') + m_text);
 }
 
-bool CEdit::convert(const QObject *target, QVariant *value, QString *error) const
+bool CEdit::convert(const QObject *target, QVariant *value, QString *error,
+                    EProblem *problem) const
 {
-    if (!checkCharacters(error))
+    const auto fail = [problem](EProblem found) {
+        if (problem)
+            *problem = found;
         return false;
+    };
+    if (!checkCharacters(error))
+        return fail(ProblemNul);
     const QMetaObject *metaObject = target->metaObject();
     const int index = metaObject->indexOfProperty(m_name.toUtf8().constData());
     if (index < 0) {
@@ -73,12 +79,12 @@ bool CEdit::convert(const QObject *target, QVariant *value, QString *error) cons
     const QMetaProperty property = metaObject->property(index);
     if (!property.isWritable()) {
         *error = QStringLiteral("%1: property %2 cannot be written").arg(describe(), m_name);
-        return false;
+        return fail(ProblemNotWritable);
     }
     if (!CTextConversion::convert(m_text, property.userType(), value)) {
         *error = QStringLiteral("%1: \"%2\" does not convert to %3, the type of property %4")
                          .arg(describe(), m_text, QString::fromLatin1(property.typeName()), m_name);
-        return false;
+        return fail(ProblemNotConvertible);
     }
     return true;
 }

@@ -10,6 +10,9 @@ class QObject;
 class CEdit
 {
 public:
+    // Why convert refused, for a host that words the refusal in its own language.
+    enum EProblem { ProblemNone, ProblemNul, ProblemNotWritable, ProblemNotConvertible };
+
     CEdit();
     CEdit(const QString &name, const QString &text, const QString &origin);
 
@@ -24,8 +27,10 @@ public:
     QString describe() const;
 
     // The value as the panel writes it: converted exactly to the type of a declared property
-    // of target, and for any other name the text itself. Refuses a NUL as parse does.
-    bool convert(const QObject *target, QVariant *value, QString *error) const;
+    // of target, and for any other name the text itself. Refuses a NUL as parse does;
+    // *problem, when given, gets which refusal it was.
+    bool convert(const QObject *target, QVariant *value, QString *error,
+                 EProblem *problem = nullptr) const;
     // Whether the name is neither a declared property of target nor one of its dynamic ones,
     // so that writing it makes a new property.
     bool isNewProperty(const QObject *target) const;

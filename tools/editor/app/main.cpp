@@ -1,6 +1,7 @@
 // fbd-editor: a desktop host that places blocks of the plug-ins found, edits them in the
 // host's property panel and keeps them in diagram files.
 
+#include <cblockindex.h>
 #include <cblockitem.h>
 #include <cblockpalette.h>
 #include <cdiagram.h>
@@ -11,7 +12,6 @@
 #include <cdiagramview.h>
 #include <ceditorlanguage.h>
 #include <cmainwindow.h>
-#include <cplaceholderblock.h>
 
 #include <cblocktranslations.h>
 #include <ceditscript.h>
@@ -22,7 +22,6 @@
 #include <cplugincatalog.h>
 #include <cstandardoutput.h>
 #include <cterminaltext.h>
-#include <ctextconversion.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
@@ -30,8 +29,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
-
-#include <algorithm>
 
 namespace {
 
@@ -138,54 +135,6 @@ bool parseOptions(QCommandLineParser *parser, QString *error)
     return error->isEmpty();
 }
 
-QString describeKind(CRawJson::EKind kind)
-{
-    static const char *const names[]
-            = {"nothing", "null", "true or false", "a number", "a text", "a list", "an object"};
-    return QString::fromLatin1(names[kind]);
-}
-
-// Why the block cannot take a script, or an empty text when it can.
-QString checkScriptable(int index, const CBlock *block)
-{
-    const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(block);
-    if (!placeholder)
-        return QString();
-    const CRawJson type = placeholder->getRecord().getValue(QStringLiteral("type"));
-    if (type.getKind() != CRawJson::KindString)
-        return QStringLiteral("block %1 has no type given as a text, so no plug-in offers it")
-                .arg(index);
-    return QStringLiteral("block %1 is of type %2, which no plug-in offers")
-            .arg(QString::number(index), CPlaceholderBlock::getShownType(type.toString()));
-}
-
-// The diagram's block that --block-index names, counted from 0 among the entries of its
-// file's "blocks" list in file order; null with *error when there is none.
-CBlock *findIndexedBlock(const QCommandLineParser &parser, const CDiagram &diagram, QString *error)
-{
-    const QString text = parser.value(blockIndexOption);
-    const QVector<CRawJson::EKind> kinds = diagram.getFileRecord().entryKinds;
-    QVariant converted;
-    const bool number = CTextConversion::convert(text, QMetaType::Int, &converted);
-    const int index = converted.toInt();
-    if (!number) {
-        *error = QStringLiteral("--block-index %1: not a whole number").arg(text);
-    } else if (index < 0 || index >= kinds.size()) {
-        *error = QStringLiteral("--block-index %1: the diagram lists %2 entries under \"blocks\"")
-                         .arg(text, QString::number(kinds.size()));
-    } else if (kinds.at(index) != CRawJson::KindObject) {
-        *error = QStringLiteral("--block-index %1: entry %1 of the diagram is %2, not a block")
-                         .arg(QString::number(index), describeKind(kinds.at(index)));
-    } else {
-        // Every entry that is an object opened as a block, placed in file order.
-        const int place = int(std::count(kinds.begin(), kinds.begin() + index, CRawJson::KindObject));
-        CBlock *block = diagram.getBlock(diagram.getBlockIds().value(place, -1));
-        *error = block ? checkScriptable(index, block) : QStringLiteral("--block-index %1: no such block").arg(text);
-        return error->isEmpty() ? block : nullptr;
-    }
-    return nullptr;
-}
-
 int applyScript(const CHostStartup &startup, const QCommandLineParser &parser, CBlock *block)
 {
     CEditScript script;
@@ -219,7 +168,7 @@ int runScript(const CHostStartup &startup, const QCommandLineParser &parser,
     QString error;
     CBlock *block = nullptr;
     if (parser.isSet(blockIndexOption)) {
-        block = findIndexedBlock(parser, *window->getDiagram(), &error);
+        block = CBlockIndex::find(parser.value(blockIndexOption), *window->getDiagram(), &error);
     } else {
         const CBlockItem *item = window->placeBlockInView(blockType);
         block = item ? item->getBlock() : nullptr;
@@ -242,7 +191,7 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
     for (const QString &problem : problems)
         startup.printMessage(problem);
     if (parser.isSet(scriptOption)) {
-        CBlock *block = findIndexedBlock(parser, diagram, &error);
+        CBlock *block = CBlockIndex::find(parser.value(blockIndexOption), diagram, &error);
         const int status = block ? applyScript(startup, parser, block) : startup.fail(error);
         if (status != CHostStartup::ExitOk)
             return status;

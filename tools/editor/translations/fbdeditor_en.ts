@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>CBlockIndex</name>
+    <message>
+        <location filename="../cblockindex.cpp" line="17"/>
+        <source>--block-index %1：不是整数</source>
+        <translation>--block-index %1: not a whole number</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="19"/>
+        <source>--block-index %1：图的 &quot;blocks&quot; 列表只有 %2 项</source>
+        <translation>--block-index %1: the diagram lists %2 entries under &quot;blocks&quot;</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="22"/>
+        <source>--block-index %1：功能块 %2 是%3，不是功能块</source>
+        <translation>--block-index %1: block %2 is %3, not a block</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="30"/>
+        <source>--block-index %1：没有这个功能块</source>
+        <translation>--block-index %1: no such block</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="39"/>
+        <source>空</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="39"/>
+        <source>null</source>
+        <translation>null</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="39"/>
+        <source>真假值</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="39"/>
+        <source>数</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="40"/>
+        <source>文本</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="40"/>
+        <source>列表</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="40"/>
+        <source>对象</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="51"/>
+        <source>--block-index %1：功能块 %2 没有以文本给出的类型，没有插件提供它</source>
+        <translation>--block-index %1: block %2 has no type given as a text, so no plug-in offers it</translation>
+    </message>
+    <message>
+        <location filename="../cblockindex.cpp" line="53"/>
+        <source>--block-index %1：功能块 %2 的类型为“%3”，没有插件提供它</source>
+        <translation>--block-index %1: block %2 is of type &quot;%3&quot;, which no plug-in offers</translation>
+    </message>
+</context>
+<context>
     <name>CBlockState</name>
     <message>
         <location filename="../cblockstate.cpp" line="56"/>
@@ -52,7 +120,7 @@
         <translation>Shortest edits that fail the check: %1</translation>
     </message>
     <message>
-        <location filename="../ccheckresultdialog.cpp" line="73"/>
+        <location filename="../ccheckresultdialog.cpp" line="74"/>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
@@ -60,54 +128,64 @@
 <context>
     <name>CDiagram</name>
     <message>
-        <location filename="../cdiagram.cpp" line="31"/>
+        <location filename="../cdiagram.cpp" line="48"/>
         <source>%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口</source>
         <translation>%1 carries %2 and %3 carries %4: a wire joins ports of one data type</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="265"/>
+        <location filename="../cdiagram.cpp" line="284"/>
         <source>%1 和 %2 都是输出：连线从输出连到输入</source>
         <translation>%1 and %2 are both outputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="266"/>
+        <location filename="../cdiagram.cpp" line="285"/>
         <source>%1 和 %2 都是输入：连线从输出连到输入</source>
         <translation>%1 and %2 are both inputs: a wire runs from an output to an input</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="318"/>
+        <location filename="../cdiagram.cpp" line="338"/>
         <source>%1 已有连线：一个输入只接一条连线</source>
         <translation>%1 has a wire already: an input takes one</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="429"/>
-        <source>无法暂存图：%1</source>
-        <translation>Cannot keep the diagram aside: %1</translation>
-    </message>
-    <message>
-        <location filename="../cdiagram.cpp" line="445"/>
-        <source>%1；图保存在 %2</source>
-        <translation>%1; the diagram is kept in %2</translation>
-    </message>
-    <message>
-        <location filename="../cdiagram.cpp" line="292"/>
+        <location filename="../cdiagram.cpp" line="41"/>
         <source>%1 没有输出 %2</source>
         <translation>%1 has no output %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="293"/>
+        <location filename="../cdiagram.cpp" line="35"/>
+        <source>两端都是输出：%1 和 %2</source>
+        <translation>both ends are outputs: %1 and %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="39"/>
+        <source>两端都是输入：%1 和 %2</source>
+        <translation>both ends are inputs: %1 and %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="42"/>
         <source>%1 没有输入 %2</source>
         <translation>%1 has no input %2</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="359"/>
+        <location filename="../cdiagram.cpp" line="379"/>
         <source>已移除连线 %1</source>
         <translation>Wires removed: %1</translation>
     </message>
     <message>
-        <location filename="../cdiagram.cpp" line="359"/>
+        <location filename="../cdiagram.cpp" line="379"/>
         <source>；</source>
         <translation>; </translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="450"/>
+        <source>无法暂存图：%1</source>
+        <translation>Cannot keep the diagram aside: %1</translation>
+    </message>
+    <message>
+        <location filename="../cdiagram.cpp" line="466"/>
+        <source>%1；图保存在 %2</source>
+        <translation>%1; the diagram is kept in %2</translation>
     </message>
 </context>
 <context>
@@ -152,163 +230,236 @@
 <context>
     <name>CDiagramFile</name>
     <message>
-        <location filename="../cdiagramfile.cpp" line="140"/>
+        <location filename="../cdiagramfile.cpp" line="197"/>
         <source>没有插件提供功能块类型“%1”</source>
         <translation>No plug-in offers the block type &quot;%1&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="174"/>
+        <location filename="../cdiagramfile.cpp" line="231"/>
         <source>复制的功能块</source>
         <translation>the copied blocks</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="188"/>
-        <location filename="../cdiagramfile.cpp" line="234"/>
+        <location filename="../cdiagramfile.cpp" line="246"/>
+        <location filename="../cdiagramfile.cpp" line="303"/>
+        <location filename="../cdiagramfile.cpp" line="321"/>
         <source>无法写入 %1：%2</source>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="203"/>
+        <location filename="../cdiagramfile.cpp" line="252"/>
+        <source>未保存 %1：%2</source>
+        <translation>%1 was not saved: %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="265"/>
+        <source>其他程序在本图打开或上次保存之后改动了 %1</source>
+        <translation>another program changed %1 after this diagram was opened or last saved</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="278"/>
         <source>要保存的图</source>
         <translation>The diagram to be saved</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="206"/>
+        <location filename="../cdiagramfile.cpp" line="281"/>
         <source>未保存 %1，编辑器将无法再打开它：%2</source>
         <translation>Not saved to %1, since the editor could not open it again: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="226"/>
+        <location filename="../cdiagramfile.cpp" line="335"/>
         <source>文件夹 %1 不存在</source>
         <translation>the folder %1 does not exist</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="228"/>
+        <location filename="../cdiagramfile.cpp" line="337"/>
         <source>文件夹 %1 是只读的</source>
         <translation>the folder %1 is read-only</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="230"/>
+        <location filename="../cdiagramfile.cpp" line="339"/>
         <source>设备上没有足够的空间（需要 %1 字节，剩余 %2 字节）</source>
         <translation>not enough space left on the device (%1 bytes needed, %2 bytes left)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="246"/>
+        <location filename="../cdiagramfile.cpp" line="356"/>
         <source>已取消打开 %1</source>
         <translation>Opening %1 was cancelled</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="271"/>
+        <location filename="../cdiagramfile.cpp" line="357"/>
+        <source>无法打开 %1：%2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="373"/>
+        <source>顶层对象</source>
+        <translation>the top-level object</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="378"/>
         <source>功能块 %1</source>
         <translation>block %1</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="299"/>
+        <location filename="../cdiagramfile.cpp" line="415"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="310"/>
-        <source>%1 有 %2 字节，超过上限 %3 字节</source>
-        <translation>%1 has %2 bytes, more than the limit of %3 bytes</translation>
-    </message>
-    <message>
-        <location filename="../cdiagramfile.cpp" line="317"/>
+        <location filename="../cdiagramfile.cpp" line="441"/>
         <source>%1 超出了编辑器的上限：%2（偏移 %3）</source>
         <translation>%1 is beyond the editor&apos;s limits: %2 (offset %3)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="318"/>
+        <location filename="../cdiagramfile.cpp" line="442"/>
         <source>%1 不是有效的 JSON：%2（偏移 %3）</source>
         <translation>%1 is not valid JSON: %2 at offset %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="324"/>
+        <location filename="../cdiagramfile.cpp" line="448"/>
         <source>%1 不是图：需要 &quot;format&quot;: &quot;%2&quot; 和 &quot;blocks&quot; 列表</source>
         <translation>%1 is not a diagram: it needs &quot;format&quot;: &quot;%2&quot; and a &quot;blocks&quot; list</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="330"/>
+        <location filename="../cdiagramfile.cpp" line="454"/>
         <source>%1 没有给出图格式版本；本编辑器读取版本 %2</source>
         <translation>%1 gives no diagram format version; this editor reads version %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="337"/>
+        <location filename="../cdiagramfile.cpp" line="461"/>
         <source>%1 的图格式版本为 %2；本编辑器读取版本 %3</source>
         <translation>%1 has diagram format version %2; this editor reads version %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="350"/>
+        <location filename="../cdiagramfile.cpp" line="474"/>
         <source>%1 有 %2 个功能块，超过上限 %3 个</source>
         <translation>%1 has %2 blocks, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="353"/>
+        <location filename="../cdiagramfile.cpp" line="477"/>
         <source>%1 有 %2 条连线，超过上限 %3 条</source>
         <translation>%1 has %2 wires, more than the limit of %3</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="366"/>
+        <location filename="../cdiagramfile.cpp" line="546"/>
         <source>%1：已略去，它不是功能块</source>
         <translation>%1: left out, it is no block</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="377"/>
+        <location filename="../cdiagramfile.cpp" line="557"/>
         <source>其 &quot;type&quot; 不是文本</source>
         <translation>its &quot;type&quot; is not a text</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="377"/>
+        <location filename="../cdiagramfile.cpp" line="557"/>
         <source>没有给出 &quot;type&quot;</source>
         <translation>it gives no &quot;type&quot;</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="381"/>
+        <location filename="../cdiagramfile.cpp" line="562"/>
         <source>%1：%2；按读取时的原样保留</source>
         <translation>%1: %2; it is kept as it was read</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="391"/>
+        <location filename="../cdiagramfile.cpp" line="135"/>
         <source>%1：没有位置（或位置不是数），放在左上角</source>
         <translation>%1: no position (or one that is not numbers), placed at the top left</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="397"/>
-        <source>%1：键“%2”出现了不止一次，只用了最后一次的值</source>
-        <translation>%1: the key &quot;%2&quot; is given more than once; the last value is used</translation>
-    </message>
-    <message>
-        <location filename="../cdiagramfile.cpp" line="423"/>
+        <location filename="../cdiagramfile.cpp" line="612"/>
         <source>%1：不能写入功能块（%2）</source>
         <translation>%1: cannot be written to the block (%2)</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="431"/>
+        <location filename="../cdiagramfile.cpp" line="236"/>
+        <location filename="../cdiagramfile.cpp" line="622"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="449"/>
+        <location filename="../cdiagramfile.cpp" line="64"/>
+        <source>UTF-32（大端）</source>
+        <translation>UTF-32 (big-endian)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="65"/>
+        <source>UTF-32（小端）</source>
+        <translation>UTF-32 (little-endian)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="66"/>
+        <source>UTF-16（大端）</source>
+        <translation>UTF-16 (big-endian)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="67"/>
+        <source>UTF-16（小端）</source>
+        <translation>UTF-16 (little-endian)</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="69"/>
+        <source>带字节顺序标记的 UTF-8</source>
+        <translation>UTF-8 with a byte order mark</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="140"/>
+        <source>%1：位置（%2, %3）超出画布的范围（±%4），放在左上角</source>
+        <translation>%1: position (%2, %3) is beyond the canvas (±%4); placed at the top left</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="429"/>
+        <source>%1 有 %2 MiB，超过 %3 MiB 的上限</source>
+        <translation>%1 has %2 MiB, over the limit of %3 MiB</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="435"/>
+        <source>%1 不是 UTF-8 编码的 JSON：它的编码是 %2；编辑器只读 UTF-8 的文件</source>
+        <translation>%1 is no UTF-8 JSON: it is encoded in %2; the editor reads UTF-8 files only</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="490"/>
+        <source>%1 中的键 &quot;%2&quot; 出现了两次（偏移 %3 和 %4），图的含义不明确</source>
+        <translation>in %1 the key &quot;%2&quot; is given twice (offsets %3 and %4), so what the diagram means is unclear</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="502"/>
+        <source>连线 %1</source>
+        <translation>wire %1</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="506"/>
+        <location filename="../cdiagramfile.cpp" line="520"/>
+        <source>%1 的 &quot;%2&quot;</source>
+        <translation>&quot;%2&quot; of %1</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="518"/>
+        <source>%1 的 &quot;properties&quot;</source>
+        <translation>&quot;properties&quot; of %1</translation>
+    </message>
+    <message>
+        <location filename="../cdiagramfile.cpp" line="640"/>
         <source>%1：%2：功能块没有此属性</source>
         <translation>%1: %2: the block has no such property</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="452"/>
+        <location filename="../cdiagramfile.cpp" line="643"/>
         <source>%1：%2=%3：%4</source>
         <translation>%1: %2=%3: %4</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="462"/>
+        <location filename="../cdiagramfile.cpp" line="653"/>
         <source>%1：%2 的值“%3”不在功能块提供的选项中</source>
         <translation>%1: the value &quot;%3&quot; of %2 is not among the items the block offers</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="410"/>
+        <location filename="../cdiagramfile.cpp" line="591"/>
         <source>%1：其 &quot;properties&quot; 不是对象</source>
         <translation>%1: its &quot;properties&quot; are not an object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="419"/>
+        <location filename="../cdiagramfile.cpp" line="606"/>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
     </message>
@@ -332,138 +483,153 @@
 <context>
     <name>CErrorWords</name>
     <message>
-        <location filename="../cerrorwords.cpp" line="25"/>
+        <location filename="../cerrorwords.cpp" line="28"/>
         <source>读取出错</source>
         <translation>read error</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="26"/>
+        <location filename="../cerrorwords.cpp" line="29"/>
         <source>写入出错</source>
         <translation>write error</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="27"/>
+        <location filename="../cerrorwords.cpp" line="30"/>
         <source>严重错误</source>
         <translation>fatal error</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="28"/>
+        <location filename="../cerrorwords.cpp" line="31"/>
         <source>系统资源不足</source>
         <translation>out of system resources</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="29"/>
-        <location filename="../cerrorwords.cpp" line="88"/>
+        <location filename="../cerrorwords.cpp" line="32"/>
+        <location filename="../cerrorwords.cpp" line="107"/>
         <source>无法打开</source>
         <translation>cannot open</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="30"/>
+        <location filename="../cerrorwords.cpp" line="33"/>
         <source>操作已中止</source>
         <translation>aborted</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="31"/>
+        <location filename="../cerrorwords.cpp" line="34"/>
         <source>超时</source>
         <translation>timed out</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="32"/>
+        <location filename="../cerrorwords.cpp" line="35"/>
         <source>无法删除</source>
         <translation>cannot remove</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="33"/>
+        <location filename="../cerrorwords.cpp" line="36"/>
         <source>无法改名</source>
         <translation>cannot rename</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="34"/>
+        <location filename="../cerrorwords.cpp" line="37"/>
         <source>无法定位</source>
         <translation>cannot seek</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="35"/>
+        <location filename="../cerrorwords.cpp" line="38"/>
         <source>无法改变大小</source>
         <translation>cannot resize</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="36"/>
+        <location filename="../cerrorwords.cpp" line="39"/>
         <source>没有权限</source>
         <translation>no permission</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="37"/>
+        <location filename="../cerrorwords.cpp" line="40"/>
         <source>无法复制</source>
         <translation>cannot copy</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="47"/>
+        <location filename="../cerrorwords.cpp" line="50"/>
         <source>没有权限进入路径上的某个文件夹</source>
         <translation>no permission to search a folder on its path</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="49"/>
+        <location filename="../cerrorwords.cpp" line="52"/>
         <source>符号链接构成了循环</source>
         <translation>a loop of symbolic links</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="51"/>
+        <location filename="../cerrorwords.cpp" line="54"/>
         <source>路径中有一部分不是文件夹</source>
         <translation>a part of its path is not a folder</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="52"/>
+        <location filename="../cerrorwords.cpp" line="55"/>
         <source>文件名太长</source>
         <translation>its name is too long</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="54"/>
+        <location filename="../cerrorwords.cpp" line="57"/>
         <source>文件名不符合系统区域设置的编码</source>
         <translation>its name is not valid in the locale&apos;s encoding</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="56"/>
+        <location filename="../cerrorwords.cpp" line="59"/>
         <source>这是内核在 /proc 或 /sys 中的文件，不可读取</source>
         <translation>a file of the kernel&apos;s /proc or /sys, not one to read</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="58"/>
+        <location filename="../cerrorwords.cpp" line="61"/>
         <source>这是不会结束的特殊文件（它在等待更多数据）</source>
         <translation>a special file that does not end (it waits for more data)</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="64"/>
+        <location filename="../cerrorwords.cpp" line="67"/>
         <source>出错</source>
         <translation>failed</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="86"/>
+        <location filename="../cerrorwords.cpp" line="89"/>
+        <source>%1=%2 中有 NUL 字符</source>
+        <translation>%1=%2 holds a NUL character</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="91"/>
+        <source>属性 %1 不可写</source>
+        <translation>property %1 cannot be written</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="96"/>
+        <source>%1=%2：“%2”不能转换为属性 %1 的类型 %3</source>
+        <translation>%1=%2: &quot;%2&quot; does not convert to %3, the type of property %1</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="105"/>
         <source>超过 %1 MiB 的上限</source>
         <translation>larger than the limit of %1 MiB</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="41"/>
+        <location filename="../cerrorwords.cpp" line="44"/>
         <source>文件不存在</source>
         <translation>no such file</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="43"/>
+        <location filename="../cerrorwords.cpp" line="46"/>
         <source>这是文件夹，不是文件</source>
         <translation>a folder, not a file</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="44"/>
+        <location filename="../cerrorwords.cpp" line="47"/>
         <source>不是普通文件</source>
         <translation>not a regular file</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="45"/>
+        <location filename="../cerrorwords.cpp" line="48"/>
         <source>没有读取权限</source>
         <translation>no permission to read it</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="65"/>
+        <location filename="../cerrorwords.cpp" line="68"/>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -516,161 +682,207 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="827"/>
+        <location filename="../cmainwindow.cpp" line="843"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1013"/>
+        <location filename="../cmainwindow.cpp" line="1028"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1100"/>
+        <location filename="../cmainwindow.cpp" line="1048"/>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1054"/>
+        <source>未导出</source>
+        <translation>Not exported</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1057"/>
+        <source>已导出 %1</source>
+        <translation>Exported %1</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1065"/>
+        <source>插件已改变：%1；按 F5 重新加载</source>
+        <translation>Plug-in changed: %1; F5 reloads</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1065"/>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1094"/>
+        <source>未重新加载插件</source>
+        <translation>Plug-ins not reloaded</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1109"/>
+        <source>已重新加载插件；撤销历史已清空：其中的步骤属于重新加载前的功能块</source>
+        <translation>Plug-ins reloaded; the undo history was cleared: its steps belong to the blocks from before the reload</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1111"/>
+        <source>重新加载插件时有问题</source>
+        <translation>Problems reloading the plug-ins</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1111"/>
+        <source>有的插件或功能块未能照原样重新加载：</source>
+        <translation>Some plug-ins or blocks did not come back as they were:</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="1120"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1103"/>
+        <location filename="../cmainwindow.cpp" line="1123"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="78"/>
+        <location filename="../cmainwindow.cpp" line="80"/>
         <source>功能块图 (*.json);;所有文件 (*)</source>
         <translation>Diagrams (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="275"/>
+        <location filename="../cmainwindow.cpp" line="286"/>
         <source>未保存</source>
         <translation>Not saved</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="278"/>
+        <location filename="../cmainwindow.cpp" line="289"/>
         <source>已保存 %1</source>
         <translation>Saved %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="286"/>
+        <location filename="../cmainwindow.cpp" line="297"/>
         <source>正在打开 %1</source>
         <translation>Opening %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="105"/>
-        <location filename="../cmainwindow.cpp" line="286"/>
-        <location filename="../cmainwindow.cpp" line="700"/>
+        <location filename="../cmainwindow.cpp" line="107"/>
+        <location filename="../cmainwindow.cpp" line="297"/>
+        <location filename="../cmainwindow.cpp" line="717"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="315"/>
-        <location filename="../cmainwindow.cpp" line="831"/>
+        <location filename="../cmainwindow.cpp" line="326"/>
+        <location filename="../cmainwindow.cpp" line="847"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="395"/>
+        <location filename="../cmainwindow.cpp" line="408"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="380"/>
+        <location filename="../cmainwindow.cpp" line="393"/>
         <source>端口颜色按数据类型区分</source>
         <translation>Port colours by data type</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="385"/>
+        <location filename="../cmainwindow.cpp" line="398"/>
         <source>功能块</source>
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="408"/>
+        <location filename="../cmainwindow.cpp" line="421"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="510"/>
+        <location filename="../cmainwindow.cpp" line="528"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="511"/>
+        <location filename="../cmainwindow.cpp" line="529"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="513"/>
+        <location filename="../cmainwindow.cpp" line="531"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="515"/>
+        <location filename="../cmainwindow.cpp" line="533"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="103"/>
-        <location filename="../cmainwindow.cpp" line="519"/>
+        <location filename="../cmainwindow.cpp" line="105"/>
+        <location filename="../cmainwindow.cpp" line="537"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="102"/>
+        <location filename="../cmainwindow.cpp" line="104"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="104"/>
+        <location filename="../cmainwindow.cpp" line="106"/>
         <source>不保存(&amp;D)</source>
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="521"/>
+        <location filename="../cmainwindow.cpp" line="539"/>
+        <location filename="../cmainwindow.cpp" line="1137"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="530"/>
+        <location filename="../cmainwindow.cpp" line="548"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="537"/>
+        <location filename="../cmainwindow.cpp" line="555"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="578"/>
+        <location filename="../cmainwindow.cpp" line="596"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="578"/>
+        <location filename="../cmainwindow.cpp" line="596"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="543"/>
+        <location filename="../cmainwindow.cpp" line="561"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="174"/>
+        <location filename="../cmainwindow.cpp" line="178"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="414"/>
+        <location filename="../cmainwindow.cpp" line="427"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="428"/>
+        <location filename="../cmainwindow.cpp" line="441"/>
         <source>问题</source>
         <translation>Problems</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="437"/>
+        <location filename="../cmainwindow.cpp" line="450"/>
         <source>%n 个问题</source>
         <translation>
             <numerusform>%n problem</numerusform>
@@ -678,138 +890,138 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="446"/>
-        <source>通知记录</source>
-        <translation>Notification Log</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="524"/>
-        <source>导出(&amp;E)...</source>
-        <translation>&amp;Export...</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="527"/>
-        <source>重新加载插件(&amp;L)</source>
-        <translation>Re&amp;load Plug-ins</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="546"/>
+        <location filename="../cmainwindow.cpp" line="564"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="550"/>
+        <location filename="../cmainwindow.cpp" line="459"/>
+        <source>通知记录</source>
+        <translation>Notification Log</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="568"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="554"/>
+        <location filename="../cmainwindow.cpp" line="572"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="561"/>
+        <location filename="../cmainwindow.cpp" line="579"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="566"/>
+        <location filename="../cmainwindow.cpp" line="584"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="642"/>
+        <location filename="../cmainwindow.cpp" line="542"/>
+        <source>导出(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="545"/>
+        <source>重新加载插件(&amp;L)</source>
+        <translation>Re&amp;load Plug-ins</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="659"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="644"/>
+        <location filename="../cmainwindow.cpp" line="661"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="647"/>
+        <location filename="../cmainwindow.cpp" line="664"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="649"/>
+        <location filename="../cmainwindow.cpp" line="666"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="653"/>
+        <location filename="../cmainwindow.cpp" line="670"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="659"/>
+        <location filename="../cmainwindow.cpp" line="676"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="663"/>
-        <source>问题(&amp;P)</source>
-        <translation>&amp;Problems</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="668"/>
-        <source>通知记录(&amp;N)</source>
-        <translation>&amp;Notification Log</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="671"/>
-        <source>原始属性(&amp;R)</source>
-        <translation>&amp;Raw Properties</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="678"/>
-        <source>工具(&amp;T)</source>
-        <translation>&amp;Tools</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="679"/>
-        <source>检查插件(&amp;C)...</source>
-        <translation>&amp;Check Plug-in...</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="689"/>
-        <source>没有插件提供这个功能块</source>
-        <translation>No plug-in offers this block</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="689"/>
-        <source>请只选中一个功能块，再检查它的插件</source>
-        <translation>Select one block to check its plug-in</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="697"/>
-        <location filename="../cmainwindow.cpp" line="720"/>
-        <source>未检查插件</source>
-        <translation>Plug-in not checked</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="700"/>
-        <source>正在检查 %1</source>
-        <translation>Checking %1</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="718"/>
-        <source>已取消检查 %1</source>
-        <translation>Check of %1 cancelled</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="774"/>
+        <location filename="../cmainwindow.cpp" line="791"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="909"/>
+        <location filename="../cmainwindow.cpp" line="680"/>
+        <source>问题(&amp;P)</source>
+        <translation>&amp;Problems</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="685"/>
+        <source>通知记录(&amp;N)</source>
+        <translation>&amp;Notification Log</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="688"/>
+        <source>原始属性(&amp;R)</source>
+        <translation>&amp;Raw Properties</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="695"/>
+        <source>工具(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="696"/>
+        <source>检查插件(&amp;C)...</source>
+        <translation>&amp;Check Plug-in...</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="706"/>
+        <source>没有插件提供这个功能块</source>
+        <translation>No plug-in offers this block</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="706"/>
+        <source>请只选中一个功能块，再检查它的插件</source>
+        <translation>Select one block to check its plug-in</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="714"/>
+        <location filename="../cmainwindow.cpp" line="737"/>
+        <source>未检查插件</source>
+        <translation>Plug-in not checked</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="717"/>
+        <source>正在检查 %1</source>
+        <translation>Checking %1</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="735"/>
+        <source>已取消检查 %1</source>
+        <translation>Check of %1 cancelled</translation>
+    </message>
+    <message>
+        <location filename="../cmainwindow.cpp" line="925"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="912"/>
+        <location filename="../cmainwindow.cpp" line="928"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -817,12 +1029,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="921"/>
+        <location filename="../cmainwindow.cpp" line="937"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="924"/>
+        <location filename="../cmainwindow.cpp" line="940"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -830,102 +1042,88 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="925"/>
+        <location filename="../cmainwindow.cpp" line="941"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="925"/>
+        <location filename="../cmainwindow.cpp" line="941"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="955"/>
+        <location filename="../cmainwindow.cpp" line="971"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="955"/>
+        <location filename="../cmainwindow.cpp" line="971"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="965"/>
+        <location filename="../cmainwindow.cpp" line="981"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="966"/>
+        <location filename="../cmainwindow.cpp" line="982"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="981"/>
+        <location filename="../cmainwindow.cpp" line="996"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1004"/>
+        <location filename="../cmainwindow.cpp" line="1019"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1033"/>
-        <source>导出</source>
-        <translation>Export</translation>
+        <location filename="../cmainwindow.cpp" line="1133"/>
+        <location filename="../cmainwindow.cpp" line="1150"/>
+        <source>文件已被改动</source>
+        <translation>File Changed</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1039"/>
-        <source>未导出</source>
-        <translation>Not exported</translation>
+        <location filename="../cmainwindow.cpp" line="1135"/>
+        <source>保存会用本窗口中的图替换其他程序写入的内容。</source>
+        <translation>Saving replaces what the other program wrote with the diagram of this window.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1042"/>
-        <source>已导出 %1</source>
-        <translation>Exported %1</translation>
+        <location filename="../cmainwindow.cpp" line="1136"/>
+        <source>覆盖(&amp;O)</source>
+        <translation>&amp;Overwrite</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1050"/>
-        <source>插件已改变：%1；按 F5 重新加载</source>
-        <translation>Plug-in changed: %1; F5 reloads</translation>
+        <location filename="../cmainwindow.cpp" line="1151"/>
+        <source>其他程序改动了 %1。要重新载入它吗？</source>
+        <translation>Another program changed %1. Reload it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1050"/>
-        <source>、</source>
-        <translation>, </translation>
+        <location filename="../cmainwindow.cpp" line="1155"/>
+        <source>重新载入将丢弃本窗口中未保存的修改。</source>
+        <translation>Reloading discards the unsaved changes of this window.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1079"/>
-        <source>未重新加载插件</source>
-        <translation>Plug-ins not reloaded</translation>
+        <location filename="../cmainwindow.cpp" line="1156"/>
+        <source>重新载入(&amp;R)</source>
+        <translation>&amp;Reload</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1089"/>
-        <source>已重新加载插件；撤销历史已清空：其中的步骤属于重新加载前的功能块</source>
-        <translation>Plug-ins reloaded; the undo history was cleared: its steps belong to the blocks from before the reload</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="1091"/>
-        <source>重新加载插件时有问题</source>
-        <translation>Problems reloading the plug-ins</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="1091"/>
-        <source>有的插件或功能块未能照原样重新加载：</source>
-        <translation>Some plug-ins or blocks did not come back as they were:</translation>
-    </message>
-    <message>
-        <location filename="../cmainwindow.cpp" line="1113"/>
+        <location filename="../cmainwindow.cpp" line="1168"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="557"/>
+        <location filename="../cmainwindow.cpp" line="575"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="613"/>
+        <location filename="../cmainwindow.cpp" line="630"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
@@ -951,17 +1149,17 @@
         <translation>      removed %1</translation>
     </message>
     <message>
-        <location filename="../cnotificationlog.cpp" line="76"/>
+        <location filename="../cnotificationlog.cpp" line="80"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cnotificationlog.cpp" line="76"/>
+        <location filename="../cnotificationlog.cpp" line="80"/>
         <source>%1：撤销 %2</source>
         <translation>%1: undo %2</translation>
     </message>
     <message>
-        <location filename="../cnotificationlog.cpp" line="77"/>
+        <location filename="../cnotificationlog.cpp" line="81"/>
         <source>%1：重做 %2</source>
         <translation>%1: redo %2</translation>
     </message>
@@ -1062,12 +1260,12 @@
 <context>
     <name>CPropertyPanel</name>
     <message>
-        <location filename="../cpropertypanel.cpp" line="71"/>
+        <location filename="../cpropertypanel.cpp" line="72"/>
         <source>功能块的配置检查</source>
         <translation>The block&apos;s configuration check</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cpropertypanel.cpp" line="169"/>
+        <location filename="../cpropertypanel.cpp" line="170"/>
         <source>已选择 %n 个功能块</source>
         <translation>
             <numerusform>%n block selected</numerusform>
@@ -1075,12 +1273,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cpropertypanel.cpp" line="171"/>
+        <location filename="../cpropertypanel.cpp" line="172"/>
         <source>未选择功能块</source>
         <translation>No block selected</translation>
     </message>
     <message>
-        <location filename="../cpropertypanel.cpp" line="72"/>
+        <location filename="../cpropertypanel.cpp" line="73"/>
         <source>上一次编辑：功能块的拒绝，或它移除的连线</source>
         <translation>The last edit: the block&apos;s refusal, or the wires it removed</translation>
     </message>
@@ -1224,37 +1422,42 @@
 <context>
     <name>CSaveTarget</name>
     <message>
-        <location filename="../csavetarget.cpp" line="33"/>
+        <location filename="../csavetarget.cpp" line="37"/>
         <source>它是符号链接，但没有通向现有的文件（链接断开或成环）</source>
         <translation>it is a symbolic link that leads to no existing file (broken, or in a loop)</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="39"/>
+        <location filename="../csavetarget.cpp" line="43"/>
         <source>它是文件夹，不是文件</source>
         <translation>it is a folder, not a file</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="57"/>
+        <location filename="../csavetarget.cpp" line="67"/>
+        <source>无法设置新文件的权限（%1）</source>
+        <translation>cannot set the permissions of the new file (%1)</translation>
+    </message>
+    <message>
+        <location filename="../csavetarget.cpp" line="85"/>
         <source>它是字符设备，不是普通文件</source>
         <translation>it is a character device, not a regular file</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="58"/>
+        <location filename="../csavetarget.cpp" line="86"/>
         <source>它是块设备，不是普通文件</source>
         <translation>it is a block device, not a regular file</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="59"/>
+        <location filename="../csavetarget.cpp" line="87"/>
         <source>它是命名管道（FIFO），不是普通文件</source>
         <translation>it is a named pipe (FIFO), not a regular file</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="60"/>
+        <location filename="../csavetarget.cpp" line="88"/>
         <source>它是套接字，不是普通文件</source>
         <translation>it is a socket, not a regular file</translation>
     </message>
     <message>
-        <location filename="../csavetarget.cpp" line="71"/>
+        <location filename="../csavetarget.cpp" line="99"/>
         <source>它不是普通文件</source>
         <translation>it is not a regular file</translation>
     </message>
@@ -1270,28 +1473,28 @@
 <context>
     <name>CWireRecords</name>
     <message>
-        <location filename="../cwirerecords.cpp" line="64"/>
+        <location filename="../cwirerecords.cpp" line="82"/>
         <source>&quot;wires&quot; 不是列表，已略去</source>
         <translation>the &quot;wires&quot; are not a list and are left out</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="72"/>
+        <location filename="../cwirerecords.cpp" line="90"/>
         <source>连线 %1</source>
         <translation>wire %1</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="81"/>
+        <location filename="../cwirerecords.cpp" line="99"/>
         <source>%1：已略去，它的两端没有都指明图中的功能块和端口</source>
         <translation>%1: left out, it does not name a block and port of the diagram at both ends</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="84"/>
-        <location filename="../cwirerecords.cpp" line="93"/>
+        <location filename="../cwirerecords.cpp" line="102"/>
+        <location filename="../cwirerecords.cpp" line="111"/>
         <source>%1：已略去：%2</source>
         <translation>%1: left out: %2</translation>
     </message>
     <message>
-        <location filename="../cwirerecords.cpp" line="88"/>
+        <location filename="../cwirerecords.cpp" line="106"/>
         <source>%1：已略去：与连线 %2 重复</source>
         <translation>%1: left out: it repeats wire %2</translation>
     </message>

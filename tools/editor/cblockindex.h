@@ -1,0 +1,29 @@
+#ifndef CBLOCKINDEX_H
+#define CBLOCKINDEX_H
+
+#include "crawjson.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QString>
+
+class CBlock;
+class CDiagram;
+
+// The block of a diagram that a command line names by its place among the entries of the
+// file's "blocks" list, counted from 0 in file order, whatever the entries are. Refusals name
+// the entry as the problems of the file's open name it, from 1 ("功能块 3").
+class CBlockIndex
+{
+    Q_DECLARE_TR_FUNCTIONS(CBlockIndex)
+
+public:
+    // The block that text names, or null with *error when there is none that takes edits.
+    static CBlock *find(const QString &text, const CDiagram &diagram, QString *error);
+
+private:
+    static QString describeKind(CRawJson::EKind kind);
+    // Why the block cannot take edits, or an empty text when it can.
+    static QString checkEditable(const QString &text, int index, const CBlock *block);
+};
+
+#endif // CBLOCKINDEX_H
