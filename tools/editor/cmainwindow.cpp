@@ -167,11 +167,11 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
     for (CBlockPlugin *plugin : m_catalog.getPlugins())
         pluginFiles.append(plugin->getFileName());
     connect(new CPluginWatcher(pluginFiles, this), &CPluginWatcher::signalChanged, this,
-            &CMainWindow::offerReload);
+            &CMainWindow::offerPluginReload);
 
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
     connect(new CFileWatch(m_diagram, this), &CFileWatch::signalChangedOnDisk, this,
-            &CMainWindow::offerReload);
+            &CMainWindow::offerFileReload);
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
     connect(m_view, &QWidget::customContextMenuRequested, this, &CMainWindow::showContextMenu);
     connect(m_diagram, &CDiagram::signalBlockMessage, this, [this](int id, const QString &message) {
@@ -1057,7 +1057,7 @@ void CMainWindow::exportDiagram()
     showMessage(tr("已导出 %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
-void CMainWindow::offerReload(const QStringList &files)
+void CMainWindow::offerPluginReload(const QStringList &files)
 {
     QStringList names;
     for (const QString &file : files)
@@ -1142,7 +1142,7 @@ bool CMainWindow::confirmOverwrite(const QString &reason, bool *saved)
     return box.clickedButton() == overwrite;
 }
 
-void CMainWindow::offerReload(const QString &fileName)
+void CMainWindow::offerFileReload(const QString &fileName)
 {
     if (m_askingAboutChange)
         return;

@@ -127,7 +127,7 @@ private:
     // For a save that would replace another program's change (reason): true to overwrite it;
     // false after Save As or Cancel, *saved telling whether Save As saved.
     bool confirmOverwrite(const QString &reason, bool *saved);
-    void offerReload(const QString &fileName);
+    void offerFileReload(const QString &fileName);
     void openFromDialog();
     bool save();
     bool saveAs();
@@ -135,7 +135,7 @@ private:
     // Every block made anew from the plug-ins' files as they are now, the view and the
     // selection kept.
     void reloadPlugins();
-    void offerReload(const QStringList &files);
+    void offerPluginReload(const QStringList &files);
     void updateTitle();
 
     CPluginCatalog &m_catalog;
