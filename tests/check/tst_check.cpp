@@ -22,7 +22,8 @@ private slots:
     void duplicateTypes();
     void hostilePlugins_data();
     void hostilePlugins();
-    void tablesOutsideFile();
+    void doctoredElf_data();
+    void doctoredElf();
     void monkeyShrinks_data();
     void monkeyShrinks();
     void monkeyHangs();
@@ -98,18 +99,22 @@ void tst_Check::rules_data()
     QTest::newRow("module") << QStringLiteral(ALARMSPLIT_PLUGIN_PATH) << 10000 << QStringList();
     QTest::newRow("sound fixture") << fixture("sound") << 1000 << QStringList();
     const char *const faults[]
-            = {"record-keys", "record-iid",   "record-version",  "instance", "constructor",
-               "type-name",   "display-name", "error-info",      "icon",     "port-names",
-               "edit-types",  "choice-items", "property-labels", "monkey"};
+            = {"record-keys",     "record-iid",  "record-version", "record-exports", "instance",
+               "record-class",    "constructor", "type-name",      "display-name",   "show-name",
+               "error-info",      "icon",        "port-names",     "edit-types",     "choice-items",
+               "property-labels", "monkey"};
     for (const char *fault : faults)
         QTest::newRow(fault) << fixture(fault) << 300 << QStringList{QLatin1String(fault)};
     QTest::newRow("crash") << fixture("crash") << 300 << QStringList{QStringLiteral("monkey")};
+    QTest::newRow("icon without sizes")
+            << fixture("icon-sizes") << 300 << QStringList{QStringLiteral("icon")};
 #ifdef Q_OF_ELF
-    // Exports are read from ELF files only.
-    QTest::newRow("record-exports")
-            << fixture("record-exports") << 300 << QStringList{QStringLiteral("record-exports")};
+    // The Qt release a file needs is read from its ELF symbol versions.
+    QTest::newRow("record of an older Qt than the file needs")
+            << fixture("record-older-qt") << 300 << QStringList{QStringLiteral("record-version")};
 #else
-    QTest::newRow("record-exports") << fixture("record-exports") << 300 << QStringList();
+    QTest::newRow("record of an older Qt than the file needs")
+            << fixture("record-older-qt") << 300 << QStringList();
 #endif
 #ifdef Q_OS_WIN
     // Qt compares the debug flag only where it comes in separate debug and release builds.
@@ -264,66 +269,151 @@ void tst_Check::hostilePlugins()
     QCOMPARE(exitCode, rule.isEmpty() ? 0 : 1);
 }
 
-// A dynamic symbol table said to lie beyond the end of the file, where its end wraps around
-// to the start, is named as such, not read as no exports.
-void tst_Check::tablesOutsideFile()
+namespace {
+
+// The little-endian numbers of an ELF file being doctored.
+struct SElfBytes
 {
-    QFile sound(fixture("sound"));
-    QVERIFY(sound.open(QIODevice::ReadOnly));
-    QByteArray bytes = sound.readAll();
-    if (!bytes.startsWith("\x7f"
-                          "ELF\x02\x01"))
-        QSKIP("a 64-bit little-endian ELF file is doctored here");
-    const auto read = [&bytes](int at, int size) {
+    QByteArray bytes;
+
+    quint64 read(int at, int size) const
+    {
         quint64 value = 0;
         for (int i = size - 1; i >= 0; --i)
             value = (value << 8) | uchar(bytes.at(at + i));
         return value;
-    };
-    const auto write = [&bytes](int at, quint64 value) {
-        for (int i = 0; i < 8; ++i)
-            bytes[at + i] = char((value >> (8 * i)) & 0xff);
-    };
-    const int table = int(read(0x28, 8)), entrySize = int(read(0x3a, 2));
-    bool doctored = false;
-    for (int i = 0; i < int(read(0x3c, 2)); ++i) {
-        const int section = table + i * entrySize;
-        if (read(section + 4, 4) != 11)
-            continue;
-        write(section + 0x18, ~quint64(0) - 0xfff);
-        write(section + 0x20, 0x2000);
-        doctored = true;
     }
-    QVERIFY(doctored);
-    QFile copy(m_dir.filePath(QStringLiteral("libbroken-outside.so")));
+
+    void write(int at, int size, quint64 value)
+    {
+        for (int i = 0; i < size; ++i)
+            bytes[at + i] = char((value >> (8 * i)) & 0xff);
+    }
+
+    int getSection(int index) const { return int(read(0x28, 8)) + index * int(read(0x3a, 2)); }
+    int getSectionCount() const { return int(read(0x3c, 2)); }
+
+    int findDynamicSymbols() const
+    {
+        for (int i = 0; i < getSectionCount(); ++i) {
+            if (read(getSection(i) + 4, 4) == 11)
+                return i;
+        }
+        return -1;
+    }
+};
+
+// The dynamic symbol table's section said to lie beyond the end of the file, where its end
+// wraps around to the start.
+void placeOutside(SElfBytes *elf)
+{
+    const int section = elf->getSection(elf->findDynamicSymbols());
+    elf->write(section + 0x18, 8, ~quint64(0) - 0xfff);
+    elf->write(section + 0x20, 8, 0x2000);
+}
+
+// A new section table of thousands of sections named .dynsym, each covering the whole file
+// with entries of one byte, before the real ones: read on trust, their work would grow with
+// the square of the file.
+void addSymbolSections(SElfBytes *elf)
+{
+    const int extra = 5000, entrySize = 64;
+    const QByteArray dynamicSymbols
+            = elf->bytes.mid(elf->getSection(elf->findDynamicSymbols()), entrySize);
+    const QByteArray original
+            = elf->bytes.mid(elf->getSection(0), elf->getSectionCount() * entrySize);
+    const int table = elf->bytes.size();
+    elf->bytes += dynamicSymbols.repeated(extra) + original;
+    for (int i = 0; i < extra; ++i) {
+        elf->write(table + i * entrySize + 0x18, 8, 0);
+        elf->write(table + i * entrySize + 0x20, 8, quint64(table));
+        elf->write(table + i * entrySize + 0x38, 8, 1);
+    }
+    elf->write(0x3e, 2, elf->read(0x3e, 2) + extra);
+    elf->write(0x3c, 2, elf->getSectionCount() + extra);
+    elf->write(0x28, 8, quint64(table));
+}
+
+} // namespace
+
+void tst_Check::doctoredElf_data()
+{
+    QTest::addColumn<void *>("doctor");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("symbol table outside the file")
+            << reinterpret_cast<void *>(&placeOutside)
+            << QStringLiteral("the section or symbol tables lie outside the file");
+    QTest::newRow("thousands of symbol tables")
+            << reinterpret_cast<void *>(&addSymbolSections)
+            << QStringLiteral("the dynamic symbol table's entry size is 1, not 24");
+}
+
+// A sound plug-in's file doctored: record-exports names what is wrong, and reads no table
+// it cannot trust.
+void tst_Check::doctoredElf()
+{
+    QFETCH(void *, doctor);
+    QFETCH(QString, detail);
+
+    QFile sound(fixture("sound"));
+    QVERIFY(sound.open(QIODevice::ReadOnly));
+    SElfBytes elf{sound.readAll()};
+    if (!elf.bytes.startsWith("\x7f"
+                              "ELF\x02\x01"))
+        QSKIP("a 64-bit little-endian ELF file is doctored here");
+    QVERIFY(elf.findDynamicSymbols() >= 0);
+    reinterpret_cast<void (*)(SElfBytes *)>(doctor)(&elf);
+    QFile copy(m_dir.filePath(QStringLiteral("libbroken-doctored-%1.so")
+                                      .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                   .replace(QLatin1Char(' '), QLatin1Char('-')))));
     QVERIFY(copy.open(QIODevice::WriteOnly));
-    QCOMPARE(copy.write(bytes), qint64(bytes.size()));
+    QCOMPARE(copy.write(elf.bytes), qint64(elf.bytes.size()));
     copy.close();
     int exitCode = -1;
     const QJsonObject report = runJson({QStringLiteral("--plugin"), copy.fileName()}, &exitCode);
-    const QJsonObject exports
-            = findRule(plugins(report).at(0).toObject(), QStringLiteral("record-exports"));
-    QCOMPARE(exports.value(QLatin1String("detail")).toString(),
-             QStringLiteral("the section or symbol tables lie outside the file"));
+    const QJsonObject verdict = plugins(report).at(0).toObject();
+    QCOMPARE(failedRules(verdict), QStringList{QStringLiteral("record-exports")});
+    QCOMPARE(findRule(verdict, QStringLiteral("record-exports"))
+                     .value(QLatin1String("detail"))
+                     .toString(),
+             detail);
     QCOMPARE(exitCode, 1);
 }
 
 void tst_Check::monkeyShrinks_data()
 {
     QTest::addColumn<QString>("plugin");
-    QTest::addColumn<bool>("crashes");
+    QTest::addColumn<QString>("failure"); // empty for a crash
 
-    QTest::newRow("structure") << fixture("monkey") << false;
-    QTest::newRow("crash") << fixture("crash") << true;
+    QTest::newRow("structure") << fixture("monkey")
+                               << QStringLiteral("port-names: two output ports are named \"O1\"");
+    QTest::newRow("crash") << fixture("crash") << QString();
+    QTest::newRow("null error text once configured")
+            << fixture("error-info-edit") << QStringLiteral("error-info: getErrorInfo() is a null");
+    QTest::newRow("port added without signalPortSizeChanged")
+            << fixture("port-size-notice")
+            << QStringLiteral("port-notifications: Count=-%1: added output \"O2\" without "
+                              "signalPortSizeChanged");
+    QTest::newRow("port relabelled without signalPortChanged")
+            << fixture("port-change-notice")
+            << QStringLiteral("port-notifications: Count=-%1: relabelled output \"O1\" from \"\" "
+                              "to \"changed\" without signalPortChanged after signalPortRemoved");
+    QTest::newRow("port retyped, signalPortRemoved after signalPortChanged")
+            << fixture("port-removed-notice")
+            << QStringLiteral("port-notifications: Count=-%1: retyped output \"O1\" from "
+                              "PortDataEnable to PortDataText without signalPortChanged after "
+                              "signalPortRemoved");
 }
 
 // The fixtures' faults need a negative Count while Mode is "c": the monkey finds them among
-// other edits and keeps just those two, which replay through fbd-inspect's own edits. The
-// crash ends only a child process, not the check.
+// other edits, names the edit and the rule it broke, and keeps just those two edits, which
+// replay through fbd-inspect's own edits. The crash ends only a child process, not the check.
 void tst_Check::monkeyShrinks()
 {
     QFETCH(QString, plugin);
-    QFETCH(bool, crashes);
+    QFETCH(QString, failure);
+    const bool crashes = failure.isEmpty();
 
     const QStringList arguments{QStringLiteral("--plugin"), plugin,
                                 QStringLiteral("--monkey"), QStringLiteral("500"),
@@ -351,6 +441,12 @@ void tst_Check::monkeyShrinks()
                                    .toString();
     QVERIFY2(detail.contains(QLatin1String("seed 3")), qPrintable(detail));
     QCOMPARE(detail.contains(QLatin1String("the block ended the process: ")), crashes);
+    if (!crashes) {
+        const QString expected = failure.contains(QLatin1String("%1"))
+                ? failure.arg(count.first().mid(7))
+                : failure;
+        QVERIFY2(detail.contains(QLatin1String("seed 3: ") + expected), qPrintable(detail));
+    }
 
     const CInspectResult replay
             = runInspect(QStringList{QStringLiteral("--plugin"), plugin} + sequence);
@@ -363,7 +459,8 @@ void tst_Check::monkeyShrinks()
 #endif
     } else {
         QCOMPARE(replay.exitCode, 0);
-        QCOMPARE(replay.out.count(QRegularExpression(QStringLiteral("\\bO1\\b"))), 2);
+        if (failure.startsWith(QLatin1String("port-names")))
+            QCOMPARE(replay.out.count(QRegularExpression(QStringLiteral("\\bO1\\b"))), 2);
     }
 }
 
@@ -429,7 +526,7 @@ void tst_Check::text()
     QVERIFY(result.out.contains(
             QStringLiteral("  skipped         monkey           no edits asked for\n")));
     QVERIFY(result.out.endsWith(
-            QStringLiteral("  13 passed, 1 failed, 1 not applicable, 1 skipped\n\n"
+            QStringLiteral("  15 passed, 1 failed, 1 not applicable, 1 skipped\n\n"
                            "1 plug-in checked: 0 passed, 1 failed\n")));
 }
 

@@ -361,13 +361,21 @@ void tst_Inspect::paths_data()
             << QStringList()
             << QStringLiteral("fbd-inspect: @tmp/loop-a: a loop of symbolic links\n");
 #endif
-    // NUL, ESC, a C1 control and a lone surrogate from the block, shown escaped.
+    // NUL, ESC, a C1 control, a lone surrogate, a right-to-left override, an isolate, a
+    // zero-width space, a line separator and a byte order mark from the block, shown escaped.
+    const QString hostileText
+            = QStringLiteral("\\u0000\\u001b[2J\\u009b\\ud800\\u202e\\u2066\\u200b\\u2028\\ufeff");
     QTest::newRow("control characters")
             << QStringList{QStringLiteral("--plugin"), QStringLiteral(CONTROL_TEXT_PLUGIN_PATH)}
             << 0
-            << QStringList{QStringLiteral(
-                                   "  display name  Fixture\\u0000\\u001b[2J\\u009b\\ud800\n"),
-                           QStringLiteral("Note = \"x\\u0000\\u001b[2J\\u009b\\ud800\"  [text]\n")}
+            << QStringList{QStringLiteral("  display name  Fixture%1\n").arg(hostileText),
+                           QStringLiteral("  _ShowName     \"Fixture%1\"\n").arg(hostileText),
+                           QStringLiteral("Note = \"x%1\"  [text]\n").arg(hostileText)}
+            << QString();
+    QTest::newRow("null error text")
+            << QStringList{QStringLiteral("--plugin"), QStringLiteral(NULL_ERROR_PLUGIN_PATH)} << 0
+            << QStringList{QStringLiteral("Configuration check\n  getErrorInfo() is a null "
+                                          "string; a block without errors gives \"\"\n")}
             << QString();
     QTest::newRow("unknown language")
             << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")} << 2 << QStringList()

@@ -5,6 +5,7 @@
 #include "cconformancerules.h"
 #include "ceditjournal.h"
 #include "ceditshrinker.h"
+#include "cportnotificationcheck.h"
 #include "cpropertypanelmodel.h"
 #include "cpropertywriter.h"
 #include "crandomedits.h"
@@ -57,10 +58,11 @@ CRuleResult CMonkey::run(int editCount)
                                                .arg(QString::number(i + 1),
                                                     QString::number(editCount),
                                                     m_journal->errorString()));
-        if (!write(block.get(), edit, &subject))
+        bool converted = false;
+        const CRuleResult failure = apply(block.get(), edit, &subject, &converted);
+        if (!converted)
             continue;
         written.append(edit);
-        const CRuleResult failure = CConformanceRules::checkStructure(subject);
         if (failure.isFailed()) {
             const QString rule = failure.getRule();
             m_sequence = CEditShrinker::shrink(written, [this, rule](const QVector<CEdit> &edits) {
@@ -90,16 +92,20 @@ std::unique_ptr<CBlock> CMonkey::createSubject(CCheckSubject *subject, QString *
     return block;
 }
 
-bool CMonkey::write(CBlock *block, const CEdit &edit, CCheckSubject *subject)
+CRuleResult CMonkey::apply(CBlock *block, const CEdit &edit, CCheckSubject *subject,
+                           bool *converted)
 {
     QVariant value;
     QString error;
-    if (!edit.convert(block, &value, &error))
-        return false;
+    *converted = edit.convert(block, &value, &error);
+    if (!*converted)
+        return CRuleResult::passed(QString());
     subject->writtenValues.insert(edit.getName(), edit.getText());
+    const CPortNotificationCheck notifications(block);
     // A refused edit is no fault: blocks refuse what they cannot take.
     CPropertyWriter::write(block, edit.getName(), value, &error);
-    return true;
+    const CRuleResult announced = notifications.check(edit.describe());
+    return announced.isFailed() ? announced : CConformanceRules::checkStructure(*subject);
 }
 
 CRuleResult CMonkey::replay(const QVector<CEdit> &edits, int *failedAt) const
@@ -111,8 +117,8 @@ CRuleResult CMonkey::replay(const QVector<CEdit> &edits, int *failedAt) const
     if (!block)
         return CRuleResult::failed(error);
     for (int i = 0; i < edits.size(); ++i) {
-        write(block.get(), edits.at(i), &subject);
-        const CRuleResult failure = CConformanceRules::checkStructure(subject);
+        bool converted = false;
+        const CRuleResult failure = apply(block.get(), edits.at(i), &subject, &converted);
         if (failure.isFailed()) {
             *failedAt = i;
             return failure;

@@ -41,8 +41,12 @@ private:
     // A new block of the plug-in, made *subject's block; null, with *error, when the plug-in
     // makes none.
     std::unique_ptr<CBlock> createSubject(CCheckSubject *subject, QString *error) const;
-    // Writes edit as the panel would, if its value converts; false when nothing was written.
-    static bool write(CBlock *block, const CEdit &edit, CCheckSubject *subject);
+    // Writes edit as the panel would, if its value converts (*converted false when it does
+    // not, and nothing was written), and checks what it did: the ports against the
+    // notifications, then the rules that hold after every edit. The first failure, or a passed
+    // result.
+    static CRuleResult apply(CBlock *block, const CEdit &edit, CCheckSubject *subject,
+                             bool *converted);
 
     CBlockPlugin *m_plugin;
     quint32 m_seed;

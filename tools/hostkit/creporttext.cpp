@@ -7,6 +7,11 @@ QString CReportText::quoted(const QString &text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+QString CReportText::getNullErrorInfo()
+{
+    return QStringLiteral("getErrorInfo() is a null string; a block without errors gives \"\"");
+}
+
 QStringList CReportText::getIconSizes(const QIcon &icon)
 {
     QStringList sizes;

@@ -10,6 +10,9 @@ class CReportText
 {
 public:
     static QString quoted(const QString &text);
+    // What a null getErrorInfo() means, as every report says it: the block has not answered,
+    // where "" would say that it has no problem.
+    static QString getNullErrorInfo();
     // Each size the icon lists, as "30x30".
     static QStringList getIconSizes(const QIcon &icon);
 };
