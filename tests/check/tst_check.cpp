@@ -26,7 +26,8 @@ private slots:
     void doctoredElf();
     void monkeyShrinks_data();
     void monkeyShrinks();
-    void monkeyHangs();
+    void monkeyTimeout_data();
+    void monkeyTimeout();
     void pluginFolder();
     void text();
     void arguments_data();
@@ -464,36 +465,55 @@ void tst_Check::monkeyShrinks()
     }
 }
 
-// A block that never returns from an edit fails the monkey once the timeout has passed, with
-// the edits made up to it, and the check goes on to the next plug-in.
-void tst_Check::monkeyHangs()
+void tst_Check::monkeyTimeout_data()
 {
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<int>("editCount");
+    QTest::addColumn<bool>("hangs");
+
+    QTest::newRow("a block that hangs") << fixture("hang") << 500 << true;
+    QTest::newRow("a sound block, more edits than time") << fixture("sound") << 100000000 << false;
+}
+
+// A block that never returns from an edit fails the monkey once the timeout has passed, with
+// the edits made up to it, unshrunk. A monkey that runs out of time between edits passes with
+// the edits it made, and says so. Either way the check goes on to the next plug-in.
+void tst_Check::monkeyTimeout()
+{
+    QFETCH(QString, plugin);
+    QFETCH(int, editCount);
+    QFETCH(bool, hangs);
+
     int exitCode = -1;
     const QJsonObject report
-            = runJson({QStringLiteral("--plugin"), fixture("hang"), QStringLiteral("--plugin"),
-                       fixture("sound"), QStringLiteral("--monkey"), QStringLiteral("500"),
-                       QStringLiteral("--seed"), QStringLiteral("3"),
+            = runJson({QStringLiteral("--plugin"), plugin, QStringLiteral("--plugin"),
+                       QStringLiteral(ALARMSPLIT_PLUGIN_PATH), QStringLiteral("--monkey"),
+                       QString::number(editCount), QStringLiteral("--seed"), QStringLiteral("3"),
                        QStringLiteral("--monkey-timeout"), QStringLiteral("1")},
                       &exitCode);
-    QCOMPARE(exitCode, 1);
+    QCOMPARE(exitCode, hangs ? 1 : 0);
     QCOMPARE(plugins(report).size(), 2);
-    const QJsonObject hung = plugins(report).at(0).toObject();
-    QCOMPARE(failedRules(hung), QStringList{QStringLiteral("monkey")});
+    const QJsonObject checked = plugins(report).at(0).toObject();
+    QCOMPARE(failedRules(checked), hangs ? QStringList{QStringLiteral("monkey")} : QStringList());
     QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
 
     QStringList sequence;
-    for (const QJsonValue &edit : hung.value(QLatin1String("monkeySequence")).toArray())
+    for (const QJsonValue &edit : checked.value(QLatin1String("monkeySequence")).toArray())
         sequence.append(edit.toString());
+    const QString detail
+            = findRule(checked, QStringLiteral("monkey")).value(QLatin1String("detail")).toString();
+    if (!hangs) {
+        QCOMPARE(sequence, QStringList());
+        const QRegularExpression stopped(QStringLiteral(
+                "^the monkey ran out of time after [1-9][0-9]* edits of 100000000, seed 3$"));
+        QVERIFY2(stopped.match(detail).hasMatch(), qPrintable(detail));
+        return;
+    }
     QVERIFY(sequence.contains(QStringLiteral("Mode=c")));
     QVERIFY2(sequence.last().startsWith(QLatin1String("Count=-")), qPrintable(sequence.last()));
-    QCOMPARE(hung.value(QLatin1String("rules"))
-                     .toArray()
-                     .last()
-                     .toObject()
-                     .value(QLatin1String("detail")),
-             QJsonValue(QStringLiteral("edit %1 of 500, seed 3: the block did not return "
-                                       "within 1 s")
-                                .arg(sequence.size())));
+    QCOMPARE(detail,
+             QStringLiteral("edit %1 of 500, seed 3: the block did not return within 1 s")
+                     .arg(sequence.size()));
 }
 
 // The build's plug-in folder, the default, holds only real plug-ins, and they all pass.
@@ -525,9 +545,15 @@ void tst_Check::text()
              qPrintable(result.out));
     QVERIFY(result.out.contains(
             QStringLiteral("  skipped         monkey           no edits asked for\n")));
-    QVERIFY(result.out.endsWith(
-            QStringLiteral("  15 passed, 1 failed, 1 not applicable, 1 skipped\n\n"
-                           "1 plug-in checked: 0 passed, 1 failed\n")));
+    // Qt compares the debug flag only on Windows.
+#ifdef Q_OS_WIN
+    const QString counts = QStringLiteral("  16 passed, 1 failed, 1 skipped\n\n");
+#else
+    const QString counts = QStringLiteral("  15 passed, 1 failed, 1 not applicable, 1 skipped\n\n");
+#endif
+    QVERIFY2(
+            result.out.endsWith(counts + QStringLiteral("1 plug-in checked: 0 passed, 1 failed\n")),
+            qPrintable(result.out));
 }
 
 void tst_Check::arguments_data()

@@ -20,13 +20,16 @@ CMonkey::CMonkey(CBlockPlugin *plugin, quint32 seed)
     : m_plugin(plugin)
     , m_seed(seed)
     , m_journal(nullptr)
+    , m_deadline(QDeadlineTimer::Forever)
 { }
 
 CRuleResult CMonkey::check(CBlockPlugin *plugin, int editCount, quint32 seed,
-                           QVector<CEdit> *sequence, QIODevice *journal)
+                           QVector<CEdit> *sequence, QIODevice *journal,
+                           const QDeadlineTimer &deadline)
 {
     CMonkey monkey(plugin, seed);
     monkey.setJournal(journal);
+    monkey.setDeadline(deadline);
     const CRuleResult result = monkey.run(editCount);
     *sequence = monkey.getSequence();
     return result;
@@ -35,6 +38,11 @@ CRuleResult CMonkey::check(CBlockPlugin *plugin, int editCount, quint32 seed,
 void CMonkey::setJournal(QIODevice *journal)
 {
     m_journal = journal;
+}
+
+void CMonkey::setDeadline(const QDeadlineTimer &deadline)
+{
+    m_deadline = deadline;
 }
 
 CRuleResult CMonkey::run(int editCount)
@@ -48,6 +56,11 @@ CRuleResult CMonkey::run(int editCount)
     CRandomEdits random(m_seed);
     QVector<CEdit> written;
     for (int i = 0; i < editCount; ++i) {
+        if (m_deadline.hasExpired())
+            return CRuleResult::passed(
+                    QStringLiteral("the monkey ran out of time after %1 edits of %2, seed %3")
+                            .arg(QString::number(i), QString::number(editCount),
+                                 QString::number(m_seed)));
         const QVector<CPanelProperty> properties = CPropertyPanelModel(block.get()).getProperties();
         if (properties.isEmpty())
             return CRuleResult::passed(QStringLiteral("no property to edit"));

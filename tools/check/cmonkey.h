@@ -4,6 +4,7 @@
 #include "cedit.h"
 #include "cruleresult.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QVector>
 
 #include <memory>
@@ -21,14 +22,17 @@ class CMonkey
 public:
     CMonkey(CBlockPlugin *plugin, quint32 seed);
 
-    // One run of editCount edits from seed, which journals its edits if journal is given;
-    // *sequence gets the shrunk edits of a failure.
+    // One run of editCount edits from seed, which journals its edits if journal is given and
+    // stops at deadline; *sequence gets the shrunk edits of a failure.
     static CRuleResult check(CBlockPlugin *plugin, int editCount, quint32 seed,
-                             QVector<CEdit> *sequence, QIODevice *journal = nullptr);
+                             QVector<CEdit> *sequence, QIODevice *journal = nullptr,
+                             const QDeadlineTimer &deadline = QDeadlineTimer::Forever);
 
     // Each edit of run() goes to journal (see CEditJournal) before it is made, so that the
     // edits up to a crash are known.
     void setJournal(QIODevice *journal);
+    // A run still going at the deadline passes with the edits made, and says it stopped.
+    void setDeadline(const QDeadlineTimer &deadline);
     CRuleResult run(int editCount);
     // The shrunk sequence of the last failed run.
     QVector<CEdit> getSequence() const;
@@ -51,6 +55,7 @@ private:
     CBlockPlugin *m_plugin;
     quint32 m_seed;
     QIODevice *m_journal;
+    QDeadlineTimer m_deadline;
     QVector<CEdit> m_sequence;
 };
 

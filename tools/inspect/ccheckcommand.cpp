@@ -90,6 +90,7 @@ CCheckCommand::CCheckCommand()
     , m_seed(0)
     , m_timeout(defaultTimeout)
     , m_monkeyTimeout(defaultTimeout)
+    , m_monkeyBudget(0)
 { }
 
 QString CCheckCommand::getDescription()
@@ -120,7 +121,7 @@ void CCheckCommand::addOptions(QCommandLineParser *parser)
                              "leaves).")
                       .arg(defaultTimeout),
               QStringLiteral("t")}});
-    for (const char *name : {"report", "journal", "replay"}) {
+    for (const char *name : {"report", "journal", "replay", "monkey-budget"}) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("file"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser->addOption(option);
@@ -166,6 +167,8 @@ bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QStr
     m_report = parser.value(QStringLiteral("report"));
     m_journal = parser.value(QStringLiteral("journal"));
     m_replay = parser.value(QStringLiteral("replay"));
+    // Milliseconds, from the parent of a monkey's child only.
+    m_monkeyBudget = parser.value(QStringLiteral("monkey-budget")).toLongLong();
     return true;
 }
 
@@ -251,9 +254,12 @@ int CCheckCommand::runChild(const CHostStartup &startup, const CPluginCatalog &c
 CConformanceCheck::MonkeyRunner CCheckCommand::getMonkeyRunner(QFile *journal) const
 {
     if (journal) {
-        return [journal](CBlockPlugin *plugin, int editCount, quint32 seed,
-                         QVector<CEdit> *sequence) {
-            return CMonkey::check(plugin, editCount, seed, sequence, journal);
+        const QDeadlineTimer deadline = m_monkeyBudget > 0
+                ? QDeadlineTimer(m_monkeyBudget)
+                : QDeadlineTimer(QDeadlineTimer::Forever);
+        return [journal, deadline](CBlockPlugin *plugin, int editCount, quint32 seed,
+                                   QVector<CEdit> *sequence) {
+            return CMonkey::check(plugin, editCount, seed, sequence, journal, deadline);
         };
     }
     const CMonkeyProcess process(getChildArguments(), m_monkeyTimeout,
