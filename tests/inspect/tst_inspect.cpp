@@ -74,6 +74,8 @@ void tst_Inspect::initTestCase()
                         expand(QStringLiteral("@tmp/mixed/libalarmsplit.so"))));
     QVERIFY(QFile::copy(QStringLiteral(OTHER_IID_PLUGIN_PATH),
                         expand(QStringLiteral("@tmp/mixed/libother.so"))));
+    QVERIFY(QFile::copy(QStringLiteral(SOUND_PLUGIN_PATH),
+                        expand(QStringLiteral("@tmp/libsound-copy.so"))));
 #ifdef Q_OS_UNIX
     QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("loop-b")),
                         m_dir.filePath(QStringLiteral("loop-a"))));
@@ -264,6 +266,14 @@ void tst_Inspect::paths_data()
             << QStringList() << 2 << QStringList()
             << QStringLiteral("fbd-inspect: 3 block plug-ins found, choose one with --block: "
                               "alarmnotice (");
+    QTest::newRow("two plug-ins of one type")
+            << QStringList{QStringLiteral("--plugin"), QStringLiteral(SOUND_PLUGIN_PATH),
+                           QStringLiteral("--plugin"), QStringLiteral("@tmp/libsound-copy.so"),
+                           QStringLiteral("--block"),  QStringLiteral("fixture-sound")}
+            << 0 << QStringList{QStringLiteral("  type          fixture-sound\n")}
+            << QStringLiteral("fbd-inspect: note: 2 plug-ins offer the block type "
+                              "\"fixture-sound\": taking %1, leaving @tmp/libsound-copy.so\n")
+                       .arg(QDir::toNativeSeparators(QStringLiteral(SOUND_PLUGIN_PATH)));
     QTest::newRow("unknown block type")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/mixed"),
                            QStringLiteral("--block"), QStringLiteral("nosuch")}

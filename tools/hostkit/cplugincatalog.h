@@ -32,6 +32,9 @@ public:
     QVector<CBlockPlugin *> getPlugins() const;
     // The first loaded plug-in whose plug-in object offers blockType, or null.
     CBlockPlugin *findPlugin(const QString &blockType) const;
+    // For each block type that more than one loaded plug-in offers: which file findPlugin()
+    // takes and which it leaves.
+    QStringList getTypeClashes() const;
 
 private:
     // Why a host refuses plugin unloaded, or an empty string.

@@ -320,6 +320,7 @@ int main(int argc, char *argv[])
         || !startup.start(parser, &catalog, &error) || !CHostStartup::loadPlugins(catalog, &error)
         || !chooseBlockType(parser, catalog, &blockType, &error))
         return startup.fail(error);
+    startup.printTypeClashes(catalog);
     if (parser.isSet(saveOption))
         return runBatch(startup, parser, catalog);
 
