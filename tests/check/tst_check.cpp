@@ -106,7 +106,10 @@ void tst_Check::rules_data()
                "property-labels", "monkey"};
     for (const char *fault : faults)
         QTest::newRow(fault) << fixture(fault) << 300 << QStringList{QLatin1String(fault)};
-    QTest::newRow("crash") << fixture("crash") << 300 << QStringList{QStringLiteral("monkey")};
+    // Found by the monkey, whose edits the monkeyShrinks rows look at.
+    for (const char *fault : {"crash", "error-info-edit", "port-size-notice", "port-change-notice",
+                              "port-removed-notice"})
+        QTest::newRow(fault) << fixture(fault) << 300 << QStringList{QStringLiteral("monkey")};
     QTest::newRow("icon without sizes")
             << fixture("icon-sizes") << 300 << QStringList{QStringLiteral("icon")};
 #ifdef Q_OF_ELF
@@ -126,7 +129,8 @@ void tst_Check::rules_data()
 #endif
 }
 
-// Each fixture fails exactly the rule it breaks, whatever the seed.
+// Each fixture fails exactly the rule it breaks, whatever the seed, and the sound fixture
+// checked beside it still passes.
 void tst_Check::rules()
 {
     QFETCH(QString, plugin);
@@ -135,11 +139,14 @@ void tst_Check::rules()
 
     QVERIFY(QFile::exists(plugin));
     int exitCode = -1;
-    const QJsonObject report = runJson({QStringLiteral("--plugin"), plugin,
-                                        QStringLiteral("--monkey"), QString::number(monkeyEdits)},
-                                       &exitCode);
-    QCOMPARE(plugins(report).size(), 1);
+    const QJsonObject report
+            = runJson({QStringLiteral("--plugin"), plugin, QStringLiteral("--plugin"),
+                       fixture("sound"), QStringLiteral("--monkey"), QString::number(monkeyEdits)},
+                      &exitCode);
+    const bool sound = plugin == fixture("sound");
+    QCOMPARE(plugins(report).size(), sound ? 1 : 2);
     QCOMPARE(failedRules(plugins(report).at(0).toObject()), failed);
+    QCOMPARE(failedRules(plugins(report).last().toObject()), QStringList());
     QCOMPARE(exitCode, failed.isEmpty() ? 0 : 1);
     QCOMPARE(report.value(QLatin1String("passed")).toBool(), failed.isEmpty());
 }
@@ -372,7 +379,12 @@ void tst_Check::doctoredElf()
     QCOMPARE(copy.write(elf.bytes), qint64(elf.bytes.size()));
     copy.close();
     int exitCode = -1;
-    const QJsonObject report = runJson({QStringLiteral("--plugin"), copy.fileName()}, &exitCode);
+    const QJsonObject report
+            = runJson({QStringLiteral("--plugin"), copy.fileName(), QStringLiteral("--plugin"),
+                       QStringLiteral(ALARMSPLIT_PLUGIN_PATH)},
+                      &exitCode);
+    QCOMPARE(plugins(report).size(), 2);
+    QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
     const QJsonObject verdict = plugins(report).at(0).toObject();
     QCOMPARE(failedRules(verdict), QStringList{QStringLiteral("record-exports")});
     QCOMPARE(findRule(verdict, QStringLiteral("record-exports"))
