@@ -8,20 +8,12 @@ const quint64 sectionVersionNeeds = 0x6ffffffe;
 // A version need and each of its versions take 16 bytes in both classes.
 const quint64 entrySize = 16;
 
-} // namespace
-
-bool CElfVersionNeeds::read(const CElfImage &image, QVector<SNeed> *needs, QString *error)
+// No more entries are read than the section has room for, so links that loop cannot hold
+// the reading up.
+bool readNeeds(const CElfImage &image, const CElfImage::SSection &section,
+               const CElfImage::SSection &strings, QVector<CElfVersionNeeds::SNeed> *needs)
 {
-    needs->clear();
-    CElfImage::SSection section, strings;
-    if (!image.findSection(sectionVersionNeeds, ".gnu.version_r", &section))
-        return true;
-    *error = QStringLiteral("the version needs (.gnu.version_r) lie outside the file");
-    if (!image.contains(section.offset, section.size) || !image.getSection(section.link, &strings))
-        return false;
     const quint64 end = section.offset + section.size;
-    // Each entry read moves forward within the section, so a loop of links cannot hold the
-    // reading up.
     quint64 need = section.offset, budget = section.size / entrySize;
     for (;;) {
         quint64 count = 0, file = 0, aux = 0, next = 0;
@@ -45,4 +37,19 @@ bool CElfVersionNeeds::read(const CElfImage &image, QVector<SNeed> *needs, QStri
             return true;
         need += next;
     }
+}
+
+} // namespace
+
+bool CElfVersionNeeds::read(const CElfImage &image, QVector<SNeed> *needs, QString *error)
+{
+    needs->clear();
+    CElfImage::SSection section, strings;
+    if (!image.findSection(sectionVersionNeeds, ".gnu.version_r", &section))
+        return true;
+    if (image.contains(section.offset, section.size) && image.getSection(section.link, &strings)
+        && readNeeds(image, section, strings, needs))
+        return true;
+    *error = QStringLiteral("the version needs (.gnu.version_r) lie outside the file");
+    return false;
 }
