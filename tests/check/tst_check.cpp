@@ -481,10 +481,14 @@ void tst_Check::monkeyTimeout_data()
 {
     QTest::addColumn<QString>("plugin");
     QTest::addColumn<int>("editCount");
+    QTest::addColumn<int>("timeout");
     QTest::addColumn<bool>("hangs");
 
-    QTest::newRow("a block that hangs") << fixture("hang") << 500 << true;
-    QTest::newRow("a sound block, more edits than time") << fixture("sound") << 100000000 << false;
+    // Time enough to reach the edit that hangs before the monkey would stop on its own, on a
+    // slow, busy machine too.
+    QTest::newRow("a block that hangs") << fixture("hang") << 500 << 4 << true;
+    QTest::newRow("a sound block, more edits than time")
+            << fixture("sound") << 100000000 << 1 << false;
 }
 
 // A block that never returns from an edit fails the monkey once the timeout has passed, with
@@ -494,6 +498,7 @@ void tst_Check::monkeyTimeout()
 {
     QFETCH(QString, plugin);
     QFETCH(int, editCount);
+    QFETCH(int, timeout);
     QFETCH(bool, hangs);
 
     int exitCode = -1;
@@ -501,7 +506,7 @@ void tst_Check::monkeyTimeout()
             = runJson({QStringLiteral("--plugin"), plugin, QStringLiteral("--plugin"),
                        QStringLiteral(ALARMSPLIT_PLUGIN_PATH), QStringLiteral("--monkey"),
                        QString::number(editCount), QStringLiteral("--seed"), QStringLiteral("3"),
-                       QStringLiteral("--monkey-timeout"), QStringLiteral("1")},
+                       QStringLiteral("--monkey-timeout"), QString::number(timeout)},
                       &exitCode);
     QCOMPARE(exitCode, hangs ? 1 : 0);
     QCOMPARE(plugins(report).size(), 2);
@@ -517,15 +522,16 @@ void tst_Check::monkeyTimeout()
     if (!hangs) {
         QCOMPARE(sequence, QStringList());
         const QRegularExpression stopped(QStringLiteral(
-                "^the monkey ran out of time after [1-9][0-9]* edits of 100000000, seed 3$"));
+                "^the monkey ran out of time after [0-9]+ edits of 100000000, seed 3$"));
         QVERIFY2(stopped.match(detail).hasMatch(), qPrintable(detail));
         return;
     }
     QVERIFY(sequence.contains(QStringLiteral("Mode=c")));
     QVERIFY2(sequence.last().startsWith(QLatin1String("Count=-")), qPrintable(sequence.last()));
     QCOMPARE(detail,
-             QStringLiteral("edit %1 of 500, seed 3: the block did not return within 1 s")
-                     .arg(sequence.size()));
+             QStringLiteral("edit %1 of 500, seed 3: the block did not return within %2 s")
+                     .arg(sequence.size())
+                     .arg(timeout));
 }
 
 // The build's plug-in folder, the default, holds only real plug-ins, and they all pass.

@@ -273,7 +273,8 @@ void tst_Inspect::paths_data()
             << 0 << QStringList{QStringLiteral("  type          fixture-sound\n")}
             << QStringLiteral("fbd-inspect: note: 2 plug-ins offer the block type "
                               "\"fixture-sound\": taking %1, leaving @tmp/libsound-copy.so\n")
-                       .arg(QDir::toNativeSeparators(QStringLiteral(SOUND_PLUGIN_PATH)));
+                       .arg(QDir::toNativeSeparators(
+                               QFileInfo(QStringLiteral(SOUND_PLUGIN_PATH)).absoluteFilePath()));
     QTest::newRow("unknown block type")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/mixed"),
                            QStringLiteral("--block"), QStringLiteral("nosuch")}

@@ -133,7 +133,8 @@ CRuleResult checkRecordDebug(CCheckSubject &subject)
     return CRuleResult::passed(CPluginCompatibility::getBuildName(subject.plugin->isDebug()));
 }
 
-// The exports are not read from a file of another format.
+// The exports of an ELF or PE file, a passed result; not applicable to other formats, and
+// failed with the reason for a file that cannot be read.
 CRuleResult readExports(const QString &fileName, QStringList *exports)
 {
     QByteArray bytes;
