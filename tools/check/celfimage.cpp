@@ -14,8 +14,6 @@ const SLayout layouts[] = {{0x20, 0x2e, 0x30, 0x32, 40, 4, 0x10, 0x14, 0x18, 0x2
                            {0x28, 0x3a, 0x3c, 0x3e, 64, 4, 0x18, 0x20, 0x28, 0x38, 8}};
 
 const quint64 stringTable = 3;
-// Longer than any symbol a plug-in exports or any version it needs.
-const quint64 maxNameLength = 4096;
 
 const SLayout &layout(bool is64Bit)
 {
@@ -32,7 +30,6 @@ bool CElfImage::isElf(const QByteArray &bytes)
 
 bool CElfImage::open(const QByteArray &bytes, QString *error)
 {
-    m_bytes = bytes;
     const char elfClass = bytes.size() > 5 ? bytes.at(4) : 0;
     const char encoding = bytes.size() > 5 ? bytes.at(5) : 0;
     if ((elfClass != 1 && elfClass != 2) || (encoding != 1 && encoding != 2)) {
@@ -40,7 +37,7 @@ bool CElfImage::open(const QByteArray &bytes, QString *error)
         return false;
     }
     m_64Bit = elfClass == 2;
-    m_bigEndian = encoding == 2;
+    m_bytes = CBoundedBytes(bytes, encoding == 2);
     const SLayout &at = layout(m_64Bit);
     quint64 entrySize = 0;
     if (!get(at.sectionTable, at.word, &m_sectionTable) || !get(at.sectionEntrySize, 2, &entrySize)
@@ -60,19 +57,12 @@ bool CElfImage::is64Bit() const
 
 bool CElfImage::get(quint64 offset, int size, quint64 *value) const
 {
-    if (!contains(offset, quint64(size)))
-        return false;
-    *value = 0;
-    for (int i = 0; i < size; ++i) {
-        const int at = m_bigEndian ? i : size - 1 - i;
-        *value = (*value << 8) | uchar(m_bytes.at(int(offset) + at));
-    }
-    return true;
+    return m_bytes.get(offset, size, value);
 }
 
 bool CElfImage::contains(quint64 offset, quint64 size) const
 {
-    return offset <= quint64(m_bytes.size()) && size <= quint64(m_bytes.size()) - offset;
+    return m_bytes.contains(offset, size);
 }
 
 bool CElfImage::getSection(quint64 index, SSection *section) const
@@ -104,15 +94,6 @@ bool CElfImage::findSection(quint64 type, const QByteArray &name, SSection *sect
 
 bool CElfImage::getString(const SSection &strings, quint64 offset, QByteArray *text) const
 {
-    if (!contains(strings.offset, strings.size) || offset >= strings.size)
-        return false;
-    const quint64 start = strings.offset + offset;
-    const quint64 end = start + qMin(strings.size - offset, maxNameLength);
-    for (quint64 at = start; at < end; ++at) {
-        if (m_bytes.at(int(at)) == '\0') {
-            *text = m_bytes.mid(int(start), int(at - start));
-            return true;
-        }
-    }
-    return false;
+    return contains(strings.offset, strings.size) && offset < strings.size
+            && m_bytes.getString(strings.offset + offset, strings.size - offset, text);
 }

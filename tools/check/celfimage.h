@@ -1,7 +1,8 @@
 #ifndef CELFIMAGE_H
 #define CELFIMAGE_H
 
-#include <QtCore/QByteArray>
+#include "cboundedbytes.h"
+
 #include <QtCore/QString>
 
 // The bytes of an ELF file and its section table, every read checked against the file's end.
@@ -32,8 +33,7 @@ public:
     bool getString(const SSection &strings, quint64 offset, QByteArray *text) const;
 
 private:
-    QByteArray m_bytes;
-    bool m_bigEndian = false;
+    CBoundedBytes m_bytes;
     bool m_64Bit = false;
     quint64 m_sectionTable = 0, m_sectionCount = 0, m_sectionNames = 0;
 };
