@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QRegularExpression>
@@ -434,7 +435,8 @@ void tst_Check::monkeyShrinks()
     int exitCode = -1;
     const QJsonObject report = runJson(arguments, &exitCode);
     QCOMPARE(exitCode, 1);
-    QCOMPARE(runJson(arguments, &exitCode), report);
+    const QJsonObject again = runJson(arguments, &exitCode);
+    QVERIFY2(again == report, QJsonDocument(again).toJson().constData());
 
     const QJsonObject verdict = plugins(report).at(0).toObject();
     QStringList sequence;
