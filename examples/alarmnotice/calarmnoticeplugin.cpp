@@ -1,5 +1,6 @@
 #include "calarmnoticeplugin.h"
 
+#include <QtCore/QVariant>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -12,6 +13,8 @@ CAlarmNoticePlugin::CAlarmNoticePlugin()
     setInPortShowName(0, tr("标识"));
     setInPortShowName(1, tr("文本"));
     setInPortShowName(2, tr("使能"));
+    // A host shows a placed block by its _ShowName.
+    setProperty("_ShowName", getBlockShowName());
 }
 
 QString CAlarmNoticePlugin::getBlockType()

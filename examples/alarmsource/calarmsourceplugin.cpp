@@ -1,5 +1,6 @@
 #include "calarmsourceplugin.h"
 
+#include <QtCore/QVariant>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -10,6 +11,8 @@ CAlarmSourcePlugin::CAlarmSourcePlugin()
     addOutPort(CPort(this, QStringLiteral("OL"), PortDataEnable));
     setOutPortShowName(0, tr("告警"));
     setOutPortShowName(1, tr("使能"));
+    // A host shows a placed block by its _ShowName.
+    setProperty("_ShowName", getBlockShowName());
 }
 
 QString CAlarmSourcePlugin::getBlockType()

@@ -32,12 +32,15 @@ void chatter(const char *where)
     }
 }
 
-// Hostile text: a NUL, a screen-clearing escape sequence, a C1 control and a lone surrogate.
+// Hostile text: a NUL, a screen-clearing escape sequence, a C1 control, a lone surrogate, and
+// a right-to-left override, an isolate, a zero-width space, a line separator and a byte order
+// mark, which reorder or hide what a terminal shows.
 QString hostile(const QString &text)
 {
     if (!isFault("control-text"))
         return text;
-    return text + QChar(0) + QLatin1String("\x1b[2J") + QChar(0x9b) + QChar(0xd800);
+    return text + QChar(0) + QLatin1String("\x1b[2J") + QChar(0x9b) + QChar(0xd800) + QChar(0x202e)
+            + QChar(0x2066) + QChar(0x200b) + QChar(0x2028) + QChar(0xfeff);
 }
 
 // Ends the process while the library is loaded, before any block exists.
@@ -144,7 +147,8 @@ CBrokenBlock::CBrokenBlock()
     if (isFault("port-names"))
         addInPort(CPort(this, QStringLiteral("I1"), PortDataEnable));
     addOutPort(CPort(this, QStringLiteral("O1"), PortDataEnable));
-    setProperty("_ShowName", getBlockShowName());
+    if (!isFault("show-name"))
+        setProperty("_ShowName", hostile(QStringLiteral("Fixture")));
     setProperty("_ValueEditType_Count", 1);
     setProperty("Mode", isFault("choice-items") ? QStringLiteral("z") : QStringLiteral("a"));
     setProperty("_ValueEditType_Mode", 3);
@@ -178,8 +182,11 @@ void CBrokenBlock::setCount(int count)
     m_count = count;
     if (count >= 0 || property("Mode").toString() != QLatin1String("c"))
         return;
-    if (isFault("monkey"))
+    if (isFault("monkey")) {
         addOutPort(CPort(this, QStringLiteral("O1"), PortDataEnable));
+        emit signalPortSizeChanged();
+    }
+    breakPortNotifications();
     if (isFault("crash"))
         std::abort();
     while (isFault("hang"))
@@ -208,16 +215,36 @@ QString CBrokenBlock::getPropertyShowName(QString name)
 
 QString CBrokenBlock::getErrorInfo()
 {
-    return isFault("error-info") ? QString() : hostile(QStringLiteral(""));
+    const bool configured = m_count < 0 && property("Mode").toString() == QLatin1String("c")
+            && isFault("error-info-edit");
+    return isFault("error-info") || configured ? QString() : hostile(QStringLiteral(""));
 }
 
 QIcon CBrokenBlock::getBlockIcon()
 {
     if (isFault("icon"))
         return QIcon();
+    if (isFault("icon-sizes"))
+        return QIcon(QStringLiteral(":/no/such/icon.png"));
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::black);
     return QIcon(pixmap);
+}
+
+// Each changes the ports without one of the notifications a host relies on.
+void CBrokenBlock::breakPortNotifications()
+{
+    if (isFault("port-size-notice") && getOutPortSize() == 1)
+        addOutPort(CPort(this, QStringLiteral("O2"), PortDataEnable));
+    if (isFault("port-change-notice")) {
+        emit signalPortRemoved(getOutPortUuid(0));
+        setOutPortShowName(0, QStringLiteral("changed"));
+    }
+    if (isFault("port-removed-notice")) {
+        setOutPortDataType(0, PortDataText);
+        emit signalPortChanged();
+        emit signalPortRemoved(getOutPortUuid(0));
+    }
 }
 
 #ifdef FBD_EXTRA_EXPORT

@@ -27,6 +27,8 @@ public:
     QIcon getBlockIcon() override;
 
 private:
+    void breakPortNotifications();
+
     int m_count;
 };
 

@@ -4,6 +4,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QRegularExpression>
@@ -30,10 +31,12 @@ private slots:
 #ifdef Q_OS_UNIX
     void interrupted();
 #endif
-    void tablesOutsideFile();
+    void doctoredElf_data();
+    void doctoredElf();
     void monkeyShrinks_data();
     void monkeyShrinks();
-    void monkeyHangs();
+    void monkeyTimeout_data();
+    void monkeyTimeout();
     void pluginFolder();
     void text();
     void arguments_data();
@@ -106,18 +109,25 @@ void tst_Check::rules_data()
     QTest::newRow("module") << QStringLiteral(ALARMSPLIT_PLUGIN_PATH) << 10000 << QStringList();
     QTest::newRow("sound fixture") << fixture("sound") << 1000 << QStringList();
     const char *const faults[]
-            = {"record-keys", "record-iid",   "record-version",  "instance", "constructor",
-               "type-name",   "display-name", "error-info",      "icon",     "port-names",
-               "edit-types",  "choice-items", "property-labels", "monkey"};
+            = {"record-keys",     "record-iid",  "record-version", "record-exports", "instance",
+               "record-class",    "constructor", "type-name",      "display-name",   "show-name",
+               "error-info",      "icon",        "port-names",     "edit-types",     "choice-items",
+               "property-labels", "monkey"};
     for (const char *fault : faults)
         QTest::newRow(fault) << fixture(fault) << 300 << QStringList{QLatin1String(fault)};
-    QTest::newRow("crash") << fixture("crash") << 300 << QStringList{QStringLiteral("monkey")};
+    // Found by the monkey, whose edits the monkeyShrinks rows look at.
+    for (const char *fault : {"crash", "error-info-edit", "port-size-notice", "port-change-notice",
+                              "port-removed-notice"})
+        QTest::newRow(fault) << fixture(fault) << 300 << QStringList{QStringLiteral("monkey")};
+    QTest::newRow("icon without sizes")
+            << fixture("icon-sizes") << 300 << QStringList{QStringLiteral("icon")};
 #ifdef Q_OF_ELF
-    // Exports are read from ELF files only.
-    QTest::newRow("record-exports")
-            << fixture("record-exports") << 300 << QStringList{QStringLiteral("record-exports")};
+    // The Qt release a file needs is read from its ELF symbol versions.
+    QTest::newRow("record of an older Qt than the file needs")
+            << fixture("record-older-qt") << 300 << QStringList{QStringLiteral("record-version")};
 #else
-    QTest::newRow("record-exports") << fixture("record-exports") << 300 << QStringList();
+    QTest::newRow("record of an older Qt than the file needs")
+            << fixture("record-older-qt") << 300 << QStringList();
 #endif
 #ifdef Q_OS_WIN
     // Qt compares the debug flag only where it comes in separate debug and release builds.
@@ -128,7 +138,8 @@ void tst_Check::rules_data()
 #endif
 }
 
-// Each fixture fails exactly the rule it breaks, whatever the seed.
+// Each fixture fails exactly the rule it breaks, whatever the seed, and the sound fixture
+// checked beside it still passes.
 void tst_Check::rules()
 {
     QFETCH(QString, plugin);
@@ -137,11 +148,14 @@ void tst_Check::rules()
 
     QVERIFY(QFile::exists(plugin));
     int exitCode = -1;
-    const QJsonObject report = runJson({QStringLiteral("--plugin"), plugin,
-                                        QStringLiteral("--monkey"), QString::number(monkeyEdits)},
-                                       &exitCode);
-    QCOMPARE(plugins(report).size(), 1);
+    const QJsonObject report
+            = runJson({QStringLiteral("--plugin"), plugin, QStringLiteral("--plugin"),
+                       fixture("sound"), QStringLiteral("--monkey"), QString::number(monkeyEdits)},
+                      &exitCode);
+    const bool sound = plugin == fixture("sound");
+    QCOMPARE(plugins(report).size(), sound ? 1 : 2);
     QCOMPARE(failedRules(plugins(report).at(0).toObject()), failed);
+    QCOMPARE(failedRules(plugins(report).last().toObject()), QStringList());
     QCOMPARE(exitCode, failed.isEmpty() ? 0 : 1);
     QCOMPARE(report.value(QLatin1String("passed")).toBool(), failed.isEmpty());
 }
@@ -371,66 +385,156 @@ void tst_Check::interrupted()
 }
 #endif
 
-// A dynamic symbol table said to lie beyond the end of the file, where its end wraps around
-// to the start, is named as such, not read as no exports.
-void tst_Check::tablesOutsideFile()
+namespace {
+
+// The little-endian numbers of an ELF file being doctored.
+struct SElfBytes
 {
-    QFile sound(fixture("sound"));
-    QVERIFY(sound.open(QIODevice::ReadOnly));
-    QByteArray bytes = sound.readAll();
-    if (!bytes.startsWith("\x7f"
-                          "ELF\x02\x01"))
-        QSKIP("a 64-bit little-endian ELF file is doctored here");
-    const auto read = [&bytes](int at, int size) {
+    QByteArray bytes;
+
+    quint64 read(int at, int size) const
+    {
         quint64 value = 0;
         for (int i = size - 1; i >= 0; --i)
             value = (value << 8) | uchar(bytes.at(at + i));
         return value;
-    };
-    const auto write = [&bytes](int at, quint64 value) {
-        for (int i = 0; i < 8; ++i)
-            bytes[at + i] = char((value >> (8 * i)) & 0xff);
-    };
-    const int table = int(read(0x28, 8)), entrySize = int(read(0x3a, 2));
-    bool doctored = false;
-    for (int i = 0; i < int(read(0x3c, 2)); ++i) {
-        const int section = table + i * entrySize;
-        if (read(section + 4, 4) != 11)
-            continue;
-        write(section + 0x18, ~quint64(0) - 0xfff);
-        write(section + 0x20, 0x2000);
-        doctored = true;
     }
-    QVERIFY(doctored);
-    QFile copy(m_dir.filePath(QStringLiteral("libbroken-outside.so")));
+
+    void write(int at, int size, quint64 value)
+    {
+        for (int i = 0; i < size; ++i)
+            bytes[at + i] = char((value >> (8 * i)) & 0xff);
+    }
+
+    int getSection(int index) const { return int(read(0x28, 8)) + index * int(read(0x3a, 2)); }
+    int getSectionCount() const { return int(read(0x3c, 2)); }
+
+    int findDynamicSymbols() const
+    {
+        for (int i = 0; i < getSectionCount(); ++i) {
+            if (read(getSection(i) + 4, 4) == 11)
+                return i;
+        }
+        return -1;
+    }
+};
+
+// The dynamic symbol table's section said to lie beyond the end of the file, where its end
+// wraps around to the start.
+void placeOutside(SElfBytes *elf)
+{
+    const int section = elf->getSection(elf->findDynamicSymbols());
+    elf->write(section + 0x18, 8, ~quint64(0) - 0xfff);
+    elf->write(section + 0x20, 8, 0x2000);
+}
+
+// A new section table of thousands of sections named .dynsym, each covering the whole file
+// with entries of one byte, before the real ones: read on trust, their work would grow with
+// the square of the file.
+void addSymbolSections(SElfBytes *elf)
+{
+    const int extra = 5000, entrySize = 64;
+    const QByteArray dynamicSymbols
+            = elf->bytes.mid(elf->getSection(elf->findDynamicSymbols()), entrySize);
+    const QByteArray original
+            = elf->bytes.mid(elf->getSection(0), elf->getSectionCount() * entrySize);
+    const int table = elf->bytes.size();
+    elf->bytes += dynamicSymbols.repeated(extra) + original;
+    for (int i = 0; i < extra; ++i) {
+        elf->write(table + i * entrySize + 0x18, 8, 0);
+        elf->write(table + i * entrySize + 0x20, 8, quint64(table));
+        elf->write(table + i * entrySize + 0x38, 8, 1);
+    }
+    elf->write(0x3e, 2, elf->read(0x3e, 2) + extra);
+    elf->write(0x3c, 2, elf->getSectionCount() + extra);
+    elf->write(0x28, 8, quint64(table));
+}
+
+} // namespace
+
+void tst_Check::doctoredElf_data()
+{
+    QTest::addColumn<void *>("doctor");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("symbol table outside the file")
+            << reinterpret_cast<void *>(&placeOutside)
+            << QStringLiteral("the section or symbol tables lie outside the file");
+    QTest::newRow("thousands of symbol tables")
+            << reinterpret_cast<void *>(&addSymbolSections)
+            << QStringLiteral("the dynamic symbol table's entry size is 1, not 24");
+}
+
+// A sound plug-in's file doctored: record-exports names what is wrong, and reads no table
+// it cannot trust.
+void tst_Check::doctoredElf()
+{
+    QFETCH(void *, doctor);
+    QFETCH(QString, detail);
+
+    QFile sound(fixture("sound"));
+    QVERIFY(sound.open(QIODevice::ReadOnly));
+    SElfBytes elf{sound.readAll()};
+    if (!elf.bytes.startsWith("\x7f"
+                              "ELF\x02\x01"))
+        QSKIP("a 64-bit little-endian ELF file is doctored here");
+    QVERIFY(elf.findDynamicSymbols() >= 0);
+    reinterpret_cast<void (*)(SElfBytes *)>(doctor)(&elf);
+    QFile copy(m_dir.filePath(QStringLiteral("libbroken-doctored-%1.so")
+                                      .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                   .replace(QLatin1Char(' '), QLatin1Char('-')))));
     QVERIFY(copy.open(QIODevice::WriteOnly));
-    QCOMPARE(copy.write(bytes), qint64(bytes.size()));
+    QCOMPARE(copy.write(elf.bytes), qint64(elf.bytes.size()));
     copy.close();
     int exitCode = -1;
-    const QJsonObject report = runJson({QStringLiteral("--plugin"), copy.fileName()}, &exitCode);
-    const QJsonObject exports
-            = findRule(plugins(report).at(0).toObject(), QStringLiteral("record-exports"));
-    QCOMPARE(exports.value(QLatin1String("detail")).toString(),
-             QStringLiteral("the section or symbol tables lie outside the file"));
+    const QJsonObject report
+            = runJson({QStringLiteral("--plugin"), copy.fileName(), QStringLiteral("--plugin"),
+                       QStringLiteral(ALARMSPLIT_PLUGIN_PATH)},
+                      &exitCode);
+    QCOMPARE(plugins(report).size(), 2);
+    QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
+    const QJsonObject verdict = plugins(report).at(0).toObject();
+    QCOMPARE(failedRules(verdict), QStringList{QStringLiteral("record-exports")});
+    QCOMPARE(findRule(verdict, QStringLiteral("record-exports"))
+                     .value(QLatin1String("detail"))
+                     .toString(),
+             detail);
     QCOMPARE(exitCode, 1);
 }
 
 void tst_Check::monkeyShrinks_data()
 {
     QTest::addColumn<QString>("plugin");
-    QTest::addColumn<bool>("crashes");
+    QTest::addColumn<QString>("failure"); // empty for a crash
 
-    QTest::newRow("structure") << fixture("monkey") << false;
-    QTest::newRow("crash") << fixture("crash") << true;
+    QTest::newRow("structure") << fixture("monkey")
+                               << QStringLiteral("port-names: two output ports are named \"O1\"");
+    QTest::newRow("crash") << fixture("crash") << QString();
+    QTest::newRow("null error text once configured")
+            << fixture("error-info-edit") << QStringLiteral("error-info: getErrorInfo() is a null");
+    QTest::newRow("port added without signalPortSizeChanged")
+            << fixture("port-size-notice")
+            << QStringLiteral("port-notifications: Count=-%1: added output \"O2\" without "
+                              "signalPortSizeChanged");
+    QTest::newRow("port relabelled without signalPortChanged")
+            << fixture("port-change-notice")
+            << QStringLiteral("port-notifications: Count=-%1: relabelled output \"O1\" from \"\" "
+                              "to \"changed\" without signalPortChanged after signalPortRemoved");
+    QTest::newRow("port retyped, signalPortRemoved after signalPortChanged")
+            << fixture("port-removed-notice")
+            << QStringLiteral("port-notifications: Count=-%1: retyped output \"O1\" from "
+                              "PortDataEnable to PortDataText without signalPortChanged after "
+                              "signalPortRemoved");
 }
 
 // The fixtures' faults need a negative Count while Mode is "c": the monkey finds them among
-// other edits and keeps just those two, which replay through fbd-inspect's own edits. The
-// crash ends only a child process, not the check.
+// other edits, names the edit and the rule it broke, and keeps just those two edits, which
+// replay through fbd-inspect's own edits. The crash ends only a child process, not the check.
 void tst_Check::monkeyShrinks()
 {
     QFETCH(QString, plugin);
-    QFETCH(bool, crashes);
+    QFETCH(QString, failure);
+    const bool crashes = failure.isEmpty();
 
     const QStringList arguments{QStringLiteral("--plugin"), plugin,
                                 QStringLiteral("--monkey"), QStringLiteral("500"),
@@ -438,7 +542,8 @@ void tst_Check::monkeyShrinks()
     int exitCode = -1;
     const QJsonObject report = runJson(arguments, &exitCode);
     QCOMPARE(exitCode, 1);
-    QCOMPARE(runJson(arguments, &exitCode), report);
+    const QJsonObject again = runJson(arguments, &exitCode);
+    QVERIFY2(again == report, QJsonDocument(again).toJson().constData());
 
     const QJsonObject verdict = plugins(report).at(0).toObject();
     QStringList sequence;
@@ -458,6 +563,12 @@ void tst_Check::monkeyShrinks()
                                    .toString();
     QVERIFY2(detail.contains(QLatin1String("seed 3")), qPrintable(detail));
     QCOMPARE(detail.contains(QLatin1String("the block ended the process: ")), crashes);
+    if (!crashes) {
+        const QString expected = failure.contains(QLatin1String("%1"))
+                ? failure.arg(count.first().mid(7))
+                : failure;
+        QVERIFY2(detail.contains(QLatin1String("seed 3: ") + expected), qPrintable(detail));
+    }
 
     const CInspectResult replay
             = runInspect(QStringList{QStringLiteral("--plugin"), plugin} + sequence);
@@ -470,40 +581,66 @@ void tst_Check::monkeyShrinks()
 #endif
     } else {
         QCOMPARE(replay.exitCode, 0);
-        QCOMPARE(replay.out.count(QRegularExpression(QStringLiteral("\\bO1\\b"))), 2);
+        if (failure.startsWith(QLatin1String("port-names")))
+            QCOMPARE(replay.out.count(QRegularExpression(QStringLiteral("\\bO1\\b"))), 2);
     }
 }
 
-// A block that never returns from an edit fails the monkey once the timeout has passed, with
-// the edits made up to it, and the check goes on to the next plug-in.
-void tst_Check::monkeyHangs()
+void tst_Check::monkeyTimeout_data()
 {
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<int>("editCount");
+    QTest::addColumn<int>("timeout");
+    QTest::addColumn<bool>("hangs");
+
+    // Time enough to reach the edit that hangs before the monkey would stop on its own, on a
+    // slow, busy machine too.
+    QTest::newRow("a block that hangs") << fixture("hang") << 500 << 4 << true;
+    QTest::newRow("a sound block, more edits than time")
+            << fixture("sound") << 100000000 << 1 << false;
+}
+
+// A block that never returns from an edit fails the monkey once the timeout has passed, with
+// the edits made up to it, unshrunk. A monkey that runs out of time between edits passes with
+// the edits it made, and says so. Either way the check goes on to the next plug-in.
+void tst_Check::monkeyTimeout()
+{
+    QFETCH(QString, plugin);
+    QFETCH(int, editCount);
+    QFETCH(int, timeout);
+    QFETCH(bool, hangs);
+
     int exitCode = -1;
     const QJsonObject report
-            = runJson({QStringLiteral("--plugin"), fixture("hang"), QStringLiteral("--plugin"),
-                       fixture("sound"), QStringLiteral("--monkey"), QStringLiteral("500"),
-                       QStringLiteral("--seed"), QStringLiteral("3"),
-                       QStringLiteral("--monkey-timeout"), QStringLiteral("1")},
+            = runJson({QStringLiteral("--plugin"), plugin, QStringLiteral("--plugin"),
+                       QStringLiteral(ALARMSPLIT_PLUGIN_PATH), QStringLiteral("--monkey"),
+                       QString::number(editCount), QStringLiteral("--seed"), QStringLiteral("3"),
+                       QStringLiteral("--monkey-timeout"), QString::number(timeout)},
                       &exitCode);
-    QCOMPARE(exitCode, 1);
+    QCOMPARE(exitCode, hangs ? 1 : 0);
     QCOMPARE(plugins(report).size(), 2);
-    const QJsonObject hung = plugins(report).at(0).toObject();
-    QCOMPARE(failedRules(hung), QStringList{QStringLiteral("monkey")});
+    const QJsonObject checked = plugins(report).at(0).toObject();
+    QCOMPARE(failedRules(checked), hangs ? QStringList{QStringLiteral("monkey")} : QStringList());
     QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
 
     QStringList sequence;
-    for (const QJsonValue &edit : hung.value(QLatin1String("monkeySequence")).toArray())
+    for (const QJsonValue &edit : checked.value(QLatin1String("monkeySequence")).toArray())
         sequence.append(edit.toString());
+    const QString detail
+            = findRule(checked, QStringLiteral("monkey")).value(QLatin1String("detail")).toString();
+    if (!hangs) {
+        QCOMPARE(sequence, QStringList());
+        const QRegularExpression stopped(QStringLiteral(
+                "^the monkey ran out of time after [0-9]+ edits of 100000000, seed 3$"));
+        QVERIFY2(stopped.match(detail).hasMatch(), qPrintable(detail));
+        return;
+    }
     QVERIFY(sequence.contains(QStringLiteral("Mode=c")));
     QVERIFY2(sequence.last().startsWith(QLatin1String("Count=-")), qPrintable(sequence.last()));
-    QCOMPARE(hung.value(QLatin1String("rules"))
-                     .toArray()
-                     .last()
-                     .toObject()
-                     .value(QLatin1String("detail")),
-             QJsonValue(QStringLiteral("edit %1 of 500, seed 3: the block did not return "
-                                       "within 1 s")
-                                .arg(sequence.size())));
+    QCOMPARE(detail,
+             QStringLiteral("edit %1 of 500, seed 3: the block did not return within %2 s")
+                     .arg(sequence.size())
+                     .arg(timeout));
 }
 
 // The build's plug-in folder, the default, holds only real plug-ins, and they all pass.
@@ -535,9 +672,15 @@ void tst_Check::text()
              qPrintable(result.out));
     QVERIFY(result.out.contains(
             QStringLiteral("  skipped         monkey           no edits asked for\n")));
-    QVERIFY(result.out.endsWith(
-            QStringLiteral("  13 passed, 1 failed, 1 not applicable, 1 skipped\n\n"
-                           "1 plug-in checked: 0 passed, 1 failed\n")));
+    // Qt compares the debug flag only on Windows.
+#ifdef Q_OS_WIN
+    const QString counts = QStringLiteral("  16 passed, 1 failed, 1 skipped\n\n");
+#else
+    const QString counts = QStringLiteral("  15 passed, 1 failed, 1 not applicable, 1 skipped\n\n");
+#endif
+    QVERIFY2(
+            result.out.endsWith(counts + QStringLiteral("1 plug-in checked: 0 passed, 1 failed\n")),
+            qPrintable(result.out));
 }
 
 void tst_Check::arguments_data()

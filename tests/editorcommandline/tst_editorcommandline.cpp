@@ -24,7 +24,7 @@ void tst_EditorCommandLine::screenshot_data()
     QTest::addColumn<int>("exitCode");
     QTest::newRow("two outputs, a field for the second") << QByteArray(
             "# two outputs, a field for the second\nOutputNum=2\n\nOutputData2=4-优先级ID\n")
-                                  << 0;
+                                                         << 0;
     QTest::newRow("refused count") << QByteArray("OutputNum=40\n") << 1;
 }
 
@@ -138,6 +138,19 @@ void tst_EditorCommandLine::commandLine_data()
             << 2
             << QStringLiteral("fbd-editor: no plug-in found offers the block type \"nosuch\": "
                               "alarmsplit (");
+    QTest::newRow("two plug-ins of one type")
+            << QStringList{plugin,
+                           QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
+                           plugin,
+                           QStringLiteral("@tmp/copies/libalarmsplit.so"),
+                           QStringLiteral("--script"),
+                           QStringLiteral("@tmp/road.edits"),
+                           QStringLiteral("--block"),
+                           QStringLiteral("alarmsplit")}
+            << 0
+            << QStringLiteral("fbd-editor: note: 2 plug-ins offer the block type \"alarmsplit\": "
+                              "taking %1, leaving @tmp/copies/libalarmsplit.so\n")
+                       .arg(QStringLiteral(ALARMSPLIT_PLUGIN_PATH));
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2
                                     << QStringLiteral("fbd-editor: Unknown option 'frobnicate'.\n");
     QTest::newRow("two diagrams") << QStringList{QStringLiteral("a.json"), QStringLiteral("b.json")}
@@ -153,6 +166,10 @@ void tst_EditorCommandLine::commandLine()
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("road.edits")), "OutputNum=2\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("wide.edits")), "OutputNum=4294967298\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("misspelt.edits")), "OuputNum=2\n"));
+    // Not in @tmp itself, which must hold no plug-in.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("copies")));
+    const QString copy = m_dir.filePath(QStringLiteral("copies/libalarmsplit.so"));
+    QVERIFY(QFile::exists(copy) || QFile::copy(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), copy));
     // Sparse: one byte over the limit costs no disk.
     QFile large(m_dir.filePath(QStringLiteral("large.json")));
     QVERIFY(large.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -13,6 +13,7 @@ private slots:
     void newDiagram_data();
     void newDiagram();
     void recentFiles();
+    void typeOfTwoPlugins();
     void standardKeys_data();
     void standardKeys();
     void languages_data();
@@ -123,6 +124,23 @@ void tst_EditorWindow::recentFiles()
     fileMenu->close();
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(menu->actions().first()->data().toString(), files.at(1));
+}
+
+// Two plug-ins of one block type: the palette offers it once, as the block that the editor
+// makes of it, from the plug-in found first.
+void tst_EditorWindow::typeOfTwoPlugins()
+{
+    const QByteArray copy
+            = m_dir.filePath(QStringLiteral("copy-")
+                             + QFileInfo(QStringLiteral(ALARMSPLIT_PLUGIN_PATH)).fileName())
+                      .toUtf8();
+    QVERIFY(QFile::exists(QString::fromUtf8(copy))
+            || QFile::copy(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), QString::fromUtf8(copy)));
+    CPluginCatalog catalog;
+    addPlugins(&catalog, {ALARMSPLIT_PLUGIN_PATH, copy.constData()});
+    QCOMPARE(catalog.getPlugins().size(), 2);
+    const CMainWindow window(catalog);
+    QCOMPARE(window.getPalette()->count(), 1);
 }
 
 void tst_EditorWindow::standardKeys_data()

@@ -74,6 +74,8 @@ void tst_Inspect::initTestCase()
                         expand(QStringLiteral("@tmp/mixed/libalarmsplit.so"))));
     QVERIFY(QFile::copy(QStringLiteral(OTHER_IID_PLUGIN_PATH),
                         expand(QStringLiteral("@tmp/mixed/libother.so"))));
+    QVERIFY(QFile::copy(QStringLiteral(SOUND_PLUGIN_PATH),
+                        expand(QStringLiteral("@tmp/libsound-copy.so"))));
 #ifdef Q_OS_UNIX
     QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("loop-b")),
                         m_dir.filePath(QStringLiteral("loop-a"))));
@@ -264,6 +266,15 @@ void tst_Inspect::paths_data()
             << QStringList() << 2 << QStringList()
             << QStringLiteral("fbd-inspect: 3 block plug-ins found, choose one with --block: "
                               "alarmnotice (");
+    QTest::newRow("two plug-ins of one type")
+            << QStringList{QStringLiteral("--plugin"), QStringLiteral(SOUND_PLUGIN_PATH),
+                           QStringLiteral("--plugin"), QStringLiteral("@tmp/libsound-copy.so"),
+                           QStringLiteral("--block"),  QStringLiteral("fixture-sound")}
+            << 0 << QStringList{QStringLiteral("  type          fixture-sound\n")}
+            << QStringLiteral("fbd-inspect: note: 2 plug-ins offer the block type "
+                              "\"fixture-sound\": taking %1, leaving @tmp/libsound-copy.so\n")
+                       .arg(QDir::toNativeSeparators(
+                               QFileInfo(QStringLiteral(SOUND_PLUGIN_PATH)).absoluteFilePath()));
     QTest::newRow("unknown block type")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/mixed"),
                            QStringLiteral("--block"), QStringLiteral("nosuch")}
@@ -361,13 +372,21 @@ void tst_Inspect::paths_data()
             << QStringList()
             << QStringLiteral("fbd-inspect: @tmp/loop-a: a loop of symbolic links\n");
 #endif
-    // NUL, ESC, a C1 control and a lone surrogate from the block, shown escaped.
+    // NUL, ESC, a C1 control, a lone surrogate, a right-to-left override, an isolate, a
+    // zero-width space, a line separator and a byte order mark from the block, shown escaped.
+    const QString hostileText
+            = QStringLiteral("\\u0000\\u001b[2J\\u009b\\ud800\\u202e\\u2066\\u200b\\u2028\\ufeff");
     QTest::newRow("control characters")
             << QStringList{QStringLiteral("--plugin"), QStringLiteral(CONTROL_TEXT_PLUGIN_PATH)}
             << 0
-            << QStringList{QStringLiteral(
-                                   "  display name  Fixture\\u0000\\u001b[2J\\u009b\\ud800\n"),
-                           QStringLiteral("Note = \"x\\u0000\\u001b[2J\\u009b\\ud800\"  [text]\n")}
+            << QStringList{QStringLiteral("  display name  Fixture%1\n").arg(hostileText),
+                           QStringLiteral("  _ShowName     \"Fixture%1\"\n").arg(hostileText),
+                           QStringLiteral("Note = \"x%1\"  [text]\n").arg(hostileText)}
+            << QString();
+    QTest::newRow("null error text")
+            << QStringList{QStringLiteral("--plugin"), QStringLiteral(NULL_ERROR_PLUGIN_PATH)} << 0
+            << QStringList{QStringLiteral("Configuration check\n  getErrorInfo() is a null "
+                                          "string; a block without errors gives \"\"\n")}
             << QString();
     QTest::newRow("unknown language")
             << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")} << 2 << QStringList()

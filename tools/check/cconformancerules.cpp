@@ -1,7 +1,11 @@
 #include "cconformancerules.h"
 
+#include "cbinaryfile.h"
 #include "cblockplugin.h"
 #include "celfexports.h"
+#include "celfimage.h"
+#include "celfversionneeds.h"
+#include "cpeexports.h"
 #include "cplugincatalog.h"
 #include "cplugincompatibility.h"
 #include "cpropertypanelmodel.h"
@@ -11,6 +15,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QMetaMethod>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 
 #include <algorithm>
@@ -64,6 +69,34 @@ CRuleResult checkRecordIid(CCheckSubject &subject)
                                             CReportText::quoted(CPluginCatalog::getInterfaceId())));
 }
 
+// The newest Qt release whose symbol versions (Qt_5.15) the file needs of a Qt library, as
+// major << 16 | minor << 8; 0 when it needs none or is no ELF file.
+int getNeededQtVersion(const QString &fileName, QString *need, QString *error)
+{
+    QByteArray bytes;
+    CElfImage image;
+    QVector<CElfVersionNeeds::SNeed> needs;
+    if (!CBinaryFile::read(fileName, &bytes, error))
+        return -1;
+    if (!CElfImage::isElf(bytes))
+        return 0;
+    if (!image.open(bytes, error) || !CElfVersionNeeds::read(image, &needs, error))
+        return -1;
+    static const QRegularExpression qtVersion(QStringLiteral("^Qt_(\\d+)\\.(\\d+)$"));
+    int newest = 0;
+    for (const CElfVersionNeeds::SNeed &each : needs) {
+        const QRegularExpressionMatch match = qtVersion.match(each.version);
+        if (!each.file.startsWith(QLatin1String("libQt")) || !match.hasMatch())
+            continue;
+        const int version = (match.captured(1).toInt() << 16) | (match.captured(2).toInt() << 8);
+        if (version > newest) {
+            newest = version;
+            *need = QStringLiteral("%1 of %2").arg(each.version, each.file);
+        }
+    }
+    return newest;
+}
+
 CRuleResult checkRecordVersion(CCheckSubject &subject)
 {
     const CPluginCompatibility host;
@@ -71,6 +104,17 @@ CRuleResult checkRecordVersion(CCheckSubject &subject)
     const QString refusal = host.getVersionRefusal(version);
     if (!refusal.isEmpty())
         return CRuleResult::failed(refusal);
+    QString need, error;
+    const int needed = getNeededQtVersion(subject.plugin->getFileName(), &need, &error);
+    if (needed < 0)
+        return CRuleResult::failed(error);
+    if ((version & 0xffff00) < needed)
+        return CRuleResult::failed(
+                QStringLiteral("the record claims Qt %1, but the file needs Qt %2.%3 (%4): "
+                               "a Qt older than that does not load it")
+                        .arg(CPluginCompatibility::getVersionName(version),
+                             QString::number(needed >> 16), QString::number((needed >> 8) & 0xff),
+                             need));
     return CRuleResult::passed(
             QStringLiteral("Qt %1, this host runs Qt %2")
                     .arg(CPluginCompatibility::getVersionName(version),
@@ -89,25 +133,47 @@ CRuleResult checkRecordDebug(CCheckSubject &subject)
     return CRuleResult::passed(CPluginCompatibility::getBuildName(subject.plugin->isDebug()));
 }
 
+// The exports of an ELF or PE file, a passed result; not applicable to other formats, and
+// failed with the reason for a file that cannot be read.
+CRuleResult readExports(const QString &fileName, QStringList *exports)
+{
+    QByteArray bytes;
+    QString error;
+    CElfImage image;
+    if (!CBinaryFile::read(fileName, &bytes, &error))
+        return CRuleResult::failed(error);
+    if (CElfImage::isElf(bytes)) {
+        if (!image.open(bytes, &error) || !CElfExports::read(image, exports, &error))
+            return CRuleResult::failed(error);
+    } else if (CPeExports::isPe(bytes)) {
+        if (!CPeExports::read(bytes, exports, &error))
+            return CRuleResult::failed(error);
+    } else {
+        return CRuleResult::notApplicable(
+                QStringLiteral("exports are read from ELF and PE files only"));
+    }
+    return CRuleResult::passed(QString());
+}
+
 CRuleResult checkRecordExports(CCheckSubject &subject)
 {
+    // A hostile file may export thousands; a few name the fault.
+    const int shownExports = 10;
     QStringList exports;
-    QString error;
-    switch (CElfExports::read(subject.plugin->getFileName(), &exports, &error)) {
-    case CElfExports::ResultNotElf:
-        return CRuleResult::notApplicable(QStringLiteral("exports are read from ELF files only"));
-    case CElfExports::ResultUnreadable:
-        return CRuleResult::failed(error);
-    case CElfExports::ResultRead:
-        break;
-    }
+    const CRuleResult read = readExports(subject.plugin->getFileName(), &exports);
+    if (read.getStatus() != CRuleResult::StatusPassed)
+        return read;
     const QStringList entryPoints{QStringLiteral("qt_plugin_instance"),
                                   QStringLiteral("qt_plugin_query_metadata")};
     std::sort(exports.begin(), exports.end());
     if (exports == entryPoints)
         return CRuleResult::passed(joined(exports));
+    const int count = exports.size();
+    QString shown = joined(exports.mid(0, shownExports));
+    if (count > shownExports)
+        shown += QStringLiteral(" and %1 more").arg(count - shownExports);
     return CRuleResult::failed(QStringLiteral("exports %1 symbols, not the two entry points: %2")
-                                       .arg(QString::number(exports.size()), joined(exports)));
+                                       .arg(QString::number(count), shown));
 }
 
 CRuleResult checkInstance(CCheckSubject &subject)
@@ -122,6 +188,21 @@ CRuleResult checkInstance(CCheckSubject &subject)
         return CRuleResult::failed(
                 QStringLiteral("the plug-in object, a %1, does not cast to CBlock").arg(className));
     return CRuleResult::passed(QStringLiteral("%1, the same object twice").arg(className));
+}
+
+// Qt's records name the class without its namespace.
+CRuleResult checkRecordClass(CCheckSubject &subject)
+{
+    const QString recorded
+            = subject.plugin->getMetaData().value(QLatin1String("className")).toString();
+    const QString actual
+            = QString::fromUtf8(subject.plugin->getPluginObject()->metaObject()->className())
+                      .section(QLatin1String("::"), -1);
+    if (recorded == actual)
+        return CRuleResult::passed(CReportText::quoted(recorded));
+    return CRuleResult::failed(
+            QStringLiteral("the record names the class %1, but the instance is a %2")
+                    .arg(CReportText::quoted(recorded), actual));
 }
 
 bool hasDefaultConstructor(const QMetaObject *metaObject)
@@ -169,18 +250,27 @@ CRuleResult checkDisplayName(CCheckSubject &subject)
     const QString name = subject.block->getBlockShowName();
     if (name.isEmpty())
         return CRuleResult::failed(QStringLiteral("getBlockShowName() is empty"));
-    const QVariant showName = subject.block->property("_ShowName");
-    if (showName.isValid() && showName.toString().isEmpty())
-        return CRuleResult::failed(QStringLiteral("_ShowName is set but empty"));
     return CRuleResult::passed(CReportText::quoted(name));
+}
+
+// A host shows a placed block by its _ShowName.
+CRuleResult checkShowName(CCheckSubject &subject)
+{
+    const QVariant showName = subject.block->property("_ShowName");
+    if (!showName.isValid())
+        return CRuleResult::failed(
+                QStringLiteral("_ShowName is not set; a host shows the block by it"));
+    if (showName.userType() != QMetaType::QString || showName.toString().isEmpty())
+        return CRuleResult::failed(QStringLiteral("_ShowName is not a text, or empty: %1")
+                                           .arg(CReportText::quoted(showName.toString())));
+    return CRuleResult::passed(CReportText::quoted(showName.toString()));
 }
 
 CRuleResult checkErrorInfo(CCheckSubject &subject)
 {
     const QString info = subject.block->getErrorInfo();
     if (info.isNull())
-        return CRuleResult::failed(QStringLiteral(
-                "getErrorInfo() is a null string; a block without errors gives \"\""));
+        return CRuleResult::failed(CReportText::getNullErrorInfo());
     return CRuleResult::passed(CReportText::quoted(info));
 }
 
@@ -190,9 +280,11 @@ CRuleResult checkIcon(CCheckSubject &subject)
     if (icon.isNull())
         return CRuleResult::failed(QStringLiteral("getBlockIcon() is a null icon"));
     const QStringList sizes = CReportText::getIconSizes(icon);
-    return CRuleResult::passed(
-            sizes.isEmpty() ? QStringLiteral("no sizes listed")
-                            : QStringLiteral("sizes %1").arg(sizes.join(QLatin1String(", "))));
+    // An icon of a file or resource that is not there is not null, but has no size.
+    if (sizes.isEmpty())
+        return CRuleResult::failed(
+                QStringLiteral("getBlockIcon() offers no sizes: is its file or resource missing?"));
+    return CRuleResult::passed(QStringLiteral("sizes %1").arg(sizes.join(QLatin1String(", "))));
 }
 
 QString findDuplicate(const QStringList &names)
@@ -309,11 +401,13 @@ QVector<CConformanceRules::SRule> CConformanceRules::getRules()
             {"record-exports", StageRecord, false, false, "while its exports are read",
              checkRecordExports},
             {"instance", StageLoading, false, false, "while loading", checkInstance},
+            {"record-class", StagePluginObject, false, false, "while loading", checkRecordClass},
             {"constructor", StagePluginObject, false, false, "in its constructor",
              checkConstructor},
             {"type-name", StageBlock, false, false, "in getBlockType", checkTypeName},
             {"display-name", StageBlock, false, false, "in getBlockShowName", checkDisplayName},
-            {"error-info", StageBlock, false, false, "in getErrorInfo", checkErrorInfo},
+            {"show-name", StageBlock, false, false, "while its properties are read", checkShowName},
+            {"error-info", StageBlock, false, true, "in getErrorInfo", checkErrorInfo},
             {"icon", StageBlock, false, false, "in getBlockIcon", checkIcon},
             {"port-names", StageBlock, false, true, "in its port names", checkPortNames},
             {"edit-types", StageBlock, false, true, "while its properties are read",

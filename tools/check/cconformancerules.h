@@ -22,6 +22,7 @@ public:
         EStage stage;
         // A host refuses a plug-in that fails it before anything of the plug-in is loaded.
         bool gatesLoading;
+        // The rule holds after every edit too: the monkey checks it again after each.
         bool structural;
         // What the plug-in's code is doing while the rule runs, as in "crashed in getBlockIcon".
         const char *activity;

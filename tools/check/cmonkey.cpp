@@ -5,6 +5,7 @@
 #include "cconformancerules.h"
 #include "ceditjournal.h"
 #include "ceditshrinker.h"
+#include "cportnotificationcheck.h"
 #include "cpropertypanelmodel.h"
 #include "cpropertywriter.h"
 #include "crandomedits.h"
@@ -19,13 +20,16 @@ CMonkey::CMonkey(CBlockPlugin *plugin, quint32 seed)
     : m_plugin(plugin)
     , m_seed(seed)
     , m_journal(nullptr)
+    , m_deadline(QDeadlineTimer::Forever)
 { }
 
 CRuleResult CMonkey::check(CBlockPlugin *plugin, int editCount, quint32 seed,
-                           QVector<CEdit> *sequence, QIODevice *journal)
+                           QVector<CEdit> *sequence, QIODevice *journal,
+                           const QDeadlineTimer &deadline)
 {
     CMonkey monkey(plugin, seed);
     monkey.setJournal(journal);
+    monkey.setDeadline(deadline);
     const CRuleResult result = monkey.run(editCount);
     *sequence = monkey.getSequence();
     return result;
@@ -34,6 +38,11 @@ CRuleResult CMonkey::check(CBlockPlugin *plugin, int editCount, quint32 seed,
 void CMonkey::setJournal(QIODevice *journal)
 {
     m_journal = journal;
+}
+
+void CMonkey::setDeadline(const QDeadlineTimer &deadline)
+{
+    m_deadline = deadline;
 }
 
 CRuleResult CMonkey::run(int editCount)
@@ -47,6 +56,11 @@ CRuleResult CMonkey::run(int editCount)
     CRandomEdits random(m_seed);
     QVector<CEdit> written;
     for (int i = 0; i < editCount; ++i) {
+        if (m_deadline.hasExpired())
+            return CRuleResult::passed(
+                    QStringLiteral("the monkey ran out of time after %1 edits of %2, seed %3")
+                            .arg(QString::number(i), QString::number(editCount),
+                                 QString::number(m_seed)));
         const QVector<CPanelProperty> properties = CPropertyPanelModel(block.get()).getProperties();
         if (properties.isEmpty())
             return CRuleResult::passed(QStringLiteral("no property to edit"));
@@ -57,10 +71,11 @@ CRuleResult CMonkey::run(int editCount)
                                                .arg(QString::number(i + 1),
                                                     QString::number(editCount),
                                                     m_journal->errorString()));
-        if (!write(block.get(), edit, &subject))
+        bool converted = false;
+        const CRuleResult failure = apply(block.get(), edit, &subject, &converted);
+        if (!converted)
             continue;
         written.append(edit);
-        const CRuleResult failure = CConformanceRules::checkStructure(subject);
         if (failure.isFailed()) {
             const QString rule = failure.getRule();
             m_sequence = CEditShrinker::shrink(written, [this, rule](const QVector<CEdit> &edits) {
@@ -90,16 +105,20 @@ std::unique_ptr<CBlock> CMonkey::createSubject(CCheckSubject *subject, QString *
     return block;
 }
 
-bool CMonkey::write(CBlock *block, const CEdit &edit, CCheckSubject *subject)
+CRuleResult CMonkey::apply(CBlock *block, const CEdit &edit, CCheckSubject *subject,
+                           bool *converted)
 {
     QVariant value;
     QString error;
-    if (!edit.convert(block, &value, &error))
-        return false;
+    *converted = edit.convert(block, &value, &error);
+    if (!*converted)
+        return CRuleResult::passed(QString());
     subject->writtenValues.insert(edit.getName(), edit.getText());
+    const CPortNotificationCheck notifications(block);
     // A refused edit is no fault: blocks refuse what they cannot take.
     CPropertyWriter::write(block, edit.getName(), value, &error);
-    return true;
+    const CRuleResult announced = notifications.check(edit.describe());
+    return announced.isFailed() ? announced : CConformanceRules::checkStructure(*subject);
 }
 
 CRuleResult CMonkey::replay(const QVector<CEdit> &edits, int *failedAt) const
@@ -111,8 +130,8 @@ CRuleResult CMonkey::replay(const QVector<CEdit> &edits, int *failedAt) const
     if (!block)
         return CRuleResult::failed(error);
     for (int i = 0; i < edits.size(); ++i) {
-        write(block.get(), edits.at(i), &subject);
-        const CRuleResult failure = CConformanceRules::checkStructure(subject);
+        bool converted = false;
+        const CRuleResult failure = apply(block.get(), edits.at(i), &subject, &converted);
         if (failure.isFailed()) {
             *failedAt = i;
             return failure;

@@ -4,6 +4,7 @@
 #include "cedit.h"
 #include "cruleresult.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QVector>
 
 #include <memory>
@@ -21,14 +22,17 @@ class CMonkey
 public:
     CMonkey(CBlockPlugin *plugin, quint32 seed);
 
-    // One run of editCount edits from seed, which journals its edits if journal is given;
-    // *sequence gets the shrunk edits of a failure.
+    // One run of editCount edits from seed, which journals its edits if journal is given and
+    // stops at deadline; *sequence gets the shrunk edits of a failure.
     static CRuleResult check(CBlockPlugin *plugin, int editCount, quint32 seed,
-                             QVector<CEdit> *sequence, QIODevice *journal = nullptr);
+                             QVector<CEdit> *sequence, QIODevice *journal = nullptr,
+                             const QDeadlineTimer &deadline = QDeadlineTimer::Forever);
 
     // Each edit of run() goes to journal (see CEditJournal) before it is made, so that the
     // edits up to a crash are known.
     void setJournal(QIODevice *journal);
+    // A run still going at the deadline passes with the edits made, and says it stopped.
+    void setDeadline(const QDeadlineTimer &deadline);
     CRuleResult run(int editCount);
     // The shrunk sequence of the last failed run.
     QVector<CEdit> getSequence() const;
@@ -41,12 +45,17 @@ private:
     // A new block of the plug-in, made *subject's block; null, with *error, when the plug-in
     // makes none.
     std::unique_ptr<CBlock> createSubject(CCheckSubject *subject, QString *error) const;
-    // Writes edit as the panel would, if its value converts; false when nothing was written.
-    static bool write(CBlock *block, const CEdit &edit, CCheckSubject *subject);
+    // Writes edit as the panel would, if its value converts (*converted false when it does
+    // not, and nothing was written), and checks what it did: the ports against the
+    // notifications, then the rules that hold after every edit. The first failure, or a passed
+    // result.
+    static CRuleResult apply(CBlock *block, const CEdit &edit, CCheckSubject *subject,
+                             bool *converted);
 
     CBlockPlugin *m_plugin;
     quint32 m_seed;
     QIODevice *m_journal;
+    QDeadlineTimer m_deadline;
     QVector<CEdit> m_sequence;
 };
 

@@ -401,7 +401,9 @@ void CMainWindow::createPalette()
 void CMainWindow::fillPalette()
 {
     for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
-        if (CBlock *root = plugin->getPluginObject())
+        CBlock *root = plugin->getPluginObject();
+        // A type that other plug-ins offer too comes once, from the plug-in that makes it.
+        if (root && m_catalog.findPlugin(root->getBlockType()) == plugin)
             m_palette->addBlockType(root);
     }
     if (m_palette->count() == 0)

@@ -307,6 +307,12 @@ bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
     return true;
 }
 
+void CHostStartup::printTypeClashes(const CPluginCatalog &catalog) const
+{
+    for (const QString &clash : catalog.getTypeClashes())
+        printMessage(QStringLiteral("note: %1").arg(clash));
+}
+
 CEditScript::EResult CHostStartup::applyScript(const CEditScript &script, CBlock *block,
                                                int *appliedCount, QString *message) const
 {

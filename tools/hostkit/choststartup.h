@@ -66,6 +66,9 @@ public:
     static QString getFileArgument(const QCommandLineParser &parser, int index);
     // Loads every plug-in found; false with the first one that does not load.
     static bool loadPlugins(const CPluginCatalog &catalog, QString *error);
+    // Says on stderr, for each block type that more than one loaded plug-in offers, which file
+    // is taken and which are left.
+    void printTypeClashes(const CPluginCatalog &catalog) const;
     // The one plug-in found when blockType is empty, or the one offering blockType; null with
     // the block types found otherwise.
     static CBlockPlugin *choosePlugin(const CPluginCatalog &catalog, const QString &blockType,

@@ -7,6 +7,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QLibrary>
 
 CPluginCatalog::CPluginCatalog(EFilter filter)
@@ -100,6 +101,32 @@ void CPluginCatalog::reload(QStringList *errors)
         if (!plugin->load(&error))
             errors->append(error);
     }
+}
+
+QStringList CPluginCatalog::getTypeClashes() const
+{
+    QStringList types;
+    QHash<QString, QStringList> files;
+    for (const auto &plugin : m_plugins) {
+        CBlock *pluginObject = plugin->getPluginObject();
+        if (!pluginObject)
+            continue;
+        const QString type = pluginObject->getBlockType();
+        if (!files.contains(type))
+            types.append(type);
+        files[type].append(QDir::toNativeSeparators(plugin->getFileName()));
+    }
+    QStringList clashes;
+    for (const QString &type : types) {
+        const QStringList offering = files.value(type);
+        if (offering.size() < 2)
+            continue;
+        clashes.append(QStringLiteral("%1 plug-ins offer the block type \"%2\": taking %3, "
+                                      "leaving %4")
+                               .arg(QString::number(offering.size()), type, offering.first(),
+                                    offering.mid(1).join(QLatin1String(", "))));
+    }
+    return clashes;
 }
 
 CBlockPlugin *CPluginCatalog::findPlugin(const QString &blockType) const

@@ -37,6 +37,9 @@ public:
     void reload(QStringList *errors);
     // The first loaded plug-in whose plug-in object offers blockType, or null.
     CBlockPlugin *findPlugin(const QString &blockType) const;
+    // For each block type that more than one loaded plug-in offers: which file findPlugin()
+    // takes and which it leaves.
+    QStringList getTypeClashes() const;
 
 private:
     // Why a host refuses plugin unloaded, or an empty string.

@@ -17,6 +17,11 @@ QString CReportText::describeValue(const QVariant &value)
     return value.toString();
 }
 
+QString CReportText::getNullErrorInfo()
+{
+    return QStringLiteral("getErrorInfo() is a null string; a block without errors gives \"\"");
+}
+
 QStringList CReportText::getIconSizes(const QIcon &icon)
 {
     QStringList sizes;

@@ -2,9 +2,14 @@
 
 namespace {
 
+// C0 but tab, DEL and C1; and the format characters that reorder or hide text on a terminal:
+// bidirectional embeddings, overrides and isolates, zero-width and invisible characters, the
+// byte order mark, and the line and paragraph separators.
 bool isControl(ushort code)
 {
-    return (code < 0x20 && code != '\t') || (code >= 0x7f && code <= 0x9f);
+    return (code < 0x20 && code != '\t') || (code >= 0x7f && code <= 0x9f)
+            || (code >= 0x200b && code <= 0x200f) || (code >= 0x2028 && code <= 0x202e)
+            || (code >= 0x2060 && code <= 0x2069 && code != 0x2065) || code == 0xfeff;
 }
 
 QString escaped(ushort code)

@@ -85,6 +85,7 @@ CCheckCommand::CCheckCommand()
     , m_seed(0)
     , m_timeout(defaultTimeout)
     , m_monkeyTimeout(defaultTimeout)
+    , m_monkeyBudget(0)
 { }
 
 QString CCheckCommand::getDescription()
@@ -118,7 +119,7 @@ void CCheckCommand::addOptions(QCommandLineParser *parser)
     QCommandLineOption child(QStringLiteral("check-child"));
     child.setFlags(QCommandLineOption::HiddenFromHelp);
     parser->addOption(child);
-    for (const char *name : {"journal", "replay"}) {
+    for (const char *name : {"journal", "replay", "monkey-budget"}) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("file"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser->addOption(option);
@@ -163,6 +164,8 @@ bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QStr
     m_language = parser.value(QStringLiteral("lang"));
     m_journal = CHostStartup::getFileOption(parser, QStringLiteral("journal"));
     m_replay = CHostStartup::getFileOption(parser, QStringLiteral("replay"));
+    // Milliseconds, from the parent of a monkey's child only.
+    m_monkeyBudget = parser.value(QStringLiteral("monkey-budget")).toLongLong();
     if (!m_enabled || !parser.isSet(QStringLiteral("check-child")))
         return true;
     CChildProcess::setNested();
@@ -252,9 +255,12 @@ int CCheckCommand::runChild(const CHostStartup &startup, const CPluginCatalog &c
 CConformanceCheck::MonkeyRunner CCheckCommand::getMonkeyRunner(QFile *journal) const
 {
     if (journal) {
-        return [journal](CBlockPlugin *plugin, int editCount, quint32 seed,
-                         QVector<CEdit> *sequence) {
-            return CMonkey::check(plugin, editCount, seed, sequence, journal);
+        const QDeadlineTimer deadline = m_monkeyBudget > 0
+                ? QDeadlineTimer(m_monkeyBudget)
+                : QDeadlineTimer(QDeadlineTimer::Forever);
+        return [journal, deadline](CBlockPlugin *plugin, int editCount, quint32 seed,
+                                   QVector<CEdit> *sequence) {
+            return CMonkey::check(plugin, editCount, seed, sequence, journal, deadline);
         };
     }
     const CMonkeyProcess process(getChildArguments(), m_monkeyTimeout,

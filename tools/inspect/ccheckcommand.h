@@ -51,6 +51,8 @@ private:
     QString m_language;
     std::unique_ptr<CCheckChannel> m_channel;
     QString m_journal;
+    // The time a monkey's child may edit for, in milliseconds; 0 for no limit.
+    qint64 m_monkeyBudget;
     QString m_replay;
 };
 

@@ -99,6 +99,7 @@ int CInspectCommand::listPlugins(const CHostStartup &startup, const CPluginCatal
     QString error;
     if (!CHostStartup::loadPlugins(catalog, &error))
         return startup.fail(error);
+    startup.printTypeClashes(catalog);
     QJsonArray plugins;
     for (CBlockPlugin *plugin : catalog.getPlugins()) {
         const CPluginActivity activity(plugin->getFileName(), QStringLiteral("listing it"));
@@ -116,6 +117,7 @@ int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &
     CBlockPlugin *plugin = CHostStartup::choosePlugin(catalog, m_blockType, &error);
     if (!plugin || !plugin->load(&error))
         return startup.fail(error);
+    startup.printTypeClashes(catalog);
     std::unique_ptr<CBlock> created(m_root ? nullptr : plugin->createBlock(&error));
     CBlock *block = m_root ? plugin->getPluginObject() : created.get();
     if (!block)

@@ -94,7 +94,10 @@ void CInspectReport::setBlock(CBlock *block, bool isPluginObject)
     m_report.insert(QStringLiteral("outputs"), describePorts(CPortInfo::getOutPorts(block)));
     m_report.insert(QStringLiteral("propertyPanel"),
                     describePanel(CPropertyPanelModel(block).getProperties()));
-    m_report.insert(QStringLiteral("configurationCheck"), block->getErrorInfo());
+    // A null text is kept apart from "", which says the block has no problem.
+    const QString errorInfo = block->getErrorInfo();
+    m_report.insert(QStringLiteral("configurationCheck"),
+                    errorInfo.isNull() ? QJsonValue() : QJsonValue(errorInfo));
 }
 
 void CInspectReport::setEdits(const QVector<CEdit> &edits, CEditScript::EResult result,

@@ -13,6 +13,9 @@ namespace {
 
 // Time the child that checks a plug-in keeps to report a hung monkey before its own limit.
 const int reportReserve = 1000;
+// Time a monkey's child keeps, before its limit, to stop between edits and report the edits
+// it made: at most this, and at most half the limit.
+const int stopReserve = 2000;
 
 } // namespace
 
@@ -39,11 +42,15 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
     CCheckChild child(m_arguments);
     const QString journal = child.getFilePath(QStringLiteral("journal"));
     const int limit = getTimeLimit();
+    // A child that runs out of time between edits says so itself; one still running at the
+    // limit is in an edit that does not return.
+    const int budget = limit - std::min(stopReserve, limit / 2);
     const CCheckChild::EEnd end
             = child.run(limit, false,
                         {QStringLiteral("--plugin"), file, QStringLiteral("--monkey"),
                          QString::number(editCount), QStringLiteral("--seed"),
-                         QString::number(seed), QStringLiteral("--journal"), journal});
+                         QString::number(seed), QStringLiteral("--journal"), journal,
+                         QStringLiteral("--monkey-budget"), QString::number(budget)});
     const CCheckChannel::SReading reading = child.getReading(file);
     if (reading.done && reading.forgery.isEmpty()) {
         *sequence = reading.verdict.getMonkeySequence();

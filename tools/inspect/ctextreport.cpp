@@ -138,9 +138,10 @@ QString panel(const QJsonArray &properties)
     return lines;
 }
 
-QString check(const QString &message)
+QString check(const QJsonValue &message)
 {
-    return QLatin1String("  ") + (message.isEmpty() ? QStringLiteral("passed") : message)
+    const QString shown = message.isNull() ? CReportText::getNullErrorInfo() : text(message);
+    return QLatin1String("  ") + (shown.isEmpty() ? QStringLiteral("passed") : shown)
             + QLatin1Char('\n');
 }
 
@@ -254,7 +255,7 @@ QString CTextReport::renderInspection(const QJsonObject &report)
             + section("Inputs", ports(at(report, "inputs").toArray()))
             + section("Outputs", ports(at(report, "outputs").toArray()))
             + section("Property panel", panel(at(report, "propertyPanel").toArray()))
-            + section("Configuration check", check(text(report, "configurationCheck")))
+            + section("Configuration check", check(at(report, "configurationCheck")))
             + section("Edits", edits(at(report, "edits").toArray()))
             + section("Notifications", notifications(at(report, "notifications").toArray()));
 }

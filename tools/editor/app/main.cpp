@@ -356,6 +356,7 @@ int main(int argc, char *argv[])
     if (!CHostStartup::loadPlugins(catalog, &error)
         || !chooseBlockType(parser, catalog, &blockType, &error))
         startup.finish(startup.fail(error));
+    startup.printTypeClashes(catalog);
     if (parser.isSet(saveOption))
         startup.finish(runBatch(startup, parser, catalog));
     if (parser.isSet(problemsOption))

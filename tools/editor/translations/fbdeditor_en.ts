@@ -682,67 +682,67 @@
 <context>
     <name>CMainWindow</name>
     <message>
-        <location filename="../cmainwindow.cpp" line="843"/>
+        <location filename="../cmainwindow.cpp" line="845"/>
         <source>无法打开 %1：%2</source>
         <translation>cannot open %1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1028"/>
+        <location filename="../cmainwindow.cpp" line="1030"/>
         <source>另存为</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1048"/>
+        <location filename="../cmainwindow.cpp" line="1050"/>
         <source>导出</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1054"/>
+        <location filename="../cmainwindow.cpp" line="1056"/>
         <source>未导出</source>
         <translation>Not exported</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1057"/>
+        <location filename="../cmainwindow.cpp" line="1059"/>
         <source>已导出 %1</source>
         <translation>Exported %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1065"/>
+        <location filename="../cmainwindow.cpp" line="1067"/>
         <source>插件已改变：%1；按 F5 重新加载</source>
         <translation>Plug-in changed: %1; F5 reloads</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1065"/>
+        <location filename="../cmainwindow.cpp" line="1067"/>
         <source>、</source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1094"/>
+        <location filename="../cmainwindow.cpp" line="1096"/>
         <source>未重新加载插件</source>
         <translation>Plug-ins not reloaded</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1109"/>
+        <location filename="../cmainwindow.cpp" line="1111"/>
         <source>已重新加载插件；撤销历史已清空：其中的步骤属于重新加载前的功能块</source>
         <translation>Plug-ins reloaded; the undo history was cleared: its steps belong to the blocks from before the reload</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1111"/>
+        <location filename="../cmainwindow.cpp" line="1113"/>
         <source>重新加载插件时有问题</source>
         <translation>Problems reloading the plug-ins</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1111"/>
+        <location filename="../cmainwindow.cpp" line="1113"/>
         <source>有的插件或功能块未能照原样重新加载：</source>
         <translation>Some plug-ins or blocks did not come back as they were:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1120"/>
+        <location filename="../cmainwindow.cpp" line="1122"/>
         <source>%1 已存在。要替换它吗？</source>
         <translation>%1 exists already. Replace it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1123"/>
+        <location filename="../cmainwindow.cpp" line="1125"/>
         <source>替换(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
@@ -769,18 +769,18 @@
     <message>
         <location filename="../cmainwindow.cpp" line="107"/>
         <location filename="../cmainwindow.cpp" line="297"/>
-        <location filename="../cmainwindow.cpp" line="717"/>
+        <location filename="../cmainwindow.cpp" line="719"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="326"/>
-        <location filename="../cmainwindow.cpp" line="847"/>
+        <location filename="../cmainwindow.cpp" line="849"/>
         <source>无法打开</source>
         <translation>Cannot open</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="408"/>
+        <location filename="../cmainwindow.cpp" line="410"/>
         <source>未找到功能块插件</source>
         <translation>No block plug-ins were found</translation>
     </message>
@@ -795,33 +795,33 @@
         <translation>Blocks</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="421"/>
+        <location filename="../cmainwindow.cpp" line="423"/>
         <source>属性</source>
         <translation>Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="528"/>
+        <location filename="../cmainwindow.cpp" line="530"/>
         <source>文件(&amp;F)</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="529"/>
+        <location filename="../cmainwindow.cpp" line="531"/>
         <source>新建(&amp;N)</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="531"/>
+        <location filename="../cmainwindow.cpp" line="533"/>
         <source>打开(&amp;O)...</source>
         <translation>&amp;Open...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="533"/>
+        <location filename="../cmainwindow.cpp" line="535"/>
         <source>最近打开(&amp;R)</source>
         <translation>Open &amp;Recent</translation>
     </message>
     <message>
         <location filename="../cmainwindow.cpp" line="105"/>
-        <location filename="../cmainwindow.cpp" line="537"/>
+        <location filename="../cmainwindow.cpp" line="539"/>
         <source>保存(&amp;S)</source>
         <translation>&amp;Save</translation>
     </message>
@@ -836,33 +836,33 @@
         <translation>&amp;Discard</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="539"/>
-        <location filename="../cmainwindow.cpp" line="1137"/>
+        <location filename="../cmainwindow.cpp" line="541"/>
+        <location filename="../cmainwindow.cpp" line="1139"/>
         <source>另存为(&amp;A)...</source>
         <translation>Save &amp;As...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="548"/>
+        <location filename="../cmainwindow.cpp" line="550"/>
         <source>退出(&amp;Q)</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="555"/>
+        <location filename="../cmainwindow.cpp" line="557"/>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="596"/>
+        <location filename="../cmainwindow.cpp" line="598"/>
         <source>撤销(&amp;U)</source>
         <translation>&amp;Undo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="596"/>
+        <location filename="../cmainwindow.cpp" line="598"/>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="561"/>
+        <location filename="../cmainwindow.cpp" line="563"/>
         <source>剪切(&amp;T)</source>
         <translation>Cu&amp;t</translation>
     </message>
@@ -872,17 +872,17 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="427"/>
+        <location filename="../cmainwindow.cpp" line="429"/>
         <source>概览</source>
         <translation>Overview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="441"/>
+        <location filename="../cmainwindow.cpp" line="443"/>
         <source>问题</source>
         <translation>Problems</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="450"/>
+        <location filename="../cmainwindow.cpp" line="452"/>
         <source>%n 个问题</source>
         <translation>
             <numerusform>%n problem</numerusform>
@@ -890,138 +890,138 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="564"/>
+        <location filename="../cmainwindow.cpp" line="566"/>
         <source>复制(&amp;C)</source>
         <translation>&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="459"/>
+        <location filename="../cmainwindow.cpp" line="461"/>
         <source>通知记录</source>
         <translation>Notification Log</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="568"/>
+        <location filename="../cmainwindow.cpp" line="570"/>
         <source>粘贴(&amp;P)</source>
         <translation>&amp;Paste</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="572"/>
+        <location filename="../cmainwindow.cpp" line="574"/>
         <source>创建副本(&amp;L)</source>
         <translation>Dup&amp;licate</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="579"/>
+        <location filename="../cmainwindow.cpp" line="581"/>
         <source>删除(&amp;D)</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="584"/>
+        <location filename="../cmainwindow.cpp" line="586"/>
         <source>全选(&amp;A)</source>
         <translation>Select &amp;All</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="542"/>
+        <location filename="../cmainwindow.cpp" line="544"/>
         <source>导出(&amp;E)...</source>
         <translation>&amp;Export...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="545"/>
+        <location filename="../cmainwindow.cpp" line="547"/>
         <source>重新加载插件(&amp;L)</source>
         <translation>Re&amp;load Plug-ins</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="659"/>
+        <location filename="../cmainwindow.cpp" line="661"/>
         <source>视图(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="661"/>
+        <location filename="../cmainwindow.cpp" line="663"/>
         <source>放大(&amp;I)</source>
         <translation>Zoom &amp;In</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="664"/>
+        <location filename="../cmainwindow.cpp" line="666"/>
         <source>缩小(&amp;O)</source>
         <translation>Zoom &amp;Out</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="666"/>
+        <location filename="../cmainwindow.cpp" line="668"/>
         <source>显示全图(&amp;F)</source>
         <translation>&amp;Fit Diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="670"/>
+        <location filename="../cmainwindow.cpp" line="672"/>
         <source>对齐网格(&amp;G)</source>
         <translation>Snap to &amp;Grid</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="676"/>
+        <location filename="../cmainwindow.cpp" line="678"/>
         <source>概览(&amp;V)</source>
         <translation>O&amp;verview</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="791"/>
+        <location filename="../cmainwindow.cpp" line="793"/>
         <source>粘贴到此处(&amp;P)</source>
         <translation>&amp;Paste Here</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="680"/>
+        <location filename="../cmainwindow.cpp" line="682"/>
         <source>问题(&amp;P)</source>
         <translation>&amp;Problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="685"/>
+        <location filename="../cmainwindow.cpp" line="687"/>
         <source>通知记录(&amp;N)</source>
         <translation>&amp;Notification Log</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="688"/>
+        <location filename="../cmainwindow.cpp" line="690"/>
         <source>原始属性(&amp;R)</source>
         <translation>&amp;Raw Properties</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="695"/>
+        <location filename="../cmainwindow.cpp" line="697"/>
         <source>工具(&amp;T)</source>
         <translation>&amp;Tools</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="696"/>
+        <location filename="../cmainwindow.cpp" line="698"/>
         <source>检查插件(&amp;C)...</source>
         <translation>&amp;Check Plug-in...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="706"/>
+        <location filename="../cmainwindow.cpp" line="708"/>
         <source>没有插件提供这个功能块</source>
         <translation>No plug-in offers this block</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="706"/>
+        <location filename="../cmainwindow.cpp" line="708"/>
         <source>请只选中一个功能块，再检查它的插件</source>
         <translation>Select one block to check its plug-in</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="714"/>
-        <location filename="../cmainwindow.cpp" line="737"/>
+        <location filename="../cmainwindow.cpp" line="716"/>
+        <location filename="../cmainwindow.cpp" line="739"/>
         <source>未检查插件</source>
         <translation>Plug-in not checked</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="717"/>
+        <location filename="../cmainwindow.cpp" line="719"/>
         <source>正在检查 %1</source>
         <translation>Checking %1</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="735"/>
+        <location filename="../cmainwindow.cpp" line="737"/>
         <source>已取消检查 %1</source>
         <translation>Check of %1 cancelled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="925"/>
+        <location filename="../cmainwindow.cpp" line="927"/>
         <source>布局</source>
         <translation>Layout</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="928"/>
+        <location filename="../cmainwindow.cpp" line="930"/>
         <source>已打开 %1；%n 个功能块与其他功能块重叠，已移开（可撤销）</source>
         <translation>
             <numerusform>Opened %1; %n block drawn over others was moved apart (undo restores it)</numerusform>
@@ -1029,12 +1029,12 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="937"/>
+        <location filename="../cmainwindow.cpp" line="939"/>
         <source>已打开 %1</source>
         <translation>Opened %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../cmainwindow.cpp" line="940"/>
+        <location filename="../cmainwindow.cpp" line="942"/>
         <source>已打开 %1，有 %n 个问题</source>
         <translation>
             <numerusform>Opened %1 with %n problem</numerusform>
@@ -1042,88 +1042,88 @@
         </translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="941"/>
+        <location filename="../cmainwindow.cpp" line="943"/>
         <source>打开时有问题</source>
         <translation>Opened with problems</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="941"/>
+        <location filename="../cmainwindow.cpp" line="943"/>
         <source>%1 中有部分内容无法打开：</source>
         <translation>Some of %1 could not be opened:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="971"/>
+        <location filename="../cmainwindow.cpp" line="973"/>
         <source>未保存的更改</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="971"/>
+        <location filename="../cmainwindow.cpp" line="973"/>
         <source>图中有尚未保存的更改。</source>
         <translation>The diagram has changes that are not saved.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="981"/>
+        <location filename="../cmainwindow.cpp" line="983"/>
         <source>保存并丢弃</source>
         <translation>Save and drop</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="982"/>
+        <location filename="../cmainwindow.cpp" line="984"/>
         <source>文件中有功能块没有接受的内容，保存时将丢弃：</source>
         <translation>The file held things that the blocks did not take. Saving drops them:</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="996"/>
+        <location filename="../cmainwindow.cpp" line="998"/>
         <source>打开图</source>
         <translation>Open diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1019"/>
+        <location filename="../cmainwindow.cpp" line="1021"/>
         <source>保存图</source>
         <translation>Save diagram</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1133"/>
-        <location filename="../cmainwindow.cpp" line="1150"/>
+        <location filename="../cmainwindow.cpp" line="1135"/>
+        <location filename="../cmainwindow.cpp" line="1152"/>
         <source>文件已被改动</source>
         <translation>File Changed</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1135"/>
+        <location filename="../cmainwindow.cpp" line="1137"/>
         <source>保存会用本窗口中的图替换其他程序写入的内容。</source>
         <translation>Saving replaces what the other program wrote with the diagram of this window.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1136"/>
+        <location filename="../cmainwindow.cpp" line="1138"/>
         <source>覆盖(&amp;O)</source>
         <translation>&amp;Overwrite</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1151"/>
+        <location filename="../cmainwindow.cpp" line="1153"/>
         <source>其他程序改动了 %1。要重新载入它吗？</source>
         <translation>Another program changed %1. Reload it?</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1155"/>
+        <location filename="../cmainwindow.cpp" line="1157"/>
         <source>重新载入将丢弃本窗口中未保存的修改。</source>
         <translation>Reloading discards the unsaved changes of this window.</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1156"/>
+        <location filename="../cmainwindow.cpp" line="1158"/>
         <source>重新载入(&amp;R)</source>
         <translation>&amp;Reload</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="1168"/>
+        <location filename="../cmainwindow.cpp" line="1170"/>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="575"/>
+        <location filename="../cmainwindow.cpp" line="577"/>
         <source>连线(&amp;W)...</source>
         <translation>&amp;Wire...</translation>
     </message>
     <message>
-        <location filename="../cmainwindow.cpp" line="630"/>
+        <location filename="../cmainwindow.cpp" line="632"/>
         <source>请只选中一个功能块，再从它的输出连线</source>
         <translation>Select one block to wire from its outputs</translation>
     </message>
