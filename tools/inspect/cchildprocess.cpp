@@ -102,9 +102,15 @@ bool CChildProcess::startTree(const QString &program, const QStringList &argumen
         started = arguments->processInformation;
     });
 #endif
-    start(program, arguments);
-    if (!waitForStarted(-1))
-        return false;
+    // Under Wine, with programs starting side by side, the system now and then refuses to start
+    // one ("Internal error"): it never ran, so it is started again.
+    for (int attempt = 1;; ++attempt) {
+        start(program, arguments);
+        if (waitForStarted(-1))
+            break;
+        if (error() != QProcess::FailedToStart || attempt == 3)
+            return false;
+    }
     m_processId = processId();
 #ifdef Q_OS_UNIX
     if (m_ownGroup)
