@@ -719,9 +719,15 @@ void tst_DiagramFiles::changedOnDisk()
     QTimer dialogs;
     connect(&dialogs, &QTimer::timeout, this, [&] {
         if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            // Typed in, and accepted once it is still there at the next tick: a name selected
+            // before the dialog is shown gives way to the diagram's, and on a busy machine the
+            // dialog puts the diagram's in after it is shown too.
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (edit->text() != aside) {
+                edit->setText(aside);
+                return;
+            }
             dialogs.stop();
-            // Typed in: a name selected before the dialog is shown gives way to the diagram's.
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(aside);
             QMetaObject::invokeMethod(dialog, "accept");
         }
     });
