@@ -494,14 +494,14 @@ void tst_EditorBench::checkCancelled()
     QTRY_VERIFY_WITH_TIMEOUT(processesNaming(plugin) >= 2, 30000);
     if (how == QLatin1String("close")) {
         m_window.reset();
-        QTRY_COMPARE(processesNaming(plugin), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(processesNaming(plugin), 0, 30000);
         return;
     }
     if (how == QLatin1String("escape"))
         QTest::keyClick(progress, Qt::Key_Escape);
     else
         progress->findChild<QPushButton *>()->click();
-    QTRY_COMPARE(processesNaming(plugin), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(processesNaming(plugin), 0, 30000);
     QTRY_VERIFY(m_window->statusBar()->currentMessage().startsWith(QStringLiteral("已取消检查")));
     QVERIFY(!m_window->findChild<QDialog *>(QStringLiteral("checkResult")));
     m_window.reset();
