@@ -308,6 +308,7 @@ void CDiagramScene::raisePressed(bool raised)
 // them in one pass. Items of others, the wire being drawn, stay.
 void CDiagramScene::removeAllItems()
 {
+    deleteDropped();
     QSet<QGraphicsItem *> own;
     for (CBlockItem *item : m_blockItems)
         own.insert(item);
@@ -340,7 +341,7 @@ void CDiagramScene::addBlockItem(int id)
 
 void CDiagramScene::removeBlockItem(int id)
 {
-    delete m_blockItems.take(id);
+    dropItem(m_blockItems.take(id));
 }
 
 void CDiagramScene::moveBlockItem(int id)
@@ -352,14 +353,34 @@ void CDiagramScene::moveBlockItem(int id)
 void CDiagramScene::addWireItem(const CWire &wire)
 {
     auto *item = new CWireItem(wire.getInputKey());
+    // Placed first: an item without a place would tell a changed scene that all of it changed.
+    placeWire(item, wire);
     m_wireItems.insert(wire.getInputKey(), item);
     addItem(item);
-    placeWire(item, wire);
 }
 
 void CDiagramScene::removeWireItem(const CWire &wire)
 {
-    delete m_wireItems.take(wire.getInputKey());
+    dropItem(m_wireItems.take(wire.getInputKey()));
+}
+
+// While the scene's changes are followed, Qt repaints the whole scene for each item taken off
+// it, unless the item was hidden and the scene has since been told so: an item is hidden first,
+// which repaints only where it was, and deleted once the scene has dealt with that.
+void CDiagramScene::dropItem(QGraphicsItem *item)
+{
+    if (!item)
+        return;
+    item->hide();
+    if (m_dropped.isEmpty())
+        QMetaObject::invokeMethod(this, &CDiagramScene::deleteDropped, Qt::QueuedConnection);
+    m_dropped.append(item);
+}
+
+void CDiagramScene::deleteDropped()
+{
+    qDeleteAll(m_dropped);
+    m_dropped.clear();
 }
 
 void CDiagramScene::placeWiresOf(int id)

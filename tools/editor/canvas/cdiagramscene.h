@@ -79,6 +79,8 @@ private:
     void moveBlockItem(int id);
     void addWireItem(const CWire &wire);
     void removeWireItem(const CWire &wire);
+    void dropItem(QGraphicsItem *item);
+    void deleteDropped();
     void placeWiresOf(int id);
     void placeWire(CWireItem *item, const CWire &wire) const;
     // *color, when given, gets the port's colour when the block has the port.
@@ -91,6 +93,8 @@ private:
     QHash<int, CBlockItem *> m_blockItems;
     QHash<CWire::SPortKey, CWireItem *> m_wireItems;
     QHash<int, QPointF> m_pressPositions;
+    // Hidden, to be deleted once the scene has repainted where they were.
+    QList<QGraphicsItem *> m_dropped;
 };
 
 #endif // CDIAGRAMSCENE_H

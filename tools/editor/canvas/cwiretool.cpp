@@ -85,9 +85,10 @@ bool CWireTool::press(QGraphicsSceneMouseEvent *event)
     }
     m_preview = new CWireItem;
     m_preview->setPreview(true);
+    // Placed before it is shown, as the canvas's own wires are.
+    move(event->scenePos());
     m_scene->addItem(m_preview);
     showAcceptingPorts(true);
-    move(event->scenePos());
     // Accepted, so that the view starts no rubber band.
     event->accept();
     return true;
