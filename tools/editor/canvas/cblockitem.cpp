@@ -2,6 +2,7 @@
 
 #include "cblockchange.h"
 #include "cdiagram.h"
+#include "cdiagramscene.h"
 #include "citemcache.h"
 #include "cportnames.h"
 #include "cwarningbadge.h"
@@ -34,6 +35,7 @@ CBlockItem::CBlockItem(int id, CBlock *block, CItemCache *cache, const FPortsMov
     , m_icon(cache->getIcon(block))
     , m_title(CDiagram::getBlockTitle(block))
     , m_badge(nullptr)
+    , m_marksVersion(-1)
     , m_headerHeight(0)
 {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
@@ -94,9 +96,10 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(body);
     painter->setFont(m_cache->getLabelFont());
+    const QStringList &marked = getHighlightedPorts();
     for (const CDrawnPort &port : m_ports) {
         port.paint(painter);
-        if (isPortHighlighted(port.getName()))
+        if (marked.contains(port.getName()))
             port.paintRing(painter);
     }
     painter->drawPixmap(QPointF(padding, (m_headerHeight - iconSize) / 2), m_icon);
@@ -105,12 +108,19 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->drawText(m_titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_title);
 }
 
-void CBlockItem::setHighlightedPorts(const QStringList &names)
+bool CBlockItem::isPortHighlighted(const QString &name) const
 {
-    if (names == m_highlightedPorts)
-        return;
-    m_highlightedPorts = names;
-    update();
+    return getHighlightedPorts().contains(name);
+}
+
+const QStringList &CBlockItem::getHighlightedPorts() const
+{
+    const auto *canvas = qobject_cast<const CDiagramScene *>(scene());
+    if (canvas && canvas->getPortMarksVersion() != m_marksVersion) {
+        m_highlightedPorts = canvas->getPortMarks(*this);
+        m_marksVersion = canvas->getPortMarksVersion();
+    }
+    return m_highlightedPorts;
 }
 
 QVariant CBlockItem::itemChange(GraphicsItemChange change, const QVariant &value)
@@ -137,6 +147,7 @@ void CBlockItem::refresh(const CBlockChange &change)
 void CBlockItem::rebuildPorts()
 {
     prepareGeometryChange();
+    m_marksVersion = -1;
     m_ports.clear();
     m_ports.reserve(m_block->getInPortSize() + m_block->getOutPortSize());
     addDrawnPorts(CDrawnPort::SideInput, CPortInfo::getInPorts(m_block));

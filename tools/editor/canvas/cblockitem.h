@@ -46,9 +46,8 @@ public:
     const CDrawnPort *findPortAt(const QPointF &point) const;
     // Null until the block first reports a problem: most blocks never do.
     CWarningBadge *getBadge() const { return m_badge; }
-    // The ports, by name, that would take the wire being dragged.
-    void setHighlightedPorts(const QStringList &names);
-    bool isPortHighlighted(const QString &name) const { return m_highlightedPorts.contains(name); }
+    // Whether the canvas marks the port, as one that would take the wire being dragged.
+    bool isPortHighlighted(const QString &name) const;
     // The port's tooltip at the point, in this item's coordinates, or the block's. Made when
     // asked for: a diagram of thousands of blocks would hold a text for each.
     QString getToolTipAt(const QPointF &point) const;
@@ -68,6 +67,7 @@ private:
     qreal getLabelWidth(CDrawnPort::ESide side) const;
     void updateCheck();
     void placeBadge();
+    const QStringList &getHighlightedPorts() const;
 
     int m_id;
     CBlock *m_block;
@@ -78,7 +78,9 @@ private:
     QRectF m_titleRect;
     CWarningBadge *m_badge;
     std::vector<CDrawnPort> m_ports;
-    QStringList m_highlightedPorts;
+    // The canvas's marks as they were when last asked for, and the version they are of.
+    mutable QStringList m_highlightedPorts;
+    mutable int m_marksVersion;
     QSizeF m_size;
     QRectF m_bounds;
     qreal m_headerHeight;

@@ -12,6 +12,7 @@
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtWidgets/QGraphicsSceneHelpEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
+#include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QToolTip>
 
 #include <algorithm>
@@ -129,6 +130,21 @@ QRectF CDiagramScene::getDiagramRect() const
 void CDiagramScene::clearCache()
 {
     m_itemCache = CItemCache();
+}
+
+void CDiagramScene::setPortMarks(const FPortMarks &marks)
+{
+    m_portMarks = marks;
+    ++m_portMarksVersion;
+    for (const QGraphicsView *view : views()) {
+        if (view->transform().m11() >= CItemCache::farDetail)
+            update(view->mapToScene(view->viewport()->rect()).boundingRect());
+    }
+}
+
+QStringList CDiagramScene::getPortMarks(const CBlockItem &block) const
+{
+    return m_portMarks ? m_portMarks(block) : QStringList();
 }
 
 void CDiagramScene::selectBlocks(const QVector<int> &ids)

@@ -7,6 +7,8 @@
 #include <QtCore/QVector>
 #include <QtWidgets/QGraphicsScene>
 
+#include <functional>
+
 #include "citemcache.h"
 
 class CBlockItem;
@@ -54,6 +56,15 @@ public:
     // Forgets the icons and labels made for the blocks, which a reloaded plug-in may draw
     // otherwise; only while the scene shows no block.
     void clearCache();
+    // Decides which of a block's ports are marked, by name.
+    using FPortMarks = std::function<QStringList(const CBlockItem &block)>;
+    // New marks, none for null: each block decides its own when it is next drawn or asked, and
+    // what the views show near enough to see them is drawn again. A diagram of thousands of
+    // blocks shows a few, and marks only those.
+    void setPortMarks(const FPortMarks &marks);
+    QStringList getPortMarks(const CBlockItem &block) const;
+    // Counts the changes of the marks, by which a block knows that its own are stale.
+    int getPortMarksVersion() const { return m_portMarksVersion; }
 
 Q_SIGNALS:
     void signalBlockDropped(const QString &blockType, const QPointF &position);
@@ -95,6 +106,8 @@ private:
     QHash<int, QPointF> m_pressPositions;
     // Hidden, to be deleted once the scene has repainted where they were.
     QList<QGraphicsItem *> m_dropped;
+    FPortMarks m_portMarks;
+    int m_portMarksVersion = 0;
 };
 
 #endif // CDIAGRAMSCENE_H

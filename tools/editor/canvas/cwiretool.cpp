@@ -188,17 +188,21 @@ CWireTool::SPort CWireTool::findStart() const
 
 void CWireTool::showAcceptingPorts(bool show)
 {
-    const SPort start = findStart();
-    for (CBlockItem *block : m_scene->getBlockItems()) {
+    if (!show) {
+        m_scene->setPortMarks(nullptr);
+        return;
+    }
+    m_scene->setPortMarks([this](const CBlockItem &block) {
+        const SPort start = findStart();
         QStringList accepting;
-        for (const CDrawnPort &port : block->getDrawnPorts()) {
+        for (const CDrawnPort &port : block.getDrawnPorts()) {
             CWire wire;
-            if (show && start.port && &port != start.port
-                && checkWire(start, {block, &port}, &wire, nullptr))
+            if (start.port && &port != start.port
+                && checkWire(start, {&block, &port}, &wire, nullptr))
                 accepting.append(port.getName());
         }
-        block->setHighlightedPorts(accepting);
-    }
+        return accepting;
+    });
 }
 
 CDiagram::SPortRef CWireTool::getReference(const SPort &port)

@@ -44,7 +44,7 @@ private:
     // A port as the canvas shows it, valid until its block rebuilds its ports.
     struct SPort
     {
-        CBlockItem *block;
+        const CBlockItem *block;
         const CDrawnPort *port;
     };
 
