@@ -112,7 +112,8 @@ public:
                 kept.insert(scene->findWireItem(wire));
         }
         for (QGraphicsItem *item : scene->items()) {
-            if (!ids.isEmpty() && !item->parentItem() && item->isVisible() && !kept.contains(item))
+            if (!ids.isEmpty() && scene->getShownItem(item) == item && item->isVisible()
+                && !kept.contains(item))
                 m_hidden.append(item);
         }
         scene->clearSelection();

@@ -38,6 +38,9 @@ QList<CBlockItem *> blockItems(const QList<QGraphicsItem *> &items)
 CDiagramScene::CDiagramScene(CDiagram *diagram, QObject *parent)
     : QGraphicsScene(minimumRect, parent)
     , m_diagram(diagram)
+    // Wires under the blocks, so that a wire ends beneath its ports' markers.
+    , m_wireLayer(this, -1)
+    , m_blockLayer(this, 0)
 {
     connect(this, &QGraphicsScene::changed, this, &CDiagramScene::growToItems);
     connect(diagram, &CDiagram::signalClearing, this, &CDiagramScene::removeAllItems);
@@ -108,6 +111,22 @@ CWireItem *CDiagramScene::findWireItem(const CWire &wire) const
             : nullptr;
 }
 
+QGraphicsItem *CDiagramScene::getShownItem(QGraphicsItem *item) const
+{
+    while (item && item->parentItem() && !CItemLayer::isGroup(item->parentItem()))
+        item = item->parentItem();
+    return item && CItemLayer::isGroup(item) ? nullptr : item;
+}
+
+QGraphicsItem *CDiagramScene::findItemAt(const QPointF &position) const
+{
+    for (QGraphicsItem *item : items(position)) {
+        if (!CItemLayer::isGroup(item))
+            return item;
+    }
+    return nullptr;
+}
+
 QSizeF CDiagramScene::measureBlock(int id)
 {
     return CBlockItem(id, m_diagram->getBlock(id), &m_itemCache)
@@ -137,8 +156,11 @@ void CDiagramScene::setPortMarks(const FPortMarks &marks)
     m_portMarks = marks;
     ++m_portMarksVersion;
     for (const QGraphicsView *view : views()) {
-        if (view->transform().m11() >= CItemCache::farDetail)
-            update(view->mapToScene(view->viewport()->rect()).boundingRect());
+        if (view->transform().m11() < CItemCache::farDetail)
+            continue;
+        const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+        for (CBlockItem *block : blockItems(items(shown)))
+            block->update();
     }
 }
 
@@ -242,8 +264,7 @@ void CDiagramScene::dropEvent(QGraphicsSceneDragDropEvent *event)
 
 void CDiagramScene::helpEvent(QGraphicsSceneHelpEvent *event)
 {
-    const QList<QGraphicsItem *> under = items(event->scenePos());
-    QGraphicsItem *top = under.isEmpty() ? nullptr : under.first();
+    QGraphicsItem *top = findItemAt(event->scenePos());
     QString text;
     CWire wire;
     if (const auto *item = qgraphicsitem_cast<CWireItem *>(top)) {
@@ -315,8 +336,10 @@ void CDiagramScene::keyPressEvent(QKeyEvent *event)
 void CDiagramScene::raisePressed(bool raised)
 {
     for (auto it = m_pressPositions.cbegin(); it != m_pressPositions.cend(); ++it) {
-        if (CBlockItem *item = findBlockItem(it.key()))
+        if (CBlockItem *item = findBlockItem(it.key())) {
             item->setZValue(raised ? 1 : 0);
+            m_blockLayer.raise(item, raised);
+        }
     }
 }
 
@@ -330,6 +353,10 @@ void CDiagramScene::removeAllItems()
         own.insert(item);
     for (CWireItem *item : m_wireItems)
         own.insert(item);
+    for (const CItemLayer *layer : {&m_wireLayer, &m_blockLayer}) {
+        for (QGraphicsItem *group : layer->getGroups())
+            own.insert(group);
+    }
     QList<QGraphicsItem *> others;
     for (QGraphicsItem *item : items()) {
         if (!item->parentItem() && !own.contains(item)) {
@@ -341,6 +368,8 @@ void CDiagramScene::removeAllItems()
     m_blockItems.clear();
     m_wireItems.clear();
     clear();
+    m_wireLayer.forgetGroups();
+    m_blockLayer.forgetGroups();
     for (QGraphicsItem *item : others)
         addItem(item);
 }
@@ -352,7 +381,7 @@ void CDiagramScene::addBlockItem(int id)
                                 [this, id] { placeWiresOf(id); });
     item->setPos(m_diagram->getPosition(id));
     m_blockItems.insert(id, item);
-    addItem(item);
+    m_blockLayer.addItem(item);
 }
 
 void CDiagramScene::removeBlockItem(int id)
@@ -372,7 +401,7 @@ void CDiagramScene::addWireItem(const CWire &wire)
     // Placed first: an item without a place would tell a changed scene that all of it changed.
     placeWire(item, wire);
     m_wireItems.insert(wire.getInputKey(), item);
-    addItem(item);
+    m_wireLayer.addItem(item);
 }
 
 void CDiagramScene::removeWireItem(const CWire &wire)
@@ -401,6 +430,8 @@ void CDiagramScene::deleteDropped()
 
 void CDiagramScene::placeWiresOf(int id)
 {
+    if (CBlockItem *block = findBlockItem(id))
+        CItemLayer::include(block);
     for (const CWire &wire : m_diagram->getWiresOf({id})) {
         if (CWireItem *item = m_wireItems.value(wire.getInputKey()))
             placeWire(item, wire);
@@ -412,6 +443,7 @@ void CDiagramScene::placeWire(CWireItem *item, const CWire &wire) const
     QColor color(Qt::gray);
     const QPointF from = getEndPoint(wire.getFrom(), true, &color);
     item->setEnds(from, getEndPoint(wire.getTo(), false, nullptr), color);
+    CItemLayer::include(item);
 }
 
 // Where a wire meets a block: at the port's marker, or at the middle of the block's edge

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "citemcache.h"
+#include "citemlayer.h"
 
 class CBlockItem;
 class CDiagram;
@@ -38,6 +39,11 @@ public:
     QVector<CWire> getSelectedWires() const;
     CBlockItem *findBlockItem(int id) const { return m_blockItems.value(id); }
     CWireItem *findWireItem(const CWire &wire) const;
+    // The block or wire item that the item is or is part of, or the item itself when it is a
+    // top-level item of another kind; null for the items that only group others.
+    QGraphicsItem *getShownItem(QGraphicsItem *item) const;
+    // The topmost item at the point, passing over those that only group others.
+    QGraphicsItem *findItemAt(const QPointF &position) const;
     // The size the block's item has, placed or not.
     QSizeF measureBlock(int id);
     // Where the diagram's blocks and wires are.
@@ -101,6 +107,8 @@ private:
 
     CDiagram *m_diagram;
     CItemCache m_itemCache;
+    CItemLayer m_wireLayer;
+    CItemLayer m_blockLayer;
     QHash<int, CBlockItem *> m_blockItems;
     QHash<CWire::SPortKey, CWireItem *> m_wireItems;
     QHash<int, QPointF> m_pressPositions;

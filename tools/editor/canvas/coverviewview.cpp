@@ -4,6 +4,8 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsItem>
+#include <QtWidgets/QStyleOptionGraphicsItem>
 #include <QtWidgets/QScrollBar>
 
 namespace {
@@ -64,9 +66,26 @@ void COverviewView::drawStale()
     const QColor background = viewport()->palette().color(QPalette::Base);
     for (const QRect &rect : m_stale) {
         painter.fillRect(rect, background);
-        scene()->render(&painter, rect, mapToScene(rect).boundingRect(), Qt::IgnoreAspectRatio);
+        painter.setClipRect(rect);
+        drawItems(&painter, mapToScene(rect).boundingRect());
     }
     m_stale = QRegion();
+}
+
+// What QGraphicsScene::render() does, but item by item as the scene's index finds them: it
+// would draw every item that shares a parent with one it found.
+void COverviewView::drawItems(QPainter *painter, const QRectF &area) const
+{
+    QStyleOptionGraphicsItem option;
+    for (QGraphicsItem *item :
+         scene()->items(area, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)) {
+        if (item->flags() & QGraphicsItem::ItemHasNoContents)
+            continue;
+        painter->setWorldTransform(item->sceneTransform() * viewportTransform());
+        option.state = item->isSelected() ? QStyle::State_Selected : QStyle::State_None;
+        option.exposedRect = item->boundingRect();
+        item->paint(painter, &option, nullptr);
+    }
 }
 
 void COverviewView::markChanged(const QList<QRectF> &rects)

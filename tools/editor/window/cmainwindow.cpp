@@ -748,8 +748,8 @@ void CMainWindow::checkPlugin()
 
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)
 {
-    QGraphicsItem *hit = m_view->itemAt(viewportPosition);
-    showMenuFor(hit ? hit->topLevelItem() : nullptr, viewportPosition);
+    const QPointF position = m_view->mapToScene(viewportPosition);
+    showMenuFor(m_scene->getShownItem(m_scene->findItemAt(position)), viewportPosition);
 }
 
 // Asked for from the keyboard: the menu of the selection, at the selected block or wire that
