@@ -146,6 +146,16 @@ QRectF CDiagramScene::getDiagramRect() const
     return rect;
 }
 
+QRectF CDiagramScene::getDiagramBounds() const
+{
+    QRectF rect;
+    for (const CItemLayer *layer : {&m_wireLayer, &m_blockLayer}) {
+        for (const QGraphicsItem *group : layer->getGroups())
+            rect |= group->boundingRect();
+    }
+    return rect;
+}
+
 void CDiagramScene::clearCache()
 {
     m_itemCache = CItemCache();

@@ -48,6 +48,9 @@ public:
     QSizeF measureBlock(int id);
     // Where the diagram's blocks and wires are.
     QRectF getDiagramRect() const;
+    // A rectangle that holds them all, up to a few thousand units larger, made from their
+    // groups: at the cost of a few hundred rectangles where the diagram has a hundred thousand.
+    QRectF getDiagramBounds() const;
     void selectBlocks(const QVector<int> &ids);
     // A place inside area where a block of size keeps clear of the others; when area is full,
     // the first place below them all.

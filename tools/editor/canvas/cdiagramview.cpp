@@ -85,7 +85,7 @@ qreal CDiagramView::getZoom() const
 void CDiagramView::zoomAt(qreal factor, const QPoint &viewportPoint)
 {
     // Down to where the whole diagram fits, however large it is.
-    const qreal zoom = qBound(std::min(minimumZoom, getFitZoom(m_scene->getDiagramRect())),
+    const qreal zoom = qBound(std::min(minimumZoom, getFitZoom(m_scene->getDiagramBounds())),
                               getZoom() * factor, maximumZoom);
     if (qFuzzyCompare(zoom, getZoom()))
         return;
