@@ -7,27 +7,28 @@
 
 namespace {
 
-// A square of the scene holds a few dozen blocks, and a group at most this many items.
+// A square of the scene holds a few dozen blocks, and a group at most this many items. A group
+// reaches a square further on each side than its own, so that a dragged item seldom grows it:
+// Qt repaints all a group held whenever it grows, while the canvas follows the scene's changes.
 const qreal cellSize = 2048;
 const int groupSize = 256;
 
 class CGroupItem : public QGraphicsItem
 {
 public:
-    CGroupItem()
+    explicit CGroupItem(const QRectF &bounds)
+        : m_bounds(bounds)
     {
         setFlags(ItemHasNoContents | ItemContainsChildrenInShape);
         setAcceptedMouseButtons(Qt::NoButton);
     }
 
-    // Grows by half a square more than it must, so that a dragged item seldom grows it.
     void include(const QRectF &rect)
     {
         if (m_bounds.contains(rect))
             return;
         prepareGeometryChange();
-        const qreal margin = cellSize / 2;
-        m_bounds |= rect.adjusted(-margin, -margin, margin, margin);
+        m_bounds |= rect.adjusted(-cellSize, -cellSize, cellSize, cellSize);
     }
 
     int type() const override { return CItemLayer::Type; }
@@ -56,10 +57,14 @@ CItemLayer::CItemLayer(QGraphicsScene *scene, qreal zValue)
 void CItemLayer::addItem(QGraphicsItem *item)
 {
     const QPointF centre = item->sceneBoundingRect().center();
-    const quint64 key = (quint64(quint32(getCell(centre.x()))) << 32) | quint32(getCell(centre.y()));
-    SCell &cell = m_cells[key];
+    const int column = getCell(centre.x());
+    const int row = getCell(centre.y());
+    SCell &cell = m_cells[(quint64(quint32(column)) << 32) | quint32(row)];
     if (!cell.group || cell.count >= groupSize) {
-        cell.group = new CGroupItem;
+        // Given its place before it is shown: a group without one would have all of the scene
+        // repainted.
+        const QRectF square(QPointF(column, row) * cellSize, QSizeF(cellSize, cellSize));
+        cell.group = new CGroupItem(square.adjusted(-cellSize, -cellSize, cellSize, cellSize));
         cell.group->setZValue(m_zValue);
         m_scene->addItem(cell.group);
         m_groups.append(cell.group);
