@@ -4,6 +4,7 @@
 
 #include "cblockitem.h"
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cmainwindow.h"
@@ -376,13 +377,13 @@ QString tst_EditorRandom::checkInvariants() const
     const CDiagramScene &scene = *m_window->getScene();
     QSet<CWire::SPortKey> inputs;
     for (const CWire &wire : diagram.getWires()) {
-        const QString name = diagram.describeWire(wire);
-        QString reason;
+        const QString name = CDiagramWords::describeWire(diagram, wire);
+        SWireRefusal refusal;
         if (!diagram.isPlaced(wire.getFrom().block) || !diagram.isPlaced(wire.getTo().block))
             return QStringLiteral("%1 ends at a block that is not placed").arg(name);
         if (!CDiagram::checkPorts(wire, diagram.getBlock(wire.getFrom().block),
-                                  diagram.getBlock(wire.getTo().block), &reason))
-            return QStringLiteral("%1: %2").arg(name, reason);
+                                  diagram.getBlock(wire.getTo().block), &refusal))
+            return QStringLiteral("%1: %2").arg(name, CDiagramWords::describeRefusal(diagram, refusal));
         if (inputs.contains(wire.getInputKey()))
             return QStringLiteral("%1: a second wire into its input").arg(name);
         inputs.insert(wire.getInputKey());
