@@ -1,3 +1,4 @@
+#include "alarmplugins.h"
 #include "blocktestsupport.h"
 #include "wiredescription.h"
 
@@ -67,12 +68,7 @@ private:
 
 void tst_EditorDocument::initTestCase()
 {
-    QString error;
-    for (const char *file :
-         {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH}) {
-        QVERIFY2(m_catalog.addFile(QString::fromUtf8(file), &error), qPrintable(error));
-        QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
-    }
+    addAlarmPlugins(&m_catalog);
 }
 
 bool tst_EditorDocument::openWired(CDiagram *diagram)

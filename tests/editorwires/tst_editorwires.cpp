@@ -1,5 +1,5 @@
+#include "alarmplugins.h"
 #include "blocktestsupport.h"
-#include "catalogsupport.h"
 #include "editordriver.h"
 #include "wiredescription.h"
 
@@ -83,8 +83,7 @@ private:
 
 void tst_EditorWires::initTestCase()
 {
-    addPlugins(&m_catalog,
-               {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH});
+    addAlarmPlugins(&m_catalog);
     QVERIFY(m_dir.isValid());
 }
 
