@@ -58,11 +58,6 @@ QString CDiagram::getBlockTitle(CBlock *block)
     return showName.isValid() ? showName.toString() : block->getBlockShowName();
 }
 
-QString CDiagram::getBlockToolTip(CBlock *block)
-{
-    return QStringLiteral("%1\n%2").arg(getBlockTitle(block), block->getBlockType());
-}
-
 int CDiagram::createBlock(const QString &blockType, const QPointF &position, QString *error)
 {
     CBlock *block = m_factory(blockType, error);

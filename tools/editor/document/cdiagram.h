@@ -78,8 +78,6 @@ public:
 
     // The display name a host shows for a block.
     static QString getBlockTitle(CBlock *block);
-    // The display name, then the type name the files and plug-ins know the block by.
-    static QString getBlockToolTip(CBlock *block);
 
     // Blocks. A new block is off the diagram until it is placed.
     int createBlock(const QString &blockType, const QPointF &position, QString *error);
