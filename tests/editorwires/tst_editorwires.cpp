@@ -167,12 +167,12 @@ void tst_EditorWires::wireRules_data()
                                   << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"),
                                                   QStringLiteral("3.IL")})
                                   << QStringLiteral(
-                                             "告警拆分 使能 的数据类型为使能，告警通知 #1 文本 "
+                                             "告警拆分 #1 使能 的数据类型为使能，告警通知 #1 文本 "
                                              "的为文本：连线只连接同一数据类型的端口");
     QTest::newRow("output to output")
             << QStringList() << QStringLiteral("1.OL>0.OL")
             << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"), QStringLiteral("3.IL")})
-            << QStringLiteral("告警拆分 使能 和 告警源 使能 都是输出：连线从输出连到输入");
+            << QStringLiteral("告警拆分 #1 使能 和 告警源 #1 使能 都是输出：连线从输出连到输入");
 }
 
 void tst_EditorWires::wireRules()

@@ -26,13 +26,15 @@ const qreal minimumWidth = 110;
 
 } // namespace
 
-CBlockItem::CBlockItem(int id, CBlock *block, CItemCache *cache, const FPortsMoved &portsMoved)
+CBlockItem::CBlockItem(int id, CBlock *block, int number, CItemCache *cache,
+                       const FPortsMoved &portsMoved)
     : m_id(id)
     , m_block(block)
     , m_cache(cache)
     , m_portsMoved(portsMoved)
     , m_icon(cache->getIcon(block))
     , m_title(CDiagram::getBlockTitle(block))
+    , m_number(number)
     , m_badge(nullptr)
     , m_headerHeight(0)
 {
@@ -103,6 +105,10 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->setFont(m_cache->getTitleFont());
     painter->setPen(Qt::black);
     painter->drawText(m_titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_title);
+    painter->setFont(m_cache->getNumberFont());
+    painter->setPen(QColor(0x60, 0x60, 0x60));
+    painter->drawText(m_numberRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      CItemCache::getNumberText(m_number));
 }
 
 void CBlockItem::setHighlightedPorts(const QStringList &names)
@@ -166,8 +172,12 @@ void CBlockItem::layoutItems()
     m_headerHeight = std::max(title.height(), qreal(iconSize)) + 2 * padding;
     m_titleRect
             = QRectF(QPointF(2 * padding + iconSize, (m_headerHeight - title.height()) / 2), title);
+    const QSizeF number = m_number > 0 ? m_cache->getNumberSize(m_number) : QSizeF();
+    const qreal numberGap = m_number > 0 ? padding / 2 : 0;
+    m_numberRect = QRectF(m_titleRect.right() + numberGap, m_titleRect.top(), number.width(),
+                          title.height());
 
-    const qreal headerWidth = 3 * padding + iconSize + title.width();
+    const qreal headerWidth = 3 * padding + iconSize + title.width() + numberGap + number.width();
     const qreal portsWidth = getLabelWidth(CDrawnPort::SideInput)
             + getLabelWidth(CDrawnPort::SideOutput) + middleGap;
     const qreal width = std::max({minimumWidth, headerWidth, portsWidth});

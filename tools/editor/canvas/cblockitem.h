@@ -30,12 +30,14 @@ public:
     // block moved, dragged or told to; the wires go there.
     using FPortsMoved = std::function<void()>;
 
-    CBlockItem(int id, CBlock *block, CItemCache *cache,
+    // number: the block's among those of its type, drawn beside the title; 0 for none.
+    CBlockItem(int id, CBlock *block, int number, CItemCache *cache,
                const FPortsMoved &portsMoved = FPortsMoved());
 
     int getId() const { return m_id; }
     CBlock *getBlock() const { return m_block; }
     QString getTitle() const { return m_title; }
+    int getNumber() const { return m_number; }
     void refresh(const CBlockChange &change);
     // Valid until the ports are rebuilt.
     const std::vector<CDrawnPort> &getDrawnPorts() const { return m_ports; }
@@ -76,6 +78,8 @@ private:
     QPixmap m_icon;
     QString m_title;
     QRectF m_titleRect;
+    int m_number;
+    QRectF m_numberRect;
     CWarningBadge *m_badge;
     std::vector<CDrawnPort> m_ports;
     QStringList m_highlightedPorts;

@@ -110,7 +110,7 @@ CWireItem *CDiagramScene::findWireItem(const CWire &wire) const
 
 QSizeF CDiagramScene::measureBlock(int id)
 {
-    return CBlockItem(id, m_diagram->getBlock(id), &m_itemCache)
+    return CBlockItem(id, m_diagram->getBlock(id), m_diagram->getBlockNumber(id), &m_itemCache)
             .boundingRect()
             .size();
 }
@@ -332,8 +332,8 @@ void CDiagramScene::removeAllItems()
 void CDiagramScene::addBlockItem(int id)
 {
     // A dragged block moves before the diagram hears of it; its wires go with it.
-    auto *item = new CBlockItem(id, m_diagram->getBlock(id), &m_itemCache,
-                                [this, id] { placeWiresOf(id); });
+    auto *item = new CBlockItem(id, m_diagram->getBlock(id), m_diagram->getBlockNumber(id),
+                                &m_itemCache, [this, id] { placeWiresOf(id); });
     item->setPos(m_diagram->getPosition(id));
     m_blockItems.insert(id, item);
     addItem(item);

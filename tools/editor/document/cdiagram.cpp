@@ -49,6 +49,7 @@ CDiagram::~CDiagram()
 {
     m_undoStack->clear();
     removeAll();
+    m_numbers.clear();
 }
 
 QString CDiagram::getBlockTitle(CBlock *block)
@@ -69,6 +70,7 @@ int CDiagram::addBlock(CBlock *block, const QPointF &position, const CRawJson &r
     const int id = m_nextId++;
     block->setParent(this);
     m_off.insert(id, SBlock{block, position, record});
+    m_numbers.addBlock(id, block->getBlockType());
     // The change names a removed port before its wires go, while the port still has its name.
     connect(block, &CBlock::signalPortRemoved, this, [this, id, block](const QString &uuid) {
         noteChange(id).addRemovedPort(uuid, CPortInfo::findPortName(block, uuid));
@@ -135,6 +137,7 @@ void CDiagram::discardBlocks(const QVector<int> &ids)
     for (int id : ids) {
         const SBlock entry = m_off.take(id);
         m_changes.remove(id);
+        m_numbers.removeBlock(id);
         delete entry.block;
     }
 }
@@ -341,9 +344,10 @@ void CDiagram::clear()
     removeAll();
 }
 
-void CDiagram::replaceContents(SContents &&contents)
+void CDiagram::replaceContents(SContents &&contents, const CBlockNumbers &numbers)
 {
     clear();
+    m_numbers = numbers;
     QVector<CWire> wires;
     placeBlocks(addContents(std::move(contents), &wires));
     m_wires.reserve(wires.size());

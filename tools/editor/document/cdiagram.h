@@ -2,6 +2,7 @@
 #define CDIAGRAM_H
 
 #include "cblockchange.h"
+#include "cblocknumbers.h"
 #include "crawjson.h"
 #include "cwire.h"
 #include "cwirerefusal.h"
@@ -97,6 +98,9 @@ public:
     // Sends the block's pending change now, as signalBlockChanged; false when there was none.
     bool flushChange(int id);
     QString getBlockTitle(int id) const;
+    // Among the blocks of its type, for the block's life in the diagram; 0 for no block.
+    int getBlockNumber(int id) const { return m_numbers.getNumber(id); }
+    const CBlockNumbers &getBlockNumbers() const { return m_numbers; }
     QPointF getPosition(int id) const;
     CRawJson getRecord(int id) const;
     void setPosition(int id, const QPointF &position);
@@ -133,7 +137,8 @@ public:
     void clear();
     // The diagram becomes the contents, with no history; the wires were checked against these
     // very blocks as they were made, one per input.
-    void replaceContents(SContents &&contents);
+    // numbers: for blocks made anew, as CBlockNumbers::getTakenOver() gives them.
+    void replaceContents(SContents &&contents, const CBlockNumbers &numbers = CBlockNumbers());
     FBlockFactory getFactory() const { return m_factory; }
 
 Q_SIGNALS:
@@ -183,6 +188,7 @@ private:
     int m_nextId;
     QMap<int, SBlock> m_placed;
     QHash<int, SBlock> m_off;
+    CBlockNumbers m_numbers;
     // The blocks' changes not yet sent, by id.
     QMap<int, CBlockChange> m_changes;
     QHash<CWire::SPortKey, CWire> m_wires;

@@ -79,6 +79,8 @@ bool CDocumentFile::rebuild(const std::function<void()> &whileEmpty, QStringList
     if (!CDiagramFile::save(&file, *this, error))
         return false;
     const bool modified = isModified();
+    const CBlockNumbers numbers
+            = m_diagram->getBlockNumbers().getTakenOver(m_diagram->getBlockIds());
     m_diagram->clear();
     whileEmpty();
     CDiagramFile::SRead read;
@@ -91,7 +93,7 @@ bool CDocumentFile::rebuild(const std::function<void()> &whileEmpty, QStringList
         forgetFile();
         return false;
     }
-    m_diagram->replaceContents(std::move(read.diagram));
+    m_diagram->replaceContents(std::move(read.diagram), numbers);
     m_losses += losses;
     // Unsaved changes stay unsaved though their steps are gone.
     if (modified)
