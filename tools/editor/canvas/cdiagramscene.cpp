@@ -3,7 +3,7 @@
 #include "cblockitem.h"
 #include "cdiagram.h"
 #include "cdiagramwords.h"
-#include "crectgrid.h"
+#include "cspreadlayout.h"
 #include "cwireitem.h"
 
 #include <QtCore/QMimeData>
@@ -164,32 +164,14 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
 {
     const QList<CBlockItem *> blocks = getBlockItems();
     QVector<QRectF> rects;
+    rects.reserve(blocks.size());
     for (const CBlockItem *block : blocks)
         rects.append(block->sceneBoundingRect());
-    CRectGrid grid(rects);
-    // Blocks piled on one another (a hostile file) would cost about the cube of their number to
-    // spread: past this many comparisons the diagram is left as the file has it.
-    const qint64 maxComparisons = 100 * 1000 * 1000;
-    qint64 comparisons = 0;
+    const QVector<QPointF> offsets = CSpreadLayout::getOffsets(rects);
     QHash<int, QPointF> positions;
-    for (int at = 0; at < grid.getSize(); ++at) {
-        if (comparisons > maxComparisons)
-            return QHash<int, QPointF>();
-        if (grid.findOverlap(at, at, &comparisons) < 0)
-            continue;
-        // Each shift leaves one block behind for good, so this ends.
-        const QPointF start = grid.getRect(at).topLeft();
-        for (int other = grid.findOverlap(at, grid.getSize(), &comparisons); other >= 0;
-             other = grid.findOverlap(at, grid.getSize(), &comparisons)) {
-            if (comparisons > maxComparisons)
-                return QHash<int, QPointF>();
-            const QRectF moving = grid.getRect(at);
-            const qreal right = grid.getRect(other).right() + placementGap - moving.left();
-            const qreal down = grid.getRect(other).bottom() + placementGap - moving.top();
-            grid.moveRect(at, right <= down ? QPointF(right, 0) : QPointF(0, down));
-        }
-        const CBlockItem *block = blocks.at(at);
-        positions.insert(block->getId(), block->pos() + grid.getRect(at).topLeft() - start);
+    for (int i = 0; i < offsets.size(); ++i) {
+        if (!offsets.at(i).isNull())
+            positions.insert(blocks.at(i)->getId(), blocks.at(i)->pos() + offsets.at(i));
     }
     return positions;
 }

@@ -44,9 +44,8 @@ public:
     // A place inside area where a block of size keeps clear of the others; when area is full,
     // the first place below them all.
     QPointF getFreePosition(const QRectF &area, const QSizeF &size) const;
-    // Where blocks drawn over earlier ones in the diagram's order go to be clear of all others,
-    // shifted right or down, whichever is shorter; blocks clear of the earlier ones stay and are
-    // not in the answer, and none move in a diagram too crowded to spread at a bounded cost.
+    // Where blocks go to be clear of one another, their rows and columns kept, as
+    // CSpreadLayout parts them; blocks that stay are not in the answer.
     QHash<int, QPointF> getPositionsApart() const;
     // Ends a drag of blocks under way: the mouse is let go and the blocks go back to where the
     // diagram has them.
