@@ -13,6 +13,8 @@ private slots:
     void placeFromPalette();
     void countThenField();
     void deleteAndUndo();
+    void growingBlockOverlaps_data();
+    void growingBlockOverlaps();
     void zoom_data();
     void zoom();
     void fitShowsEveryBlock_data();
@@ -144,6 +146,53 @@ void tst_EditorCanvas::deleteAndUndo()
     QCOMPARE(describeDiagram(*m_window), before);
     driver().trigger("redo");
     QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
+}
+
+void tst_EditorCanvas::growingBlockOverlaps_data()
+{
+    QTest::addColumn<QString>("clearing");
+    QTest::newRow("undo") << QStringLiteral("undo");
+    QTest::newRow("moved away") << QStringLiteral("move");
+    QTest::newRow("neighbour deleted") << QStringLiteral("delete");
+}
+
+// A block whose new outputs reach over the block below is marked and, while selected, drawn
+// above it, so that those outputs can be seen and wired; the mark goes once it is clear.
+void tst_EditorCanvas::growingBlockOverlaps()
+{
+    QFETCH(QString, clearing);
+    CBlockItem *grown = placeBlock();
+    CBlockItem *below = m_window->placeBlock(
+            QStringLiteral("alarmsplit"),
+            grown->pos() + QPointF(80, grown->sceneBoundingRect().height() + 30));
+    driver().select(grown);
+    driver().typeCount(12);
+    QTRY_VERIFY(grown->isOverlapping());
+    QVERIFY(!below->isOverlapping());
+    const QPointF hidden = EditorDriver::getPortPosition(grown, QStringLiteral("O5"));
+    QVERIFY(below->sceneBoundingRect().contains(hidden));
+    QVERIFY(driver().getToolTipAt(hidden).startsWith(QStringLiteral("O5 ")));
+    const QPointF title = grown->mapToScene(QPointF(50, 8));
+    QVERIFY(driver().getToolTipAt(title).endsWith(
+            QStringLiteral("与其他功能块重叠：移开它，端口才不会被遮住")));
+    m_window->getScene()->clearSelection();
+    QVERIFY(grown->isOverlapping());
+    QVERIFY(!driver().getToolTipAt(hidden).startsWith(QStringLiteral("O5 ")));
+
+    if (clearing == QLatin1String("undo")) {
+        driver().trigger("undo");
+    } else if (clearing == QLatin1String("move")) {
+        driver().drag(title, title + QPointF(400, 0));
+    } else {
+        driver().select(below);
+        driver().trigger("delete");
+    }
+    QTRY_VERIFY(!grown->isOverlapping());
+    QVERIFY(!driver().getToolTipAt(title).contains(QStringLiteral("重叠")));
+    if (clearing == QLatin1String("undo")) {
+        driver().trigger("redo");
+        QTRY_VERIFY(grown->isOverlapping());
+    }
 }
 
 void tst_EditorCanvas::zoom_data()

@@ -37,6 +37,8 @@ CBlockItem::CBlockItem(int id, CBlock *block, int number, CItemCache *cache,
     , m_number(number)
     , m_badge(nullptr)
     , m_headerHeight(0)
+    , m_overlapping(false)
+    , m_raised(false)
 {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     rebuildPorts();
@@ -95,6 +97,10 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
                              : QPen(QColor(0x60, 0x60, 0x60), 1));
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(body);
+    if (m_overlapping) {
+        painter->setPen(QPen(QColor(0xe0, 0x70, 0x00), 2, Qt::DashLine));
+        painter->drawPath(body);
+    }
     painter->setFont(m_cache->getLabelFont());
     for (const CDrawnPort &port : m_ports) {
         port.paint(painter);
@@ -119,17 +125,43 @@ void CBlockItem::setHighlightedPorts(const QStringList &names)
     update();
 }
 
+void CBlockItem::setOverlapping(bool overlapping)
+{
+    if (overlapping == m_overlapping)
+        return;
+    m_overlapping = overlapping;
+    updateStacking();
+    update();
+}
+
+void CBlockItem::setRaised(bool raised)
+{
+    m_raised = raised;
+    updateStacking();
+}
+
+void CBlockItem::updateStacking()
+{
+    setZValue(m_raised ? 2 : m_overlapping && isSelected() ? 1 : 0);
+}
+
 QVariant CBlockItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     if (change == ItemPositionHasChanged)
         notifyPortsMoved();
+    if (change == ItemSelectedHasChanged)
+        updateStacking();
     return QGraphicsItem::itemChange(change, value);
 }
 
 QString CBlockItem::getToolTipAt(const QPointF &point) const
 {
-    const CDrawnPort *port = findPortAt(point);
-    return port ? port->getToolTip() : CPortNames::getBlockToolTip(m_block);
+    if (const CDrawnPort *port = findPortAt(point))
+        return port->getToolTip();
+    const QString tip = CPortNames::getBlockToolTip(m_block);
+    return m_overlapping
+            ? tip + QLatin1Char('\n') + tr("与其他功能块重叠：移开它，端口才不会被遮住")
+            : tip;
 }
 
 void CBlockItem::refresh(const CBlockChange &change)

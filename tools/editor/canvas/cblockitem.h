@@ -3,6 +3,7 @@
 
 #include "cdrawnport.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <QtGui/QPixmap>
@@ -24,6 +25,8 @@ class CWarningBadge;
 // thousands of blocks would hold an object and a connection for each.
 class CBlockItem : public QGraphicsItem
 {
+    Q_DECLARE_TR_FUNCTIONS(CBlockItem)
+
 public:
     enum { Type = UserType + 1 };
     // Called when the port markers moved in the scene: laid out again after a refresh, or the
@@ -51,6 +54,12 @@ public:
     // The ports, by name, that would take the wire being dragged.
     void setHighlightedPorts(const QStringList &names);
     bool isPortHighlighted(const QString &name) const { return m_highlightedPorts.contains(name); }
+    // Marked, and drawn above the others while selected, so that ports under a neighbour can
+    // still be seen and wired.
+    void setOverlapping(bool overlapping);
+    bool isOverlapping() const { return m_overlapping; }
+    // Dragged blocks are drawn above all others.
+    void setRaised(bool raised);
     // The port's tooltip at the point, in this item's coordinates, or the block's. Made when
     // asked for: a diagram of thousands of blocks would hold a text for each.
     QString getToolTipAt(const QPointF &point) const;
@@ -70,6 +79,7 @@ private:
     qreal getLabelWidth(CDrawnPort::ESide side) const;
     void updateCheck();
     void placeBadge();
+    void updateStacking();
 
     int m_id;
     CBlock *m_block;
@@ -86,6 +96,8 @@ private:
     QSizeF m_size;
     QRectF m_bounds;
     qreal m_headerHeight;
+    bool m_overlapping;
+    bool m_raised;
 };
 
 #endif // CBLOCKITEM_H

@@ -8,6 +8,7 @@
 
 #include <QtCore/QMimeData>
 #include <QtCore/QSet>
+#include <QtCore/QTimer>
 #include <QtCore/QtMath>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
@@ -38,17 +39,14 @@ QList<CBlockItem *> blockItems(const QList<QGraphicsItem *> &items)
 CDiagramScene::CDiagramScene(CDiagram *diagram, QObject *parent)
     : QGraphicsScene(minimumRect, parent)
     , m_diagram(diagram)
+    , m_overlapCheckPending(false)
 {
     connect(this, &QGraphicsScene::changed, this, &CDiagramScene::growToItems);
     connect(diagram, &CDiagram::signalClearing, this, &CDiagramScene::removeAllItems);
     connect(diagram, &CDiagram::signalBlockPlaced, this, &CDiagramScene::addBlockItem);
     connect(diagram, &CDiagram::signalBlockRemoved, this, &CDiagramScene::removeBlockItem);
     connect(diagram, &CDiagram::signalBlockMoved, this, &CDiagramScene::moveBlockItem);
-    connect(diagram, &CDiagram::signalBlockChanged, this,
-            [this](int id, const CBlockChange &change) {
-                if (CBlockItem *item = findBlockItem(id))
-                    item->refresh(change);
-            });
+    connect(diagram, &CDiagram::signalBlockChanged, this, &CDiagramScene::refreshBlockItem);
     connect(diagram, &CDiagram::signalWireAdded, this, &CDiagramScene::addWireItem);
     connect(diagram, &CDiagram::signalWireRemoved, this, &CDiagramScene::removeWireItem);
     for (int id : diagram->getBlockIds())
@@ -283,7 +281,7 @@ void CDiagramScene::raisePressed(bool raised)
 {
     for (auto it = m_pressPositions.cbegin(); it != m_pressPositions.cend(); ++it) {
         if (CBlockItem *item = findBlockItem(it.key()))
-            item->setZValue(raised ? 1 : 0);
+            item->setRaised(raised);
     }
 }
 
@@ -304,6 +302,7 @@ void CDiagramScene::removeAllItems()
         }
     }
     m_pressPositions.clear();
+    m_overlapping.clear();
     m_blockItems.clear();
     m_wireItems.clear();
     clear();
@@ -324,12 +323,59 @@ void CDiagramScene::addBlockItem(int id)
 void CDiagramScene::removeBlockItem(int id)
 {
     delete m_blockItems.take(id);
+    m_overlapping.remove(id);
+    scheduleOverlapCheck();
 }
 
 void CDiagramScene::moveBlockItem(int id)
 {
     if (CBlockItem *item = findBlockItem(id))
         item->setPos(m_diagram->getPosition(id));
+    scheduleOverlapCheck();
+}
+
+void CDiagramScene::refreshBlockItem(int id, const CBlockChange &change)
+{
+    CBlockItem *item = findBlockItem(id);
+    if (!item)
+        return;
+    const QSizeF before = item->boundingRect().size();
+    item->refresh(change);
+    const QSizeF after = item->boundingRect().size();
+    if (after.width() > before.width() || after.height() > before.height())
+        m_overlapping.insert(id);
+    scheduleOverlapCheck();
+}
+
+void CDiagramScene::scheduleOverlapCheck()
+{
+    // Only the few blocks that grew are looked at, and none while none did.
+    if (m_overlapping.isEmpty() || m_overlapCheckPending)
+        return;
+    m_overlapCheckPending = true;
+    QTimer::singleShot(0, this, &CDiagramScene::checkOverlaps);
+}
+
+void CDiagramScene::checkOverlaps()
+{
+    m_overlapCheckPending = false;
+    for (auto it = m_overlapping.begin(); it != m_overlapping.end();) {
+        CBlockItem *item = findBlockItem(*it);
+        const bool overlapping = item && overlapsOthers(item);
+        if (item)
+            item->setOverlapping(overlapping);
+        it = overlapping ? std::next(it) : m_overlapping.erase(it);
+    }
+}
+
+bool CDiagramScene::overlapsOthers(const CBlockItem *item) const
+{
+    const QRectF rect = item->sceneBoundingRect();
+    for (const CBlockItem *other : blockItems(items(rect))) {
+        if (other != item && other->sceneBoundingRect().intersects(rect))
+            return true;
+    }
+    return false;
 }
 
 void CDiagramScene::addWireItem(const CWire &wire)

@@ -4,11 +4,13 @@
 #include "cwire.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QVector>
 #include <QtWidgets/QGraphicsScene>
 
 #include "citemcache.h"
 
+class CBlockChange;
 class CBlockItem;
 class CDiagram;
 class CWireItem;
@@ -83,6 +85,12 @@ private:
     // *color, when given, gets the port's colour when the block has the port.
     QPointF getEndPoint(const CWire::SEnd &end, bool output, QColor *color) const;
     void growToItems(const QList<QRectF> &changed);
+    void refreshBlockItem(int id, const CBlockChange &change);
+    // Blocks that grew over others are marked until they are clear of them, looked at again
+    // once per turn of the event loop after blocks change or move.
+    void scheduleOverlapCheck();
+    void checkOverlaps();
+    bool overlapsOthers(const CBlockItem *item) const;
     bool acceptBlockType(QGraphicsSceneDragDropEvent *event) const;
 
     CDiagram *m_diagram;
@@ -90,6 +98,8 @@ private:
     QHash<int, CBlockItem *> m_blockItems;
     QHash<CWire::SPortKey, CWireItem *> m_wireItems;
     QHash<int, QPointF> m_pressPositions;
+    QSet<int> m_overlapping;
+    bool m_overlapCheckPending;
 };
 
 #endif // CDIAGRAMSCENE_H

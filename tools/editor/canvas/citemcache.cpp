@@ -69,7 +69,8 @@ QSizeF CItemCache::getNumberSize(int number)
     auto known = m_numberWidths.constFind(digits);
     if (known == m_numberWidths.constEnd())
         known = m_numberWidths.insert(
-                digits, m_numberMetrics.width(QLatin1Char('#') + QString(digits, QLatin1Char('8'))));
+                digits,
+                m_numberMetrics.width(QLatin1Char('#') + QString(digits, QLatin1Char('8'))));
     return QSizeF(*known, m_numberMetrics.height());
 }
 

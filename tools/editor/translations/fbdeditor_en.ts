@@ -57,6 +57,13 @@
     </message>
 </context>
 <context>
+    <name>CBlockItem</name>
+    <message>
+        <source>与其他功能块重叠：移开它，端口才不会被遮住</source>
+        <translation>Overlaps other blocks: move it so that its ports are not hidden</translation>
+    </message>
+</context>
+<context>
     <name>CCheckResultDialog</name>
     <message>
         <source>规则</source>
