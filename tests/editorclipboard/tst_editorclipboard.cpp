@@ -1,5 +1,7 @@
 #include "editortestcase.h"
 
+#include "cdiagramwords.h"
+
 class tst_EditorClipboard : public QObject, public EditorTestCase
 {
     Q_OBJECT
@@ -122,8 +124,8 @@ QList<int> tst_EditorClipboard::drawnNumbers() const
 {
     QList<int> numbers;
     for (const CBlockItem *item : m_window->getScene()->getBlockItems()) {
-        const QString named = m_window->getDiagram()->describeEnd(
-                {item->getId(), QStringLiteral("IL"), QString()});
+        const QString named = CDiagramWords::describeEnd(
+                *m_window->getDiagram(), {item->getId(), QStringLiteral("IL"), QString()});
         if (named != QStringLiteral("告警拆分 #%1 使能").arg(item->getNumber()))
             qWarning("block %d is drawn as #%d and named %s", item->getId(), item->getNumber(),
                      qPrintable(named));
