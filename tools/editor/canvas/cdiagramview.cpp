@@ -64,6 +64,7 @@ CDiagramView::CDiagramView(CDiagramScene *scene, QWidget *parent)
     , m_gridShown(false)
     , m_spaceHeld(false)
     , m_panning(false)
+    , m_banding(false)
     , m_currentId(-1)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -164,6 +165,19 @@ QRectF CDiagramView::getVisibleRect() const
     return mapToScene(viewport()->rect()).boundingRect();
 }
 
+void CDiagramView::endBand()
+{
+    if (!m_banding)
+        return;
+    m_banding = false;
+    // Qt's view has no call to end its band; it ends it on a release with no button left held.
+    // The real release, when it comes, finds nothing to end.
+    const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QGraphicsView::mouseReleaseEvent(&release);
+}
+
 void CDiagramView::drawBackground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsView::drawBackground(painter, rect);
@@ -260,6 +274,8 @@ void CDiagramView::mousePressEvent(QMouseEvent *event)
         return;
     }
     QGraphicsView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && !m_banding)
+        m_banding = dragMode() == RubberBandDrag && !scene()->mouseGrabberItem();
 }
 
 void CDiagramView::mouseMoveEvent(QMouseEvent *event)
@@ -272,6 +288,9 @@ void CDiagramView::mouseMoveEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    // A release the view never had, given while a dialog held the mouse.
+    if (!event->buttons())
+        endBand();
     QGraphicsView::mouseMoveEvent(event);
     if (event->buttons() & Qt::LeftButton)
         snapDraggedBlocks();
@@ -286,6 +305,8 @@ void CDiagramView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QGraphicsView::mouseReleaseEvent(event);
+    if (!event->buttons())
+        m_banding = false;
 }
 
 void CDiagramView::focusOutEvent(QFocusEvent *event)
