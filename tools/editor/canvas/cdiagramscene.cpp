@@ -200,6 +200,15 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
 
 void CDiagramScene::cancelDrag()
 {
+    // Qt's item keeps where the blocks were pressed until it is let go with no button held,
+    // and would start the next drag from there; without a button, the release leaves the
+    // selection as it is.
+    if (mouseGrabberItem()) {
+        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+        release.setButton(Qt::NoButton);
+        release.setButtons(Qt::NoButton);
+        QGraphicsScene::mouseReleaseEvent(&release);
+    }
     if (QGraphicsItem *grabber = mouseGrabberItem())
         grabber->ungrabMouse();
     raisePressed(false);
@@ -265,7 +274,12 @@ void CDiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (!starting)
         return;
     m_pressPositions.clear();
-    for (int id : getSelectedBlockIds())
+    // Qt moves the selected blocks and the one pressed, which Ctrl leaves unselected until the
+    // release.
+    QVector<int> moved = getSelectedBlockIds();
+    if (const auto *block = qgraphicsitem_cast<CBlockItem *>(pressed))
+        moved.append(block->getId());
+    for (int id : moved)
         m_pressPositions.insert(id, m_diagram->getPosition(id));
     if (pressed)
         raisePressed(true);

@@ -273,9 +273,12 @@ void CDiagramView::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    // Qt's band starts where no item takes the press; a press on a port is taken by the wire
+    // tool, and no item grabs it.
+    const bool free = !itemAt(event->pos());
     QGraphicsView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && !m_banding)
-        m_banding = dragMode() == RubberBandDrag && !scene()->mouseGrabberItem();
+        m_banding = free && dragMode() == RubberBandDrag && !scene()->mouseGrabberItem();
 }
 
 void CDiagramView::mouseMoveEvent(QMouseEvent *event)
