@@ -307,12 +307,12 @@ void tst_EditorGestures::closeWindow()
 
 bool tst_EditorGestures::stepInPanel(int key)
 {
+    // A new row's editor is shown, and one replaced deleted, from the event loop.
+    QCoreApplication::processEvents();
     CPropertyPanel *panel = m_window->getPropertyPanel();
     QWidget *editor = panel->findChild<QSpinBox *>(QStringLiteral("OutputNum"));
     if (!editor)
         editor = panel->findChild<QComboBox *>();
-    // A new row's editor is shown from the event loop.
-    QCoreApplication::processEvents();
     if (!editor || !editor->isVisible())
         return false;
     editor->setFocus(Qt::TabFocusReason);
@@ -732,7 +732,10 @@ QString tst_EditorGestures::checkAgreement() const
         const QPointF from = portAt(scene()->findBlockItem(wire.getFrom().block),
                                     wire.getFrom().port);
         const QPointF to = portAt(scene()->findBlockItem(wire.getTo().block), wire.getTo().port);
-        if (!item->shape().contains(from) || !item->shape().contains(to))
+        // The curve leaves its output to the right and enters its input from the left; its
+        // very ends lie on the edge of the band that is its shape.
+        const QPointF inward(2, 0);
+        if (!item->shape().contains(from + inward) || !item->shape().contains(to - inward))
             return QStringLiteral("%1 is not drawn between its ports").arg(diagram.describeWire(wire));
         if (!item->isVisible() && held != CGestureController::GestureWireEndDrag)
             return QStringLiteral("%1 is hidden").arg(diagram.describeWire(wire));

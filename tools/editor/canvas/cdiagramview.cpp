@@ -65,6 +65,7 @@ CDiagramView::CDiagramView(CDiagramScene *scene, QWidget *parent)
     , m_spaceHeld(false)
     , m_panning(false)
     , m_banding(false)
+    , m_leftHeld(false)
     , m_currentId(-1)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -276,6 +277,7 @@ void CDiagramView::mousePressEvent(QMouseEvent *event)
     // Qt's band starts where no item takes the press; a press on a port is taken by the wire
     // tool, and no item grabs it.
     const bool free = !itemAt(event->pos());
+    m_leftHeld = m_leftHeld || event->button() == Qt::LeftButton;
     QGraphicsView::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && !m_banding)
         m_banding = free && dragMode() == RubberBandDrag && !scene()->mouseGrabberItem();
@@ -308,6 +310,8 @@ void CDiagramView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QGraphicsView::mouseReleaseEvent(event);
+    if (!(event->buttons() & Qt::LeftButton))
+        m_leftHeld = false;
     if (!event->buttons())
         m_banding = false;
 }
@@ -325,7 +329,7 @@ bool CDiagramView::focusNextPrevChild(bool next)
 {
     // Only while the canvas has the focus: the window asks its focused widget's parents too.
     const QList<CBlockItem *> blocks = m_scene->getBlockItems();
-    if (!hasFocus() || blocks.isEmpty() || scene()->mouseGrabberItem())
+    if (!hasFocus() || blocks.isEmpty() || m_leftHeld)
         return QGraphicsView::focusNextPrevChild(next);
     const QList<CBlockItem *> selected = m_scene->getSelectedBlockItems();
     int at = selected.isEmpty() ? -1 : blocks.indexOf(next ? selected.last() : selected.first());
@@ -349,7 +353,7 @@ bool CDiagramView::nudgeSelection(QKeyEvent *event)
     const QList<CBlockItem *> blocks = m_scene->getSelectedBlockItems();
     if (direction.isNull() || blocks.isEmpty()
         || (event->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier)
-        || scene()->mouseGrabberItem())
+        || m_leftHeld)
         return false;
     qreal step = m_gridShown ? getGridSize() : 1;
     if (event->modifiers() & Qt::ShiftModifier)

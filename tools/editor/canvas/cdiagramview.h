@@ -83,6 +83,9 @@ private:
     bool m_spaceHeld;
     bool m_panning;
     bool m_banding;
+    // Arrows and Tab leave the selection alone while the left button holds a gesture, a wire
+    // drawn among them, which grabs no item.
+    bool m_leftHeld;
     QPoint m_panPosition;
     // The block Tab went to; -1 for none.
     int m_currentId;
