@@ -97,7 +97,7 @@ QByteArray tst_EditorBench::savedBytes(const QString &name) const
 {
     const QString fileName = m_dir.filePath(name);
     QString error;
-    if (!CDiagramFile::save(fileName, *m_window->getDiagram(), &error))
+    if (!CDiagramFile::save(fileName, *m_window->getFile(), &error))
         return error.toUtf8();
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -108,7 +108,7 @@ void tst_EditorCanvas::countThenField()
 
     driver().typeCount(2);
     QCOMPARE(block->property("OutputNum").toInt(), 2);
-    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCOMPARE(drawnPorts(item), twoOutputPorts(QStringLiteral("时间")));
     QTRY_VERIFY(!item->getBadge()->isVisible());
     QTRY_COMPARE(panelRows(),
                  QStringList({QStringLiteral("OutputNum 输出个数 2"),
@@ -119,7 +119,7 @@ void tst_EditorCanvas::countThenField()
 
     driver().choose(2, QStringLiteral("4-优先级ID"));
     QCOMPARE(block->property("OutputData2").toString(), QStringLiteral("4-优先级ID"));
-    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    QCOMPARE(drawnPorts(item), twoOutputPorts(QStringLiteral("优先级ID")));
     const QColor idColor = item->findDrawnPort(QStringLiteral("O2"))->getMarkerColor();
     QVERIFY(idColor != timeColor);
     QCOMPARE(idColor, CPortStyle::getColor(block->getOutPortDataType(1)));

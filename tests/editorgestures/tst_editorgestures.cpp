@@ -7,6 +7,7 @@
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
+#include "cdiagramwords.h"
 #include "cgesturecontroller.h"
 #include "cmainwindow.h"
 #include "cpropertypanel.h"
@@ -728,7 +729,7 @@ QString tst_EditorGestures::checkAgreement() const
     for (const CWire &wire : wires) {
         const CWireItem *item = scene()->findWireItem(wire);
         if (!item)
-            return QStringLiteral("%1 is not drawn").arg(diagram.describeWire(wire));
+            return QStringLiteral("%1 is not drawn").arg(CDiagramWords::describeWire(diagram, wire));
         const QPointF from = portAt(scene()->findBlockItem(wire.getFrom().block),
                                     wire.getFrom().port);
         const QPointF to = portAt(scene()->findBlockItem(wire.getTo().block), wire.getTo().port);
@@ -736,9 +737,9 @@ QString tst_EditorGestures::checkAgreement() const
         // very ends lie on the edge of the band that is its shape.
         const QPointF inward(2, 0);
         if (!item->shape().contains(from + inward) || !item->shape().contains(to - inward))
-            return QStringLiteral("%1 is not drawn between its ports").arg(diagram.describeWire(wire));
+            return QStringLiteral("%1 is not drawn between its ports").arg(CDiagramWords::describeWire(diagram, wire));
         if (!item->isVisible() && held != CGestureController::GestureWireEndDrag)
-            return QStringLiteral("%1 is hidden").arg(diagram.describeWire(wire));
+            return QStringLiteral("%1 is hidden").arg(CDiagramWords::describeWire(diagram, wire));
     }
     if (!view()->rubberBandRect().isNull() && held != CGestureController::GestureRubberBand)
         return QStringLiteral("a rubber band is drawn with none held");

@@ -1,5 +1,6 @@
 #include "cblockitem.h"
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
 #include "ceditorlanguage.h"
@@ -573,7 +574,7 @@ void tst_EditorHabits::portNames()
         editor->setCurrentIndex(editor->findText(choice));
         QTRY_COMPARE(m_item->getBlock()->property("OutputData1").toString(), choice);
     }
-    QCOMPARE(m_window->getDiagram()->describeEnd({item->getId(), port, QString()}), named);
+    QCOMPARE(CDiagramWords::describeEnd(*m_window->getDiagram(), {item->getId(), port, QString()}), named);
 }
 
 QString tst_EditorHabits::currentText(const QWidget *target)

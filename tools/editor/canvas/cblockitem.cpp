@@ -123,7 +123,7 @@ QVariant CBlockItem::itemChange(GraphicsItemChange change, const QVariant &value
 QString CBlockItem::getToolTipAt(const QPointF &point) const
 {
     const CDrawnPort *port = findPortAt(point);
-    return port ? port->getToolTip() : CDiagram::getBlockToolTip(m_block);
+    return port ? port->getToolTip() : CPortNames::getBlockToolTip(m_block);
 }
 
 void CBlockItem::refresh(const CBlockChange &change)

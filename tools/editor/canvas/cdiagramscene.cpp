@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 #include "crectgrid.h"
 #include "cwireitem.h"
 
@@ -246,7 +247,7 @@ void CDiagramScene::helpEvent(QGraphicsSceneHelpEvent *event)
     CWire wire;
     if (const auto *item = qgraphicsitem_cast<CWireItem *>(top)) {
         if (m_diagram->findWireInto(item->getInputKey(), &wire))
-            text = m_diagram->describeWire(wire);
+            text = CDiagramWords::describeWire(*m_diagram, wire);
     } else if (const auto *block = qgraphicsitem_cast<CBlockItem *>(top)) {
         text = block->getToolTipAt(block->mapFromScene(event->scenePos()));
     }

@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cdiagramscene.h"
+#include "cdiagramwords.h"
 #include "cwireitem.h"
 
 #include <QtGui/QKeyEvent>
@@ -133,9 +134,9 @@ void CWireTool::release(const QPointF &position)
     if (!start.port || !end.port || end.port == start.port)
         return;
     CWire wire;
-    QString reason;
-    if (!checkWire(start, end, &wire, &reason))
-        emit signalWireRefused(reason);
+    SWireRefusal refusal;
+    if (!checkWire(start, end, &wire, &refusal))
+        emit signalWireRefused(CDiagramWords::describeRefusal(*m_scene->getDiagram(), refusal));
     else if (!moving || wire != m_moved)
         request(wire, moving);
 }
@@ -216,7 +217,8 @@ CDiagram::SPortRef CWireTool::getReference(const SPort &port)
             port.port->getDataType()};
 }
 
-bool CWireTool::checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const
+bool CWireTool::checkWire(const SPort &start, const SPort &end, CWire *wire,
+                          SWireRefusal *refusal) const
 {
-    return m_scene->getDiagram()->checkWire(getReference(start), getReference(end), wire, reason);
+    return m_scene->getDiagram()->checkWire(getReference(start), getReference(end), wire, refusal);
 }

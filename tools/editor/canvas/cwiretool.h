@@ -63,7 +63,8 @@ private:
     SPort findStart() const;
     void showAcceptingPorts(bool show);
     static CDiagram::SPortRef getReference(const SPort &port);
-    bool checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const;
+    bool checkWire(const SPort &start, const SPort &end, CWire *wire,
+                   SWireRefusal *refusal) const;
     void request(const CWire &wire, bool moving);
     void showMoved(bool shown) const;
 

@@ -1,7 +1,6 @@
 #ifndef CPROPERTYPANEL_H
 #define CPROPERTYPANEL_H
 
-#include "cwire.h"
 
 #include <cblock.h>
 
@@ -74,7 +73,6 @@ private:
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
     QList<QAction *> m_historyActions;
-    QVector<CWire> m_removedWires;
     int m_selectedCount;
     bool m_writing;
 };

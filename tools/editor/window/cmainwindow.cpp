@@ -7,6 +7,7 @@
 #include "cdiagramclipboard.h"
 #include "cdiagramexporter.h"
 #include "cdiagramfile.h"
+#include "cdocumentfile.h"
 #include "cdiagramproblems.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
@@ -129,6 +130,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
     : QMainWindow(parent)
     , m_catalog(catalog)
     , m_diagram(new CDiagram(CDiagramFile::getFactory(catalog), this))
+    , m_file(new CDocumentFile(m_diagram, this))
     , m_scene(new CDiagramScene(m_diagram, this))
     , m_view(new CDiagramView(m_scene))
     , m_palette(new CBlockPalette)
@@ -171,7 +173,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
             &CMainWindow::offerPluginReload);
 
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
-    connect(new CFileWatch(m_diagram, this), &CFileWatch::signalChangedOnDisk, this,
+    connect(new CFileWatch(m_file, this), &CFileWatch::signalChangedOnDisk, this,
             &CMainWindow::offerFileReload);
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
     connect(m_view, &QWidget::customContextMenuRequested, this, &CMainWindow::showContextMenu);
@@ -207,7 +209,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
             });
     connect(m_gestures->getWireTool(), &CWireTool::signalWireRefused, this,
             &CMainWindow::showMessage);
-    connect(m_diagram, &CDiagram::signalDocumentChanged, this, &CMainWindow::updateTitle);
+    connect(m_file, &CDocumentFile::signalChanged, this, &CMainWindow::updateTitle);
     // What a message said, "Saved" for one, is stale once the diagram changes.
     connect(getUndoStack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
     m_zoomLabel->setObjectName(QStringLiteral("zoom"));
@@ -274,14 +276,14 @@ void CMainWindow::removeSelectedBlocks()
 
 bool CMainWindow::saveDiagram(const QString &fileName)
 {
-    if (!m_diagram->getLosses().isEmpty() && !confirmLosses())
+    if (!m_file->getLosses().isEmpty() && !confirmLosses())
         return false;
-    const QString change = CDiagramFile::checkUnchanged(fileName, *m_diagram);
+    const QString change = CDiagramFile::checkUnchanged(fileName, *m_file);
     bool savedAs = false;
     if (!change.isEmpty() && !confirmOverwrite(change, &savedAs))
         return savedAs;
     QString error;
-    if (!m_diagram->save(fileName, &error, change.isEmpty() ? CDiagramFile::RefuseChanged
+    if (!m_file->save(fileName, &error, change.isEmpty() ? CDiagramFile::RefuseChanged
                                                             : CDiagramFile::OverwriteChanged)) {
         showMessage(error);
         showReport(tr("未保存"), error, QString());
@@ -319,7 +321,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         }
         return !progress.wasCanceled();
     };
-    if (!m_diagram->open(fileName, problems, &error, report)) {
+    if (!m_file->open(fileName, problems, &error, report)) {
         problems->append(error);
         showMessage(error);
         // A cancelled open is the user's own doing and needs no report.
@@ -328,7 +330,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         return false;
     }
     progress.reset();
-    m_problems->setFileProblems(*problems);
+    m_problems->setFileProblems(fileName, *problems);
     m_view->fitDiagram();
     showOpenProblems(fileName, *problems);
     spreadOverlaps(fileName);
@@ -830,7 +832,7 @@ void CMainWindow::newDiagram()
 {
     if (!confirmDiscard())
         return;
-    m_diagram->clear();
+    m_file->clear();
     m_view->resetView();
 }
 
@@ -961,7 +963,7 @@ void CMainWindow::showMessage(const QString &message)
 
 bool CMainWindow::isModified() const
 {
-    return m_diagram->isModified();
+    return m_file->isModified();
 }
 
 bool CMainWindow::confirmDiscard()
@@ -982,7 +984,7 @@ bool CMainWindow::confirmLosses()
                     tr("文件中有功能块没有接受的内容，保存时将丢弃："),
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("confirmLosses"));
-    box.setInformativeText(m_diagram->getLosses().join(QLatin1Char('\n')));
+    box.setInformativeText(m_file->getLosses().join(QLatin1Char('\n')));
     box.setDefaultButton(QMessageBox::Cancel);
     nameButtons(&box);
     return box.exec() == QMessageBox::Save;
@@ -993,7 +995,7 @@ void CMainWindow::openFromDialog()
     if (!confirmDiscard())
         return;
     const QString fileName = QFileDialog::getOpenFileName(
-            this, tr("打开图"), QFileInfo(m_diagram->getFileName()).path(), diagramFilter());
+            this, tr("打开图"), QFileInfo(m_file->getFileName()).path(), diagramFilter());
     QStringList problems;
     if (!fileName.isEmpty() && openDiagram(fileName, &problems))
         m_recentFiles->addFile(fileName);
@@ -1003,7 +1005,7 @@ void CMainWindow::openFromDialog()
 // command line or by a caller are not.
 bool CMainWindow::save()
 {
-    const QString fileName = m_diagram->getFileName();
+    const QString fileName = m_file->getFileName();
     if (fileName.isEmpty())
         return saveAs();
     const bool saved = saveDiagram(fileName);
@@ -1016,7 +1018,7 @@ bool CMainWindow::saveAs()
 {
     // Any name gets the suffix that the Open dialog shows, "plant.v2" too, so the editor and
     // not the dialog asks whether to replace the file of the name it saves to.
-    QFileDialog dialog(this, tr("保存图"), m_diagram->getFileName(), diagramFilter());
+    QFileDialog dialog(this, tr("保存图"), m_file->getFileName(), diagramFilter());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -1027,14 +1029,14 @@ bool CMainWindow::saveAs()
         fileName += QLatin1String(".json");
     const bool saved = confirmReplace(fileName, tr("另存为")) && saveDiagram(fileName);
     if (saved)
-        m_recentFiles->addFile(m_diagram->getFileName());
+        m_recentFiles->addFile(m_file->getFileName());
     return saved;
 }
 
 void CMainWindow::exportDiagram()
 {
     m_gestures->endGesture();
-    const QString diagramName = m_diagram->getFileName();
+    const QString diagramName = m_file->getFileName();
     const QFileInfo diagramFile(diagramName);
     const QString suggested = diagramName.isEmpty()
             ? QString()
@@ -1080,7 +1082,7 @@ void CMainWindow::reloadPlugins()
     QStringList errors;
     QStringList problems;
     QString error;
-    const bool rebuilt = m_diagram->rebuild(
+    const bool rebuilt = m_file->rebuild(
             [this, &errors] {
                 // The palette's icons may be drawn by the plug-in's code or resources.
                 m_palette->clear();
@@ -1099,7 +1101,7 @@ void CMainWindow::reloadPlugins()
         if (!fileProblems.contains(problem))
             fileProblems.append(problem);
     }
-    m_problems->setFileProblems(fileProblems);
+    m_problems->setFileProblems(m_file->getFileName(), fileProblems);
     const QVector<int> after = m_diagram->getBlockIds();
     QVector<int> ids;
     for (int place : selected)
@@ -1164,7 +1166,7 @@ void CMainWindow::offerFileReload(const QString &fileName)
 
 void CMainWindow::updateTitle()
 {
-    const QString fileName = m_diagram->getFileName();
+    const QString fileName = m_file->getFileName();
     const QString name = fileName.isEmpty() ? tr("未命名") : QFileInfo(fileName).fileName();
     setWindowTitle(QStringLiteral("%1[*] - fbd-editor").arg(name));
     setWindowModified(isModified());

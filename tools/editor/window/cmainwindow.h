@@ -13,6 +13,7 @@ class CBlockPalette;
 class CDiagram;
 class CDiagramClipboard;
 class CDiagramProblems;
+class CDocumentFile;
 class CNotificationLog;
 class CDiagramScene;
 class CDiagramView;
@@ -42,6 +43,7 @@ public:
     ~CMainWindow() override;
 
     CDiagram *getDiagram() const { return m_diagram; }
+    CDocumentFile *getFile() const { return m_file; }
     CDiagramScene *getScene() const { return m_scene; }
     CDiagramView *getView() const { return m_view; }
     CBlockPalette *getPalette() const { return m_palette; }
@@ -138,6 +140,7 @@ private:
 
     CPluginCatalog &m_catalog;
     CDiagram *m_diagram;
+    CDocumentFile *m_file;
     CDiagramScene *m_scene;
     CDiagramView *m_view;
     CBlockPalette *m_palette;

@@ -85,6 +85,11 @@ QHash<int, QString> CPortNames::describeBlocks(const CDiagram &diagram)
     return names;
 }
 
+QString CPortNames::getBlockToolTip(CBlock *block)
+{
+    return QStringLiteral("%1\n%2").arg(CDiagram::getBlockTitle(block), block->getBlockType());
+}
+
 QString CPortNames::describePort(const CDiagram &diagram, int id, const QString &portName)
 {
     return QStringLiteral("%1 %2").arg(describeBlock(diagram, id),

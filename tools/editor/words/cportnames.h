@@ -17,6 +17,8 @@ class CPortNames
 {
 public:
     static QString describeBlock(const CDiagram &diagram, int id);
+    // The display name, then the type name the files and plug-ins know the block by.
+    static QString getBlockToolTip(CBlock *block);
     // Every placed block's, by id, in one pass over the diagram.
     static QHash<int, QString> describeBlocks(const CDiagram &diagram);
     // "告警拆分 #2 优先级ID"; a port the block no longer has by its name.
