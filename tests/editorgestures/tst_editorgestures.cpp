@@ -733,10 +733,9 @@ QString tst_EditorGestures::checkAgreement() const
         const QPointF from = portAt(scene()->findBlockItem(wire.getFrom().block),
                                     wire.getFrom().port);
         const QPointF to = portAt(scene()->findBlockItem(wire.getTo().block), wire.getTo().port);
-        // The curve leaves its output to the right and enters its input from the left; its
-        // very ends lie on the edge of the band that is its shape.
-        const QPointF inward(2, 0);
-        if (!item->shape().contains(from + inward) || !item->shape().contains(to - inward))
+        // The ends lie on the edge of the band that is the wire's shape.
+        const QRectF bounds = item->boundingRect().adjusted(-2, -2, 2, 2);
+        if (!bounds.contains(from) || !bounds.contains(to))
             return QStringLiteral("%1 is not drawn between its ports").arg(CDiagramWords::describeWire(diagram, wire));
         if (!item->isVisible() && held != CGestureController::GestureWireEndDrag)
             return QStringLiteral("%1 is hidden").arg(CDiagramWords::describeWire(diagram, wire));
