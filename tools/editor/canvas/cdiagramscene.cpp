@@ -55,6 +55,11 @@ CDiagramScene::CDiagramScene(CDiagram *diagram, QObject *parent)
         addWireItem(wire);
 }
 
+CDiagramScene::~CDiagramScene()
+{
+    takeOthersItems();
+}
+
 QString CDiagramScene::getBlockTypeMimeType()
 {
     return QStringLiteral("application/x-fbd-block-type");
@@ -174,8 +179,17 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
     return positions;
 }
 
-void CDiagramScene::endGrab()
+void CDiagramScene::cancelDrag()
 {
+    // Qt's item keeps where the blocks were pressed until it is let go with no button held,
+    // and would start the next drag from there; without a button, the release leaves the
+    // selection as it is.
+    if (mouseGrabberItem()) {
+        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+        release.setButton(Qt::NoButton);
+        release.setButtons(Qt::NoButton);
+        QGraphicsScene::mouseReleaseEvent(&release);
+    }
     if (QGraphicsItem *grabber = mouseGrabberItem())
         grabber->ungrabMouse();
     raisePressed(false);
@@ -232,12 +246,21 @@ void CDiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);
     if (adding)
         event->setModifiers(event->modifiers() | Qt::ControlModifier);
+    // Another button pressed during a drag goes to the block held and leaves the drag as it is.
+    const bool starting = event->button() == Qt::LeftButton && !isDragging();
     QGraphicsScene::mousePressEvent(event);
     QGraphicsItem *pressed = mouseGrabberItem();
     if (adding && pressed && (pressed->flags() & QGraphicsItem::ItemIsSelectable))
         pressed->setSelected(true);
+    if (!starting)
+        return;
     m_pressPositions.clear();
-    for (int id : getSelectedBlockIds())
+    // Qt moves the selected blocks and the one pressed, which Ctrl leaves unselected until the
+    // release.
+    QVector<int> moved = getSelectedBlockIds();
+    if (const auto *block = qgraphicsitem_cast<CBlockItem *>(pressed))
+        moved.append(block->getId());
+    for (int id : moved)
         m_pressPositions.insert(id, m_diagram->getPosition(id));
     if (pressed)
         raisePressed(true);
@@ -251,6 +274,9 @@ void CDiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier))
         event->setButton(Qt::NoButton);
     QGraphicsScene::mouseReleaseEvent(event);
+    // Qt lets the block go only with the last button.
+    if (event->buttons() != Qt::NoButton)
+        return;
     raisePressed(false);
     // By id: whatever happened during the drag, a block that is gone is left out.
     QHash<int, QPointF> oldPositions;
@@ -269,8 +295,8 @@ void CDiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void CDiagramScene::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && mouseGrabberItem() && !m_pressPositions.isEmpty()) {
-        endGrab();
+    if (event->key() == Qt::Key_Escape && isDragging()) {
+        cancelDrag();
         event->accept();
         return;
     }
@@ -289,6 +315,18 @@ void CDiagramScene::raisePressed(bool raised)
 // them in one pass. Items of others, the wire being drawn, stay.
 void CDiagramScene::removeAllItems()
 {
+    const QList<QGraphicsItem *> others = takeOthersItems();
+    m_pressPositions.clear();
+    m_overlapping.clear();
+    m_blockItems.clear();
+    m_wireItems.clear();
+    clear();
+    for (QGraphicsItem *item : others)
+        addItem(item);
+}
+
+QList<QGraphicsItem *> CDiagramScene::takeOthersItems()
+{
     QSet<QGraphicsItem *> own;
     for (CBlockItem *item : m_blockItems)
         own.insert(item);
@@ -301,13 +339,7 @@ void CDiagramScene::removeAllItems()
             others.append(item);
         }
     }
-    m_pressPositions.clear();
-    m_overlapping.clear();
-    m_blockItems.clear();
-    m_wireItems.clear();
-    clear();
-    for (QGraphicsItem *item : others)
-        addItem(item);
+    return others;
 }
 
 void CDiagramScene::addBlockItem(int id)

@@ -26,6 +26,9 @@ class CDiagramScene : public QGraphicsScene
 
 public:
     explicit CDiagramScene(CDiagram *diagram, QObject *parent = nullptr);
+    // The scene owns the items of the diagram's blocks and wires; another's item, the wire
+    // being drawn, goes back to its owner rather than with the scene.
+    ~CDiagramScene() override;
 
     static QString getBlockTypeMimeType();
 
@@ -49,9 +52,12 @@ public:
     // Where blocks go to be clear of one another, their rows and columns kept, as
     // CSpreadLayout parts them; blocks that stay are not in the answer.
     QHash<int, QPointF> getPositionsApart() const;
+    // Whether the left button holds blocks pressed on the canvas, and which.
+    bool isDragging() const { return mouseGrabberItem() && !m_pressPositions.isEmpty(); }
+    bool isDragged(int id) const { return isDragging() && m_pressPositions.contains(id); }
     // Ends a drag of blocks under way: the mouse is let go and the blocks go back to where the
-    // diagram has them.
-    void endGrab();
+    // diagram has them, with no step.
+    void cancelDrag();
     // Forgets the icons and labels made for the blocks, which a reloaded plug-in may draw
     // otherwise; only while the scene shows no block.
     void clearCache();
@@ -75,6 +81,8 @@ protected:
 private:
     void raisePressed(bool raised);
     void removeAllItems();
+    // Takes the items of others off the canvas and returns them.
+    QList<QGraphicsItem *> takeOthersItems();
     void addBlockItem(int id);
     void removeBlockItem(int id);
     void moveBlockItem(int id);

@@ -31,6 +31,11 @@ CWireTool::~CWireTool()
     delete m_preview;
 }
 
+bool CWireTool::isDraggedFrom(int id) const
+{
+    return m_preview && (m_start.block == id || (m_moving && m_moved.getTo().block == id));
+}
+
 void CWireTool::cancel()
 {
     if (!m_preview)
@@ -59,11 +64,15 @@ bool CWireTool::eventFilter(QObject *watched, QEvent *event)
             return false;
         cancel();
         return true;
-    case QEvent::GraphicsSceneMouseRelease:
+    case QEvent::GraphicsSceneMouseRelease: {
         if (!m_preview)
             return false;
-        release(static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos());
+        // Another button let go leaves the wire on the one held.
+        const auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            release(mouse->scenePos());
         return true;
+    }
     default:
         return false;
     }

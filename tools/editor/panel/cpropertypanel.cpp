@@ -120,8 +120,38 @@ void CPropertyPanel::setHistoryActions(const QList<QAction *> &actions)
     m_historyActions = actions;
 }
 
+bool CPropertyPanel::commitPending()
+{
+    QWidget *editor = findPending();
+    if (!editor)
+        return false;
+    if (auto *number = qobject_cast<CNumberEditor *>(editor))
+        number->commit();
+    else if (auto *choice = qobject_cast<CChoiceEditor *>(editor))
+        choice->settle();
+    else if (auto *lineEdit = qobject_cast<QLineEdit *>(editor))
+        writeText(lineEdit->objectName(), lineEdit->text());
+    return true;
+}
+
+// Only the editor with the focus takes steps or text, and leaving it commits them.
+QWidget *CPropertyPanel::findPending() const
+{
+    for (QWidget *editor : m_editors) {
+        if (!isCommitted(editor))
+            return editor;
+    }
+    return nullptr;
+}
+
 bool CPropertyPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Before the editor itself commits on leaving, so that the press that took the focus can
+    // be told: the block it was aimed at may be laid out anew by the edit.
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason
+        && commitPending())
+        Q_EMIT signalCommittedByPress();
     // A text editor claims undo and redo for its own text even when it has nothing left to
     // undo; refusing its claim lets the window's shortcut have the key.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -14,6 +14,7 @@
 #include "cerrorwords.h"
 #include "cexportdialog.h"
 #include "cfilewatch.h"
+#include "cgesturecontroller.h"
 #include "cmoveblockscommand.h"
 #include "cnotificationlog.h"
 #include "cnotificationlogview.h"
@@ -137,7 +138,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
     , m_rawProperties(new CRawPropertyView(m_diagram))
     , m_zoomLabel(new QLabel)
     , m_clipboard(new CDiagramClipboard(m_diagram, this))
-    , m_wireTool(new CWireTool(m_scene, this))
+    , m_gestures(new CGestureController(m_view, m_panel, this))
     , m_recentFiles(nullptr)
     , m_pasteAction(nullptr)
     , m_deleteAction(nullptr)
@@ -202,11 +203,12 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
         m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(zoom * 100)));
     });
     connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
-    connect(m_wireTool, &CWireTool::signalWiresRequested, this,
+    connect(m_gestures->getWireTool(), &CWireTool::signalWiresRequested, this,
             [this](const QVector<CWire> &removed, const QVector<CWire> &added) {
                 getUndoStack()->push(new CWiresCommand(m_diagram, removed, added));
             });
-    connect(m_wireTool, &CWireTool::signalWireRefused, this, &CMainWindow::showMessage);
+    connect(m_gestures->getWireTool(), &CWireTool::signalWireRefused, this,
+            &CMainWindow::showMessage);
     connect(m_file, &CDocumentFile::signalChanged, this, &CMainWindow::updateTitle);
     // What a message said, "Saved" for one, is stale once the diagram changes.
     connect(getUndoStack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
@@ -219,8 +221,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
 // its views can still hear it take its blocks away.
 CMainWindow::~CMainWindow()
 {
-    // The scene, an earlier child, is destroyed first and takes the items it shows with it.
-    m_wireTool->cancel();
+    m_gestures->endGesture();
     m_diagram->disconnect(this);
     m_diagram->getUndoStack()->disconnect(this);
     m_scene->disconnect(this);
@@ -294,7 +295,7 @@ bool CMainWindow::saveDiagram(const QString &fileName)
 
 bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
 {
-    endGrab();
+    m_gestures->endGesture();
     QString error;
     QProgressDialog progress(tr("正在打开 %1").arg(QDir::toNativeSeparators(fileName)), tr("取消"),
                              0, 100, this);
@@ -374,8 +375,8 @@ bool CMainWindow::isMenuRequest(const QEvent *event)
 
 void CMainWindow::closeEvent(QCloseEvent *event)
 {
-    // A drag held while the user is asked would outlive the scene once the window goes.
-    endGrab();
+    // What the user is asked about is what the canvas shows.
+    m_gestures->endGesture();
     if (confirmDiscard())
         event->accept();
     else
@@ -521,7 +522,7 @@ QAction *CMainWindow::addCommand(QMenu *menu, const QString &text, const QString
     // A command acts on the document: a drag still held would leave the canvas showing what
     // the document does not hold, or push a half-made move after it.
     connect(action, &QAction::triggered, this, [this, slot] {
-        endGrab();
+        m_gestures->endGesture();
         slot();
     });
     return action;
@@ -636,15 +637,10 @@ void CMainWindow::showWireMenu()
     }
     auto *menu = new CWireMenu(m_scene, ids.first(), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu, &CWireMenu::signalWireChosen, m_wireTool, &CWireTool::requestWire);
+    connect(menu, &CWireMenu::signalWireChosen, m_gestures->getWireTool(),
+            &CWireTool::requestWire);
     const QRectF block = m_scene->findBlockItem(ids.first())->sceneBoundingRect();
     menu->popup(m_view->viewport()->mapToGlobal(m_view->mapFromScene(block.topRight())));
-}
-
-void CMainWindow::endGrab()
-{
-    m_wireTool->cancel();
-    m_scene->endGrab();
 }
 
 void CMainWindow::showPasted(const QVector<int> &ids)
@@ -775,6 +771,8 @@ void CMainWindow::showSelectionMenu()
 
 void CMainWindow::showMenuFor(QGraphicsItem *target, const QPoint &viewportPosition)
 {
+    // Its entries are commands, and it may change the selection first.
+    m_gestures->endGesture();
     const bool onBlock = target && target->type() == CBlockItem::Type;
     const bool onWire = target && target->type() == CWireItem::Type;
     auto *menu = new QMenu(this);
@@ -851,7 +849,7 @@ void CMainWindow::openRecent(const QString &fileName)
         showReport(tr("无法打开"), error, QString());
         return;
     }
-    endGrab();
+    m_gestures->endGesture();
     if (!confirmDiscard())
         return;
     QStringList problems;
@@ -1037,7 +1035,7 @@ bool CMainWindow::saveAs()
 
 void CMainWindow::exportDiagram()
 {
-    endGrab();
+    m_gestures->endGesture();
     const QString diagramName = m_file->getFileName();
     const QFileInfo diagramFile(diagramName);
     const QString suggested = diagramName.isEmpty()
@@ -1072,7 +1070,7 @@ void CMainWindow::offerPluginReload(const QStringList &files)
 
 void CMainWindow::reloadPlugins()
 {
-    endGrab();
+    m_gestures->endGesture();
     m_reloadOffer->hide();
     // Blocks come back in the diagram's order under new ids.
     const QVector<int> before = m_diagram->getBlockIds();

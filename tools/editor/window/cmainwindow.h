@@ -17,11 +17,11 @@ class CDocumentFile;
 class CNotificationLog;
 class CDiagramScene;
 class CDiagramView;
+class CGestureController;
 class CPluginCatalog;
 class CPropertyPanel;
 class CRawPropertyView;
 class CRecentFiles;
-class CWireTool;
 class QAction;
 class QDockWidget;
 class QGraphicsItem;
@@ -50,6 +50,7 @@ public:
     CPropertyPanel *getPropertyPanel() const { return m_panel; }
     CDiagramProblems *getProblems() const { return m_problems; }
     CNotificationLog *getNotificationLog() const { return m_log; }
+    CGestureController *getGestures() const { return m_gestures; }
     QUndoStack *getUndoStack() const;
 
     // Places a new block through the undo history and selects it; null if it cannot be made.
@@ -95,9 +96,6 @@ private:
     void createFileActions();
     void createEditActions();
     QAction *addHistoryAction(QMenu *menu, bool undo);
-    // Undo, redo, New and Open end a drag under way first, so that the blocks and the wire
-    // being dragged are never ones the step takes away.
-    void endGrab();
     void showPasted(const QVector<int> &ids);
     void showContextMenu(const QPoint &viewportPosition);
     static bool isMenuRequest(const QEvent *event);
@@ -150,7 +148,7 @@ private:
     CRawPropertyView *m_rawProperties;
     QLabel *m_zoomLabel;
     CDiagramClipboard *m_clipboard;
-    CWireTool *m_wireTool;
+    CGestureController *m_gestures;
     CRecentFiles *m_recentFiles;
     // Enabled while something is selected.
     QList<QAction *> m_selectionActions;
