@@ -2,6 +2,9 @@
 #include "heapusage.h"
 #include "pairedtiming.h"
 
+#include <cdiagramfile.h>
+#include <cdocumentfile.h>
+
 #ifdef FBD_BENCH_QTNODES
 #include <QtWidgets/QGraphicsScene>
 #endif
@@ -180,7 +183,8 @@ void heapBesideReplay(benchmark::State &state, bool wired)
         std::vector<SWireRecord> wires;
         return heapPerSplit([&] { fixture.replay(&blocks, &wires); }, heapSplitCount);
     });
-    CDiagram document(CDiagramFile::getFactory(fixture.getCatalog()));
+    CDiagram diagram(CDiagramFile::getFactory(fixture.getCatalog()));
+    CDocumentFile document(&diagram);
     QStringList problems;
     QString error;
     bool opened = false;

@@ -1,6 +1,7 @@
 #include <cdiagram.h>
 #include <cdiagramfile.h>
 #include <cdiagramview.h>
+#include <cdocumentfile.h>
 #include <cmainwindow.h>
 
 #include <choststartup.h>
@@ -831,12 +832,13 @@ void tst_DiagramFiles::changedOnDiskBatch()
     const QString fileName = copyDiagram(folder);
     const QByteArray before = readAll(fileName);
     CDiagram diagram(CDiagramFile::getFactory(m_catalog));
+    CDocumentFile document(&diagram);
     QStringList problems;
     QString error;
-    QVERIFY(diagram.open(fileName, &problems, &error));
+    QVERIFY(document.open(fileName, &problems, &error));
     QTest::qWait(20);
     QVERIFY(writeAll(fileName, written.isEmpty() ? before : written));
-    QCOMPARE(CDiagramFile::save(fileName, diagram, &error), !refused);
+    QCOMPARE(CDiagramFile::save(fileName, document, &error), !refused);
     if (refused) {
         QVERIFY2(error.contains(QStringLiteral("其他程序在本图打开或上次保存之后改动了")),
                  qPrintable(error));

@@ -32,8 +32,8 @@ void tst_EditorCommandLine::screenshot()
 {
     QFETCH(QByteArray, script);
     QFETCH(int, exitCode);
-    const QString scriptName = m_dir.filePath(QStringLiteral("road.edits"));
-    const QString imageName = m_dir.filePath(QStringLiteral("road.png"));
+    const QString scriptName = m_dir.filePath(QStringLiteral("script.edits"));
+    const QString imageName = m_dir.filePath(QStringLiteral("screenshot.png"));
     QFile::remove(imageName);
     QVERIFY(writeFile(scriptName, script));
 
@@ -87,8 +87,8 @@ void tst_EditorCommandLine::commandLine_data()
             << QStringList{plugin, QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
     QTest::newRow("--plugin-dir of a file")
-            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/road.edits")} << 2
-            << QStringLiteral("fbd-editor: @tmp/road.edits: a file, not a folder\n");
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/script.edits")} << 2
+            << QStringLiteral("fbd-editor: @tmp/script.edits: a file, not a folder\n");
     QTest::newRow("--script without a file")
             << QStringList{QStringLiteral("--script=")} << 2
             << QStringLiteral("fbd-editor: --script needs a value\n");
@@ -132,7 +132,7 @@ void tst_EditorCommandLine::commandLine_data()
             << QStringList{plugin,
                            QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
                            QStringLiteral("--script"),
-                           QStringLiteral("@tmp/road.edits"),
+                           QStringLiteral("@tmp/script.edits"),
                            QStringLiteral("--block"),
                            QStringLiteral("nosuch")}
             << 2
@@ -144,7 +144,7 @@ void tst_EditorCommandLine::commandLine_data()
                            plugin,
                            QStringLiteral("@tmp/copies/libalarmsplit.so"),
                            QStringLiteral("--script"),
-                           QStringLiteral("@tmp/road.edits"),
+                           QStringLiteral("@tmp/script.edits"),
                            QStringLiteral("--block"),
                            QStringLiteral("alarmsplit")}
             << 0
@@ -163,7 +163,7 @@ void tst_EditorCommandLine::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, err);
-    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("road.edits")), "OutputNum=2\n"));
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("script.edits")), "OutputNum=2\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("wide.edits")), "OutputNum=4294967298\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("misspelt.edits")), "OuputNum=2\n"));
     // Not in @tmp itself, which must hold no plug-in.

@@ -77,7 +77,7 @@ void tst_EditorFile::failedSave()
         // gives it a name.
         CFillingSaveFile file(fileName, room);
         QString error;
-        QVERIFY(!CDiagramFile::save(&file, *m_window->getDiagram(), &error));
+        QVERIFY(!CDiagramFile::save(&file, *m_window->getFile(), &error));
         QVERIFY2(error.startsWith(QStringLiteral("无法写入 ") + QDir::toNativeSeparators(fileName)),
                  qPrintable(error));
     }

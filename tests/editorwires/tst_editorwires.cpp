@@ -1,10 +1,11 @@
+#include "alarmplugins.h"
 #include "blocktestsupport.h"
-#include "catalogsupport.h"
 #include "editordriver.h"
 #include "wiredescription.h"
 
 #include "cblockitem.h"
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 #include "cdiagramscene.h"
 #include "cdrawnport.h"
 #include "cmainwindow.h"
@@ -82,8 +83,7 @@ private:
 
 void tst_EditorWires::initTestCase()
 {
-    addPlugins(&m_catalog,
-               {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH});
+    addAlarmPlugins(&m_catalog);
     QVERIFY(m_dir.isValid());
 }
 
@@ -167,12 +167,12 @@ void tst_EditorWires::wireRules_data()
                                   << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"),
                                                   QStringLiteral("3.IL")})
                                   << QStringLiteral(
-                                             "告警拆分 使能 的数据类型为使能，告警通知 #1 文本 "
+                                             "告警拆分 #1 使能 的数据类型为使能，告警通知 #1 文本 "
                                              "的为文本：连线只连接同一数据类型的端口");
     QTest::newRow("output to output")
             << QStringList() << QStringLiteral("1.OL>0.OL")
             << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"), QStringLiteral("3.IL")})
-            << QStringLiteral("告警拆分 使能 和 告警源 使能 都是输出：连线从输出连到输入");
+            << QStringLiteral("告警拆分 #1 使能 和 告警源 #1 使能 都是输出：连线从输出连到输入");
 }
 
 void tst_EditorWires::wireRules()
@@ -218,7 +218,7 @@ void tst_EditorWires::wireRules()
         QVERIFY(m_window->getDiagram()->findWireInto(
                 {block(parts.value(0).toInt())->getId(), parts.value(1)}, &made));
         QCOMPARE(m_driver->getToolTipAt((at(ends.first()) + at(ends.last())) / 2),
-                 m_window->getDiagram()->describeWire(made));
+                 CDiagramWords::describeWire(*m_window->getDiagram(), made));
         m_driver->trigger("undo");
         QCOMPARE(describeWires(*m_window->getDiagram()), before);
     }
@@ -367,7 +367,7 @@ void tst_EditorWires::fieldChoiceDropsItsWire()
     const QVector<CWire> before = m_window->getDiagram()->getWires();
     QStringList shownBefore;
     for (const CWire &wire : before)
-        shownBefore << m_window->getDiagram()->describeWire(wire);
+        shownBefore << CDiagramWords::describeWire(*m_window->getDiagram(), wire);
     m_driver->choose(2, choice);
     QCOMPARE(describeWires(*m_window->getDiagram()), withoutO2);
     verifyRemovalShown({QStringLiteral("1.O2>2.I2")}, before, shownBefore);
@@ -403,7 +403,7 @@ void tst_EditorWires::smallerCountKeepsOtherWires()
     // A port the count took away is named by its name, its label gone with it.
     QStringList shown;
     for (const CWire &wire : before)
-        shown << m_window->getDiagram()->describeWire(wire);
+        shown << CDiagramWords::describeWire(*m_window->getDiagram(), wire);
     verifyRemovalShown({QStringLiteral("1.O3>3.I2")}, before, shown);
     m_driver->trigger("undo");
     QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 3);

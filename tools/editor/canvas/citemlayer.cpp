@@ -3,6 +3,7 @@
 #include <QtCore/QtMath>
 #include <QtWidgets/QGraphicsScene>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -16,11 +17,21 @@ const int groupSize = 256;
 class CGroupItem : public QGraphicsItem
 {
 public:
-    explicit CGroupItem(const QRectF &bounds)
+    CGroupItem(const QRectF &bounds, qreal zValue)
         : m_bounds(bounds)
+        , m_zValue(zValue)
     {
         setFlags(ItemHasNoContents | ItemContainsChildrenInShape);
         setAcceptedMouseButtons(Qt::NoButton);
+        setZValue(zValue);
+    }
+
+    void restack()
+    {
+        qreal top = 0;
+        for (const QGraphicsItem *child : childItems())
+            top = std::max(top, child->zValue());
+        setZValue(m_zValue + top);
     }
 
     void include(const QRectF &rect)
@@ -37,6 +48,7 @@ public:
 
 private:
     QRectF m_bounds;
+    qreal m_zValue;
 };
 
 int getCell(qreal coordinate)
@@ -64,8 +76,8 @@ void CItemLayer::addItem(QGraphicsItem *item)
         // Given its place before it is shown: a group without one would have all of the scene
         // repainted.
         const QRectF square(QPointF(column, row) * cellSize, QSizeF(cellSize, cellSize));
-        cell.group = new CGroupItem(square.adjusted(-cellSize, -cellSize, cellSize, cellSize));
-        cell.group->setZValue(m_zValue);
+        cell.group = new CGroupItem(square.adjusted(-cellSize, -cellSize, cellSize, cellSize),
+                                    m_zValue);
         m_scene->addItem(cell.group);
         m_groups.append(cell.group);
         cell.count = 0;
@@ -82,10 +94,11 @@ void CItemLayer::include(QGraphicsItem *item)
         static_cast<CGroupItem *>(group)->include(item->sceneBoundingRect());
 }
 
-void CItemLayer::raise(QGraphicsItem *item, bool raised) const
+void CItemLayer::restack(QGraphicsItem *item)
 {
-    if (QGraphicsItem *group = item->parentItem())
-        group->setZValue(raised ? m_zValue + 1 : m_zValue);
+    QGraphicsItem *group = item->parentItem();
+    if (group && isGroup(group))
+        static_cast<CGroupItem *>(group)->restack();
 }
 
 void CItemLayer::forgetGroups()

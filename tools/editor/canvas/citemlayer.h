@@ -25,9 +25,9 @@ public:
     void addItem(QGraphicsItem *item);
     // The item's group takes in the item where it is now; for every move or new shape.
     static void include(QGraphicsItem *item);
-    // The item's group goes above the other groups of the layer while raised, so that the item
-    // can be drawn above all others.
-    void raise(QGraphicsItem *item, bool raised) const;
+    // The item's group goes above the layer's other groups while an item in it stands above
+    // its own, so that a raised item is drawn above all others; for every change of its height.
+    static void restack(QGraphicsItem *item);
     // The groups' parents, which the scene owns; forgotten once the scene dropped them.
     const QList<QGraphicsItem *> &getGroups() const { return m_groups; }
     void forgetGroups();

@@ -2,6 +2,7 @@
 
 #include "cblockstate.h"
 #include "cdiagram.h"
+#include "cdocumentfile.h"
 #include "cerrorwords.h"
 #include "cplaceholderblock.h"
 #include "crawjsonreader.h"
@@ -221,13 +222,13 @@ QByteArray CDiagramFile::toJson(const CDiagram &diagram, const QVector<int> &ids
     return record.others.merge(document).write() + '\n';
 }
 
-CDiagramFile::SContents CDiagramFile::fromJson(const QByteArray &bytes,
-                                               const FBlockFactory &factory, QStringList *problems)
+CDiagram::SContents CDiagramFile::fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+                                           QStringList *problems)
 {
     CRawJson document;
     QString error;
     QStringList losses;
-    SContents contents;
+    CDiagram::SContents contents;
     const QString shownName = tr("复制的功能块");
     if (!parseDocument(bytes, shownName, &document, &error)
         || !checkDocument(document, shownName, &error))
@@ -237,7 +238,7 @@ CDiagramFile::SContents CDiagramFile::fromJson(const QByteArray &bytes,
     return contents;
 }
 
-bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QString *error,
+bool CDiagramFile::save(const QString &fileName, const CDocumentFile &document, QString *error,
                         EChanged changed, CFileStamp *written)
 {
     QString target;
@@ -247,30 +248,31 @@ bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QStrin
         return false;
     }
     if (changed == RefuseChanged)
-        reason = checkUnchanged(target, diagram);
+        reason = checkUnchanged(target, document);
     if (!reason.isEmpty()) {
         *error = tr("未保存 %1：%2").arg(QDir::toNativeSeparators(fileName), reason);
         return false;
     }
     QSaveFile file(target);
-    return save(&file, diagram, error, written);
+    return save(&file, document, error, written);
 }
 
-QString CDiagramFile::checkUnchanged(const QString &fileName, const CDiagram &diagram)
+QString CDiagramFile::checkUnchanged(const QString &fileName, const CDocumentFile &document)
 {
-    const QString own = QFileInfo(diagram.getFileName()).canonicalFilePath();
+    const QString own = QFileInfo(document.getFileName()).canonicalFilePath();
     if (own.isEmpty() || QFileInfo(fileName).canonicalFilePath() != own
-        || diagram.getFileStamp().matches(own, maxFileSize))
+        || document.getStamp().matches(own, maxFileSize))
         return QString();
     return tr("其他程序在本图打开或上次保存之后改动了 %1")
-            .arg(QDir::toNativeSeparators(diagram.getFileName()));
+            .arg(QDir::toNativeSeparators(document.getFileName()));
 }
 
-bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error,
+bool CDiagramFile::save(QSaveFile *file, const CDocumentFile &document, QString *error,
                         CFileStamp *stamp)
 {
+    const CDiagram &diagram = *document.getDiagram();
     const QByteArray bytes
-            = toJson(diagram, diagram.getBlockIds(), diagram.getWires(), diagram.getFileRecord());
+            = toJson(diagram, diagram.getBlockIds(), diagram.getWires(), document.getRecord());
     // Read back as an open would read it, down to the entries that are counted; what they
     // hold is checked but not kept.
     const int countedDepth = 2;
@@ -343,30 +345,32 @@ QString CDiagramFile::describeWriteFailure(const QString &fileName, bool opened,
     return reason;
 }
 
-bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, SContents *contents,
+bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, SRead *read,
                         QStringList *problems, QStringList *losses, QString *error,
                         const FProgress &progress)
 {
     CRawJson document;
-    if (!readDocument(fileName, &document, &contents->stamp, error))
+    if (!readDocument(fileName, &document, &read->stamp, error))
         return false;
     QString refusal;
-    if (!createContents(document, factory, contents, problems, losses, progress, &refusal)) {
+    if (!createContents(document, factory, &read->diagram, problems, losses, progress,
+                        &refusal)) {
         *error = refusal.isEmpty()
                 ? tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName))
                 : tr("无法打开 %1：%2").arg(QDir::toNativeSeparators(fileName), refusal);
         return false;
     }
-    contents->record.others = document.keepOthers(documentKeys());
+    read->record.others = document.keepOthers(documentKeys());
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
     for (int i = 0; i < blocks.getSize(); ++i)
-        contents->record.entryKinds.append(blocks.at(i).getKind());
+        read->record.entryKinds.append(blocks.at(i).getKind());
     return true;
 }
 
 bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory &factory,
-                                  SContents *contents, QStringList *problems, QStringList *losses,
-                                  const FProgress &progress, QString *refusal)
+                                  CDiagram::SContents *contents, QStringList *problems,
+                                  QStringList *losses, const FProgress &progress,
+                                  QString *refusal)
 {
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
     const CRawJson wires = document.getValue(QStringLiteral("wires"));
@@ -378,15 +382,14 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
         const QString origin = tr("功能块 %1").arg(i + 1);
         QPointF position;
         CRawJson record;
-        CBlock *block = nullptr;
+        std::unique_ptr<CBlock> block;
         if ((progress && !progress(i, total))
             || !createBlock(blocks.at(i), origin, factory, &texts, &block, &position, &record,
                             problems, losses, refusal)) {
-            qDeleteAll(contents->blocks);
-            *contents = SContents();
+            *contents = CDiagram::SContents();
             return false;
         }
-        contents->blocks.append(block);
+        contents->blocks.push_back(std::move(block));
         contents->positions.append(position);
         contents->records.append(record);
     }
@@ -395,8 +398,7 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
         return !progress || progress(blocks.getSize() + done, total);
     };
     if (!CWireRecords::read(wires, contents->blocks, &contents->wires, &dropped, wireProgress)) {
-        qDeleteAll(contents->blocks);
-        *contents = SContents();
+        *contents = CDiagram::SContents();
         return false;
     }
     problems->append(dropped);
@@ -539,7 +541,7 @@ CRawJson CDiagramFile::keepBlockRecord(const CRawJson &entry, const QStringList 
 
 bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
                                const FBlockFactory &factory, QSet<QString> *texts,
-                               CBlock **made, QPointF *position, CRawJson *record,
+                               std::unique_ptr<CBlock> *made, QPointF *position, CRawJson *record,
                                QStringList *problems, QStringList *losses, QString *refusal)
 {
     if (entry.getKind() != CRawJson::KindObject) {
@@ -550,9 +552,9 @@ bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
     }
     const CRawJson type = entry.getValue(QStringLiteral("type"));
     QString error;
-    CBlock *block = nullptr;
+    std::unique_ptr<CBlock> block;
     if (type.getKind() == CRawJson::KindString)
-        block = factory(type.toString(), &error);
+        block.reset(factory(type.toString(), &error));
     else
         error = type.isValid() ? tr("其 \"type\" 不是文本") : tr("没有给出 \"type\"");
     // What saving would drop or change.
@@ -560,15 +562,14 @@ bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
     QStringList heldNames;
     if (!block) {
         problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
-        block = new CPlaceholderBlock(entry.detachMembers(), error);
+        block.reset(new CPlaceholderBlock(entry.detachMembers(), error));
     } else if (!checkBlockNames(entry, origin, refusal)) {
-        delete block;
         return false;
     } else {
         // The values go in before the block is shown, which then draws the result once.
-        lost = applyProperties(block, entry, origin, texts, &heldNames);
+        lost = applyProperties(block.get(), entry, origin, texts, &heldNames);
     }
-    const bool placeholder = qobject_cast<CPlaceholderBlock *>(block);
+    const bool placeholder = qobject_cast<CPlaceholderBlock *>(block.get());
     bool outOfRange = false;
     // A placeholder that is not moved keeps what it had.
     if (!readPosition(entry, position, &outOfRange))
@@ -577,7 +578,7 @@ bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
         *record = keepBlockRecord(entry, heldNames);
     problems->append(lost);
     losses->append(lost);
-    *made = block;
+    *made = std::move(block);
     return true;
 }
 
@@ -618,8 +619,11 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
         state.setItemIndex(member.name, indexes.getValue(member.name).toIndex());
     }
     QStringList missing;
-    for (const QString &problem : state.apply(block, &missing))
-        problems.append(tr("%1：%2").arg(origin, problem));
+    for (const CBlockState::SRefusal &refusal : state.apply(block, &missing)) {
+        problems.append(tr("%1：%2=%3：%4")
+                                .arg(origin, refusal.name, refusal.value.toString(),
+                                     refusal.reason));
+    }
     problems.append(keepDynamicProperties(block, state, missing, origin));
     problems.append(checkChoices(block, properties, origin));
     return problems;

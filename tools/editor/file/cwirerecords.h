@@ -8,6 +8,8 @@
 #include <QtCore/QVector>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class CBlock;
 
@@ -27,7 +29,7 @@ public:
     // The wires whose blocks and ports exist, one at most into each input, their ends naming
     // blocks by place; a line in *problems for each one left out. blocks holds null where a
     // block was left out. False when progress cancels.
-    static bool read(const CRawJson &records, const QVector<CBlock *> &blocks,
+    static bool read(const CRawJson &records, const std::vector<std::unique_ptr<CBlock>> &blocks,
                      QVector<CWire> *wires, QStringList *problems, const FProgress &progress);
 };
 

@@ -9,15 +9,17 @@
 class CBlock;
 class CDiagram;
 
-// How the editor names blocks and ports to the user: a block by its display name, numbered in
-// the diagram's order when other blocks there share its type ("告警拆分 #2"), and a port by its
+// How the editor names blocks and ports to the user: a block by its display name and the number
+// the diagram gave it among the blocks of its type ("告警拆分 #2"), and a port by its
 // label, with its name beside it while another port of its side shows the same label
 // ("时间 (O2)", as every new output of the alarm split block reads "时间").
 class CPortNames
 {
 public:
     static QString describeBlock(const CDiagram &diagram, int id);
-    // Every placed block's, by id, in one pass over the diagram.
+    // The display name, then the type name the files and plug-ins know the block by.
+    static QString getBlockToolTip(CBlock *block);
+    // Every placed block's, by id.
     static QHash<int, QString> describeBlocks(const CDiagram &diagram);
     // "告警拆分 #2 优先级ID"; a port the block no longer has by its name.
     static QString describePort(const CDiagram &diagram, int id, const QString &portName);
