@@ -6,7 +6,6 @@
 #include "cspreadlayout.h"
 #include "cwireitem.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
 #include <QtCore/QSet>
 #include <QtCore/QTimer>
@@ -14,6 +13,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtWidgets/QGraphicsSceneHelpEvent>
+#include <QtWidgets/QGraphicsRectItem>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QToolTip>
@@ -45,6 +45,7 @@ CDiagramScene::CDiagramScene(CDiagram *diagram, QObject *parent)
     , m_wireLayer(this, -1)
     , m_blockLayer(this, 0)
     , m_overlapCheckPending(false)
+    , m_bin(createBin())
 {
     connect(this, &QGraphicsScene::changed, this, &CDiagramScene::growToItems);
     connect(diagram, &CDiagram::signalClearing, this, &CDiagramScene::removeAllItems);
@@ -371,6 +372,7 @@ void CDiagramScene::removeAllItems()
     clear();
     m_wireLayer.forgetGroups();
     m_blockLayer.forgetGroups();
+    m_bin = createBin();
     for (QGraphicsItem *item : others)
         addItem(item);
 }
@@ -386,6 +388,7 @@ QList<QGraphicsItem *> CDiagramScene::takeOthersItems()
         for (QGraphicsItem *group : layer->getGroups())
             own.insert(group);
     }
+    own.insert(m_bin);
     QList<QGraphicsItem *> others;
     for (QGraphicsItem *item : items()) {
         if (!item->parentItem() && !own.contains(item)) {
@@ -480,14 +483,32 @@ void CDiagramScene::removeWireItem(const CWire &wire)
 
 // While the scene's changes are followed, Qt repaints the whole scene for each item taken off
 // it, unless the item was hidden and the scene has since dealt with that: an item is hidden
-// first, which repaints only where it was, and deleted once the scene's own queued work is done.
+// first, which repaints only where it was, and put aside in a hidden bin, where neither the
+// canvas nor its searches count it, until the scene has dealt with that.
 void CDiagramScene::dropItem(QGraphicsItem *item)
 {
     if (!item)
         return;
     item->hide();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    delete item;
+    if (!m_binEmptying)
+        QMetaObject::invokeMethod(this, &CDiagramScene::emptyBin, Qt::QueuedConnection);
+    m_binEmptying = true;
+    item->setParentItem(m_bin);
+}
+
+void CDiagramScene::emptyBin()
+{
+    m_binEmptying = false;
+    qDeleteAll(m_bin->childItems());
+}
+
+QGraphicsItem *CDiagramScene::createBin()
+{
+    auto *bin = new QGraphicsRectItem;
+    bin->setFlag(QGraphicsItem::ItemHasNoContents);
+    bin->hide();
+    addItem(bin);
+    return bin;
 }
 
 void CDiagramScene::placeWiresOf(int id)

@@ -109,6 +109,8 @@ private:
     void addWireItem(const CWire &wire);
     void removeWireItem(const CWire &wire);
     void dropItem(QGraphicsItem *item);
+    void emptyBin();
+    QGraphicsItem *createBin();
     void placeWiresOf(int id);
     void placeWire(CWireItem *item, const CWire &wire) const;
     // *color, when given, gets the port's colour when the block has the port.
@@ -133,6 +135,9 @@ private:
     int m_portMarksVersion = 0;
     QSet<int> m_overlapping;
     bool m_overlapCheckPending;
+    // Items taken off the diagram, hidden until they are deleted.
+    QGraphicsItem *m_bin;
+    bool m_binEmptying = false;
 };
 
 #endif // CDIAGRAMSCENE_H
