@@ -85,12 +85,13 @@ public:
         for (int i = 0; i < splitCount && !items.isEmpty(); ++i) {
             QJsonObject properties{{QStringLiteral("OutputNum"), allOutputs}};
             CEditScript script;
-            script.addArgument(QStringLiteral("OutputNum=%1").arg(allOutputs), &error);
+            CHostReason refusal;
+            script.addArgument(QStringLiteral("OutputNum=%1").arg(allOutputs), &refusal);
             for (int k = 1; k <= allOutputs; ++k) {
                 const QString name = QStringLiteral("OutputData%1").arg(k);
                 const QString item = items.at((i + k) % items.size());
                 properties.insert(name, item);
-                script.addArgument(name + QLatin1Char('=') + item, &error);
+                script.addArgument(name + QLatin1Char('=') + item, &refusal);
             }
             const int x = (i % 40) * 800;
             // Rows and notices apart, so that the editor finds no block over another.
@@ -154,8 +155,9 @@ public:
             blocks->emplace_back(m_catalog.getPlugins().at(m_types.at(i))->createBlock(&message));
             const auto script = m_scripts.find(i);
             int applied = 0;
+            CHostReason refusal;
             if (script != m_scripts.end())
-                script->second.apply(blocks->back().get(), &applied, &message);
+                script->second.apply(blocks->back().get(), &applied, &refusal);
         }
         *wires = m_wires;
     }
@@ -245,7 +247,8 @@ private:
         QString error;
         const std::unique_ptr<CBlock> block(m_catalog.getPlugins().first()->createBlock(&error));
         int applied = 0;
-        m_scripts.at(split).apply(block.get(), &applied, &error);
+        CHostReason refusal;
+        m_scripts.at(split).apply(block.get(), &applied, &refusal);
         const QVector<CPortInfo> outputs = CPortInfo::getOutPorts(block.get());
         m_outputs.emplace(rotation, outputs);
         return outputs;

@@ -95,27 +95,46 @@ void tst_EditorCommandLine::commandLine_data()
     QTest::newRow("--script of a folder")
             << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
                            QStringLiteral("--script"), QStringLiteral("@tmp")}
-            << 2 << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+            << 2 << QStringLiteral("fbd-editor: @tmp：这是文件夹，不是文件\n");
     QTest::newRow("--script of a device")
             << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
                            QStringLiteral("--script"), QStringLiteral("/dev/zero")}
-            << 2 << QStringLiteral("fbd-editor: /dev/zero: not a regular file\n");
+            << 2 << QStringLiteral("fbd-editor: /dev/zero：不是普通文件\n");
+    const QStringList wide{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                           QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")};
     QTest::newRow("--script with a count beyond int")
-            << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
-                           QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")}
-            << 2
+            << wide << 2
+            << QStringLiteral("fbd-editor: @tmp/wide.edits:1：OutputNum=4294967298："
+                              "“4294967298”不能转换为属性 OutputNum 的类型 int\n");
+    QTest::newRow("--script with a count beyond int, in English")
+            << wide + QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << 2
             << QStringLiteral("fbd-editor: @tmp/wide.edits:1: OutputNum=4294967298: "
-                              "\"4294967298\" does not convert to int");
+                              "\"4294967298\" does not convert to int, the type of property "
+                              "OutputNum\n");
+    const QStringList refused{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                              QStringLiteral("--script"), QStringLiteral("@tmp/many.edits")};
+    QTest::newRow("--script with a count the block refuses")
+            << refused << 1
+            << QStringLiteral("fbd-editor: @tmp/many.edits:1：OutputNum=40：功能块拒绝了这项编辑："
+                              "输出个数不能超过32个！！！\n");
+    QTest::newRow("--script with a count the block refuses, in English")
+            << refused + QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << 1
+            << QStringLiteral("fbd-editor: @tmp/many.edits:1: OutputNum=40: refused: The number "
+                              "of outputs cannot exceed 32\n");
     const QStringList misspelt{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
                                QStringLiteral("--script"), QStringLiteral("@tmp/misspelt.edits")};
     QTest::newRow("--script of a misspelt name")
             << misspelt << 0
+            << QStringLiteral("fbd-editor: 注意：OuputNum 不是功能块的属性；已作为新的文本属性"
+                              "写入\n");
+    QTest::newRow("--script of a misspelt name, in English")
+            << misspelt + QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << 0
             << QStringLiteral("fbd-editor: note: OuputNum is not a property of the block; "
                               "written as a new text property\n");
     QTest::newRow("--strict --script of a misspelt name")
             << misspelt + QStringList{QStringLiteral("--strict")} << 2
-            << QStringLiteral("fbd-editor: @tmp/misspelt.edits:1: OuputNum=2: OuputNum is not a "
-                              "property of the block (--strict)\n");
+            << QStringLiteral("fbd-editor: @tmp/misspelt.edits:1：OuputNum=2：OuputNum 不是功能块的"
+                              "属性（--strict）\n");
     QTest::newRow("diagram of more than 192 MiB")
             << QStringList{QStringLiteral("@tmp/large.json")} << 2
             << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：超过 192 MiB 的上限\n");
@@ -166,6 +185,7 @@ void tst_EditorCommandLine::commandLine()
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("road.edits")), "OutputNum=2\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("wide.edits")), "OutputNum=4294967298\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("misspelt.edits")), "OuputNum=2\n"));
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("many.edits")), "OutputNum=40\n"));
     // Not in @tmp itself, which must hold no plug-in.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("copies")));
     const QString copy = m_dir.filePath(QStringLiteral("copies/libalarmsplit.so"));

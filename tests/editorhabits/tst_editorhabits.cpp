@@ -13,6 +13,7 @@
 #include <cplugincatalog.h>
 
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -89,6 +90,7 @@ private slots:
     void qtTextsInChinese();
     void errorWords_data();
     void errorWords();
+    void reasonsInEachLanguage();
     void portNames_data();
     void portNames();
 
@@ -499,38 +501,98 @@ void tst_EditorHabits::qtTextsInChinese()
 
 void tst_EditorHabits::errorWords_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<CHostReason>("reason");
     QTest::addColumn<QString>("words");
-    QTest::newRow("a file that cannot be opened") << "file"
-                                                  << "missing/folder/x.json"
-                                                  << "无法打开（No such file or directory）";
-    QTest::newRow("the host kit's size limit") << "input"
-                                               << "larger than the limit of 64 MiB"
-                                               << "超过 64 MiB 的上限";
-    QTest::newRow("the host kit's check") << "input"
-                                          << "no such file"
-                                          << "文件不存在";
-    QTest::newRow("the system's refusal") << "input"
-                                          << "Permission denied"
-                                          << "无法打开（Permission denied）";
+    QTest::newRow("a file that cannot be opened")
+            << "missing/folder/x.json" << CHostReason() << "无法打开（No such file or directory）";
+    QTest::newRow("the host kit's size limit")
+            << "" << CHostReason(CHostReason::ReasonTooLarge, {QStringLiteral("64")})
+            << "超过 64 MiB 的上限";
+    QTest::newRow("the system's refusal")
+            << ""
+            << CHostReason(CHostReason::ReasonOpenFailed, {QStringLiteral("Permission denied")})
+            << "无法打开（Permission denied）";
+    QTest::newRow("an edit's line, a NUL in its name")
+            << ""
+            << CHostReason(CHostReason::ReasonNul,
+                           {QStringLiteral("Output") + QChar(0) + QStringLiteral("Num"),
+                            QStringLiteral("5")})
+                       .withOrigin(QStringLiteral("a.edits:2"))
+            << "a.edits:2：Output\\u0000Num=5 中有 NUL 字符";
+    QTest::newRow("a note and what it notes")
+            << ""
+            << CHostReason(CHostReason::ReasonNote)
+                       .withCause(
+                               CHostReason(CHostReason::ReasonNewProperty, {QStringLiteral("Foo")}))
+            << "注意：Foo 不是功能块的属性；已作为新的文本属性写入";
+    QTest::newRow("values that look like placeholders")
+            << ""
+            << CHostReason(CHostReason::ReasonRefused,
+                           {QStringLiteral("Note"), QStringLiteral("%2"), QStringLiteral("%1")})
+            << "Note=%2：功能块拒绝了这项编辑：%1";
 }
 
 // Qt's and the system's English is kept as the detail after the editor's words.
 void tst_EditorHabits::errorWords()
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, input);
+    QFETCH(QString, file);
+    QFETCH(CHostReason, reason);
     QFETCH(QString, words);
     QString described;
-    if (kind == QLatin1String("file")) {
-        QFile file(m_dir.filePath(input));
-        QVERIFY(!file.open(QIODevice::WriteOnly));
-        described = CErrorWords::describeFileError(file);
+    if (!file.isEmpty()) {
+        QFile opened(m_dir.filePath(file));
+        QVERIFY(!opened.open(QIODevice::WriteOnly));
+        described = CErrorWords::describeFileError(opened);
     } else {
-        described = CErrorWords::describeInputProblem(input);
+        described = CErrorWords::describe(reason);
     }
     QCOMPARE(described, words);
+}
+
+namespace {
+
+bool hasChinese(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x3000 && c.unicode() <= 0x9fff)
+            return true;
+        // Full-width punctuation: "：", "（".
+        if (c.unicode() >= 0xff00 && c.unicode() <= 0xffef)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Every reason of the host kit has the editor's words in Chinese and in English, and they name
+// the values that the host kit's own English names, each filled in.
+void tst_EditorHabits::reasonsInEachLanguage()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("fbdeditor_en"),
+                            QStringLiteral(FBD_TRANSLATION_DIRECTORY)));
+    const QStringList values{QStringLiteral("<v1>"), QStringLiteral("<v2>"), QStringLiteral("<v3>"),
+                             QStringLiteral("<v4>")};
+    const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    for (int code = CHostReason::ReasonNone + 1; code < CHostReason::ReasonCount; ++code) {
+        const CHostReason reason = CHostReason(CHostReason::ECode(code), values)
+                                           .withCause(CHostReason(CHostReason::ReasonNoSuchFile));
+        const QString chinese = CErrorWords::describe(reason);
+        QCoreApplication::installTranslator(&translator);
+        const QString english = CErrorWords::describe(reason);
+        QCoreApplication::removeTranslator(&translator);
+        const QString described = QStringLiteral("%1: %2 | %3").arg(code).arg(chinese, english);
+        QVERIFY2(hasChinese(chinese) && !hasChinese(english), qPrintable(described));
+        QVERIFY2(!chinese.contains(placeholder) && !english.contains(placeholder),
+                 qPrintable(described));
+        for (const QString &value : values) {
+            const bool named = reason.describe().contains(value);
+            QVERIFY2(chinese.contains(value) == named && english.contains(value) == named,
+                     qPrintable(described));
+        }
+    }
 }
 
 void tst_EditorHabits::portNames_data()

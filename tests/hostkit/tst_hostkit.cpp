@@ -398,9 +398,9 @@ void tst_HostKit::inputFile()
             QSKIP("this user reads files whatever their permissions, as root does");
     }
     QByteArray bytes;
-    QString message;
+    CHostReason message;
     QCOMPARE(CInputFile::read(file.fileName(), &bytes, &message), reason.isEmpty());
-    QCOMPARE(message, reason);
+    QCOMPARE(message.describe(), reason);
     QCOMPARE(bytes.size(), reason.isEmpty() ? int(size) : 0);
 }
 
@@ -459,9 +459,9 @@ void tst_HostKit::scriptFile()
     QVERIFY(QDir::setCurrent(m_dir.path()));
     writeFile(QStringLiteral("edits.txt"), content);
     CEditScript script;
-    QString message;
+    CHostReason message;
     QCOMPARE(script.addFile(QStringLiteral("edits.txt"), &message), error.isEmpty());
-    QCOMPARE(message, error);
+    QCOMPARE(message.describe(), error);
     QStringList described;
     for (const CEdit &edit : script.getEdits())
         described.append(edit.describe());
@@ -509,15 +509,15 @@ void tst_HostKit::scriptApply()
     QFETCH(QStringList, outputs);
 
     CEditScript script;
-    QString error;
+    CHostReason error;
     for (const QString &argument : arguments)
         QVERIFY(script.addArgument(argument, &error));
     NotificationLog log(m_block.data());
     int applied = -1;
-    QString text;
+    CHostReason text;
     QCOMPARE(script.apply(m_block.data(), &applied, &text), result);
     QCOMPARE(applied, appliedCount);
-    QCOMPARE(text, message);
+    QCOMPARE(text.describe(), message);
     QStringList ports;
     for (const CPortInfo &port : CPortInfo::getOutPorts(m_block.data()))
         ports.append(QStringLiteral("%1 %2").arg(port.getName()).arg(port.getDataType()));
@@ -530,7 +530,7 @@ void tst_HostKit::recorder()
 {
     // Any other name is written as the text itself; the block passes it on to its base.
     CEditScript script;
-    QString error;
+    CHostReason error;
     for (const char *edit : {"OutputNum=2", "OutputData2=4-优先级ID", "Colour=2"})
         QVERIFY(script.addArgument(QString::fromUtf8(edit), &error));
     CNotificationRecorder recorder(m_block.data());

@@ -109,14 +109,15 @@ CRuleResult CMonkey::apply(CBlock *block, const CEdit &edit, CCheckSubject *subj
                            bool *converted)
 {
     QVariant value;
-    QString error;
+    CHostReason error;
     *converted = edit.convert(block, &value, &error);
     if (!*converted)
         return CRuleResult::passed(QString());
     subject->writtenValues.insert(edit.getName(), edit.getText());
     const CPortNotificationCheck notifications(block);
     // A refused edit is no fault: blocks refuse what they cannot take.
-    CPropertyWriter::write(block, edit.getName(), value, &error);
+    QString refusal;
+    CPropertyWriter::write(block, edit.getName(), value, &refusal);
     const CRuleResult announced = notifications.check(edit.describe());
     return announced.isFailed() ? announced : CConformanceRules::checkStructure(*subject);
 }

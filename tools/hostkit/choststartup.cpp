@@ -130,6 +130,7 @@ CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
     : m_programName(programName)
     , m_strict(false)
     , m_catalog(nullptr)
+    , m_words(nullptr)
 {
     reserveStandardStreams();
     startFolder = QDir::currentPath();
@@ -314,15 +315,15 @@ void CHostStartup::printTypeClashes(const CPluginCatalog &catalog) const
 }
 
 CEditScript::EResult CHostStartup::applyScript(const CEditScript &script, CBlock *block,
-                                               int *appliedCount, QString *message) const
+                                               int *appliedCount, CHostReason *message) const
 {
     const CPluginActivity activity(findFileOf(m_catalog, block),
                                    QStringLiteral("applying the edits"));
-    QStringList notes;
+    QVector<CHostReason> notes;
     const CEditScript::EResult result
             = script.apply(block, appliedCount, message, &notes, m_strict);
-    for (const QString &note : notes)
-        printMessage(QStringLiteral("note: %1").arg(note));
+    for (const CHostReason &note : notes)
+        printMessage(CHostReason(CHostReason::ReasonNote).withCause(note));
     return result;
 }
 
@@ -363,6 +364,21 @@ CHostStartup::EExitStatus CHostStartup::getExitStatus(CEditScript::EResult resul
     return ExitFailed;
 }
 
+void CHostStartup::setWords(FWords words)
+{
+    m_words = words;
+}
+
+QString CHostStartup::describe(const CHostReason &reason) const
+{
+    return m_words ? m_words(reason) : reason.describe();
+}
+
+void CHostStartup::printMessage(const CHostReason &reason) const
+{
+    printMessage(describe(reason));
+}
+
 void CHostStartup::printMessage(const QString &text) const
 {
     QTextStream out(stderr);
@@ -374,6 +390,11 @@ int CHostStartup::fail(const QString &message) const
 {
     printMessage(message);
     return ExitFailed;
+}
+
+int CHostStartup::fail(const CHostReason &reason) const
+{
+    return fail(describe(reason));
 }
 
 int CHostStartup::failWrite(const QString &message) const

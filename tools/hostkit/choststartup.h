@@ -78,12 +78,18 @@ public:
     // property, or, with --strict, refusing the first of them. An exception that escapes the
     // block ends the host naming the plug-in of the block's class among those found by start().
     CEditScript::EResult applyScript(const CEditScript &script, CBlock *block, int *appliedCount,
-                                     QString *message) const;
+                                     CHostReason *message) const;
     static EExitStatus getExitStatus(CEditScript::EResult result);
+    // How the host says the host kit's reasons; in the host kit's English until it is set.
+    using FWords = QString (*)(const CHostReason &reason);
+    void setWords(FWords words);
+    QString describe(const CHostReason &reason) const;
     // "<program>: <text>" and a line break on stderr.
     void printMessage(const QString &text) const;
+    void printMessage(const CHostReason &reason) const;
     // Prints the message and returns ExitFailed.
     int fail(const QString &message) const;
+    int fail(const CHostReason &reason) const;
     // Prints the message and returns ExitSoftware, for an output that could not be written.
     int failWrite(const QString &message) const;
     // Ends the process with the status the host decided, after flushing stdout (ExitSoftware
@@ -97,6 +103,7 @@ private:
     int m_count;
     bool m_strict;
     const CPluginCatalog *m_catalog;
+    FWords m_words;
 };
 
 #endif // CHOSTSTARTUP_H

@@ -34,9 +34,9 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
     // QPluginLoader searches Qt's library paths for a relative name that it cannot find:
     // a host takes exactly the file it was given.
     const QString shown = QDir::toNativeSeparators(fileName);
-    const QString reason = CInputFile::check(fileName);
-    if (!reason.isEmpty()) {
-        *error = QStringLiteral("%1: %2").arg(shown, reason);
+    const CHostReason reason = CInputFile::check(fileName);
+    if (!reason.isNone()) {
+        *error = reason.withOrigin(shown).describe();
         return false;
     }
     const QFileInfo file(fileName);
@@ -60,9 +60,9 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
 
 bool CPluginCatalog::addDirectory(const QString &directory, QStringList *refusals, QString *error)
 {
-    const QString reason = CInputFile::checkFolder(directory);
-    if (!reason.isEmpty()) {
-        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(directory), reason);
+    const CHostReason reason = CInputFile::checkFolder(directory);
+    if (!reason.isNone()) {
+        *error = reason.withOrigin(QDir::toNativeSeparators(directory)).describe();
         return false;
     }
     const QDir dir(directory);

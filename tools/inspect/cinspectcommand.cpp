@@ -50,7 +50,7 @@ void CInspectCommand::addOptions(QCommandLineParser *parser)
                                   QStringLiteral("[NAME=VALUE...]"));
 }
 
-bool CInspectCommand::readEdits(const QCommandLineParser &parser, QString *error)
+bool CInspectCommand::readEdits(const QCommandLineParser &parser, CHostReason *error)
 {
     for (const QString &file : CHostStartup::getFileOptions(parser, QStringLiteral("edits"))) {
         if (!m_script.addFile(file, error))
@@ -72,8 +72,11 @@ bool CInspectCommand::parse(QCommandLineParser *parser, QString *error)
     m_list = parser->isSet(QStringLiteral("list"));
     m_root = parser->isSet(QStringLiteral("root"));
     m_json = parser->isSet(QStringLiteral("json"));
-    if (!readEdits(*parser, error))
+    CHostReason reason;
+    if (!readEdits(*parser, &reason)) {
+        *error = reason.describe();
         return false;
+    }
     if (m_list && (m_root || !m_script.isEmpty() || !m_blockType.isEmpty())) {
         *error = QStringLiteral("--list takes neither edits nor --root nor --block");
         return false;
@@ -126,7 +129,7 @@ int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &
     const CPluginActivity activity(plugin->getFileName(), QStringLiteral("reading its block"));
     CNotificationRecorder recorder(block);
     int appliedCount = 0;
-    QString message;
+    CHostReason message;
     const CEditScript::EResult result
             = startup.applyScript(m_script, block, &appliedCount, &message);
 

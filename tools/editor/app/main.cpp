@@ -11,6 +11,7 @@
 #include <cdiagramscene.h>
 #include <cdiagramview.h>
 #include <ceditorlanguage.h>
+#include <cerrorwords.h>
 #include <cmainwindow.h>
 
 #include <cblocktranslations.h>
@@ -138,7 +139,7 @@ bool parseOptions(QCommandLineParser *parser, QString *error)
 int applyScript(const CHostStartup &startup, const QCommandLineParser &parser, CBlock *block)
 {
     CEditScript script;
-    QString message;
+    CHostReason message;
     if (!script.addFile(CHostStartup::getFileOption(parser, scriptOption), &message))
         return startup.fail(message);
     int applied = 0;
@@ -334,6 +335,7 @@ int printText(CHostStartup &startup)
 int main(int argc, char *argv[])
 {
     CHostStartup startup(QStringLiteral("fbd-editor"), argc, argv);
+    startup.setWords(CErrorWords::describe);
     if (asksForText(startup))
         return printText(startup);
     // A batch run shows no window and needs no display.

@@ -409,10 +409,10 @@ bool CDiagramFile::readDocument(const QString &fileName, CRawJson *document, CFi
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
     QByteArray bytes;
-    QString reason;
+    CHostReason reason;
     CInputFile::SStatus status;
     if (!CInputFile::read(fileName, &bytes, &reason, maxFileSize, &status)) {
-        *error = tr("无法读取 %1：%2").arg(shownName, CErrorWords::describeInputProblem(reason));
+        *error = tr("无法读取 %1：%2").arg(shownName, CErrorWords::describe(reason));
         return false;
     }
     *stamp = CFileStamp(status, bytes);
@@ -595,7 +595,6 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
         const CRawJson::SMember &member = properties.getMember(i);
         QString text;
         QVariant value;
-        QString error;
         // A property's name is UTF-8 to Qt: a name that is not valid Unicode (a surrogate
         // without its pair) would become another one, so it is kept as read instead.
         const QByteArray utf8 = member.name.toUtf8();
@@ -607,11 +606,9 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
             continue;
         }
         const CEdit edit(member.name, shareText(texts, text), QString());
-        CEdit::EProblem problem = CEdit::ProblemNone;
-        if (!edit.convert(block, &value, &error, &problem)) {
-            problems.append(tr("%1：不能写入功能块（%2）")
-                                    .arg(origin,
-                                         CErrorWords::describeEditProblem(edit, problem, block)));
+        CHostReason error;
+        if (!edit.convert(block, &value, &error)) {
+            problems.append(tr("%1：不能写入功能块（%2）").arg(origin, CErrorWords::describe(error)));
             continue;
         }
         state.addValue(member.name, value);

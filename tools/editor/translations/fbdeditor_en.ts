@@ -483,155 +483,289 @@
 <context>
     <name>CErrorWords</name>
     <message>
-        <location filename="../cerrorwords.cpp" line="28"/>
+        <location filename="../words/cerrorwords.cpp" line="27"/>
         <source>读取出错</source>
         <translation>read error</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="29"/>
+        <location filename="../words/cerrorwords.cpp" line="28"/>
         <source>写入出错</source>
         <translation>write error</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="30"/>
+        <location filename="../words/cerrorwords.cpp" line="29"/>
         <source>严重错误</source>
         <translation>fatal error</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="31"/>
+        <location filename="../words/cerrorwords.cpp" line="30"/>
         <source>系统资源不足</source>
         <translation>out of system resources</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="32"/>
-        <location filename="../cerrorwords.cpp" line="107"/>
+        <location filename="../words/cerrorwords.cpp" line="31"/>
         <source>无法打开</source>
         <translation>cannot open</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="33"/>
+        <location filename="../words/cerrorwords.cpp" line="32"/>
         <source>操作已中止</source>
         <translation>aborted</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="34"/>
+        <location filename="../words/cerrorwords.cpp" line="33"/>
         <source>超时</source>
         <translation>timed out</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="35"/>
+        <location filename="../words/cerrorwords.cpp" line="34"/>
         <source>无法删除</source>
         <translation>cannot remove</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="36"/>
+        <location filename="../words/cerrorwords.cpp" line="35"/>
         <source>无法改名</source>
         <translation>cannot rename</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="37"/>
+        <location filename="../words/cerrorwords.cpp" line="36"/>
         <source>无法定位</source>
         <translation>cannot seek</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="38"/>
+        <location filename="../words/cerrorwords.cpp" line="37"/>
         <source>无法改变大小</source>
         <translation>cannot resize</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="39"/>
+        <location filename="../words/cerrorwords.cpp" line="38"/>
         <source>没有权限</source>
         <translation>no permission</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="40"/>
+        <location filename="../words/cerrorwords.cpp" line="39"/>
         <source>无法复制</source>
         <translation>cannot copy</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="50"/>
+        <location filename="../words/cerrorwords.cpp" line="45"/>
+        <source>文件夹不存在</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="49"/>
+        <source>这是文件，不是文件夹</source>
+        <translation>a file, not a folder</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="57"/>
+        <source>没有读取这个文件夹的权限</source>
+        <translation>no permission to read the folder</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="59"/>
+        <source>没有进入这个文件夹的权限</source>
+        <translation>no permission to search the folder</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="61"/>
         <source>没有权限进入路径上的某个文件夹</source>
         <translation>no permission to search a folder on its path</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="52"/>
+        <location filename="../words/cerrorwords.cpp" line="63"/>
         <source>符号链接构成了循环</source>
         <translation>a loop of symbolic links</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="54"/>
+        <location filename="../words/cerrorwords.cpp" line="65"/>
         <source>路径中有一部分不是文件夹</source>
         <translation>a part of its path is not a folder</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="55"/>
+        <location filename="../words/cerrorwords.cpp" line="66"/>
         <source>文件名太长</source>
         <translation>its name is too long</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="57"/>
+        <location filename="../words/cerrorwords.cpp" line="68"/>
         <source>文件名不符合系统区域设置的编码</source>
         <translation>its name is not valid in the locale&apos;s encoding</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="59"/>
+        <location filename="../words/cerrorwords.cpp" line="52"/>
         <source>这是内核在 /proc 或 /sys 中的文件，不可读取</source>
         <translation>a file of the kernel&apos;s /proc or /sys, not one to read</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="61"/>
+        <location filename="../words/cerrorwords.cpp" line="54"/>
         <source>这是不会结束的特殊文件（它在等待更多数据）</source>
         <translation>a special file that does not end (it waits for more data)</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="67"/>
+        <location filename="../words/cerrorwords.cpp" line="125"/>
         <source>出错</source>
         <translation>failed</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="89"/>
+        <location filename="../words/cerrorwords.cpp" line="79"/>
         <source>%1=%2 中有 NUL 字符</source>
         <translation>%1=%2 holds a NUL character</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="91"/>
-        <source>属性 %1 不可写</source>
-        <translation>property %1 cannot be written</translation>
-    </message>
-    <message>
-        <location filename="../cerrorwords.cpp" line="96"/>
+        <location filename="../words/cerrorwords.cpp" line="82"/>
         <source>%1=%2：“%2”不能转换为属性 %1 的类型 %3</source>
         <translation>%1=%2: &quot;%2&quot; does not convert to %3, the type of property %1</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="105"/>
+        <location filename="../words/cerrorwords.cpp" line="69"/>
         <source>超过 %1 MiB 的上限</source>
         <translation>larger than the limit of %1 MiB</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="44"/>
+        <location filename="../words/cerrorwords.cpp" line="44"/>
         <source>文件不存在</source>
         <translation>no such file</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="46"/>
+        <location filename="../words/cerrorwords.cpp" line="47"/>
         <source>这是文件夹，不是文件</source>
         <translation>a folder, not a file</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="47"/>
+        <location filename="../words/cerrorwords.cpp" line="50"/>
         <source>不是普通文件</source>
         <translation>not a regular file</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="48"/>
+        <location filename="../words/cerrorwords.cpp" line="55"/>
         <source>没有读取权限</source>
         <translation>no permission to read it</translation>
     </message>
     <message>
-        <location filename="../cerrorwords.cpp" line="68"/>
+        <location filename="../words/cerrorwords.cpp" line="70"/>
+        <source>无法打开（%1）</source>
+        <translation>cannot open (%1)</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="71"/>
+        <source>读取出错（%1）</source>
+        <translation>read error (%1)</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="72"/>
+        <source>不是有效的 UTF-8 文本</source>
+        <translation>not valid UTF-8</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="74"/>
+        <source>含有字节顺序标记（U+FEFF），它只能出现在文件的开头</source>
+        <translation>holds a byte order mark (U+FEFF), which is taken only at the start of the file</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="76"/>
+        <source>“%1”不是“名称=值”的形式</source>
+        <translation>&quot;%1&quot; is not NAME=VALUE</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="78"/>
+        <source>“%1”的名称前后有空白</source>
+        <translation>&quot;%1&quot; has white space around its name</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="80"/>
+        <source>%1=%2：属性 %1 不可写</source>
+        <translation>%1=%2: property %1 cannot be written</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="84"/>
+        <source>%1=%2：%1 不是功能块的属性（--strict）</source>
+        <translation>%1=%2: %1 is not a property of the block (--strict)</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="86"/>
+        <source>%1=%2：功能块拒绝了这项编辑：%3</source>
+        <translation>%1=%2: refused: %3</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="88"/>
+        <source>%1 不是功能块的属性；已作为新的文本属性写入</source>
+        <translation>%1 is not a property of the block; written as a new text property</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="89"/>
+        <source>不是 Qt 插件（%1）</source>
+        <translation>not a Qt plug-in (%1)</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="91"/>
+        <source>接口标识为“%1”，不是“%2”</source>
+        <translation>IID &quot;%1&quot; is not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="93"/>
+        <source>它的元数据没有记录 Qt 版本：请用 Qt %1 或更早的 Qt %2 构建它</source>
+        <translation>its metadata records no Qt version: build it against Qt %1 or an older Qt %2</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="96"/>
+        <source>它用 Qt %1 构建，而本程序运行在 Qt %2 上：请用 Qt %2 或更早的版本构建它</source>
+        <translation>built against Qt %1, but this host runs Qt %2: build it against Qt %2 or older</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="100"/>
+        <source>它用 Qt %1 构建，而本程序运行在 Qt %2 上：请用 Qt %2 或更早的 Qt %3 构建它</source>
+        <translation>built against Qt %1, but this host runs Qt %2: build it against Qt %2 or an older Qt %3</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="104"/>
+        <source>它是调试版，而本程序运行在发布版的 Qt %1 上，不加载调试版的插件：请构建发布版</source>
+        <translation>a debug build, but this host runs a release build of Qt %1, which loads no debug plug-in: build it in release</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="108"/>
+        <source>它是发布版，而本程序运行在调试版的 Qt %1 上，不加载发布版的插件：请构建调试版</source>
+        <translation>a release build, but this host runs a debug build of Qt %1, which loads no release plug-in: build it in debug</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="112"/>
+        <source>在 %1 中没有找到功能块插件</source>
+        <translation>no block plug-in found in %1</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="114"/>
+        <source>找到的插件都不提供功能块类型“%1”：%2</source>
+        <translation>no plug-in found offers the block type &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="116"/>
+        <source>找到 %1 个功能块插件，请用 --block 选择一个：%2</source>
+        <translation>%1 block plug-ins found, choose one with --block: %2</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="118"/>
+        <source>%1 个插件提供功能块类型“%2”：采用 %3，不用 %4</source>
+        <translation>%1 plug-ins offer the block type &quot;%2&quot;: taking %3, leaving %4</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="119"/>
+        <source>注意：%1</source>
+        <translation>note: %1</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="120"/>
+        <source>已跳过 %1</source>
+        <translation>skipped %1</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="126"/>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../words/cerrorwords.cpp" line="150"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -839,12 +839,12 @@ void CMainWindow::newDiagram()
 void CMainWindow::openRecent(const QString &fileName)
 {
     // Nothing to ask about for a file that is gone.
-    const QString reason = CInputFile::check(fileName);
-    if (!reason.isEmpty()) {
+    const CHostReason reason = CInputFile::check(fileName);
+    if (!reason.isNone()) {
         m_recentFiles->removeFile(fileName);
         const QString error = tr("无法打开 %1：%2")
                                       .arg(QDir::toNativeSeparators(fileName),
-                                           CErrorWords::describeInputProblem(reason));
+                                           CErrorWords::describe(reason));
         showMessage(error);
         showReport(tr("无法打开"), error, QString());
         return;
