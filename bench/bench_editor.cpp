@@ -73,9 +73,10 @@ public:
     CDiagramFixture(int splitCount, bool wired)
     {
         QString error;
+        CHostReason refusal;
         for (const char *file :
              {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH}) {
-            if (!m_catalog.addFile(QString::fromUtf8(file), &error)
+            if (!m_catalog.addFile(QString::fromUtf8(file), &refusal)
                 || !m_catalog.getPlugins().last()->load(&error))
                 return;
         }
@@ -85,7 +86,6 @@ public:
         for (int i = 0; i < splitCount && !items.isEmpty(); ++i) {
             QJsonObject properties{{QStringLiteral("OutputNum"), allOutputs}};
             CEditScript script;
-            CHostReason refusal;
             script.addArgument(QStringLiteral("OutputNum=%1").arg(allOutputs), &refusal);
             for (int k = 1; k <= allOutputs; ++k) {
                 const QString name = QStringLiteral("OutputData%1").arg(k);

@@ -110,11 +110,12 @@ void tst_DiagramFiles::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    QStringList refusals;
+    QVector<CHostReason> refusals;
+    CHostReason refusal;
+    QVERIFY2(m_catalog.addDirectory(QStringLiteral(FBD_PLUGIN_DIR), &refusals, &refusal),
+             qPrintable(refusal.describe()));
     QString error;
-    QVERIFY2(m_catalog.addDirectory(QStringLiteral(FBD_PLUGIN_DIR), &refusals, &error)
-                     && CHostStartup::loadPlugins(m_catalog, &error),
-             qPrintable(error));
+    QVERIFY2(CHostStartup::loadPlugins(m_catalog, &error), qPrintable(error));
 }
 
 QString tst_DiagramFiles::expand(QString argument) const

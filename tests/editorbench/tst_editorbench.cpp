@@ -105,8 +105,9 @@ QByteArray tst_EditorBench::savedBytes(const QString &name) const
 
 void tst_EditorBench::openWindowOn(CPluginCatalog *catalog, const QString &plugin)
 {
+    CHostReason refusal;
+    QVERIFY2(catalog->addFile(plugin, &refusal), qPrintable(refusal.describe()));
     QString error;
-    QVERIFY2(catalog->addFile(plugin, &error), qPrintable(error));
     QVERIFY2(catalog->getPlugins().first()->load(&error), qPrintable(error));
     m_window.reset(new CMainWindow(*catalog));
     m_window->resize(1000, 700);
@@ -360,9 +361,10 @@ void tst_EditorBench::reloadPlugins()
     const QString plugin = m_dir.filePath(QFileInfo(QStringLiteral(REBUILT_BEFORE_PATH)).fileName());
     QVERIFY(QFile::copy(QStringLiteral(REBUILT_BEFORE_PATH), plugin));
     CPluginCatalog catalog;
-    QString error;
+    CHostReason refusal;
     for (const QString &file : {plugin, QStringLiteral(ALARMSPLIT_PLUGIN_PATH)})
-        QVERIFY2(catalog.addFile(file, &error), qPrintable(error));
+        QVERIFY2(catalog.addFile(file, &refusal), qPrintable(refusal.describe()));
+    QString error;
     catalog.setUnloadable();
     for (CBlockPlugin *loaded : catalog.getPlugins())
         QVERIFY2(loaded->load(&error), qPrintable(error));
@@ -589,8 +591,8 @@ void tst_EditorBench::batchExport_data()
     QTest::newRow("png") << "@tmp/out.png" << 0 << QString();
     QTest::newRow("pdf") << "@tmp/out.pdf" << 0 << QString();
     QTest::newRow("unknown suffix") << "@tmp/out.txt" << 2
-                                    << "fbd-editor: --export @tmp/out.txt: the suffix must be one of";
-    QTest::newRow("no suffix") << "@tmp/out" << 2 << "fbd-editor: --export @tmp/out: the suffix";
+                                    << "fbd-editor: --export @tmp/out.txt：文件后缀必须是 png";
+    QTest::newRow("no suffix") << "@tmp/out" << 2 << "fbd-editor: --export @tmp/out：文件后缀";
     QTest::newRow("no folder") << "@tmp/none/out.png" << 3 << "fbd-editor: 无法写入 @tmp/none/out.png";
 }
 

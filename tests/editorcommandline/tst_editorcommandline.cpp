@@ -68,14 +68,19 @@ void tst_EditorCommandLine::commandLine_data()
     const QString plugin = QStringLiteral("--plugin");
     QTest::newRow("--plugin of no file")
             << QStringList{plugin, QStringLiteral("@tmp/libnone.so")} << 2
-            << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+            << QStringLiteral("fbd-editor: @tmp/libnone.so：文件不存在\n");
+    QTest::newRow("--plugin of no file, in English")
+            << QStringList{plugin, QStringLiteral("@tmp/libnone.so"), QStringLiteral("--lang"),
+                           QStringLiteral("en")}
+            << 2 << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
     QTest::newRow("-plugin of no file")
             << QStringList{QStringLiteral("-plugin"), QStringLiteral("@tmp/libnone.so")} << 2
-            << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+            << QStringLiteral("fbd-editor: @tmp/libnone.so：文件不存在\n");
     QTest::newRow("--plugin built against a newer Qt")
             << QStringList{plugin, newerQtPluginPath()} << 2
-            << QStringLiteral("fbd-editor: %1: built against Qt %2.%3.%4, but this host runs Qt "
-                              "%5: build it against Qt %5 or older\n")
+            << QStringLiteral(
+                       "fbd-editor: %1：它用 Qt %2.%3.%4 构建，而本程序运行在 Qt %5 上：请用 "
+                       "Qt %5 或更早的版本构建它\n")
                        .arg(QDir::toNativeSeparators(newerQtPluginPath()))
                        .arg(QT_VERSION_MAJOR)
                        .arg(QT_VERSION_MINOR + 1)
@@ -85,10 +90,10 @@ void tst_EditorCommandLine::commandLine_data()
             << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a value\n");
     QTest::newRow("--plugin of a folder")
             << QStringList{plugin, QStringLiteral("@tmp")} << 2
-            << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+            << QStringLiteral("fbd-editor: @tmp：这是文件夹，不是文件\n");
     QTest::newRow("--plugin-dir of a file")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/road.edits")} << 2
-            << QStringLiteral("fbd-editor: @tmp/road.edits: a file, not a folder\n");
+            << QStringLiteral("fbd-editor: @tmp/road.edits：这是文件，不是文件夹\n");
     QTest::newRow("--script without a file")
             << QStringList{QStringLiteral("--script=")} << 2
             << QStringLiteral("fbd-editor: --script needs a value\n");
@@ -143,7 +148,7 @@ void tst_EditorCommandLine::commandLine_data()
             << QStringLiteral("fbd-editor: 无法读取 @tmp：这是文件夹，不是文件\n");
     QTest::newRow("--plugin-dir without plug-ins")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
-            << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");
+            << QStringLiteral("fbd-editor: 在 @tmp 中没有找到功能块插件\n");
     QTest::newRow("--lang without translation")
             << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")} << 2
             << QStringLiteral("fbd-editor: no fr translation in ");
@@ -155,8 +160,7 @@ void tst_EditorCommandLine::commandLine_data()
                            QStringLiteral("--block"),
                            QStringLiteral("nosuch")}
             << 2
-            << QStringLiteral("fbd-editor: no plug-in found offers the block type \"nosuch\": "
-                              "alarmsplit (");
+            << QStringLiteral("fbd-editor: 找到的插件都不提供功能块类型“nosuch”：alarmsplit (");
     QTest::newRow("two plug-ins of one type")
             << QStringList{plugin,
                            QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
@@ -167,14 +171,17 @@ void tst_EditorCommandLine::commandLine_data()
                            QStringLiteral("--block"),
                            QStringLiteral("alarmsplit")}
             << 0
-            << QStringLiteral("fbd-editor: note: 2 plug-ins offer the block type \"alarmsplit\": "
-                              "taking %1, leaving @tmp/copies/libalarmsplit.so\n")
+            << QStringLiteral("fbd-editor: 注意：2 个插件提供功能块类型“alarmsplit”：采用 %1，不用 "
+                              "@tmp/copies/libalarmsplit.so\n")
                        .arg(QStringLiteral(ALARMSPLIT_PLUGIN_PATH));
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2
                                     << QStringLiteral("fbd-editor: Unknown option 'frobnicate'.\n");
     QTest::newRow("two diagrams") << QStringList{QStringLiteral("a.json"), QStringLiteral("b.json")}
-                                  << 2
-                                  << QStringLiteral("fbd-editor: give at most one diagram file\n");
+                                  << 2 << QStringLiteral("fbd-editor: 最多只能给出一个图文件\n");
+    QTest::newRow("two diagrams, in English")
+            << QStringList{QStringLiteral("a.json"), QStringLiteral("b.json"),
+                           QStringLiteral("--lang"), QStringLiteral("en")}
+            << 2 << QStringLiteral("fbd-editor: give at most one diagram file\n");
 }
 
 void tst_EditorCommandLine::commandLine()

@@ -63,10 +63,12 @@ private:
 
 void tst_EditorDocument::initTestCase()
 {
+    CHostReason refusal;
     QString error;
     for (const char *file :
          {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH}) {
-        QVERIFY2(m_catalog.addFile(QString::fromUtf8(file), &error), qPrintable(error));
+        QVERIFY2(m_catalog.addFile(QString::fromUtf8(file), &refusal),
+                 qPrintable(refusal.describe()));
         QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
     }
 }

@@ -109,8 +109,10 @@ private:
 
 void tst_EditorHabits::initTestCase()
 {
+    CHostReason refusal;
+    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &refusal),
+             qPrintable(refusal.describe()));
     QString error;
-    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
     QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
     // Recent files go to settings of the test's own, never to the user's.
@@ -361,7 +363,7 @@ void tst_EditorHabits::commandLine_data()
             << QStringList{QStringLiteral("--version")} << false << 0 << "fbd-editor 1.";
     QTest::newRow("--script without --block")
             << QStringList{QStringLiteral("--script"), QStringLiteral("@tmp/count.edits")} << true
-            << 2 << "fbd-editor: 3 block plug-ins found, choose one with --block: alarmnotice (";
+            << 2 << "fbd-editor: 找到 3 个功能块插件，请用 --block 选择一个：alarmnotice (";
 }
 
 void tst_EditorHabits::commandLine()

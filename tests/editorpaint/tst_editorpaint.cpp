@@ -46,8 +46,10 @@ private:
 void tst_EditorPaint::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    CHostReason refusal;
+    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &refusal),
+             qPrintable(refusal.describe()));
     QString error;
-    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
     QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error));
 }
 

@@ -183,8 +183,10 @@ void tst_EditorPanel::staleMessages()
 void tst_EditorPanel::panelFollowsRetypedEditor()
 {
     CPluginCatalog catalog;
+    CHostReason refusal;
+    QVERIFY2(catalog.addFile(QStringLiteral(RETYPE_PLUGIN_PATH), &refusal),
+             qPrintable(refusal.describe()));
     QString error;
-    QVERIFY2(catalog.addFile(QStringLiteral(RETYPE_PLUGIN_PATH), &error), qPrintable(error));
     QVERIFY2(catalog.getPlugins().first()->load(&error), qPrintable(error));
     CMainWindow window(catalog);
     window.show();

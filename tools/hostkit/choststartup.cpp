@@ -258,27 +258,33 @@ bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catal
     if (!language.isEmpty() && !CBlockTranslations::isSourceLanguage(language)
         && !CBlockTranslations::install(CHostPaths::getTranslationDirectory(), language, error))
         return false;
+    const CHostReason refusal = findPlugins(parser, catalog);
+    *error = describe(refusal);
+    return refusal.isNone();
+}
+
+CHostReason CHostStartup::findPlugins(const QCommandLineParser &parser,
+                                      CPluginCatalog *catalog) const
+{
     const QStringList files = parser.values(QStringLiteral("plugin"));
     QStringList directories = parser.values(QStringLiteral("plugin-dir"));
     if (files.isEmpty() && directories.isEmpty())
         directories.append(CHostPaths::getPluginDirectory());
+    CHostReason refusal;
     for (const QString &file : files) {
-        if (!catalog->addFile(file, error))
-            return false;
+        if (!catalog->addFile(file, &refusal))
+            return refusal;
     }
     for (const QString &directory : directories) {
-        QStringList refusals;
-        if (!catalog->addDirectory(directory, &refusals, error))
-            return false;
-        for (const QString &refusal : refusals)
-            printMessage(QStringLiteral("skipped %1").arg(refusal));
+        QVector<CHostReason> refusals;
+        if (!catalog->addDirectory(directory, &refusals, &refusal))
+            return refusal;
+        for (const CHostReason &skipped : refusals)
+            printMessage(CHostReason(CHostReason::ReasonSkipped).withCause(skipped));
     }
-    if (catalog->getPlugins().isEmpty()) {
-        *error = QStringLiteral("no block plug-in found in %1")
-                         .arg(directories.join(QLatin1String(", ")));
-        return false;
-    }
-    return true;
+    if (catalog->getPlugins().isEmpty())
+        return CHostReason(CHostReason::ReasonNoPlugin, {directories.join(QLatin1String(", "))});
+    return CHostReason();
 }
 
 QString CHostStartup::getFileOption(const QCommandLineParser &parser, const QString &option)
@@ -310,8 +316,8 @@ bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
 
 void CHostStartup::printTypeClashes(const CPluginCatalog &catalog) const
 {
-    for (const QString &clash : catalog.getTypeClashes())
-        printMessage(QStringLiteral("note: %1").arg(clash));
+    for (const CHostReason &clash : catalog.getTypeClashes())
+        printMessage(CHostReason(CHostReason::ReasonNote).withCause(clash));
 }
 
 CEditScript::EResult CHostStartup::applyScript(const CEditScript &script, CBlock *block,
@@ -328,7 +334,7 @@ CEditScript::EResult CHostStartup::applyScript(const CEditScript &script, CBlock
 }
 
 CBlockPlugin *CHostStartup::choosePlugin(const CPluginCatalog &catalog, const QString &blockType,
-                                         QString *error)
+                                         QString *error) const
 {
     const QVector<CBlockPlugin *> plugins = catalog.getPlugins();
     if (blockType.isEmpty() && plugins.size() == 1)
@@ -343,11 +349,11 @@ CBlockPlugin *CHostStartup::choosePlugin(const CPluginCatalog &catalog, const QS
                 QStringLiteral("%1 (%2)").arg(plugin->getPluginObject()->getBlockType(),
                                               QDir::toNativeSeparators(plugin->getFileName())));
     }
-    *error = blockType.isEmpty()
-            ? QStringLiteral("%1 block plug-ins found, choose one with --block: %2")
-                      .arg(QString::number(plugins.size()), offered.join(QLatin1String(", ")))
-            : QStringLiteral("no plug-in found offers the block type \"%1\": %2")
-                      .arg(blockType, offered.join(QLatin1String(", ")));
+    const QString list = offered.join(QLatin1String(", "));
+    *error = describe(blockType.isEmpty()
+                              ? CHostReason(CHostReason::ReasonChoosePlugin,
+                                            {QString::number(plugins.size()), list})
+                              : CHostReason(CHostReason::ReasonNoPluginOffers, {blockType, list}));
     return nullptr;
 }
 

@@ -71,8 +71,8 @@ public:
     void printTypeClashes(const CPluginCatalog &catalog) const;
     // The one plug-in found when blockType is empty, or the one offering blockType; null with
     // the block types found otherwise.
-    static CBlockPlugin *choosePlugin(const CPluginCatalog &catalog, const QString &blockType,
-                                      QString *error);
+    CBlockPlugin *choosePlugin(const CPluginCatalog &catalog, const QString &blockType,
+                               QString *error) const;
 
     // Applies the script as CEditScript::apply does, saying on stderr which edits made a new
     // property, or, with --strict, refusing the first of them. An exception that escapes the
@@ -97,6 +97,10 @@ public:
     [[noreturn]] void finish(int status) const;
 
 private:
+    // The --plugin files and the --plugin-dir folders, or the default folder; none when a
+    // block plug-in was found and every file and folder named could be used.
+    CHostReason findPlugins(const QCommandLineParser &parser, CPluginCatalog *catalog) const;
+
     QString m_programName;
     QVector<QByteArray> m_arguments;
     QVector<char *> m_pointers;

@@ -117,7 +117,7 @@ int CInspectCommand::listPlugins(const CHostStartup &startup, const CPluginCatal
 int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &catalog) const
 {
     QString error;
-    CBlockPlugin *plugin = CHostStartup::choosePlugin(catalog, m_blockType, &error);
+    CBlockPlugin *plugin = startup.choosePlugin(catalog, m_blockType, &error);
     if (!plugin || !plugin->load(&error))
         return startup.fail(error);
     startup.printTypeClashes(catalog);

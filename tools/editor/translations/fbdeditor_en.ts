@@ -1659,4 +1659,57 @@
         <translation>Reconnect %1</translation>
     </message>
 </context>
+<context>
+    <name>CCommandLine</name>
+    <message>
+        <location filename="../app/main.cpp" line="102"/>
+        <source>--%1 需要一个图文件</source>
+        <translation>--%1 needs a diagram file</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="105"/>
+        <source>--%1 不能与 --%2 同用</source>
+        <translation>--%1 takes no --%2</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="111"/>
+        <source>--export %1：文件后缀必须是 %2 之一</source>
+        <translation>--export %1: the suffix must be one of %2</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="120"/>
+        <source>最多只能给出一个图文件</source>
+        <translation>give at most one diagram file</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="122"/>
+        <source>--block-index 需要 --script</source>
+        <translation>--block-index needs --script</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="129"/>
+        <source>--save 需要一个图文件</source>
+        <translation>--save needs a diagram file</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="131"/>
+        <source>与 --save 同用时，--script 需要 --block-index</source>
+        <translation>--script with --save needs --block-index</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="133"/>
+        <source>--save 不能与 --screenshot 同用</source>
+        <translation>--save takes no --screenshot</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="187"/>
+        <source>无法生成类型为“%1”的功能块</source>
+        <translation>no block of type &quot;%1&quot; can be made</translation>
+    </message>
+    <message>
+        <location filename="../app/main.cpp" line="286"/>
+        <source>无法写入 %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+</context>
 </TS>
