@@ -214,10 +214,11 @@ void tst_EditorBench::batchProblems_data()
     QTest::newRow("none") << diagram(alarmSplit(R"("OutputNum": "2")")) << 0 << QStringList();
     QTest::newRow("blocks and file")
             << twoSplitsAndStrays() << 1
-            << QStringList{QStringLiteral("batch.json：功能块 1："),
-                           QStringLiteral("batch.json：功能块 2：已略去，它不是功能块"),
-                           QStringLiteral("告警拆分 #1：") + unset,
-                           QStringLiteral("告警拆分 #2：") + unset};
+            << QStringList{
+                       QStringLiteral("batch.json：告警拆分 #1："),
+                       QStringLiteral("batch.json：\"blocks\" 列表的第 2 项：已略去，它不是功能块"),
+                       QStringLiteral("告警拆分 #1：") + unset,
+                       QStringLiteral("告警拆分 #2：") + unset};
     QTest::newRow("no diagram") << QByteArray("[") << 2 << QStringList();
 }
 

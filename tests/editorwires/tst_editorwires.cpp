@@ -510,7 +510,8 @@ void tst_EditorWires::wiresOnOpen_data()
             << good + R"(, {"from": {"block": 1, "port": "O2"}, "to": {"block": 3, "port": "I9"}})"
             << QByteArray("nosuchblock")
             << QStringList({QStringLiteral("1.O1>2.I2"), QStringLiteral("1.O2>3.I9")})
-            << QStringLiteral("功能块 4：没有插件提供功能块类型“nosuchblock”；按读取时的原样保留")
+            << QStringLiteral(
+                       "nosuchblock：没有插件提供功能块类型“nosuchblock”；按读取时的原样保留")
             << false;
 }
 

@@ -4,6 +4,7 @@
 #include "cdiagram.h"
 #include "cerrorwords.h"
 #include "cplaceholderblock.h"
+#include "cportnames.h"
 #include "crawjsonreader.h"
 #include "csavetarget.h"
 #include "cwirerecords.h"
@@ -140,6 +141,27 @@ QString describeUnplaced(const CRawJson &record, const QString &origin, bool out
     return CDiagramFile::tr("%1：位置（%2, %3）超出画布的范围（±%4），放在左上角")
             .arg(origin, written("x"), written("y"),
                  QString::number(CDiagramFile::maxCoordinate, 'f', 0));
+}
+
+// The number each entry of blocks that is an object will have on the canvas among the blocks
+// of its type, which it numbers in the diagram's order, the file's; and how many there are of
+// each type.
+struct SEntryNumbers
+{
+    QVector<int> numbers;
+    QHash<QString, int> counts;
+};
+
+SEntryNumbers numberEntries(const CRawJson &blocks)
+{
+    SEntryNumbers result;
+    result.numbers.reserve(blocks.getSize());
+    for (int i = 0; i < blocks.getSize(); ++i) {
+        const CRawJson entry = blocks.at(i);
+        const QString type = entry.getValue(QStringLiteral("type")).toString();
+        result.numbers.append(entry.getKind() == CRawJson::KindObject ? ++result.counts[type] : 0);
+    }
+    return result;
 }
 
 CRawJson positionObject(const QPointF &position)
@@ -373,14 +395,21 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
     if (!checkNames(document, tr("顶层对象"), refusal) || !checkWireNames(wires, refusal))
         return false;
     const int total = blocks.getSize() + wires.getSize();
+    const SEntryNumbers numbers = numberEntries(blocks);
     QSet<QString> texts;
     for (int i = 0; i < blocks.getSize(); ++i) {
-        const QString origin = tr("功能块 %1").arg(i + 1);
+        // As the canvas will name the block.
+        const auto name = [&numbers, i](CBlock *block) {
+            return block ? CPortNames::describeBlock(CDiagram::getBlockTitle(block),
+                                                     numbers.counts.value(block->getBlockType()),
+                                                     numbers.numbers.at(i))
+                         : tr("\"blocks\" 列表的第 %1 项").arg(i + 1);
+        };
         QPointF position;
         CRawJson record;
         CBlock *block = nullptr;
         if ((progress && !progress(i, total))
-            || !createBlock(blocks.at(i), origin, factory, &texts, &block, &position, &record,
+            || !createBlock(blocks.at(i), name, factory, &texts, &block, &position, &record,
                             problems, losses, refusal)) {
             qDeleteAll(contents->blocks);
             *contents = SContents();
@@ -537,13 +566,13 @@ CRawJson CDiagramFile::keepBlockRecord(const CRawJson &entry, const QStringList 
     return entry.keepOthers(blockKeys(), nested);
 }
 
-bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
-                               const FBlockFactory &factory, QSet<QString> *texts,
-                               CBlock **made, QPointF *position, CRawJson *record,
-                               QStringList *problems, QStringList *losses, QString *refusal)
+bool CDiagramFile::createBlock(const CRawJson &entry, const FBlockName &name,
+                               const FBlockFactory &factory, QSet<QString> *texts, CBlock **made,
+                               QPointF *position, CRawJson *record, QStringList *problems,
+                               QStringList *losses, QString *refusal)
 {
     if (entry.getKind() != CRawJson::KindObject) {
-        const QString loss = tr("%1：已略去，它不是功能块").arg(origin);
+        const QString loss = tr("%1：已略去，它不是功能块").arg(name(nullptr));
         problems->append(loss);
         losses->append(loss);
         return true;
@@ -558,9 +587,12 @@ bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
     // What saving would drop or change.
     QStringList lost;
     QStringList heldNames;
-    if (!block) {
-        problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
+    const bool placeholder = !block;
+    if (placeholder)
         block = new CPlaceholderBlock(entry.detachMembers(), error);
+    const QString origin = name(block);
+    if (placeholder) {
+        problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
     } else if (!checkBlockNames(entry, origin, refusal)) {
         delete block;
         return false;
@@ -568,7 +600,6 @@ bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
         // The values go in before the block is shown, which then draws the result once.
         lost = applyProperties(block, entry, origin, texts, &heldNames);
     }
-    const bool placeholder = qobject_cast<CPlaceholderBlock *>(block);
     bool outOfRange = false;
     // A placeholder that is not moved keeps what it had.
     if (!readPosition(entry, position, &outOfRange))

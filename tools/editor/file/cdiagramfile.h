@@ -141,9 +141,11 @@ private:
     // the properties and itemIndexes of names not among heldNames, and keys
     // written with escapes.
     static CRawJson keepBlockRecord(const CRawJson &entry, const QStringList &heldNames);
+    // How messages name the block made of an entry, or the entry itself for null.
+    using FBlockName = std::function<QString(CBlock *block)>;
     // texts: the texts of the values written so far, which equal values share. *made stays
     // null for an entry that is no block; false with *refusal as for checkBlockNames.
-    static bool createBlock(const CRawJson &entry, const QString &origin,
+    static bool createBlock(const CRawJson &entry, const FBlockName &name,
                             const FBlockFactory &factory, QSet<QString> *texts, CBlock **made,
                             QPointF *position, CRawJson *record, QStringList *problems,
                             QStringList *losses, QString *refusal);

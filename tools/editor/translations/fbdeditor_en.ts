@@ -14,11 +14,6 @@
         <translation>--block-index %1: the diagram lists %2 entries under &quot;blocks&quot;</translation>
     </message>
     <message>
-        <location filename="../cblockindex.cpp" line="22"/>
-        <source>--block-index %1：功能块 %2 是%3，不是功能块</source>
-        <translation>--block-index %1: block %2 is %3, not a block</translation>
-    </message>
-    <message>
         <location filename="../cblockindex.cpp" line="30"/>
         <source>--block-index %1：没有这个功能块</source>
         <translation>--block-index %1: no such block</translation>
@@ -59,14 +54,19 @@
         <translation>an object</translation>
     </message>
     <message>
-        <location filename="../cblockindex.cpp" line="51"/>
-        <source>--block-index %1：功能块 %2 没有以文本给出的类型，没有插件提供它</source>
-        <translation>--block-index %1: block %2 has no type given as a text, so no plug-in offers it</translation>
+        <location filename="../file/cblockindex.cpp" line="23"/>
+        <source>--block-index %1：&quot;blocks&quot; 列表的第 %2 项是%3，不是功能块</source>
+        <translation>--block-index %1: entry %2 of &quot;blocks&quot; is %3, not a block</translation>
     </message>
     <message>
-        <location filename="../cblockindex.cpp" line="53"/>
-        <source>--block-index %1：功能块 %2 的类型为“%3”，没有插件提供它</source>
-        <translation>--block-index %1: block %2 is of type &quot;%3&quot;, which no plug-in offers</translation>
+        <location filename="../file/cblockindex.cpp" line="53"/>
+        <source>--block-index %1：%2 没有以文本给出的类型，没有插件提供它</source>
+        <translation>--block-index %1: %2 has no type given as a text, so no plug-in offers it</translation>
+    </message>
+    <message>
+        <location filename="../file/cblockindex.cpp" line="54"/>
+        <source>--block-index %1：%2 的类型为“%3”，没有插件提供它</source>
+        <translation>--block-index %1: %2 is of type &quot;%3&quot;, which no plug-in offers</translation>
     </message>
 </context>
 <context>
@@ -297,11 +297,6 @@
         <translation>the top-level object</translation>
     </message>
     <message>
-        <location filename="../cdiagramfile.cpp" line="378"/>
-        <source>功能块 %1</source>
-        <translation>block %1</translation>
-    </message>
-    <message>
         <location filename="../cdiagramfile.cpp" line="415"/>
         <source>无法读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
@@ -463,6 +458,11 @@
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
     </message>
+    <message>
+        <location filename="../file/cdiagramfile.cpp" line="406"/>
+        <source>&quot;blocks&quot; 列表的第 %1 项</source>
+        <translation>entry %1 of &quot;blocks&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CDiagramProblems</name>
@@ -483,69 +483,150 @@
 <context>
     <name>CErrorWords</name>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="27"/>
+        <location filename="../cerrorwords.cpp" line="28"/>
         <source>读取出错</source>
         <translation>read error</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="28"/>
+        <location filename="../cerrorwords.cpp" line="29"/>
         <source>写入出错</source>
         <translation>write error</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="29"/>
+        <location filename="../cerrorwords.cpp" line="30"/>
         <source>严重错误</source>
         <translation>fatal error</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="30"/>
+        <location filename="../cerrorwords.cpp" line="31"/>
         <source>系统资源不足</source>
         <translation>out of system resources</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="31"/>
+        <location filename="../cerrorwords.cpp" line="32"/>
+        <location filename="../cerrorwords.cpp" line="107"/>
         <source>无法打开</source>
         <translation>cannot open</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="32"/>
+        <location filename="../cerrorwords.cpp" line="33"/>
         <source>操作已中止</source>
         <translation>aborted</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="33"/>
+        <location filename="../cerrorwords.cpp" line="34"/>
         <source>超时</source>
         <translation>timed out</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="34"/>
+        <location filename="../cerrorwords.cpp" line="35"/>
         <source>无法删除</source>
         <translation>cannot remove</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="35"/>
+        <location filename="../cerrorwords.cpp" line="36"/>
         <source>无法改名</source>
         <translation>cannot rename</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="36"/>
+        <location filename="../cerrorwords.cpp" line="37"/>
         <source>无法定位</source>
         <translation>cannot seek</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="37"/>
+        <location filename="../cerrorwords.cpp" line="38"/>
         <source>无法改变大小</source>
         <translation>cannot resize</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="38"/>
+        <location filename="../cerrorwords.cpp" line="39"/>
         <source>没有权限</source>
         <translation>no permission</translation>
     </message>
     <message>
-        <location filename="../words/cerrorwords.cpp" line="39"/>
+        <location filename="../cerrorwords.cpp" line="40"/>
         <source>无法复制</source>
         <translation>cannot copy</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="50"/>
+        <source>没有权限进入路径上的某个文件夹</source>
+        <translation>no permission to search a folder on its path</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="52"/>
+        <source>符号链接构成了循环</source>
+        <translation>a loop of symbolic links</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="54"/>
+        <source>路径中有一部分不是文件夹</source>
+        <translation>a part of its path is not a folder</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="55"/>
+        <source>文件名太长</source>
+        <translation>its name is too long</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="57"/>
+        <source>文件名不符合系统区域设置的编码</source>
+        <translation>its name is not valid in the locale&apos;s encoding</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="59"/>
+        <source>这是内核在 /proc 或 /sys 中的文件，不可读取</source>
+        <translation>a file of the kernel&apos;s /proc or /sys, not one to read</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="61"/>
+        <source>这是不会结束的特殊文件（它在等待更多数据）</source>
+        <translation>a special file that does not end (it waits for more data)</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="67"/>
+        <source>出错</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="89"/>
+        <source>%1=%2 中有 NUL 字符</source>
+        <translation>%1=%2 holds a NUL character</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="96"/>
+        <source>%1=%2：“%2”不能转换为属性 %1 的类型 %3</source>
+        <translation>%1=%2: &quot;%2&quot; does not convert to %3, the type of property %1</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="105"/>
+        <source>超过 %1 MiB 的上限</source>
+        <translation>larger than the limit of %1 MiB</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="44"/>
+        <source>文件不存在</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="46"/>
+        <source>这是文件夹，不是文件</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="47"/>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="48"/>
+        <source>没有读取权限</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <location filename="../cerrorwords.cpp" line="68"/>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../words/cerrorwords.cpp" line="45"/>
@@ -566,81 +647,6 @@
         <location filename="../words/cerrorwords.cpp" line="59"/>
         <source>没有进入这个文件夹的权限</source>
         <translation>no permission to search the folder</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="61"/>
-        <source>没有权限进入路径上的某个文件夹</source>
-        <translation>no permission to search a folder on its path</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="63"/>
-        <source>符号链接构成了循环</source>
-        <translation>a loop of symbolic links</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="65"/>
-        <source>路径中有一部分不是文件夹</source>
-        <translation>a part of its path is not a folder</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="66"/>
-        <source>文件名太长</source>
-        <translation>its name is too long</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="68"/>
-        <source>文件名不符合系统区域设置的编码</source>
-        <translation>its name is not valid in the locale&apos;s encoding</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="52"/>
-        <source>这是内核在 /proc 或 /sys 中的文件，不可读取</source>
-        <translation>a file of the kernel&apos;s /proc or /sys, not one to read</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="54"/>
-        <source>这是不会结束的特殊文件（它在等待更多数据）</source>
-        <translation>a special file that does not end (it waits for more data)</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="125"/>
-        <source>出错</source>
-        <translation>failed</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="79"/>
-        <source>%1=%2 中有 NUL 字符</source>
-        <translation>%1=%2 holds a NUL character</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="82"/>
-        <source>%1=%2：“%2”不能转换为属性 %1 的类型 %3</source>
-        <translation>%1=%2: &quot;%2&quot; does not convert to %3, the type of property %1</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="69"/>
-        <source>超过 %1 MiB 的上限</source>
-        <translation>larger than the limit of %1 MiB</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="44"/>
-        <source>文件不存在</source>
-        <translation>no such file</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="47"/>
-        <source>这是文件夹，不是文件</source>
-        <translation>a folder, not a file</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="50"/>
-        <source>不是普通文件</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="55"/>
-        <source>没有读取权限</source>
-        <translation>no permission to read it</translation>
     </message>
     <message>
         <location filename="../words/cerrorwords.cpp" line="70"/>
@@ -756,11 +762,6 @@
         <location filename="../words/cerrorwords.cpp" line="120"/>
         <source>已跳过 %1</source>
         <translation>skipped %1</translation>
-    </message>
-    <message>
-        <location filename="../words/cerrorwords.cpp" line="126"/>
-        <source>%1（%2）</source>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location filename="../words/cerrorwords.cpp" line="150"/>

@@ -40,12 +40,6 @@ QString getPortLabel(CBlock *block, const QString &portName)
                       : portName;
 }
 
-QString numbered(const QString &title, int count, int number)
-{
-    return count > 1 && number > 0 ? QStringLiteral("%1 #%2").arg(title, QString::number(number))
-                                   : title;
-}
-
 } // namespace
 
 QString CPortNames::describeBlock(const CDiagram &diagram, int id)
@@ -64,7 +58,13 @@ QString CPortNames::describeBlock(const CDiagram &diagram, int id)
         if (other == id)
             number = count;
     }
-    return numbered(title, count, number);
+    return describeBlock(title, count, number);
+}
+
+QString CPortNames::describeBlock(const QString &title, int count, int number)
+{
+    return count > 1 && number > 0 ? QStringLiteral("%1 #%2").arg(title, QString::number(number))
+                                   : title;
 }
 
 QHash<int, QString> CPortNames::describeBlocks(const CDiagram &diagram)
@@ -79,8 +79,9 @@ QHash<int, QString> CPortNames::describeBlocks(const CDiagram &diagram)
     names.reserve(ids.size());
     for (int i = 0; i < ids.size(); ++i) {
         CBlock *block = diagram.getBlock(ids.at(i));
-        names.insert(ids.at(i), numbered(CDiagram::getBlockTitle(block),
-                                         counts.value(block->getBlockType()), numbers.at(i)));
+        names.insert(ids.at(i),
+                     describeBlock(CDiagram::getBlockTitle(block),
+                                   counts.value(block->getBlockType()), numbers.at(i)));
     }
     return names;
 }

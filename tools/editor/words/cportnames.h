@@ -17,6 +17,8 @@ class CPortNames
 {
 public:
     static QString describeBlock(const CDiagram &diagram, int id);
+    // A block of that title, numbered among count blocks of its type; number from 1.
+    static QString describeBlock(const QString &title, int count, int number);
     // Every placed block's, by id, in one pass over the diagram.
     static QHash<int, QString> describeBlocks(const CDiagram &diagram);
     // "告警拆分 #2 优先级ID"; a port the block no longer has by its name.
