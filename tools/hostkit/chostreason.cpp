@@ -105,7 +105,7 @@ CHostReason CHostReason::getCause() const
 CHostReason CHostReason::withCause(const CHostReason &cause) const
 {
     CHostReason reason(*this);
-    reason.m_cause = QSharedPointer<const CHostReason>::create(cause);
+    reason.m_cause = std::make_shared<const CHostReason>(cause);
     return reason;
 }
 

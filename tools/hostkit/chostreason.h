@@ -2,8 +2,9 @@
 #define CHOSTREASON_H
 
 #include <QtCore/QMetaType>
-#include <QtCore/QSharedPointer>
 #include <QtCore/QStringList>
+
+#include <memory>
 
 // Why the host kit refused a file, a folder, an edit or a plug-in, as a code and the values
 // its sentence names rather than as words, so that each host says it in its own language and
@@ -42,25 +43,25 @@ public:
         // The text that is no edit.
         ReasonNotNameValue,
         ReasonSpaceAroundName,
-        // The name and the text of the edit, and then as said.
+        // The edit's name and text.
         ReasonNul,
         ReasonNotWritable,
-        // ... the property's type.
-        ReasonNotConvertible,
         ReasonNotPropertyStrict,
-        // ... the block's message.
+        // The edit's name and text, and the property's type.
+        ReasonNotConvertible,
+        // The edit's name and text, and the block's message.
         ReasonRefused,
-        // The name.
+        // The edit's name.
         ReasonNewProperty,
         // Plug-ins. Qt's words.
         ReasonNotQtPlugin,
-        // The plug-in's interface id, the host's.
+        // The plug-in's interface id, and the host's.
         ReasonOtherInterface,
         // The host's Qt version, and its major version.
         ReasonNoQtVersion,
-        // The plug-in's Qt version, the host's.
+        // The plug-in's Qt version, and the host's.
         ReasonNewerQt,
-        // ... and the host's major version.
+        // The plug-in's Qt version, the host's, and the host's major version.
         ReasonOtherMajorQt,
         // The host's Qt version.
         ReasonDebugPlugin,
@@ -73,9 +74,8 @@ public:
         ReasonChoosePlugin,
         // The number of plug-ins, the block type, the file taken and the files left.
         ReasonTypeClash,
-        // What the cause says, for the user to know.
+        // Only the cause: what the user is to know, or the plug-in file skipped and why.
         ReasonNote,
-        // The plug-in file and why, in the cause.
         ReasonSkipped,
         ReasonCount
     };
@@ -102,7 +102,7 @@ private:
     ECode m_code;
     QStringList m_details;
     QString m_origin;
-    QSharedPointer<const CHostReason> m_cause;
+    std::shared_ptr<const CHostReason> m_cause;
 };
 
 Q_DECLARE_METATYPE(CHostReason)
