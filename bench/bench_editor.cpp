@@ -3,8 +3,10 @@
 
 #include <cblockitem.h>
 #include <cdiagram.h>
+#include <cdiagramfile.h>
 #include <cdiagramscene.h>
 #include <cdiagramview.h>
+#include <cdocumentfile.h>
 #include <cdrawnport.h>
 #include <cmainwindow.h>
 
@@ -592,7 +594,8 @@ void heapBesideReplay(benchmark::State &state, bool wired)
         std::vector<SWireRecord> wires;
         return heapPerSplit([&] { fixture.replay(&blocks, &wires); }, heapSplitCount);
     });
-    CDiagram document(CDiagramFile::getFactory(fixture.getCatalog()));
+    CDiagram diagram(CDiagramFile::getFactory(fixture.getCatalog()));
+    CDocumentFile document(&diagram);
     QStringList problems;
     QString error;
     bool opened = false;

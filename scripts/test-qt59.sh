@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds Qt 5.9.2, the Qt release of the block's real host, from its source once (see
-# scripts/qt592.sh for where it is looked for), then builds everything against it in Debug with
-# warnings as errors and runs the whole test suite. Debian's Qt 5.15 stays the default build;
-# this one proves the same sources build and pass on the host's Qt.
+# scripts/qt592.sh for where it is looked for), then builds everything against it, the
+# benchmarks included, in Debug with warnings as errors and runs the whole test suite. Debian's
+# Qt 5.15 stays the default build; this one proves the same sources build and pass on the
+# host's Qt.
 # Usage: scripts/test-qt59.sh [build-dir]     (default: build-qt59)
 set -eu
 cd "$(dirname "$0")/.."
@@ -12,7 +13,7 @@ build=${1:-build-qt59}
 sh scripts/install-deps.sh perl python3
 qt=$(qt592_install)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DFBD_WARNINGS_AS_ERRORS=ON \
-    -DCMAKE_PREFIX_PATH="$qt"
+    -DFBD_BUILD_BENCH=ON -DCMAKE_PREFIX_PATH="$qt"
 cmake --build "$build" --parallel "$(nproc 2>/dev/null || echo 2)"
 
 # This Qt has no fontconfig and reads its fonts from one folder: the one with Chinese glyphs.

@@ -97,7 +97,7 @@ QByteArray tst_EditorBench::savedBytes(const QString &name) const
 {
     const QString fileName = m_dir.filePath(name);
     QString error;
-    if (!CDiagramFile::save(fileName, *m_window->getDiagram(), &error))
+    if (!CDiagramFile::save(fileName, *m_window->getFile(), &error))
         return error.toUtf8();
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -138,17 +138,17 @@ QString tst_EditorBench::writeFile(const QString &name, const QByteArray &conten
     return fileName;
 }
 
-// Each block's check as the panel edits it, numbered as the canvas numbers blocks of a type.
+// Each block's check as the panel edits it, named by the number the block keeps for good.
 void tst_EditorBench::problemsFollowEdits()
 {
     CBlockItem *first = placeBlock();
-    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 ") + unset});
+    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 #1 ") + unset});
     QCOMPARE(problemCount(), QStringLiteral("1 个问题"));
     driver().typeCount(2);
     QTRY_COMPARE(problemRows(), QStringList());
     QCOMPARE(problemCount(), QStringLiteral("0 个问题"));
     driver().trigger("undo");
-    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 ") + unset});
+    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 #1 ") + unset});
     driver().trigger("redo");
     QTRY_COMPARE(problemRows(), QStringList());
 
@@ -156,7 +156,7 @@ void tst_EditorBench::problemsFollowEdits()
     QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 #2 ") + unset});
     driver().select(first);
     driver().trigger("delete");
-    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 ") + unset});
+    QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 #2 ") + unset});
     driver().trigger("undo");
     QTRY_COMPARE(problemRows(), QStringList{QStringLiteral("告警拆分 #2 ") + unset});
 }
@@ -309,7 +309,7 @@ void tst_EditorBench::notificationLog()
     QCOMPARE(lines, m_window->getNotificationLog()->getLines());
     // The block writes the new output's field and its hints before it announces the output.
     QCOMPARE(QStringList(lines.mid(0, 2)),
-             (QStringList{QStringLiteral("告警拆分：OutputNum=2"),
+             (QStringList{QStringLiteral("告警拆分 #1：OutputNum=2"),
                           QStringLiteral("      写入 _ValueEditType_OutputData2 = 3")}));
     QVERIFY(lines.at(2).startsWith(
             QStringLiteral("      写入 _ComboBoxItem_OutputData2 = [0-时间, 1-域ID")));
@@ -318,12 +318,12 @@ void tst_EditorBench::notificationLog()
                              QStringLiteral("   3  signalDynamicPropertyChanged(\"OutputData2\")")};
     const QStringList expected = QStringList{QStringLiteral("      写入 OutputData2 = 0-时间"),
                                              QStringLiteral("   1  signalPortSizeChanged()"),
-                                             QStringLiteral("告警拆分：OutputData2=4-优先级ID")}
+                                             QStringLiteral("告警拆分 #1：OutputData2=4-优先级ID")}
             + retype
-            + QStringList{QStringLiteral("告警拆分：OutputNum=40"),
+            + QStringList{QStringLiteral("告警拆分 #1：OutputNum=40"),
                           QStringLiteral("   1  signalErrorDisplay(\"输出个数不能超过32个！！！\")  "
                                          "[refusal]"),
-                          QStringLiteral("告警拆分：撤销 OutputData2=4-优先级ID")}
+                          QStringLiteral("告警拆分 #1：撤销 OutputData2=4-优先级ID")}
             + retype;
     QCOMPARE(QStringList(lines.mid(3)), expected);
     // A smaller count takes the output's field and hints away.
@@ -374,6 +374,9 @@ void tst_EditorBench::reloadPlugins()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
 
+    // A block placed and deleted first: the split keeps #2, which an open would not give it.
+    driver().select(m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(300, 300)));
+    driver().trigger("delete");
     CBlockItem *rebuilt = m_window->placeBlock(QStringLiteral("rebuilt"), QPointF(40, 40));
     CBlockItem *split = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(300, 40));
     m_window->getDiagram()->addWires({CWire({rebuilt->getId(), QStringLiteral("O1"), QString()},
@@ -410,6 +413,9 @@ void tst_EditorBench::reloadPlugins()
     QCOMPARE(zoomShown(), zoom);
     QVERIFY((view()->getVisibleRect().center() - center).manhattanLength() < 2);
     QCOMPARE(savedBytes(QStringLiteral("after.json")), saved);
+    QCOMPARE(items.last()->getNumber(), 2);
+    QCOMPARE(m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(600, 40))->getNumber(), 3);
+    driver().trigger("undo");
 
     // Gone: a placeholder keeps the block and its wire as the file has them.
     QVERIFY(QFile::remove(plugin));

@@ -13,6 +13,8 @@ private slots:
     void placeFromPalette();
     void countThenField();
     void deleteAndUndo();
+    void growingBlockOverlaps_data();
+    void growingBlockOverlaps();
     void zoom_data();
     void zoom();
     void fitShowsEveryBlock_data();
@@ -108,7 +110,7 @@ void tst_EditorCanvas::countThenField()
 
     driver().typeCount(2);
     QCOMPARE(block->property("OutputNum").toInt(), 2);
-    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCOMPARE(drawnPorts(item), twoOutputPorts(QStringLiteral("时间")));
     QTRY_VERIFY(!item->getBadge()->isVisible());
     QTRY_COMPARE(panelRows(),
                  QStringList({QStringLiteral("OutputNum 输出个数 2"),
@@ -119,7 +121,7 @@ void tst_EditorCanvas::countThenField()
 
     driver().choose(2, QStringLiteral("4-优先级ID"));
     QCOMPARE(block->property("OutputData2").toString(), QStringLiteral("4-优先级ID"));
-    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    QCOMPARE(drawnPorts(item), twoOutputPorts(QStringLiteral("优先级ID")));
     const QColor idColor = item->findDrawnPort(QStringLiteral("O2"))->getMarkerColor();
     QVERIFY(idColor != timeColor);
     QCOMPARE(idColor, CPortStyle::getColor(block->getOutPortDataType(1)));
@@ -144,6 +146,53 @@ void tst_EditorCanvas::deleteAndUndo()
     QCOMPARE(describeDiagram(*m_window), before);
     driver().trigger("redo");
     QVERIFY(m_window->getScene()->getBlockItems().isEmpty());
+}
+
+void tst_EditorCanvas::growingBlockOverlaps_data()
+{
+    QTest::addColumn<QString>("clearing");
+    QTest::newRow("undo") << QStringLiteral("undo");
+    QTest::newRow("moved away") << QStringLiteral("move");
+    QTest::newRow("neighbour deleted") << QStringLiteral("delete");
+}
+
+// A block whose new outputs reach over the block below is marked and, while selected, drawn
+// above it, so that those outputs can be seen and wired; the mark goes once it is clear.
+void tst_EditorCanvas::growingBlockOverlaps()
+{
+    QFETCH(QString, clearing);
+    CBlockItem *grown = placeBlock();
+    CBlockItem *below = m_window->placeBlock(
+            QStringLiteral("alarmsplit"),
+            grown->pos() + QPointF(80, grown->sceneBoundingRect().height() + 30));
+    driver().select(grown);
+    driver().typeCount(12);
+    QTRY_VERIFY(grown->isOverlapping());
+    QVERIFY(!below->isOverlapping());
+    const QPointF hidden = EditorDriver::getPortPosition(grown, QStringLiteral("O5"));
+    QVERIFY(below->sceneBoundingRect().contains(hidden));
+    QVERIFY(driver().getToolTipAt(hidden).startsWith(QStringLiteral("O5 ")));
+    const QPointF title = grown->mapToScene(QPointF(50, 8));
+    QVERIFY(driver().getToolTipAt(title).endsWith(
+            QStringLiteral("与其他功能块重叠：移开它，端口才不会被遮住")));
+    m_window->getScene()->clearSelection();
+    QVERIFY(grown->isOverlapping());
+    QVERIFY(!driver().getToolTipAt(hidden).startsWith(QStringLiteral("O5 ")));
+
+    if (clearing == QLatin1String("undo")) {
+        driver().trigger("undo");
+    } else if (clearing == QLatin1String("move")) {
+        driver().drag(title, title + QPointF(400, 0));
+    } else {
+        driver().select(below);
+        driver().trigger("delete");
+    }
+    QTRY_VERIFY(!grown->isOverlapping());
+    QVERIFY(!driver().getToolTipAt(title).contains(QStringLiteral("重叠")));
+    if (clearing == QLatin1String("undo")) {
+        driver().trigger("redo");
+        QTRY_VERIFY(grown->isOverlapping());
+    }
 }
 
 void tst_EditorCanvas::zoom_data()

@@ -1,5 +1,7 @@
 #include "editortestcase.h"
 
+#include "cdiagramwords.h"
+
 class tst_EditorClipboard : public QObject, public EditorTestCase
 {
     Q_OBJECT
@@ -13,6 +15,12 @@ private slots:
     void clipboard();
     void clipboardWires_data();
     void clipboardWires();
+    void numbersStay_data();
+    void numbersStay();
+
+private:
+    // Each block's number as drawn on its title, checked against the name messages give it.
+    QList<int> drawnNumbers() const;
 };
 
 void tst_EditorClipboard::clipboard_data()
@@ -110,6 +118,60 @@ void tst_EditorClipboard::clipboardWires()
     m_window->getUndoStack()->setIndex(steps);
     QCOMPARE(m_window->getDiagram()->getBlockIds(), placed);
     QCOMPARE(describeWires(*m_window->getDiagram(), placed), before);
+}
+
+QList<int> tst_EditorClipboard::drawnNumbers() const
+{
+    QList<int> numbers;
+    for (const CBlockItem *item : m_window->getScene()->getBlockItems()) {
+        const QString named = CDiagramWords::describeEnd(
+                *m_window->getDiagram(), {item->getId(), QStringLiteral("IL"), QString()});
+        if (named != QStringLiteral("告警拆分 #%1 使能").arg(item->getNumber()))
+            qWarning("block %d is drawn as #%d and named %s", item->getId(), item->getNumber(),
+                     qPrintable(named));
+        else
+            numbers << item->getNumber();
+    }
+    return numbers;
+}
+
+void tst_EditorClipboard::numbersStay_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::newRow("cut, paste") << QStringList{QStringLiteral("Ctrl+X"), QStringLiteral("Ctrl+V")}
+                                << QList<int>{1, 3, 4};
+    QTest::newRow("delete, undo") << QStringList{QStringLiteral("Del"), QStringLiteral("Ctrl+Z")}
+                                  << QList<int>{1, 2, 3};
+    QTest::newRow("duplicate") << QStringList{QStringLiteral("Ctrl+D")} << QList<int>{1, 2, 3, 4};
+    // The first paste's block is gone with its step; its number is not given again.
+    QTest::newRow("paste, undo, paste")
+            << QStringList{QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V"),
+                           QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+V")}
+            << QList<int>{1, 2, 3, 5};
+}
+
+// A block keeps its number while others come and go, through undo and redo too.
+void tst_EditorClipboard::numbersStay()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, numbers);
+    QList<CBlockItem *> blocks;
+    for (int i = 0; i < 3; ++i)
+        blocks << m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(40 + 260 * i, 40));
+    QCOMPARE(drawnNumbers(), (QList<int>{1, 2, 3}));
+    const int placed = m_window->getUndoStack()->count();
+    driver().select(blocks.at(1));
+
+    view()->setFocus();
+    for (const QString &key : keys)
+        pressKeys(view(), QKeySequence::fromString(key));
+    QCOMPARE(drawnNumbers(), numbers);
+    const int end = m_window->getUndoStack()->index();
+    m_window->getUndoStack()->setIndex(placed);
+    QCOMPARE(drawnNumbers(), (QList<int>{1, 2, 3}));
+    m_window->getUndoStack()->setIndex(end);
+    QCOMPARE(drawnNumbers(), numbers);
 }
 
 QTEST_MAIN(tst_EditorClipboard)

@@ -32,8 +32,8 @@ void tst_EditorCommandLine::screenshot()
 {
     QFETCH(QByteArray, script);
     QFETCH(int, exitCode);
-    const QString scriptName = m_dir.filePath(QStringLiteral("road.edits"));
-    const QString imageName = m_dir.filePath(QStringLiteral("road.png"));
+    const QString scriptName = m_dir.filePath(QStringLiteral("script.edits"));
+    const QString imageName = m_dir.filePath(QStringLiteral("screenshot.png"));
     QFile::remove(imageName);
     QVERIFY(writeFile(scriptName, script));
 
@@ -92,8 +92,8 @@ void tst_EditorCommandLine::commandLine_data()
             << QStringList{plugin, QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: @tmp：这是文件夹，不是文件\n");
     QTest::newRow("--plugin-dir of a file")
-            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/road.edits")} << 2
-            << QStringLiteral("fbd-editor: @tmp/road.edits：这是文件，不是文件夹\n");
+            << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/script.edits")} << 2
+            << QStringLiteral("fbd-editor: @tmp/script.edits：这是文件，不是文件夹\n");
     QTest::newRow("--script without a file")
             << QStringList{QStringLiteral("--script=")} << 2
             << QStringLiteral("fbd-editor: --script needs a value\n");
@@ -156,7 +156,7 @@ void tst_EditorCommandLine::commandLine_data()
             << QStringList{plugin,
                            QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
                            QStringLiteral("--script"),
-                           QStringLiteral("@tmp/road.edits"),
+                           QStringLiteral("@tmp/script.edits"),
                            QStringLiteral("--block"),
                            QStringLiteral("nosuch")}
             << 2
@@ -167,7 +167,7 @@ void tst_EditorCommandLine::commandLine_data()
                            plugin,
                            QStringLiteral("@tmp/copies/libalarmsplit.so"),
                            QStringLiteral("--script"),
-                           QStringLiteral("@tmp/road.edits"),
+                           QStringLiteral("@tmp/script.edits"),
                            QStringLiteral("--block"),
                            QStringLiteral("alarmsplit")}
             << 0
@@ -189,7 +189,7 @@ void tst_EditorCommandLine::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, err);
-    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("road.edits")), "OutputNum=2\n"));
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("script.edits")), "OutputNum=2\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("wide.edits")), "OutputNum=4294967298\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("misspelt.edits")), "OuputNum=2\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("many.edits")), "OutputNum=40\n"));

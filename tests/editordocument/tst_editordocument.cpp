@@ -1,11 +1,15 @@
+#include "alarmplugins.h"
 #include "blocktestsupport.h"
 #include "wiredescription.h"
 
 #include "cblockstate.h"
 #include "cdiagram.h"
+#include "cdiagramfile.h"
+#include "cdocumentfile.h"
 #include "cmoveblockscommand.h"
 #include "cplaceblockscommand.h"
 #include "csetpropertycommand.h"
+#include "cwirerecording.h"
 
 #include <cblock.h>
 #include <cplugincatalog.h>
@@ -53,6 +57,7 @@ private slots:
     void editsDropAndRestoreWires_data();
     void editsDropAndRestoreWires();
     void stepsOutliveTheirBlocks();
+    void notificationWhileNaming();
 
 private:
     CDiagramFile::FBlockFactory factory() const { return CDiagramFile::getFactory(m_catalog); }
@@ -63,21 +68,15 @@ private:
 
 void tst_EditorDocument::initTestCase()
 {
-    CHostReason refusal;
-    QString error;
-    for (const char *file :
-         {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH}) {
-        QVERIFY2(m_catalog.addFile(QString::fromUtf8(file), &refusal),
-                 qPrintable(refusal.describe()));
-        QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
-    }
+    addAlarmPlugins(&m_catalog);
 }
 
 bool tst_EditorDocument::openWired(CDiagram *diagram)
 {
     QStringList problems;
     QString error;
-    return diagram->open(dataFile(QStringLiteral("v1/wired-splits.json")), &problems, &error)
+    return CDocumentFile(diagram).open(dataFile(QStringLiteral("v1/wired-splits.json")), &problems,
+                                       &error)
             && problems.isEmpty();
 }
 
@@ -97,7 +96,8 @@ void tst_EditorDocument::version1Corpus()
 {
     QFETCH(QString, diagram);
     QFETCH(QString, expected);
-    CDiagram document(factory());
+    CDiagram opened(factory());
+    CDocumentFile document(&opened);
     QStringList problems;
     QString error;
     QVERIFY2(document.open(diagram, &problems, &error), qPrintable(error));
@@ -105,7 +105,7 @@ void tst_EditorDocument::version1Corpus()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     lines.removeAll(QString());
-    QCOMPARE(describe(document, problems), lines);
+    QCOMPARE(describe(opened, problems), lines);
     QCOMPARE(document.isModified(), !document.getLosses().isEmpty());
 }
 
@@ -178,4 +178,40 @@ void tst_EditorDocument::stepsOutliveTheirBlocks()
 }
 
 QTEST_MAIN(tst_EditorDocument)
+// Naming a removed wire runs plug-in code (the block's display name), which may notify again and
+// remove further wires while the first are being taken off: each wire goes once, told once.
+void tst_EditorDocument::notificationWhileNaming()
+{
+    CDiagram diagram(factory());
+    QVERIFY(openWired(&diagram));
+    const QStringList all = describeWires(diagram);
+    const int split = diagram.getBlockIds().at(1);
+    CBlock *block = diagram.getBlock(split);
+    QStringList told;
+    connect(&diagram, &CDiagram::signalWireRemoved, this, [&](const CWire &wire) {
+        told << describeWire(wire, diagram.getBlockIds());
+    });
+    QStringList named;
+    {
+        CWireRecording recording(&diagram, [&](const CWire &wire) {
+            if (named.isEmpty())
+                block->setProperty("OutputData2", QStringLiteral("1-域ID"));
+            named << describeWire(wire, diagram.getBlockIds());
+            return named.last();
+        });
+        block->setProperty("OutputNum", 2);
+        QCOMPARE(recording.getNames(), named);
+        QCOMPARE(recording.getWires().size(), named.size());
+    }
+    const QStringList gone{QStringLiteral("1.O2>2.I1"), QStringLiteral("1.O3>2.I2")};
+    told.sort();
+    named.sort();
+    QCOMPARE(told, gone);
+    QCOMPARE(named, gone);
+    QStringList kept = all;
+    for (const QString &wire : gone)
+        kept.removeOne(wire);
+    QCOMPARE(describeWires(diagram), kept);
+}
+
 #include "tst_editordocument.moc"

@@ -1,5 +1,6 @@
 #include "cblockitem.h"
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
 #include "ceditorlanguage.h"
@@ -606,19 +607,19 @@ void tst_EditorHabits::portNames_data()
     // The block has 12 outputs, all "时间" until a field is chosen.
     QTest::newRow("an output among equal labels") << 1 << ""
                                                   << "O5"
-                                                  << "告警拆分 时间 (O5)";
+                                                  << "告警拆分 #1 时间 (O5)";
     QTest::newRow("an input") << 1 << ""
                               << "IL"
-                              << "告警拆分 使能";
+                              << "告警拆分 #1 使能";
     QTest::newRow("the second block of a type") << 2 << ""
                                                 << "OL"
                                                 << "告警拆分 #2 使能";
     QTest::newRow("an output of its own label") << 1 << "4-优先级ID"
                                                 << "O1"
-                                                << "告警拆分 优先级ID";
+                                                << "告警拆分 #1 优先级ID";
     QTest::newRow("the others still equal") << 1 << "4-优先级ID"
                                             << "O2"
-                                            << "告警拆分 时间 (O2)";
+                                            << "告警拆分 #1 时间 (O2)";
 }
 
 // As messages and the wires' tooltips name ports; the label is the one drawn.
@@ -637,7 +638,7 @@ void tst_EditorHabits::portNames()
         editor->setCurrentIndex(editor->findText(choice));
         QTRY_COMPARE(m_item->getBlock()->property("OutputData1").toString(), choice);
     }
-    QCOMPARE(m_window->getDiagram()->describeEnd({item->getId(), port, QString()}), named);
+    QCOMPARE(CDiagramWords::describeEnd(*m_window->getDiagram(), {item->getId(), port, QString()}), named);
 }
 
 QString tst_EditorHabits::currentText(const QWidget *target)

@@ -37,13 +37,13 @@ void tst_EditorPanel::oneChangePerEdit()
             });
     driver().typeCount(2);
     QCOMPARE(changes, QStringList{QStringLiteral("count 1 ports 0 removed ")});
-    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCOMPARE(drawnPorts(item), twoOutputPorts(QStringLiteral("时间")));
     driver().choose(2, QStringLiteral("4-优先级ID"));
     // The port is named as it was when the block announced it, before the retype.
     QCOMPARE(changes.last(), QStringLiteral("count 0 ports 1 removed O2"));
-    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    QCOMPARE(drawnPorts(item), twoOutputPorts(QStringLiteral("优先级ID")));
     driver().trigger("undo");
-    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCOMPARE(drawnPorts(item), twoOutputPorts(QStringLiteral("时间")));
     QCoreApplication::processEvents();
     QCOMPARE(changes.size(), 3);
 }
@@ -70,7 +70,7 @@ void tst_EditorPanel::refusedCount()
     QVERIFY(m_window->statusBar()->currentMessage().contains(message));
     QCOMPARE(driver().getCountEditor()->value(), 2);
     QCOMPARE(item->getBlock()->property("OutputNum").toInt(), 2);
-    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCOMPARE(drawnPorts(item), twoOutputPorts(QStringLiteral("时间")));
     QCOMPARE(m_window->getUndoStack()->count(), commands);
 
     driver().typeCount(3);
@@ -85,10 +85,10 @@ void tst_EditorPanel::undoRedo()
     driver().choose(2, QStringLiteral("4-优先级ID"));
     QTRY_COMPARE(panelRows().size(), 3);
     QCOMPARE(m_window->getUndoStack()->count(), 3);
-    const QStringList road = panelRows();
+    const QStringList edited = panelRows();
 
     driver().trigger("undo");
-    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("时间")));
+    QCOMPARE(drawnPorts(item), twoOutputPorts(QStringLiteral("时间")));
     QCOMPARE(driver().getChoiceEditor(2)->currentText(), QStringLiteral("0-时间"));
     driver().trigger("undo");
     QCOMPARE(drawnPorts(item).size(), 3);
@@ -105,9 +105,9 @@ void tst_EditorPanel::undoRedo()
     item = m_window->getScene()->findBlockItem(id);
     driver().trigger("redo");
     driver().trigger("redo");
-    QCOMPARE(drawnPorts(item), roadPorts(QStringLiteral("优先级ID")));
+    QCOMPARE(drawnPorts(item), twoOutputPorts(QStringLiteral("优先级ID")));
     item->setSelected(true);
-    QTRY_COMPARE(panelRows(), road);
+    QTRY_COMPARE(panelRows(), edited);
     QVERIFY(!m_window->getUndoStack()->canRedo());
 }
 

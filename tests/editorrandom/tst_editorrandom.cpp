@@ -1,9 +1,10 @@
+#include "alarmplugins.h"
 #include "blocktestsupport.h"
-#include "catalogsupport.h"
 #include "editordriver.h"
 
 #include "cblockitem.h"
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 #include "cdiagramfile.h"
 #include "cdiagramscene.h"
 #include "cmainwindow.h"
@@ -76,8 +77,7 @@ private:
 
 void tst_EditorRandom::initTestCase()
 {
-    addPlugins(&m_catalog,
-               {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH});
+    addAlarmPlugins(&m_catalog);
     QVERIFY(m_dir.isValid());
 }
 
@@ -376,13 +376,13 @@ QString tst_EditorRandom::checkInvariants() const
     const CDiagramScene &scene = *m_window->getScene();
     QSet<CWire::SPortKey> inputs;
     for (const CWire &wire : diagram.getWires()) {
-        const QString name = diagram.describeWire(wire);
-        QString reason;
+        const QString name = CDiagramWords::describeWire(diagram, wire);
+        SWireRefusal refusal;
         if (!diagram.isPlaced(wire.getFrom().block) || !diagram.isPlaced(wire.getTo().block))
             return QStringLiteral("%1 ends at a block that is not placed").arg(name);
         if (!CDiagram::checkPorts(wire, diagram.getBlock(wire.getFrom().block),
-                                  diagram.getBlock(wire.getTo().block), &reason))
-            return QStringLiteral("%1: %2").arg(name, reason);
+                                  diagram.getBlock(wire.getTo().block), &refusal))
+            return QStringLiteral("%1: %2").arg(name, CDiagramWords::describeRefusal(diagram, refusal));
         if (inputs.contains(wire.getInputKey()))
             return QStringLiteral("%1: a second wire into its input").arg(name);
         inputs.insert(wire.getInputKey());

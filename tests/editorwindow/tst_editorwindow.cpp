@@ -18,6 +18,7 @@ private slots:
     void standardKeys();
     void languages_data();
     void languages();
+    void overlapsMovedApart_data();
     void overlapsMovedApart();
 };
 
@@ -251,12 +252,36 @@ void tst_EditorWindow::languages()
     QCOMPARE(shown, texts);
 }
 
+void tst_EditorWindow::overlapsMovedApart_data()
+{
+    QTest::addColumn<QVector<QPointF>>("filed");
+    // Blocks that stay where the file has them, by their place in it.
+    QTest::addColumn<QVector<int>>("staying");
+    QTest::newRow("scattered") << QVector<QPointF>{{100, 100}, {150, 110}, {120, 130}, {900, 100}}
+                               << QVector<int>{0, 3};
+    QTest::newRow("a row, and a block clear of it")
+            << QVector<QPointF>{{0, 0}, {100, 0}, {200, 0}, {300, 0}, {1500, 0}}
+            << QVector<int>{0, 4};
+    QTest::newRow("a column") << QVector<QPointF>{{0, 0}, {0, 40}, {0, 80}, {0, 120}}
+                              << QVector<int>{0};
+    QVector<QPointF> grid;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column)
+            grid << QPointF(100 * column, 50 * row);
+    }
+    QTest::newRow("rows and columns") << grid << QVector<int>{0};
+    // The block over the third of a column parts it from the one below, not from the column.
+    QTest::newRow("a block over a column")
+            << QVector<QPointF>{{0, 0}, {0, 120}, {0, 240}, {60, 250}} << QVector<int>{0, 1, 2};
+}
+
 // A diagram laid out in one language is drawn with the labels of another: wider ones put
-// blocks over their neighbours. Opening moves those apart as one step back to the file.
+// blocks over their neighbours. Opening parts them, keeping the diagram's rows and columns,
+// as one step back to the file.
 void tst_EditorWindow::overlapsMovedApart()
 {
-    const QVector<QPointF> filed
-            = {QPointF(100, 100), QPointF(150, 110), QPointF(120, 130), QPointF(900, 100)};
+    QFETCH(QVector<QPointF>, filed);
+    QFETCH(QVector<int>, staying);
     for (const QPointF &position : filed)
         QVERIFY(m_window->placeBlock(QStringLiteral("alarmsplit"), position));
     const QString fileName = m_dir.filePath(QStringLiteral("overlapping.json"));
@@ -267,15 +292,29 @@ void tst_EditorWindow::overlapsMovedApart()
 
     const QList<CBlockItem *> blocks = m_window->getScene()->getBlockItems();
     QCOMPARE(blocks.size(), filed.size());
+    for (int i : staying)
+        QCOMPARE(blocks.at(i)->pos(), filed.at(i));
+    const qreal gap = 20;
     for (int i = 0; i < blocks.size(); ++i) {
-        for (int j = i + 1; j < blocks.size(); ++j)
-            QVERIFY2(!blocks.at(i)->sceneBoundingRect().intersects(
-                             blocks.at(j)->sceneBoundingRect()),
-                     qPrintable(QStringLiteral("%1 over %2").arg(i).arg(j)));
+        const QRectF a = blocks.at(i)->sceneBoundingRect();
+        const QPointF moved = blocks.at(i)->pos() - filed.at(i);
+        QVERIFY(moved.x() >= 0 && moved.y() >= 0);
+        for (int j = 0; j < blocks.size(); ++j) {
+            const QRectF b = blocks.at(j)->sceneBoundingRect();
+            const QString pair = QStringLiteral("%1 and %2").arg(i).arg(j);
+            QVERIFY2(i == j || !a.intersects(b), qPrintable(pair + QStringLiteral(" overlap")));
+            // Rows and columns stay rows and columns, in their order; neighbours that were over
+            // one another are a gap apart.
+            const bool row = filed.at(i).y() == filed.at(j).y();
+            const bool column = filed.at(i).x() == filed.at(j).x();
+            QVERIFY2(!row || a.top() == b.top(), qPrintable(pair + QStringLiteral(" left their row")));
+            QVERIFY2(!column || a.left() == b.left(), qPrintable(pair + QStringLiteral(" left their column")));
+            if (row && filed.at(j).x() - filed.at(i).x() == 100)
+                QCOMPARE(b.left() - a.right(), gap);
+            if (column && filed.at(j).y() - filed.at(i).y() == 40)
+                QCOMPARE(b.top() - a.bottom(), gap);
+        }
     }
-    // The first in the file and a block clear of all stay.
-    QCOMPARE(blocks.first()->pos(), filed.first());
-    QCOMPARE(blocks.last()->pos(), filed.last());
     QVERIFY(m_window->isModified());
     QCOMPARE(m_window->getUndoStack()->count(), 1);
     QCOMPARE(m_window->getUndoStack()->undoText(), QStringLiteral("布局"));

@@ -1,10 +1,11 @@
+#include "alarmplugins.h"
 #include "blocktestsupport.h"
-#include "catalogsupport.h"
 #include "editordriver.h"
 #include "wiredescription.h"
 
 #include "cblockitem.h"
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 #include "cdiagramscene.h"
 #include "cdrawnport.h"
 #include "cmainwindow.h"
@@ -82,8 +83,7 @@ private:
 
 void tst_EditorWires::initTestCase()
 {
-    addPlugins(&m_catalog,
-               {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH});
+    addAlarmPlugins(&m_catalog);
     QVERIFY(m_dir.isValid());
 }
 
@@ -167,12 +167,12 @@ void tst_EditorWires::wireRules_data()
                                   << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"),
                                                   QStringLiteral("3.IL")})
                                   << QStringLiteral(
-                                             "告警拆分 使能 的数据类型为使能，告警通知 #1 文本 "
+                                             "告警拆分 #1 使能 的数据类型为使能，告警通知 #1 文本 "
                                              "的为文本：连线只连接同一数据类型的端口");
     QTest::newRow("output to output")
             << QStringList() << QStringLiteral("1.OL>0.OL")
             << QStringList({QStringLiteral("1.IL"), QStringLiteral("2.IL"), QStringLiteral("3.IL")})
-            << QStringLiteral("告警拆分 使能 和 告警源 使能 都是输出：连线从输出连到输入");
+            << QStringLiteral("告警拆分 #1 使能 和 告警源 #1 使能 都是输出：连线从输出连到输入");
 }
 
 void tst_EditorWires::wireRules()
@@ -218,7 +218,7 @@ void tst_EditorWires::wireRules()
         QVERIFY(m_window->getDiagram()->findWireInto(
                 {block(parts.value(0).toInt())->getId(), parts.value(1)}, &made));
         QCOMPARE(m_driver->getToolTipAt((at(ends.first()) + at(ends.last())) / 2),
-                 m_window->getDiagram()->describeWire(made));
+                 CDiagramWords::describeWire(*m_window->getDiagram(), made));
         m_driver->trigger("undo");
         QCOMPARE(describeWires(*m_window->getDiagram()), before);
     }
@@ -367,7 +367,7 @@ void tst_EditorWires::fieldChoiceDropsItsWire()
     const QVector<CWire> before = m_window->getDiagram()->getWires();
     QStringList shownBefore;
     for (const CWire &wire : before)
-        shownBefore << m_window->getDiagram()->describeWire(wire);
+        shownBefore << CDiagramWords::describeWire(*m_window->getDiagram(), wire);
     m_driver->choose(2, choice);
     QCOMPARE(describeWires(*m_window->getDiagram()), withoutO2);
     verifyRemovalShown({QStringLiteral("1.O2>2.I2")}, before, shownBefore);
@@ -403,7 +403,7 @@ void tst_EditorWires::smallerCountKeepsOtherWires()
     // A port the count took away is named by its name, its label gone with it.
     QStringList shown;
     for (const CWire &wire : before)
-        shown << m_window->getDiagram()->describeWire(wire);
+        shown << CDiagramWords::describeWire(*m_window->getDiagram(), wire);
     verifyRemovalShown({QStringLiteral("1.O3>3.I2")}, before, shown);
     m_driver->trigger("undo");
     QCOMPARE(block(splitBlock)->getBlock()->property("OutputNum").toInt(), 3);
@@ -486,21 +486,22 @@ void tst_EditorWires::wiresOnOpen_data()
     const QStringList kept{QStringLiteral("1.O1>2.I2")};
     QTest::newRow("port that is missing")
             << good + R"(, {"from": {"block": 1, "port": "O5"}, "to": {"block": 3, "port": "I2"}})"
-            << notice << kept << QStringLiteral("连线 2：已略去：告警拆分 没有输出 O5") << true;
+            << notice << kept << QStringLiteral("连线 2：已略去：告警拆分 #1 没有输出 O5") << true;
     QTest::newRow("input named as output")
             << good + R"(, {"from": {"block": 2, "port": "I1"}, "to": {"block": 3, "port": "I1"}})"
             << notice << kept
-            << QStringLiteral("连线 2：已略去：两端都是输入：告警通知 标识 和 告警通知 标识") << true;
+            << QStringLiteral("连线 2：已略去：两端都是输入：告警通知 #1 标识 和 告警通知 #2 标识")
+            << true;
     QTest::newRow("ports of two types")
             << good + R"(, {"from": {"block": 1, "port": "OL"}, "to": {"block": 3, "port": "I2"}})"
             << notice << kept
-            << QStringLiteral("连线 2：已略去：告警拆分 使能 的数据类型为使能，告警通知 文本 "
+            << QStringLiteral("连线 2：已略去：告警拆分 #1 使能 的数据类型为使能，告警通知 #2 文本 "
                               "的为文本：连线只连接同一数据类型的端口")
             << true;
     QTest::newRow("second wire into an input")
             << good + R"(, {"from": {"block": 1, "port": "O2"}, "to": {"block": 2, "port": "I2"}})"
             << notice << kept
-            << QStringLiteral("连线 2：已略去：告警通知 文本 已有连线：一个输入只接一条连线")
+            << QStringLiteral("连线 2：已略去：告警通知 #1 文本 已有连线：一个输入只接一条连线")
             << true;
     QTest::newRow("block that is not there")
             << good + R"(, {"from": {"block": 7, "port": "O1"}, "to": {"block": 2, "port": "I1"}})"
@@ -511,7 +512,7 @@ void tst_EditorWires::wiresOnOpen_data()
             << QByteArray("nosuchblock")
             << QStringList({QStringLiteral("1.O1>2.I2"), QStringLiteral("1.O2>3.I9")})
             << QStringLiteral(
-                       "nosuchblock：没有插件提供功能块类型“nosuchblock”；按读取时的原样保留")
+                       "nosuchblock #1：没有插件提供功能块类型“nosuchblock”；按读取时的原样保留")
             << false;
 }
 

@@ -14,7 +14,7 @@ private slots:
     void init();
     void cleanup();
 
-    void typicalRoad();
+    void choiceRetypesItsOwnPort();
     void choice_data();
     void choice();
     void sameChoiceAgain();
@@ -50,7 +50,7 @@ QString tst_FieldSelection::portState(int index) const
             .arg(m_block->getOutPortShowName(index));
 }
 
-void tst_FieldSelection::typicalRoad()
+void tst_FieldSelection::choiceRetypesItsOwnPort()
 {
     const QString o1 = portState(0);
     const QString o2Uuid = m_block->getOutPortUuid(1);

@@ -417,7 +417,7 @@ void tst_HostKit::scriptFile_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("comments, blanks, CRLF, indentation")
-            << QByteArray("# typical road\r\n\r\n  OutputNum=2  \r\n\t# output 2\n"
+            << QByteArray("# two outputs\r\n\r\n  OutputNum=2  \r\n\t# output 2\n"
                           "OutputData2=4-优先级ID\n")
             << QStringList{QStringLiteral("edits.txt:3: OutputNum=2"),
                            QStringLiteral("edits.txt:5: OutputData2=4-优先级ID")}
@@ -484,11 +484,10 @@ void tst_HostKit::scriptApply_data()
     QTest::addColumn<QStringList>("outputs");
 
     const QStringList untouched{QStringLiteral("OL 2")};
-    QTest::newRow("typical road") << QStringList{QStringLiteral("OutputNum=2"),
-                                                 QStringLiteral("OutputData2=4-优先级ID")}
-                                  << CEditScript::ResultApplied << 2 << QString()
-                                  << QStringList{QStringLiteral("O1 3"), QStringLiteral("O2 0"),
-                                                 QStringLiteral("OL 2")};
+    QTest::newRow("two outputs, a field for the second")
+            << QStringList{QStringLiteral("OutputNum=2"), QStringLiteral("OutputData2=4-优先级ID")}
+            << CEditScript::ResultApplied << 2 << QString()
+            << QStringList{QStringLiteral("O1 3"), QStringLiteral("O2 0"), QStringLiteral("OL 2")};
     QTest::newRow("unconvertible value touches nothing")
             << QStringList{QStringLiteral("OutputNum=2"), QStringLiteral("OutputNum=abc")}
             << CEditScript::ResultInvalid << 0

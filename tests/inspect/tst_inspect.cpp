@@ -38,7 +38,7 @@ namespace {
 
 // The build's plug-in folder holds the example blocks beside the module.
 const QStringList splitBlock{QStringLiteral("--block"), QStringLiteral("alarmsplit")};
-const QStringList typicalRoad = splitBlock
+const QStringList secondFieldChosen = splitBlock
         + QStringList{QStringLiteral("OutputNum=2"), QStringLiteral("OutputData2=4-优先级ID")};
 
 QStringList names(const QJsonValue &rows, const char *key)
@@ -56,7 +56,7 @@ void tst_Inspect::initTestCase()
     QVERIFY(m_dir.isValid());
     QFile edits(m_dir.filePath(QStringLiteral("edits.txt")));
     QVERIFY(edits.open(QIODevice::WriteOnly));
-    edits.write("# the typical road\nOutputNum=2\n\nOutputData2=4-优先级ID\n");
+    edits.write("# two outputs, a field for the second\nOutputNum=2\n\nOutputData2=4-优先级ID\n");
     edits.close();
     // Not "nul.edits": Windows reserves the name NUL, whatever its extension.
     QFile nul(m_dir.filePath(QStringLiteral("withnul.edits")));
@@ -140,8 +140,8 @@ void tst_Inspect::paths_data()
                            QStringLiteral("created by    meta-object constructor\n"),
                            QStringLiteral("Notifications\n  (none)\n")}
             << QString();
-    QTest::newRow("typical road")
-            << typicalRoad << 0
+    QTest::newRow("two outputs, a field for the second")
+            << secondFieldChosen << 0
             << QStringList{QStringLiteral("Outputs\n"
                                           "   0  O1  3 PortDataText    时间\n"
                                           "   1  O2  0 PortDataId      优先级ID\n"
@@ -483,7 +483,7 @@ void tst_Inspect::hostileRuns()
 
 void tst_Inspect::json()
 {
-    const QJsonObject report = runJson(typicalRoad);
+    const QJsonObject report = runJson(secondFieldChosen);
     QCOMPARE(report.keys(),
              QStringList({QStringLiteral("block"), QStringLiteral("configurationCheck"),
                           QStringLiteral("edits"), QStringLiteral("inputs"),
@@ -532,8 +532,8 @@ void tst_Inspect::json()
              QStringList({QString(), QStringLiteral("O2"), QString(), QString()}));
 
     // Two runs of the same edits print the same document: port identifiers do not show.
-    QCOMPARE(run(QStringList{QStringLiteral("--json")} + typicalRoad).out,
-             run(QStringList{QStringLiteral("--json")} + typicalRoad).out);
+    QCOMPARE(run(QStringList{QStringLiteral("--json")} + secondFieldChosen).out,
+             run(QStringList{QStringLiteral("--json")} + secondFieldChosen).out);
 
     const QJsonArray plugins
             = QJsonDocument::fromJson(

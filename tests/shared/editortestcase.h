@@ -72,7 +72,8 @@ inline QStringList drawnPorts(const CBlockItem *item)
     return ports;
 }
 
-inline QStringList roadPorts(const QString &o2)
+// The ports drawn for an alarm split block of two outputs, the second labelled o2.
+inline QStringList twoOutputPorts(const QString &o2)
 {
     // Outputs of one label show their names too.
     const bool same = o2 == QStringLiteral("时间");

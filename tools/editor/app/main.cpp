@@ -10,6 +10,7 @@
 #include <cdiagramproblems.h>
 #include <cdiagramscene.h>
 #include <cdiagramview.h>
+#include <cdocumentfile.h>
 #include <ceditorlanguage.h>
 #include <cerrorwords.h>
 #include <cmainwindow.h>
@@ -180,7 +181,7 @@ int runScript(const CHostStartup &startup, const QCommandLineParser &parser,
     QString error;
     CBlock *block = nullptr;
     if (parser.isSet(blockIndexOption)) {
-        block = CBlockIndex::find(parser.value(blockIndexOption), *window->getDiagram(), &error);
+        block = CBlockIndex::find(parser.value(blockIndexOption), *window->getFile(), &error);
     } else {
         const CBlockItem *item = window->placeBlockInView(blockType);
         block = item ? item->getBlock() : nullptr;
@@ -196,19 +197,20 @@ int runBatch(const CHostStartup &startup, const QCommandLineParser &parser,
              const CPluginCatalog &catalog)
 {
     CDiagram diagram(CDiagramFile::getFactory(catalog));
+    CDocumentFile document(&diagram);
     QStringList problems;
     QString error;
-    if (!diagram.open(CHostStartup::getFileArgument(parser, 0), &problems, &error))
+    if (!document.open(CHostStartup::getFileArgument(parser, 0), &problems, &error))
         return startup.fail(error);
     for (const QString &problem : problems)
         startup.printMessage(problem);
     if (parser.isSet(scriptOption)) {
-        CBlock *block = CBlockIndex::find(parser.value(blockIndexOption), diagram, &error);
+        CBlock *block = CBlockIndex::find(parser.value(blockIndexOption), document, &error);
         const int status = block ? applyScript(startup, parser, block) : startup.fail(error);
         if (status != CHostStartup::ExitOk)
             return status;
     }
-    if (!CDiagramFile::save(CHostStartup::getFileOption(parser, saveOption), diagram, &error)) {
+    if (!CDiagramFile::save(CHostStartup::getFileOption(parser, saveOption), document, &error)) {
         startup.printMessage(error);
         return CHostStartup::ExitNotSaved;
     }
@@ -220,12 +222,14 @@ int printProblems(const CHostStartup &startup, const QCommandLineParser &parser,
                   const CPluginCatalog &catalog)
 {
     CDiagram diagram(CDiagramFile::getFactory(catalog));
+    CDocumentFile document(&diagram);
     CDiagramProblems problems(&diagram);
+    const QString fileName = CHostStartup::getFileArgument(parser, 0);
     QStringList fileProblems;
     QString error;
-    if (!diagram.open(CHostStartup::getFileArgument(parser, 0), &fileProblems, &error))
+    if (!document.open(fileName, &fileProblems, &error))
         return startup.fail(error);
-    problems.setFileProblems(fileProblems);
+    problems.setFileProblems(fileName, fileProblems);
     QString text;
     for (const CDiagramProblems::SRow &row : problems.getRows())
         text += CTerminalText::escape(CDiagramProblems::describeRow(row)) + QLatin1Char('\n');
@@ -239,9 +243,10 @@ int exportDiagram(const CHostStartup &startup, const QCommandLineParser &parser,
                   const CPluginCatalog &catalog)
 {
     CDiagram diagram(CDiagramFile::getFactory(catalog));
+    CDocumentFile document(&diagram);
     QStringList problems;
     QString error;
-    if (!diagram.open(CHostStartup::getFileArgument(parser, 0), &problems, &error))
+    if (!document.open(CHostStartup::getFileArgument(parser, 0), &problems, &error))
         return startup.fail(error);
     for (const QString &problem : problems)
         startup.printMessage(problem);

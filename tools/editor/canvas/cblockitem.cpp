@@ -26,15 +26,19 @@ const qreal minimumWidth = 110;
 
 } // namespace
 
-CBlockItem::CBlockItem(int id, CBlock *block, CItemCache *cache, const FPortsMoved &portsMoved)
+CBlockItem::CBlockItem(int id, CBlock *block, int number, CItemCache *cache,
+                       const FPortsMoved &portsMoved)
     : m_id(id)
     , m_block(block)
     , m_cache(cache)
     , m_portsMoved(portsMoved)
     , m_icon(cache->getIcon(block))
     , m_title(CDiagram::getBlockTitle(block))
+    , m_number(number)
     , m_badge(nullptr)
     , m_headerHeight(0)
+    , m_overlapping(false)
+    , m_raised(false)
 {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     rebuildPorts();
@@ -93,6 +97,10 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
                              : QPen(QColor(0x60, 0x60, 0x60), 1));
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(body);
+    if (m_overlapping) {
+        painter->setPen(QPen(QColor(0xe0, 0x70, 0x00), 2, Qt::DashLine));
+        painter->drawPath(body);
+    }
     painter->setFont(m_cache->getLabelFont());
     for (const CDrawnPort &port : m_ports) {
         port.paint(painter);
@@ -103,6 +111,10 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->setFont(m_cache->getTitleFont());
     painter->setPen(Qt::black);
     painter->drawText(m_titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_title);
+    painter->setFont(m_cache->getNumberFont());
+    painter->setPen(QColor(0x60, 0x60, 0x60));
+    painter->drawText(m_numberRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      CItemCache::getNumberText(m_number));
 }
 
 void CBlockItem::setHighlightedPorts(const QStringList &names)
@@ -113,17 +125,43 @@ void CBlockItem::setHighlightedPorts(const QStringList &names)
     update();
 }
 
+void CBlockItem::setOverlapping(bool overlapping)
+{
+    if (overlapping == m_overlapping)
+        return;
+    m_overlapping = overlapping;
+    updateStacking();
+    update();
+}
+
+void CBlockItem::setRaised(bool raised)
+{
+    m_raised = raised;
+    updateStacking();
+}
+
+void CBlockItem::updateStacking()
+{
+    setZValue(m_raised ? 2 : m_overlapping && isSelected() ? 1 : 0);
+}
+
 QVariant CBlockItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     if (change == ItemPositionHasChanged)
         notifyPortsMoved();
+    if (change == ItemSelectedHasChanged)
+        updateStacking();
     return QGraphicsItem::itemChange(change, value);
 }
 
 QString CBlockItem::getToolTipAt(const QPointF &point) const
 {
-    const CDrawnPort *port = findPortAt(point);
-    return port ? port->getToolTip() : CDiagram::getBlockToolTip(m_block);
+    if (const CDrawnPort *port = findPortAt(point))
+        return port->getToolTip();
+    const QString tip = CPortNames::getBlockToolTip(m_block);
+    return m_overlapping
+            ? tip + QLatin1Char('\n') + tr("与其他功能块重叠：移开它，端口才不会被遮住")
+            : tip;
 }
 
 void CBlockItem::refresh(const CBlockChange &change)
@@ -166,8 +204,12 @@ void CBlockItem::layoutItems()
     m_headerHeight = std::max(title.height(), qreal(iconSize)) + 2 * padding;
     m_titleRect
             = QRectF(QPointF(2 * padding + iconSize, (m_headerHeight - title.height()) / 2), title);
+    const QSizeF number = m_number > 0 ? m_cache->getNumberSize(m_number) : QSizeF();
+    const qreal numberGap = m_number > 0 ? padding / 2 : 0;
+    m_numberRect = QRectF(m_titleRect.right() + numberGap, m_titleRect.top(), number.width(),
+                          title.height());
 
-    const qreal headerWidth = 3 * padding + iconSize + title.width();
+    const qreal headerWidth = 3 * padding + iconSize + title.width() + numberGap + number.width();
     const qreal portsWidth = getLabelWidth(CDrawnPort::SideInput)
             + getLabelWidth(CDrawnPort::SideOutput) + middleGap;
     const qreal width = std::max({minimumWidth, headerWidth, portsWidth});

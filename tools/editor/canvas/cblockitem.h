@@ -3,6 +3,7 @@
 
 #include "cdrawnport.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <QtGui/QPixmap>
@@ -24,18 +25,22 @@ class CWarningBadge;
 // thousands of blocks would hold an object and a connection for each.
 class CBlockItem : public QGraphicsItem
 {
+    Q_DECLARE_TR_FUNCTIONS(CBlockItem)
+
 public:
     enum { Type = UserType + 1 };
     // Called when the port markers moved in the scene: laid out again after a refresh, or the
     // block moved, dragged or told to; the wires go there.
     using FPortsMoved = std::function<void()>;
 
-    CBlockItem(int id, CBlock *block, CItemCache *cache,
+    // number: the block's among those of its type, drawn beside the title; 0 for none.
+    CBlockItem(int id, CBlock *block, int number, CItemCache *cache,
                const FPortsMoved &portsMoved = FPortsMoved());
 
     int getId() const { return m_id; }
     CBlock *getBlock() const { return m_block; }
     QString getTitle() const { return m_title; }
+    int getNumber() const { return m_number; }
     void refresh(const CBlockChange &change);
     // Valid until the ports are rebuilt.
     const std::vector<CDrawnPort> &getDrawnPorts() const { return m_ports; }
@@ -49,6 +54,12 @@ public:
     // The ports, by name, that would take the wire being dragged.
     void setHighlightedPorts(const QStringList &names);
     bool isPortHighlighted(const QString &name) const { return m_highlightedPorts.contains(name); }
+    // Marked, and drawn above the others while selected, so that ports under a neighbour can
+    // still be seen and wired.
+    void setOverlapping(bool overlapping);
+    bool isOverlapping() const { return m_overlapping; }
+    // Dragged blocks are drawn above all others.
+    void setRaised(bool raised);
     // The port's tooltip at the point, in this item's coordinates, or the block's. Made when
     // asked for: a diagram of thousands of blocks would hold a text for each.
     QString getToolTipAt(const QPointF &point) const;
@@ -68,6 +79,7 @@ private:
     qreal getLabelWidth(CDrawnPort::ESide side) const;
     void updateCheck();
     void placeBadge();
+    void updateStacking();
 
     int m_id;
     CBlock *m_block;
@@ -76,12 +88,16 @@ private:
     QPixmap m_icon;
     QString m_title;
     QRectF m_titleRect;
+    int m_number;
+    QRectF m_numberRect;
     CWarningBadge *m_badge;
     std::vector<CDrawnPort> m_ports;
     QStringList m_highlightedPorts;
     QSizeF m_size;
     QRectF m_bounds;
     qreal m_headerHeight;
+    bool m_overlapping;
+    bool m_raised;
 };
 
 #endif // CBLOCKITEM_H

@@ -2,11 +2,13 @@
 
 #include "cblockitem.h"
 #include "cdiagram.h"
-#include "crectgrid.h"
+#include "cdiagramwords.h"
+#include "cspreadlayout.h"
 #include "cwireitem.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QSet>
+#include <QtCore/QTimer>
 #include <QtCore/QtMath>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
@@ -37,23 +39,25 @@ QList<CBlockItem *> blockItems(const QList<QGraphicsItem *> &items)
 CDiagramScene::CDiagramScene(CDiagram *diagram, QObject *parent)
     : QGraphicsScene(minimumRect, parent)
     , m_diagram(diagram)
+    , m_overlapCheckPending(false)
 {
     connect(this, &QGraphicsScene::changed, this, &CDiagramScene::growToItems);
     connect(diagram, &CDiagram::signalClearing, this, &CDiagramScene::removeAllItems);
     connect(diagram, &CDiagram::signalBlockPlaced, this, &CDiagramScene::addBlockItem);
     connect(diagram, &CDiagram::signalBlockRemoved, this, &CDiagramScene::removeBlockItem);
     connect(diagram, &CDiagram::signalBlockMoved, this, &CDiagramScene::moveBlockItem);
-    connect(diagram, &CDiagram::signalBlockChanged, this,
-            [this](int id, const CBlockChange &change) {
-                if (CBlockItem *item = findBlockItem(id))
-                    item->refresh(change);
-            });
+    connect(diagram, &CDiagram::signalBlockChanged, this, &CDiagramScene::refreshBlockItem);
     connect(diagram, &CDiagram::signalWireAdded, this, &CDiagramScene::addWireItem);
     connect(diagram, &CDiagram::signalWireRemoved, this, &CDiagramScene::removeWireItem);
     for (int id : diagram->getBlockIds())
         addBlockItem(id);
     for (const CWire &wire : diagram->getWires())
         addWireItem(wire);
+}
+
+CDiagramScene::~CDiagramScene()
+{
+    takeOthersItems();
 }
 
 QString CDiagramScene::getBlockTypeMimeType()
@@ -109,7 +113,7 @@ CWireItem *CDiagramScene::findWireItem(const CWire &wire) const
 
 QSizeF CDiagramScene::measureBlock(int id)
 {
-    return CBlockItem(id, m_diagram->getBlock(id), &m_itemCache)
+    return CBlockItem(id, m_diagram->getBlock(id), m_diagram->getBlockNumber(id), &m_itemCache)
             .boundingRect()
             .size();
 }
@@ -163,38 +167,29 @@ QHash<int, QPointF> CDiagramScene::getPositionsApart() const
 {
     const QList<CBlockItem *> blocks = getBlockItems();
     QVector<QRectF> rects;
+    rects.reserve(blocks.size());
     for (const CBlockItem *block : blocks)
         rects.append(block->sceneBoundingRect());
-    CRectGrid grid(rects);
-    // Blocks piled on one another (a hostile file) would cost about the cube of their number to
-    // spread: past this many comparisons the diagram is left as the file has it.
-    const qint64 maxComparisons = 100 * 1000 * 1000;
-    qint64 comparisons = 0;
+    const QVector<QPointF> offsets = CSpreadLayout::getOffsets(rects);
     QHash<int, QPointF> positions;
-    for (int at = 0; at < grid.getSize(); ++at) {
-        if (comparisons > maxComparisons)
-            return QHash<int, QPointF>();
-        if (grid.findOverlap(at, at, &comparisons) < 0)
-            continue;
-        // Each shift leaves one block behind for good, so this ends.
-        const QPointF start = grid.getRect(at).topLeft();
-        for (int other = grid.findOverlap(at, grid.getSize(), &comparisons); other >= 0;
-             other = grid.findOverlap(at, grid.getSize(), &comparisons)) {
-            if (comparisons > maxComparisons)
-                return QHash<int, QPointF>();
-            const QRectF moving = grid.getRect(at);
-            const qreal right = grid.getRect(other).right() + placementGap - moving.left();
-            const qreal down = grid.getRect(other).bottom() + placementGap - moving.top();
-            grid.moveRect(at, right <= down ? QPointF(right, 0) : QPointF(0, down));
-        }
-        const CBlockItem *block = blocks.at(at);
-        positions.insert(block->getId(), block->pos() + grid.getRect(at).topLeft() - start);
+    for (int i = 0; i < offsets.size(); ++i) {
+        if (!offsets.at(i).isNull())
+            positions.insert(blocks.at(i)->getId(), blocks.at(i)->pos() + offsets.at(i));
     }
     return positions;
 }
 
-void CDiagramScene::endGrab()
+void CDiagramScene::cancelDrag()
 {
+    // Qt's item keeps where the blocks were pressed until it is let go with no button held,
+    // and would start the next drag from there; without a button, the release leaves the
+    // selection as it is.
+    if (mouseGrabberItem()) {
+        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+        release.setButton(Qt::NoButton);
+        release.setButtons(Qt::NoButton);
+        QGraphicsScene::mouseReleaseEvent(&release);
+    }
     if (QGraphicsItem *grabber = mouseGrabberItem())
         grabber->ungrabMouse();
     raisePressed(false);
@@ -232,7 +227,7 @@ void CDiagramScene::helpEvent(QGraphicsSceneHelpEvent *event)
     CWire wire;
     if (const auto *item = qgraphicsitem_cast<CWireItem *>(top)) {
         if (m_diagram->findWireInto(item->getInputKey(), &wire))
-            text = m_diagram->describeWire(wire);
+            text = CDiagramWords::describeWire(*m_diagram, wire);
     } else if (const auto *block = qgraphicsitem_cast<CBlockItem *>(top)) {
         text = block->getToolTipAt(block->mapFromScene(event->scenePos()));
     }
@@ -251,12 +246,21 @@ void CDiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier);
     if (adding)
         event->setModifiers(event->modifiers() | Qt::ControlModifier);
+    // Another button pressed during a drag goes to the block held and leaves the drag as it is.
+    const bool starting = event->button() == Qt::LeftButton && !isDragging();
     QGraphicsScene::mousePressEvent(event);
     QGraphicsItem *pressed = mouseGrabberItem();
     if (adding && pressed && (pressed->flags() & QGraphicsItem::ItemIsSelectable))
         pressed->setSelected(true);
+    if (!starting)
+        return;
     m_pressPositions.clear();
-    for (int id : getSelectedBlockIds())
+    // Qt moves the selected blocks and the one pressed, which Ctrl leaves unselected until the
+    // release.
+    QVector<int> moved = getSelectedBlockIds();
+    if (const auto *block = qgraphicsitem_cast<CBlockItem *>(pressed))
+        moved.append(block->getId());
+    for (int id : moved)
         m_pressPositions.insert(id, m_diagram->getPosition(id));
     if (pressed)
         raisePressed(true);
@@ -270,6 +274,9 @@ void CDiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier))
         event->setButton(Qt::NoButton);
     QGraphicsScene::mouseReleaseEvent(event);
+    // Qt lets the block go only with the last button.
+    if (event->buttons() != Qt::NoButton)
+        return;
     raisePressed(false);
     // By id: whatever happened during the drag, a block that is gone is left out.
     QHash<int, QPointF> oldPositions;
@@ -288,8 +295,8 @@ void CDiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void CDiagramScene::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && mouseGrabberItem() && !m_pressPositions.isEmpty()) {
-        endGrab();
+    if (event->key() == Qt::Key_Escape && isDragging()) {
+        cancelDrag();
         event->accept();
         return;
     }
@@ -300,13 +307,25 @@ void CDiagramScene::raisePressed(bool raised)
 {
     for (auto it = m_pressPositions.cbegin(); it != m_pressPositions.cend(); ++it) {
         if (CBlockItem *item = findBlockItem(it.key()))
-            item->setZValue(raised ? 1 : 0);
+            item->setRaised(raised);
     }
 }
 
 // Qt takes an item off the canvas in time linear in the items there; all at once it takes
 // them in one pass. Items of others, the wire being drawn, stay.
 void CDiagramScene::removeAllItems()
+{
+    const QList<QGraphicsItem *> others = takeOthersItems();
+    m_pressPositions.clear();
+    m_overlapping.clear();
+    m_blockItems.clear();
+    m_wireItems.clear();
+    clear();
+    for (QGraphicsItem *item : others)
+        addItem(item);
+}
+
+QList<QGraphicsItem *> CDiagramScene::takeOthersItems()
 {
     QSet<QGraphicsItem *> own;
     for (CBlockItem *item : m_blockItems)
@@ -320,19 +339,14 @@ void CDiagramScene::removeAllItems()
             others.append(item);
         }
     }
-    m_pressPositions.clear();
-    m_blockItems.clear();
-    m_wireItems.clear();
-    clear();
-    for (QGraphicsItem *item : others)
-        addItem(item);
+    return others;
 }
 
 void CDiagramScene::addBlockItem(int id)
 {
     // A dragged block moves before the diagram hears of it; its wires go with it.
-    auto *item = new CBlockItem(id, m_diagram->getBlock(id), &m_itemCache,
-                                [this, id] { placeWiresOf(id); });
+    auto *item = new CBlockItem(id, m_diagram->getBlock(id), m_diagram->getBlockNumber(id),
+                                &m_itemCache, [this, id] { placeWiresOf(id); });
     item->setPos(m_diagram->getPosition(id));
     m_blockItems.insert(id, item);
     addItem(item);
@@ -341,12 +355,59 @@ void CDiagramScene::addBlockItem(int id)
 void CDiagramScene::removeBlockItem(int id)
 {
     delete m_blockItems.take(id);
+    m_overlapping.remove(id);
+    scheduleOverlapCheck();
 }
 
 void CDiagramScene::moveBlockItem(int id)
 {
     if (CBlockItem *item = findBlockItem(id))
         item->setPos(m_diagram->getPosition(id));
+    scheduleOverlapCheck();
+}
+
+void CDiagramScene::refreshBlockItem(int id, const CBlockChange &change)
+{
+    CBlockItem *item = findBlockItem(id);
+    if (!item)
+        return;
+    const QSizeF before = item->boundingRect().size();
+    item->refresh(change);
+    const QSizeF after = item->boundingRect().size();
+    if (after.width() > before.width() || after.height() > before.height())
+        m_overlapping.insert(id);
+    scheduleOverlapCheck();
+}
+
+void CDiagramScene::scheduleOverlapCheck()
+{
+    // Only the few blocks that grew are looked at, and none while none did.
+    if (m_overlapping.isEmpty() || m_overlapCheckPending)
+        return;
+    m_overlapCheckPending = true;
+    QTimer::singleShot(0, this, &CDiagramScene::checkOverlaps);
+}
+
+void CDiagramScene::checkOverlaps()
+{
+    m_overlapCheckPending = false;
+    for (auto it = m_overlapping.begin(); it != m_overlapping.end();) {
+        CBlockItem *item = findBlockItem(*it);
+        const bool overlapping = item && overlapsOthers(item);
+        if (item)
+            item->setOverlapping(overlapping);
+        it = overlapping ? std::next(it) : m_overlapping.erase(it);
+    }
+}
+
+bool CDiagramScene::overlapsOthers(const CBlockItem *item) const
+{
+    const QRectF rect = item->sceneBoundingRect();
+    for (const CBlockItem *other : blockItems(items(rect))) {
+        if (other != item && other->sceneBoundingRect().intersects(rect))
+            return true;
+    }
+    return false;
 }
 
 void CDiagramScene::addWireItem(const CWire &wire)

@@ -4,11 +4,13 @@
 #include "cwire.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QVector>
 #include <QtWidgets/QGraphicsScene>
 
 #include "citemcache.h"
 
+class CBlockChange;
 class CBlockItem;
 class CDiagram;
 class CWireItem;
@@ -24,6 +26,9 @@ class CDiagramScene : public QGraphicsScene
 
 public:
     explicit CDiagramScene(CDiagram *diagram, QObject *parent = nullptr);
+    // The scene owns the items of the diagram's blocks and wires; another's item, the wire
+    // being drawn, goes back to its owner rather than with the scene.
+    ~CDiagramScene() override;
 
     static QString getBlockTypeMimeType();
 
@@ -44,13 +49,15 @@ public:
     // A place inside area where a block of size keeps clear of the others; when area is full,
     // the first place below them all.
     QPointF getFreePosition(const QRectF &area, const QSizeF &size) const;
-    // Where blocks drawn over earlier ones in the diagram's order go to be clear of all others,
-    // shifted right or down, whichever is shorter; blocks clear of the earlier ones stay and are
-    // not in the answer, and none move in a diagram too crowded to spread at a bounded cost.
+    // Where blocks go to be clear of one another, their rows and columns kept, as
+    // CSpreadLayout parts them; blocks that stay are not in the answer.
     QHash<int, QPointF> getPositionsApart() const;
+    // Whether the left button holds blocks pressed on the canvas, and which.
+    bool isDragging() const { return mouseGrabberItem() && !m_pressPositions.isEmpty(); }
+    bool isDragged(int id) const { return isDragging() && m_pressPositions.contains(id); }
     // Ends a drag of blocks under way: the mouse is let go and the blocks go back to where the
-    // diagram has them.
-    void endGrab();
+    // diagram has them, with no step.
+    void cancelDrag();
     // Forgets the icons and labels made for the blocks, which a reloaded plug-in may draw
     // otherwise; only while the scene shows no block.
     void clearCache();
@@ -74,6 +81,8 @@ protected:
 private:
     void raisePressed(bool raised);
     void removeAllItems();
+    // Takes the items of others off the canvas and returns them.
+    QList<QGraphicsItem *> takeOthersItems();
     void addBlockItem(int id);
     void removeBlockItem(int id);
     void moveBlockItem(int id);
@@ -84,6 +93,12 @@ private:
     // *color, when given, gets the port's colour when the block has the port.
     QPointF getEndPoint(const CWire::SEnd &end, bool output, QColor *color) const;
     void growToItems(const QList<QRectF> &changed);
+    void refreshBlockItem(int id, const CBlockChange &change);
+    // Blocks that grew over others are marked until they are clear of them, looked at again
+    // once per turn of the event loop after blocks change or move.
+    void scheduleOverlapCheck();
+    void checkOverlaps();
+    bool overlapsOthers(const CBlockItem *item) const;
     bool acceptBlockType(QGraphicsSceneDragDropEvent *event) const;
 
     CDiagram *m_diagram;
@@ -91,6 +106,8 @@ private:
     QHash<int, CBlockItem *> m_blockItems;
     QHash<CWire::SPortKey, CWireItem *> m_wireItems;
     QHash<int, QPointF> m_pressPositions;
+    QSet<int> m_overlapping;
+    bool m_overlapCheckPending;
 };
 
 #endif // CDIAGRAMSCENE_H

@@ -64,6 +64,8 @@ CDiagramView::CDiagramView(CDiagramScene *scene, QWidget *parent)
     , m_gridShown(false)
     , m_spaceHeld(false)
     , m_panning(false)
+    , m_banding(false)
+    , m_leftHeld(false)
     , m_currentId(-1)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -164,6 +166,19 @@ QRectF CDiagramView::getVisibleRect() const
     return mapToScene(viewport()->rect()).boundingRect();
 }
 
+void CDiagramView::endBand()
+{
+    if (!m_banding)
+        return;
+    m_banding = false;
+    // Qt's view has no call to end its band; it ends it on a release with no button left held.
+    // The real release, when it comes, finds nothing to end.
+    const QPoint at = viewport()->mapFromGlobal(QCursor::pos());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport()->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QGraphicsView::mouseReleaseEvent(&release);
+}
+
 void CDiagramView::drawBackground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsView::drawBackground(painter, rect);
@@ -259,7 +274,13 @@ void CDiagramView::mousePressEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    // Qt's band starts where no item takes the press; a press on a port is taken by the wire
+    // tool, and no item grabs it.
+    const bool free = !itemAt(event->pos());
+    m_leftHeld = m_leftHeld || event->button() == Qt::LeftButton;
     QGraphicsView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && !m_banding)
+        m_banding = free && dragMode() == RubberBandDrag && !scene()->mouseGrabberItem();
 }
 
 void CDiagramView::mouseMoveEvent(QMouseEvent *event)
@@ -272,6 +293,9 @@ void CDiagramView::mouseMoveEvent(QMouseEvent *event)
         event->accept();
         return;
     }
+    // A release the view never had, given while a dialog held the mouse.
+    if (!event->buttons())
+        endBand();
     QGraphicsView::mouseMoveEvent(event);
     if (event->buttons() & Qt::LeftButton)
         snapDraggedBlocks();
@@ -286,6 +310,10 @@ void CDiagramView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QGraphicsView::mouseReleaseEvent(event);
+    if (!(event->buttons() & Qt::LeftButton))
+        m_leftHeld = false;
+    if (!event->buttons())
+        m_banding = false;
 }
 
 void CDiagramView::focusOutEvent(QFocusEvent *event)
@@ -301,7 +329,7 @@ bool CDiagramView::focusNextPrevChild(bool next)
 {
     // Only while the canvas has the focus: the window asks its focused widget's parents too.
     const QList<CBlockItem *> blocks = m_scene->getBlockItems();
-    if (!hasFocus() || blocks.isEmpty() || scene()->mouseGrabberItem())
+    if (!hasFocus() || blocks.isEmpty() || m_leftHeld)
         return QGraphicsView::focusNextPrevChild(next);
     const QList<CBlockItem *> selected = m_scene->getSelectedBlockItems();
     int at = selected.isEmpty() ? -1 : blocks.indexOf(next ? selected.last() : selected.first());
@@ -325,7 +353,7 @@ bool CDiagramView::nudgeSelection(QKeyEvent *event)
     const QList<CBlockItem *> blocks = m_scene->getSelectedBlockItems();
     if (direction.isNull() || blocks.isEmpty()
         || (event->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier)
-        || scene()->mouseGrabberItem())
+        || m_leftHeld)
         return false;
     qreal step = m_gridShown ? getGridSize() : 1;
     if (event->modifiers() & Qt::ShiftModifier)

@@ -43,6 +43,12 @@ public:
     // What the user can see of the canvas, in scene coordinates.
     QRectF getVisibleRect() const;
 
+    // Whether the left button is held where it was pressed on no block or wire: Qt's rubber
+    // band, drawn once the mouse moves, selecting what it covers as it goes.
+    bool isBanding() const { return m_banding; }
+    // Takes the band away, keeping what it selected, as a release does.
+    void endBand();
+
 Q_SIGNALS:
     void signalZoomChanged(qreal zoom);
     // continued: the key is held down, so this nudge carries on the one before.
@@ -76,6 +82,10 @@ private:
     bool m_gridShown;
     bool m_spaceHeld;
     bool m_panning;
+    bool m_banding;
+    // Arrows and Tab leave the selection alone while the left button holds a gesture, a wire
+    // drawn among them, which grabs no item.
+    bool m_leftHeld;
     QPoint m_panPosition;
     // The block Tab went to; -1 for none.
     int m_currentId;

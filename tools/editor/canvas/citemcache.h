@@ -32,6 +32,10 @@ public:
     SLabel getPortLabel(const QString &name, const QString &showName, bool repeated);
     QFont getTitleFont() const { return m_titleFont; }
     QSizeF getTitleSize(const QString &text);
+    // The block's number beside its title, smaller.
+    QFont getNumberFont() const { return m_numberFont; }
+    QSizeF getNumberSize(int number);
+    static QString getNumberText(int number);
 
     static const int iconSize = 20;
     // Below this scale items draw only where they are, without text, ports or curves.
@@ -46,6 +50,10 @@ private:
     QFont m_titleFont;
     QFontMetricsF m_titleMetrics;
     QHash<QString, qreal> m_titleWidths;
+    QFont m_numberFont;
+    QFontMetricsF m_numberMetrics;
+    // By the count of digits.
+    QHash<int, qreal> m_numberWidths;
 };
 
 #endif // CITEMCACHE_H

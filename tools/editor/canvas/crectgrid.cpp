@@ -1,5 +1,6 @@
 #include "crectgrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,25 +24,19 @@ CRectGrid::CRectGrid(const QVector<QRectF> &rects)
         file(i);
 }
 
-void CRectGrid::moveRect(int index, const QPointF &offset)
+QVector<int> CRectGrid::findIntersecting(const QRectF &area, qint64 *comparisons) const
 {
-    unfile(index);
-    m_rects[index].translate(offset);
-    file(index);
-}
-
-int CRectGrid::findOverlap(int index, int limit, qint64 *comparisons) const
-{
-    const QRectF &rect = m_rects.at(index);
-    int found = -1;
-    for (const SCell &cell : getCells(rect)) {
+    QVector<int> found;
+    for (const SCell &cell : getCells(area)) {
         for (int other : m_cells.value(cell)) {
             ++*comparisons;
-            if (other != index && other < limit && (found < 0 || other < found)
-                && m_rects.at(other).intersects(rect))
-                found = other;
+            if (m_rects.at(other).intersects(area))
+                found.append(other);
         }
     }
+    // A rectangle over several cells is found in each.
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }
 
@@ -61,14 +56,4 @@ void CRectGrid::file(int index)
 {
     for (const SCell &cell : getCells(m_rects.at(index)))
         m_cells[cell].append(index);
-}
-
-void CRectGrid::unfile(int index)
-{
-    for (const SCell &cell : getCells(m_rects.at(index))) {
-        QVector<int> &indexes = m_cells[cell];
-        indexes.removeOne(index);
-        if (indexes.isEmpty())
-            m_cells.remove(cell);
-    }
 }

@@ -14,19 +14,15 @@ class CRectGrid
 public:
     explicit CRectGrid(const QVector<QRectF> &rects);
 
-    QRectF getRect(int index) const { return m_rects.at(index); }
-    int getSize() const { return m_rects.size(); }
-    void moveRect(int index, const QPointF &offset);
-    // The lowest index below limit, other than index, whose rectangle intersects that one, or
-    // -1; *comparisons counts the rectangles compared.
-    int findOverlap(int index, int limit, qint64 *comparisons) const;
+    // The indexes of the rectangles that intersect area, each once, in ascending order;
+    // *comparisons counts the rectangles compared.
+    QVector<int> findIntersecting(const QRectF &area, qint64 *comparisons) const;
 
 private:
     typedef QPair<int, int> SCell;
 
     QVector<SCell> getCells(const QRectF &rect) const;
     void file(int index);
-    void unfile(int index);
 
     QVector<QRectF> m_rects;
     QHash<SCell, QVector<int>> m_cells;

@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 #include "cdiagramscene.h"
 
 CWireMenu::CWireMenu(CDiagramScene *scene, int block, QWidget *parent)
@@ -32,14 +33,14 @@ void CWireMenu::addInputs(QMenu *menu, const CDiagramScene *scene, const CWire::
                                          port.getSide() == CDrawnPort::SideOutput,
                                          port.getDataType()};
             CWire wire;
-            QString reason;
             CWire occupant;
-            if (!diagram->checkWire(start, end, &wire, &reason) || diagram->hasWire(wire))
+            if (!diagram->checkWire(start, end, &wire, nullptr) || diagram->hasWire(wire))
                 continue;
-            const QString input = diagram->describeEnd(wire.getTo());
+            const QString input = CDiagramWords::describeEnd(*diagram, wire.getTo());
             QAction *action = menu->addAction(
                     diagram->findWireInto(wire.getInputKey(), &occupant)
-                            ? tr("%1（替换 %2）").arg(input, diagram->describeWire(occupant))
+                            ? tr("%1（替换 %2）")
+                                      .arg(input, CDiagramWords::describeWire(*diagram, occupant))
                             : input);
             action->setObjectName(QStringLiteral("%1.%2").arg(block->getId()).arg(port.getName()));
             connect(action, &QAction::triggered, this,

@@ -2,6 +2,7 @@
 
 #include "cblockitem.h"
 #include "cdiagramscene.h"
+#include "cdiagramwords.h"
 #include "cwireitem.h"
 
 #include <QtGui/QKeyEvent>
@@ -28,6 +29,11 @@ CWireTool::CWireTool(CDiagramScene *scene, QObject *parent)
 CWireTool::~CWireTool()
 {
     delete m_preview;
+}
+
+bool CWireTool::isDraggedFrom(int id) const
+{
+    return m_preview && (m_start.block == id || (m_moving && m_moved.getTo().block == id));
 }
 
 void CWireTool::cancel()
@@ -58,11 +64,15 @@ bool CWireTool::eventFilter(QObject *watched, QEvent *event)
             return false;
         cancel();
         return true;
-    case QEvent::GraphicsSceneMouseRelease:
+    case QEvent::GraphicsSceneMouseRelease: {
         if (!m_preview)
             return false;
-        release(static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos());
+        // Another button let go leaves the wire on the one held.
+        const auto *mouse = static_cast<QGraphicsSceneMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            release(mouse->scenePos());
         return true;
+    }
     default:
         return false;
     }
@@ -124,9 +134,9 @@ void CWireTool::release(const QPointF &position)
     if (!start.port || !end.port || end.port == start.port)
         return;
     CWire wire;
-    QString reason;
-    if (!checkWire(start, end, &wire, &reason))
-        emit signalWireRefused(reason);
+    SWireRefusal refusal;
+    if (!checkWire(start, end, &wire, &refusal))
+        emit signalWireRefused(CDiagramWords::describeRefusal(*m_scene->getDiagram(), refusal));
     else if (!moving || wire != m_moved)
         request(wire, moving);
 }
@@ -207,7 +217,8 @@ CDiagram::SPortRef CWireTool::getReference(const SPort &port)
             port.port->getDataType()};
 }
 
-bool CWireTool::checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const
+bool CWireTool::checkWire(const SPort &start, const SPort &end, CWire *wire,
+                          SWireRefusal *refusal) const
 {
-    return m_scene->getDiagram()->checkWire(getReference(start), getReference(end), wire, reason);
+    return m_scene->getDiagram()->checkWire(getReference(start), getReference(end), wire, refusal);
 }

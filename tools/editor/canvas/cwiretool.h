@@ -27,7 +27,13 @@ public:
     explicit CWireTool(CDiagramScene *scene, QObject *parent = nullptr);
     ~CWireTool() override;
 
-    // Drops the wire being dragged, if any.
+    // Whether a wire, or the end of one, is being dragged.
+    bool isDragging() const { return m_preview; }
+    bool isDraggingEnd() const { return m_preview && m_moving; }
+    // Whether the wire being dragged starts at the block or leaves one of its inputs.
+    bool isDraggedFrom(int id) const;
+    // Drops the wire being dragged, if any: nothing is made, and a wire whose end was taken
+    // along stays where it was.
     void cancel();
     // Asks for the wire in place of the one its input has, as a drop there does.
     void requestWire(const CWire &wire) { request(wire, false); }
@@ -57,7 +63,8 @@ private:
     SPort findStart() const;
     void showAcceptingPorts(bool show);
     static CDiagram::SPortRef getReference(const SPort &port);
-    bool checkWire(const SPort &start, const SPort &end, CWire *wire, QString *reason) const;
+    bool checkWire(const SPort &start, const SPort &end, CWire *wire,
+                   SWireRefusal *refusal) const;
     void request(const CWire &wire, bool moving);
     void showMoved(bool shown) const;
 
@@ -66,6 +73,7 @@ private:
     // leave the canvas.
     CWire::SEnd m_start;
     CDrawnPort::ESide m_startSide;
+    // Ours, and on the canvas while a wire is dragged.
     CWireItem *m_preview;
     // The wire whose input end is dragged, if one is.
     bool m_moving;

@@ -104,12 +104,12 @@ QVector<int> CDiagramClipboard::place(const QByteArray &data, const QPointF &off
                                       const QPointF *position, const QString &text)
 {
     QStringList problems;
-    const CDiagramFile::SContents contents
+    CDiagram::SContents contents
             = CDiagramFile::fromJson(data, m_diagram->getFactory(), &problems);
     if (!problems.isEmpty())
         emit signalProblem(problems.join(QLatin1Char('\n')));
     QVector<CWire> wires;
-    QVector<int> ids = m_diagram->addContents(contents, &wires);
+    QVector<int> ids = m_diagram->addContents(std::move(contents), &wires);
     ids.removeAll(-1);
     if (ids.isEmpty())
         return ids;

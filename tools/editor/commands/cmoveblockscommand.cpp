@@ -13,12 +13,13 @@ const int moveCommandId = 1;
 CMoveBlocksCommand::CMoveBlocksCommand(CDiagram *diagram, const QHash<int, QPointF> &oldPositions,
                                        const QHash<int, QPointF> &newPositions, EKind kind,
                                        QUndoCommand *parent)
-    : QUndoCommand(QCoreApplication::translate("CMoveBlocksCommand", "移动"), parent)
-    , m_diagram(diagram)
+    : CDiagramCommand(diagram, parent)
     , m_oldPositions(oldPositions)
     , m_newPositions(newPositions)
     , m_kind(kind)
-{ }
+{
+    setText(QCoreApplication::translate("CMoveBlocksCommand", "移动"));
+}
 
 void CMoveBlocksCommand::redo()
 {
@@ -58,5 +59,5 @@ bool CMoveBlocksCommand::sameBlocks(const CMoveBlocksCommand &other) const
 void CMoveBlocksCommand::moveTo(const QHash<int, QPointF> &positions) const
 {
     for (auto it = positions.cbegin(); it != positions.cend(); ++it)
-        m_diagram->setPosition(it.key(), it.value());
+        getDiagram()->setPosition(it.key(), it.value());
 }

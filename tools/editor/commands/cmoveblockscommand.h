@@ -1,16 +1,16 @@
 #ifndef CMOVEBLOCKSCOMMAND_H
 #define CMOVEBLOCKSCOMMAND_H
 
+#include "cdiagramcommand.h"
 #include <QtCore/QHash>
 #include <QtCore/QPointF>
-#include <QtWidgets/QUndoCommand>
 
 class CDiagram;
 
 // Blocks the user dragged or nudged to new places, by id; a block that is no longer in the
 // diagram when the step is undone or redone is passed over. The nudges of an arrow key held
 // down make one step.
-class CMoveBlocksCommand : public QUndoCommand
+class CMoveBlocksCommand : public CDiagramCommand
 {
 public:
     enum EKind { KindDrag, KindNudge, KindHeldNudge };
@@ -28,7 +28,6 @@ private:
     bool sameBlocks(const CMoveBlocksCommand &other) const;
     void moveTo(const QHash<int, QPointF> &positions) const;
 
-    CDiagram *m_diagram;
     QHash<int, QPointF> m_oldPositions;
     QHash<int, QPointF> m_newPositions;
     EKind m_kind;

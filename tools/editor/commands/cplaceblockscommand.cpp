@@ -6,9 +6,8 @@
 
 CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, CDiagram *diagram, const QVector<int> &ids,
                                          QUndoCommand *parent)
-    : QUndoCommand(parent)
+    : CDiagramCommand(diagram, parent)
     , m_action(action)
-    , m_diagram(diagram)
     , m_ids(ids)
     , m_placed(action == ActionRemove)
 {
@@ -21,7 +20,7 @@ CPlaceBlocksCommand::CPlaceBlocksCommand(EAction action, CDiagram *diagram, cons
 CPlaceBlocksCommand::~CPlaceBlocksCommand()
 {
     if (!m_placed)
-        m_diagram->discardBlocks(m_ids);
+        getDiagram()->discardBlocks(m_ids);
 }
 
 void CPlaceBlocksCommand::redo()
@@ -37,10 +36,10 @@ void CPlaceBlocksCommand::undo()
 void CPlaceBlocksCommand::setPlaced(bool placed)
 {
     if (placed) {
-        m_diagram->placeBlocks(m_ids);
-        m_diagram->addWires(m_wires);
+        getDiagram()->placeBlocks(m_ids);
+        getDiagram()->addWires(m_wires);
     } else {
-        m_wires = m_diagram->removeBlocks(m_ids);
+        m_wires = getDiagram()->removeBlocks(m_ids);
     }
     m_placed = placed;
 }

@@ -1,17 +1,17 @@
 #ifndef CPLACEBLOCKSCOMMAND_H
 #define CPLACEBLOCKSCOMMAND_H
 
+#include "cdiagramcommand.h"
 #include "cwire.h"
 
 #include <QtCore/QVector>
-#include <QtWidgets/QUndoCommand>
 
 class CDiagram;
 
 // Places blocks of the diagram, by id, or takes them off it; their wires go with them and come
 // back with them. A block that this step keeps off the diagram is discarded with the step, so a
 // deletion can be undone with each block as it was.
-class CPlaceBlocksCommand : public QUndoCommand
+class CPlaceBlocksCommand : public CDiagramCommand
 {
 public:
     enum EAction { ActionPlace, ActionRemove };
@@ -27,7 +27,6 @@ private:
     void setPlaced(bool placed);
 
     EAction m_action;
-    CDiagram *m_diagram;
     QVector<int> m_ids;
     QVector<CWire> m_wires;
     bool m_placed;

@@ -1,13 +1,14 @@
 #include "csetpropertycommand.h"
 
 #include "cdiagram.h"
+#include "cdiagramwords.h"
+#include "cwirerecording.h"
 
 #include <cblock.h>
 
 CSetPropertyCommand::CSetPropertyCommand(CDiagram *diagram, int block, const QString &name,
                                          const QVariant &value, QUndoCommand *parent)
-    : QUndoCommand(parent)
-    , m_diagram(diagram)
+    : CDiagramCommand(diagram, parent)
     , m_block(block)
     , m_name(name)
     , m_value(value)
@@ -27,20 +28,24 @@ void CSetPropertyCommand::redo()
         return;
     }
     m_done = true;
-    CBlock *block = m_diagram->getBlock(m_block);
+    CBlock *block = findBlock(m_block);
     if (!block) {
         setObsolete(true);
         return;
     }
     m_before = CBlockState::capture(block);
-    m_diagram->announceEdit(m_block, CDiagram::EditDo, describeEdit(), {m_name});
-    m_diagram->startRecording();
-    block->setProperty(m_name.toUtf8().constData(), m_value);
-    m_droppedWires = m_diagram->takeRecorded();
+    getDiagram()->announceEdit(m_block, CDiagram::EditDo, describeEdit(), {m_name});
+    QStringList droppedNames;
+    {
+        CWireRecording recording(getDiagram(), CDiagramWords::getNamer(*getDiagram()));
+        block->setProperty(m_name.toUtf8().constData(), m_value);
+        m_droppedWires = recording.getWires();
+        droppedNames = recording.getNames();
+    }
     m_after = CBlockState::capture(block);
     setObsolete(m_after == m_before && m_droppedWires.isEmpty());
     if (!m_droppedWires.isEmpty())
-        setText(QStringLiteral("%1，%2").arg(text(), m_diagram->describeRemoved(m_droppedWires)));
+        setText(QStringLiteral("%1，%2").arg(text(), CDiagramWords::describeRemoved(droppedNames)));
 }
 
 void CSetPropertyCommand::undo()
@@ -56,15 +61,15 @@ QString CSetPropertyCommand::describeEdit() const
 void CSetPropertyCommand::restore(const CBlockState &state, const QVector<CWire> &removed,
                                   const QVector<CWire> &added, CDiagram::EEditKind kind)
 {
-    CBlock *block = m_diagram->getBlock(m_block);
+    CBlock *block = findBlock(m_block);
     if (!block)
         return;
     QStringList written;
     for (const CBlockState::SValue &value : state.getValues())
         written.append(value.name);
-    m_diagram->announceEdit(m_block, kind, describeEdit(), written);
+    getDiagram()->announceEdit(m_block, kind, describeEdit(), written);
     state.apply(block);
-    m_diagram->removeWires(removed);
-    m_diagram->addWires(added);
-    m_diagram->flushChange(m_block);
+    getDiagram()->removeWires(removed);
+    getDiagram()->addWires(added);
+    getDiagram()->flushChange(m_block);
 }

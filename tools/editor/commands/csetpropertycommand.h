@@ -1,12 +1,12 @@
 #ifndef CSETPROPERTYCOMMAND_H
 #define CSETPROPERTYCOMMAND_H
 
+#include "cdiagramcommand.h"
 #include "cblockstate.h"
 #include "cdiagram.h"
 #include "cwire.h"
 
 #include <QtCore/QVector>
-#include <QtWidgets/QUndoCommand>
 
 // One edit in the property panel, of a block named by id. Undo puts back everything the edit
 // changed, also what the block itself dropped (the fields of outputs that a smaller count
@@ -14,7 +14,7 @@
 // edit that changed nothing, a refused one, marks itself obsolete and so never enters the
 // history. An undo or a redo shows its change at once (CDiagram::flushChange); the edit
 // itself is shown by the panel that pushed it, which also shows a refusal.
-class CSetPropertyCommand : public QUndoCommand
+class CSetPropertyCommand : public CDiagramCommand
 {
 public:
     CSetPropertyCommand(CDiagram *diagram, int block, const QString &name, const QVariant &value,
@@ -28,7 +28,6 @@ private:
     void restore(const CBlockState &state, const QVector<CWire> &removed,
                  const QVector<CWire> &added, CDiagram::EEditKind kind);
 
-    CDiagram *m_diagram;
     int m_block;
     QString m_name;
     QVariant m_value;

@@ -1,6 +1,7 @@
 #include "cwirescommand.h"
 
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -12,14 +13,13 @@ CWiresCommand::CWiresCommand(EAction action, CDiagram *diagram, const QVector<CW
 
 CWiresCommand::CWiresCommand(CDiagram *diagram, const QVector<CWire> &removed,
                              const QVector<CWire> &added, QUndoCommand *parent)
-    : QUndoCommand(parent)
-    , m_diagram(diagram)
+    : CDiagramCommand(diagram, parent)
     , m_removed(removed)
     , m_added(added)
 {
     const QVector<CWire> &named = added.isEmpty() ? removed : added;
     const QString subject = named.size() == 1
-            ? diagram->describeWire(named.first())
+            ? CDiagramWords::describeWire(*diagram, named.first())
             : QCoreApplication::translate("CWiresCommand", "%n 条连线", nullptr, named.size());
     if (removed.isEmpty())
         setText(QCoreApplication::translate("CWiresCommand", "连线 %1").arg(subject));
@@ -32,12 +32,12 @@ CWiresCommand::CWiresCommand(CDiagram *diagram, const QVector<CWire> &removed,
 void CWiresCommand::redo()
 {
     // An input takes one wire: the wires that go free it first.
-    m_diagram->removeWires(m_removed);
-    m_diagram->addWires(m_added);
+    getDiagram()->removeWires(m_removed);
+    getDiagram()->addWires(m_added);
 }
 
 void CWiresCommand::undo()
 {
-    m_diagram->removeWires(m_added);
-    m_diagram->addWires(m_removed);
+    getDiagram()->removeWires(m_added);
+    getDiagram()->addWires(m_removed);
 }

@@ -1,16 +1,16 @@
 #ifndef CWIRESCOMMAND_H
 #define CWIRESCOMMAND_H
 
+#include "cdiagramcommand.h"
 #include "cwire.h"
 
 #include <QtCore/QVector>
-#include <QtWidgets/QUndoCommand>
 
 class CDiagram;
 
 // Draws wires or deletes them, or replaces some by others in one step; their ends name blocks
 // by id.
-class CWiresCommand : public QUndoCommand
+class CWiresCommand : public CDiagramCommand
 {
 public:
     enum EAction { ActionAdd, ActionRemove };
@@ -25,7 +25,6 @@ public:
     void undo() override;
 
 private:
-    CDiagram *m_diagram;
     QVector<CWire> m_removed;
     QVector<CWire> m_added;
 };

@@ -23,9 +23,9 @@ void CBlockState::setItemIndex(const QString &name, int index)
     m_itemIndexes.insert(name, index);
 }
 
-QStringList CBlockState::apply(CBlock *block, QStringList *missing) const
+QVector<CBlockState::SRefusal> CBlockState::apply(CBlock *block, QStringList *missing) const
 {
-    QStringList problems;
+    QVector<SRefusal> refusals;
     // Marked rather than taken out: a block's values would be moved along for each one written.
     QVector<bool> written(m_values.size(), false);
     int pending = m_values.size();
@@ -39,7 +39,7 @@ QStringList CBlockState::apply(CBlock *block, QStringList *missing) const
                 continue;
             written[index] = true;
             --pending;
-            write(block, m_values.at(index), &problems);
+            write(block, m_values.at(index), &refusals);
             wrote = true;
             // The write brought properties into being or took some away (a count and its
             // outputs): what comes next is read from the panel again.
@@ -47,15 +47,11 @@ QStringList CBlockState::apply(CBlock *block, QStringList *missing) const
                 break;
         }
     }
-    for (int i = 0; i < m_values.size(); ++i) {
-        if (written.at(i))
-            continue;
-        if (missing)
+    for (int i = 0; i < m_values.size() && missing; ++i) {
+        if (!written.at(i))
             missing->append(m_values.at(i).name);
-        else
-            problems.append(tr("%1：功能块没有此属性").arg(m_values.at(i).name));
     }
-    return problems;
+    return refusals;
 }
 
 int CBlockState::findValue(const QString &name, const QVector<bool> &written) const
@@ -67,13 +63,13 @@ int CBlockState::findValue(const QString &name, const QVector<bool> &written) co
     return -1;
 }
 
-void CBlockState::write(CBlock *block, const SValue &value, QStringList *problems) const
+void CBlockState::write(CBlock *block, const SValue &value, QVector<SRefusal> *refusals) const
 {
     const QVariant written = mapChoice(block, value);
-    QString refusal;
+    QString reason;
     if (block->property(value.name.toUtf8().constData()) != written
-        && !CPropertyWriter::write(block, value.name, written, &refusal))
-        problems->append(tr("%1=%2：%3").arg(value.name, written.toString(), refusal));
+        && !CPropertyWriter::write(block, value.name, written, &reason))
+        refusals->append(SRefusal{value.name, written, reason});
 }
 
 QVariant CBlockState::mapChoice(CBlock *block, const SValue &value) const

@@ -1,7 +1,6 @@
 #ifndef CBLOCKSTATE_H
 #define CBLOCKSTATE_H
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -12,8 +11,6 @@ class CBlock;
 // The values a user edits on one block, named as its property panel names them.
 class CBlockState
 {
-    Q_DECLARE_TR_FUNCTIONS(CBlockState)
-
 public:
     struct SValue
     {
@@ -24,6 +21,14 @@ public:
         {
             return name == other.name && value == other.value;
         }
+    };
+
+    // A value the block would not take, with the block's reason.
+    struct SRefusal
+    {
+        QString name;
+        QVariant value;
+        QString reason;
     };
 
     static CBlockState capture(CBlock *block);
@@ -39,15 +44,14 @@ public:
 
     // Writes every value that differs from the block's through setProperty, in the order the
     // block's panel lists the properties, asking the panel afresh after a write that changed
-    // them: a write may bring further properties into being (a count, its outputs). Returns a
-    // line for each value the block refused and each name the block does not offer, or puts
-    // those names in *missing when it is given.
-    QStringList apply(CBlock *block, QStringList *missing = nullptr) const;
+    // them: a write may bring further properties into being (a count, its outputs). Returns the
+    // values the block refused; *missing, when given, gets the names the block does not offer.
+    QVector<SRefusal> apply(CBlock *block, QStringList *missing = nullptr) const;
 
 private:
     // The first value of that name not written yet, or -1.
     int findValue(const QString &name, const QVector<bool> &written) const;
-    void write(CBlock *block, const SValue &value, QStringList *problems) const;
+    void write(CBlock *block, const SValue &value, QVector<SRefusal> *refusals) const;
     QVariant mapChoice(CBlock *block, const SValue &value) const;
 
     QVector<SValue> m_values;

@@ -1,16 +1,11 @@
 #include "cdiagram.h"
 
-#include "cerrorwords.h"
 #include "cplaceholderblock.h"
-#include "cportnames.h"
-#include "cportstyle.h"
+#include "cwirerecording.h"
 
 #include <cblock.h>
 #include <cportinfo.h>
 
-#include <QtCore/QDir>
-#include <QtCore/QSaveFile>
-#include <QtCore/QTemporaryFile>
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
 #include <QtWidgets/QUndoStack>
@@ -26,48 +21,35 @@ bool isPlaceholder(CBlock *block)
 }
 
 // Why a wire from output of from to input of to is refused when its ports are not both found.
-QString describeMissingEnd(CBlock *from, const QString &output, bool hasOutput, CBlock *to,
-                           const QString &input)
+SWireRefusal::EReason findMissingEnd(CBlock *from, const QString &output, bool hasOutput,
+                                     CBlock *to, const QString &input)
 {
     // A port of the other side is named as such: a wire between two outputs, or two inputs.
     CPortInfo port;
     if (hasOutput && CPortInfo::findPort(to, true, input, &port))
-        return CDiagram::tr("两端都是输出：%1 和 %2")
-                .arg(CPortNames::describePort(from, output), CPortNames::describePort(to, input));
+        return SWireRefusal::BothOutputs;
     if (!hasOutput && CPortInfo::findPort(from, false, output, &port)
         && (isPlaceholder(to) || CPortInfo::findPort(to, false, input, &port)))
-        return CDiagram::tr("两端都是输入：%1 和 %2")
-                .arg(CPortNames::describePort(from, output), CPortNames::describePort(to, input));
-    return !hasOutput ? CDiagram::tr("%1 没有输出 %2").arg(CDiagram::getBlockTitle(from), output)
-                      : CDiagram::tr("%1 没有输入 %2").arg(CDiagram::getBlockTitle(to), input);
-}
-
-QString describeMismatch(const QString &output, EPortDataType outputType, const QString &input,
-                         EPortDataType inputType)
-{
-    return CDiagram::tr("%1 的数据类型为%2，%3 的为%4：连线只连接同一数据类型的端口")
-            .arg(output, CPortStyle::getDescription(outputType), input,
-                 CPortStyle::getDescription(inputType));
+        return SWireRefusal::BothInputs;
+    return hasOutput ? SWireRefusal::NoInput : SWireRefusal::NoOutput;
 }
 
 } // namespace
 
-CDiagram::CDiagram(const CDiagramFile::FBlockFactory &factory, QObject *parent)
+CDiagram::CDiagram(const FBlockFactory &factory, QObject *parent)
     : QObject(parent)
     , m_factory(factory)
     , m_undoStack(new QUndoStack(this))
     , m_nextId(0)
-    , m_recording(false)
 {
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, &CDiagram::signalDocumentChanged);
 }
 
 // The steps go first: they discard the blocks they kept off the diagram.
 CDiagram::~CDiagram()
 {
-    m_undoStack->disconnect(this);
     m_undoStack->clear();
     removeAll();
+    m_numbers.clear();
 }
 
 QString CDiagram::getBlockTitle(CBlock *block)
@@ -75,11 +57,6 @@ QString CDiagram::getBlockTitle(CBlock *block)
     // The host shows the name the block stored when it was made.
     const QVariant showName = block->property("_ShowName");
     return showName.isValid() ? showName.toString() : block->getBlockShowName();
-}
-
-QString CDiagram::getBlockToolTip(CBlock *block)
-{
-    return QStringLiteral("%1\n%2").arg(getBlockTitle(block), block->getBlockType());
 }
 
 int CDiagram::createBlock(const QString &blockType, const QPointF &position, QString *error)
@@ -93,6 +70,7 @@ int CDiagram::addBlock(CBlock *block, const QPointF &position, const CRawJson &r
     const int id = m_nextId++;
     block->setParent(this);
     m_off.insert(id, SBlock{block, position, record});
+    m_numbers.addBlock(id, block->getBlockType());
     // The change names a removed port before its wires go, while the port still has its name.
     connect(block, &CBlock::signalPortRemoved, this, [this, id, block](const QString &uuid) {
         noteChange(id).addRemovedPort(uuid, CPortInfo::findPortName(block, uuid));
@@ -114,11 +92,11 @@ int CDiagram::addBlock(CBlock *block, const QPointF &position, const CRawJson &r
     return id;
 }
 
-QVector<int> CDiagram::addContents(const CDiagramFile::SContents &contents, QVector<CWire> *wires)
+QVector<int> CDiagram::addContents(SContents &&contents, QVector<CWire> *wires)
 {
     QVector<int> ids;
-    for (int i = 0; i < contents.blocks.size(); ++i) {
-        CBlock *block = contents.blocks.at(i);
+    for (int i = 0; i < int(contents.blocks.size()); ++i) {
+        CBlock *block = contents.blocks[i].release();
         ids.append(block ? addBlock(block, contents.positions.at(i), contents.records.value(i))
                          : -1);
     }
@@ -159,6 +137,7 @@ void CDiagram::discardBlocks(const QVector<int> &ids)
     for (int id : ids) {
         const SBlock entry = m_off.take(id);
         m_changes.remove(id);
+        m_numbers.removeBlock(id);
         delete entry.block;
     }
 }
@@ -276,30 +255,27 @@ bool CDiagram::findWireInto(const CWire::SPortKey &input, CWire *wire) const
 }
 
 bool CDiagram::checkWire(const SPortRef &start, const SPortRef &end, CWire *wire,
-                         QString *reason) const
+                         SWireRefusal *refusal) const
 {
-    // Words only when asked for: wording names blocks by number, which walks the diagram.
-    if (start.output == end.output) {
-        if (reason) {
-            *reason = start.output ? tr("%1 和 %2 都是输出：连线从输出连到输入")
-                                   : tr("%1 和 %2 都是输入：连线从输出连到输入");
-            *reason = reason->arg(describeEnd(start.end), describeEnd(end.end));
-        }
+    const auto refuse = [refusal](SWireRefusal::EReason reason, const SPortRef &from,
+                                  const SPortRef &to) {
+        if (refusal)
+            *refusal = SWireRefusal{reason, from.end, to.end, from.dataType, to.dataType};
         return false;
+    };
+    if (start.output == end.output) {
+        return refuse(start.output ? SWireRefusal::BothOutputs : SWireRefusal::BothInputs, start,
+                      end);
     }
     const SPortRef &output = start.output ? start : end;
     const SPortRef &input = start.output ? end : start;
-    if (output.dataType != input.dataType) {
-        if (reason)
-            *reason = describeMismatch(describeEnd(output.end), output.dataType,
-                                       describeEnd(input.end), input.dataType);
-        return false;
-    }
+    if (output.dataType != input.dataType)
+        return refuse(SWireRefusal::TypesDiffer, output, input);
     *wire = CWire(output.end, input.end);
     return true;
 }
 
-bool CDiagram::checkPorts(const CWire &wire, CBlock *from, CBlock *to, QString *reason,
+bool CDiagram::checkPorts(const CWire &wire, CBlock *from, CBlock *to, SWireRefusal *refusal,
                           CWire *current)
 {
     const QString output = wire.getFrom().port;
@@ -309,16 +285,18 @@ bool CDiagram::checkPorts(const CWire &wire, CBlock *from, CBlock *to, QString *
     const bool hasOutput
             = isPlaceholder(from) || CPortInfo::findPort(from, true, output, &outputPort);
     const bool hasInput = isPlaceholder(to) || CPortInfo::findPort(to, false, input, &inputPort);
-    if (!hasOutput || !hasInput) {
-        *reason = describeMissingEnd(from, output, hasOutput, to, input);
+    const auto refuse = [&](SWireRefusal::EReason reason) {
+        if (refusal) {
+            *refusal = SWireRefusal{reason, wire.getFrom(), wire.getTo(),
+                                    outputPort.getDataType(), inputPort.getDataType()};
+        }
         return false;
-    }
+    };
+    if (!hasOutput || !hasInput)
+        return refuse(findMissingEnd(from, output, hasOutput, to, input));
     if (!isPlaceholder(from) && !isPlaceholder(to)
-        && outputPort.getDataType() != inputPort.getDataType()) {
-        *reason = describeMismatch(CPortNames::describePort(from, output), outputPort.getDataType(),
-                                   CPortNames::describePort(to, input), inputPort.getDataType());
-        return false;
-    }
+        && outputPort.getDataType() != inputPort.getDataType())
+        return refuse(SWireRefusal::TypesDiffer);
     if (current) {
         // The blocks' own names, equal to the wire's: a diagram's wires share them instead of
         // each holding a copy read from its file.
@@ -333,20 +311,14 @@ bool CDiagram::checkPorts(const CWire &wire, CBlock *from, CBlock *to, QString *
     return true;
 }
 
-QString CDiagram::getOccupiedReason(const QString &input)
-{
-    return tr("%1 已有连线：一个输入只接一条连线").arg(input);
-}
-
 void CDiagram::addWires(const QVector<CWire> &wires)
 {
     for (const CWire &wire : wires) {
         const int from = wire.getFrom().block;
         const int to = wire.getTo().block;
-        QString reason;
         CWire current;
         if (!isPlaced(from) || !isPlaced(to) || m_wires.contains(wire.getInputKey())
-            || !checkPorts(wire, getBlock(from), getBlock(to), &reason, &current))
+            || !checkPorts(wire, getBlock(from), getBlock(to), nullptr, &current))
             continue;
         insertWire(current);
     }
@@ -360,60 +332,27 @@ void CDiagram::removeWires(const QVector<CWire> &wires)
     }
 }
 
-QString CDiagram::describeWire(const CWire &wire) const
-{
-    return QStringLiteral("%1 \u2192 %2")
-            .arg(describeEnd(wire.getFrom()), describeEnd(wire.getTo()));
-}
-
-QString CDiagram::describeEnd(const CWire::SEnd &end) const
-{
-    return CPortNames::describePort(*this, end.block, end.port);
-}
-
-QString CDiagram::describeRemoved(const QVector<CWire> &wires) const
-{
-    QStringList described;
-    for (const CWire &wire : wires)
-        described.append(m_removedNames.value(wire.getInputKey(), describeWire(wire)));
-    return tr("已移除连线 %1").arg(described.join(tr("；")));
-}
-
 void CDiagram::announceEdit(int id, EEditKind kind, const QString &edit,
                             const QStringList &written)
 {
     emit signalEditStarting(id, kind, edit, written);
 }
 
-void CDiagram::startRecording()
-{
-    m_recording = true;
-    m_recorded.clear();
-    m_removedNames.clear();
-}
-
-QVector<CWire> CDiagram::takeRecorded()
-{
-    m_recording = false;
-    QVector<CWire> recorded;
-    recorded.swap(m_recorded);
-    return recorded;
-}
-
-bool CDiagram::isModified() const
-{
-    return !m_undoStack->isClean() || !m_losses.isEmpty();
-}
-
 void CDiagram::clear()
 {
     m_undoStack->clear();
     removeAll();
-    m_fileName.clear();
-    m_losses.clear();
-    m_fileRecord = CDiagramFile::SRecord();
-    m_fileStamp = CFileStamp();
-    emit signalDocumentChanged();
+}
+
+void CDiagram::replaceContents(SContents &&contents, const CBlockNumbers &numbers)
+{
+    clear();
+    m_numbers = numbers;
+    QVector<CWire> wires;
+    placeBlocks(addContents(std::move(contents), &wires));
+    m_wires.reserve(wires.size());
+    for (const CWire &wire : wires)
+        insertWire(wire);
 }
 
 void CDiagram::removeAll()
@@ -430,81 +369,6 @@ void CDiagram::removeAll()
     discardBlocks(ids);
 }
 
-void CDiagram::takeContents(const CDiagramFile::SContents &contents)
-{
-    QVector<CWire> wires;
-    placeBlocks(addContents(contents, &wires));
-    // The file's wires were checked against these very blocks as they were read, one per
-    // input, and carry their ports' identifiers.
-    m_wires.reserve(wires.size());
-    for (const CWire &wire : wires)
-        insertWire(wire);
-}
-
-bool CDiagram::rebuild(const std::function<void()> &whileEmpty, QStringList *problems,
-                       QString *error)
-{
-    // Kept on disk rather than in memory, so that the blocks are read back by the open itself.
-    QTemporaryFile kept(QDir(QDir::tempPath()).filePath(QStringLiteral("fbd-editor-XXXXXX.json")));
-    if (!kept.open()) {
-        *error = tr("无法暂存图：%1").arg(CErrorWords::describeFileError(kept));
-        return false;
-    }
-    QSaveFile file(kept.fileName());
-    if (!CDiagramFile::save(&file, *this, error))
-        return false;
-    const bool modified = isModified();
-    const QString fileName = m_fileName;
-    const QStringList losses = m_losses;
-    const CDiagramFile::SRecord record = m_fileRecord;
-    clear();
-    whileEmpty();
-    CDiagramFile::SContents contents;
-    QStringList newLosses;
-    if (!CDiagramFile::open(kept.fileName(), m_factory, &contents, problems, &newLosses, error)) {
-        kept.setAutoRemove(false);
-        *error = tr("%1；图保存在 %2").arg(*error, QDir::toNativeSeparators(kept.fileName()));
-        return false;
-    }
-    takeContents(contents);
-    m_fileName = fileName;
-    m_losses = losses + newLosses;
-    m_fileRecord = record;
-    // Unsaved changes stay unsaved though their steps are gone.
-    if (modified)
-        m_undoStack->resetClean();
-    emit signalDocumentChanged();
-    return true;
-}
-
-bool CDiagram::open(const QString &fileName, QStringList *problems, QString *error,
-                    const CDiagramFile::FProgress &progress)
-{
-    CDiagramFile::SContents contents;
-    QStringList losses;
-    if (!CDiagramFile::open(fileName, m_factory, &contents, problems, &losses, error, progress))
-        return false;
-    clear();
-    takeContents(contents);
-    m_fileName = fileName;
-    m_losses = losses;
-    m_fileRecord = contents.record;
-    m_fileStamp = contents.stamp;
-    emit signalDocumentChanged();
-    return true;
-}
-
-bool CDiagram::save(const QString &fileName, QString *error, CDiagramFile::EChanged changed)
-{
-    if (!CDiagramFile::save(fileName, *this, error, changed, &m_fileStamp))
-        return false;
-    m_fileName = fileName;
-    m_losses.clear();
-    m_undoStack->setClean();
-    emit signalDocumentChanged();
-    return true;
-}
-
 void CDiagram::dropPort(int id, const QString &uuid)
 {
     QVector<CWire> dropped;
@@ -519,16 +383,23 @@ void CDiagram::dropPort(int id, const QString &uuid)
 
 void CDiagram::rereadPorts(int id)
 {
+    // Checking asks the plug-ins, which may notify again and change the wires under the loop: it
+    // works on copies and applies what it found after.
     QVector<CWire> dropped;
+    QVector<CWire> updated;
     for (const CWire::SPortKey &input : m_wiresOfBlock.value(id)) {
-        CWire &wire = m_wires[input];
-        QString reason;
+        const CWire wire = m_wires.value(input);
         CWire current;
-        if (checkPorts(wire, getBlock(wire.getFrom().block), getBlock(wire.getTo().block), &reason,
+        if (checkPorts(wire, getBlock(wire.getFrom().block), getBlock(wire.getTo().block), nullptr,
                        &current))
-            wire = current;
+            updated.append(current);
         else
             dropped.append(wire);
+    }
+    for (const CWire &wire : updated) {
+        const auto found = m_wires.find(wire.getInputKey());
+        if (found != m_wires.end() && found.value() == wire)
+            found.value() = wire;
     }
     dropWires(dropped);
 }
@@ -559,11 +430,13 @@ void CDiagram::eraseWire(const CWire::SPortKey &input)
 void CDiagram::dropWires(const QVector<CWire> &wires)
 {
     for (const CWire &wire : wires) {
-        if (m_recording) {
-            m_recorded.append(wire);
-            // Named as the user knew it: a retyped port gets its new label after this.
-            m_removedNames.insert(wire.getInputKey(), describeWire(wire));
-        }
+        // A notification sent from plug-in code meanwhile may have taken it already.
+        if (!hasWire(wire))
+            continue;
         eraseWire(wire.getInputKey());
+        // Named once it is gone: naming asks the plug-ins, which may notify again.
+        const QVector<CWireRecording *> recordings = m_recordings;
+        for (CWireRecording *recording : recordings)
+            recording->addWire(wire);
     }
 }

@@ -2,9 +2,12 @@
 #define CDIAGRAM_H
 
 #include "cblockchange.h"
-#include "cdiagramfile.h"
+#include "cblocknumbers.h"
+#include "crawjson.h"
 #include "cwire.h"
+#include "cwirerefusal.h"
 
+#include <cblock.h>
 #include <cport.h>
 
 #include <QtCore/QHash>
@@ -16,21 +19,23 @@
 #include <QtCore/QVector>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
-class CBlock;
+class CWireRecording;
 class QUndoStack;
 
 // The document: the blocks, each under an id that never repeats within it, with their type,
-// position and values; the wires between their ports; the undo history; the file it was opened
-// from or saved to, and what that file held that saving would drop. The canvas, the panel and
-// the undo steps know blocks by id and look them up when they act; what changes is told through
-// the signals. Of the undo history only QUndoStack is used, no widget.
+// position and values; the wires between their ports; the undo history. The canvas, the panel
+// and the undo steps know blocks by id and look them up when they act; what changes is told
+// through the signals. Of the undo history only QUndoStack is used, no widget. What a file held
+// is the file's (CDocumentFile); what the user reads is the editor's words (CDiagramWords).
 //
 // A block taken off the diagram (a deletion that can be undone, a placement that was) is kept
 // off it under its id until the step that could bring it back is gone, and then discarded.
 //
-// The document follows the notifications of every block that has wires, so that no wire
-// outlives the port it was made for:
+// The document follows the notifications of every block, so that no wire outlives the port it
+// was made for:
 // - signalPortRemoved(id): the port is about to be retyped; its wires go.
 // - signalPortSizeChanged, signalPortChanged: the ports are read again; wires whose port is
 //   gone, or whose ends no longer carry one data type, go; the others stay and take note of
@@ -54,13 +59,26 @@ public:
     // What an edit of a block's values is doing, for whoever follows what the block answers.
     enum EEditKind { EditDo, EditUndo, EditRedo };
 
-    explicit CDiagram(const CDiagramFile::FBlockFactory &factory, QObject *parent = nullptr);
+    // Makes a block of a type, or describes why it cannot.
+    typedef std::function<CBlock *(const QString &blockType, QString *error)> FBlockFactory;
+
+    // Blocks made for the diagram to take (read from a file, pasted), by their place, null where
+    // there is none, each with its position and the keys of its record that the editor does not
+    // use, and the wires between them, naming blocks by place. The blocks are the contents'
+    // until a diagram takes them.
+    struct SContents
+    {
+        std::vector<std::unique_ptr<CBlock>> blocks;
+        QVector<QPointF> positions;
+        QVector<CRawJson> records;
+        QVector<CWire> wires;
+    };
+
+    explicit CDiagram(const FBlockFactory &factory, QObject *parent = nullptr);
     ~CDiagram() override;
 
     // The display name a host shows for a block.
     static QString getBlockTitle(CBlock *block);
-    // The display name, then the type name the files and plug-ins know the block by.
-    static QString getBlockToolTip(CBlock *block);
 
     // Blocks. A new block is off the diagram until it is placed.
     int createBlock(const QString &blockType, const QPointF &position, QString *error);
@@ -68,7 +86,7 @@ public:
     int addBlock(CBlock *block, const QPointF &position, const CRawJson &record = CRawJson());
     // The blocks of contents, under new ids by their place (-1 where contents has none), and
     // their wires, named by those ids.
-    QVector<int> addContents(const CDiagramFile::SContents &contents, QVector<CWire> *wires);
+    QVector<int> addContents(SContents &&contents, QVector<CWire> *wires);
     void placeBlocks(const QVector<int> &ids);
     // Takes the blocks off with their wires, which it returns.
     QVector<CWire> removeBlocks(const QVector<int> &ids);
@@ -80,6 +98,9 @@ public:
     // Sends the block's pending change now, as signalBlockChanged; false when there was none.
     bool flushChange(int id);
     QString getBlockTitle(int id) const;
+    // Among the blocks of its type, for the block's life in the diagram; 0 for no block.
+    int getBlockNumber(int id) const { return m_numbers.getNumber(id); }
+    const CBlockNumbers &getBlockNumbers() const { return m_numbers; }
     QPointF getPosition(int id) const;
     CRawJson getRecord(int id) const;
     void setPosition(int id, const QPointF &position);
@@ -93,61 +114,32 @@ public:
     bool hasWire(const CWire &wire) const;
     // The wire into the input, if it has one.
     bool findWireInto(const CWire::SPortKey &input, CWire *wire) const;
-    // The wire from the one port to the other, output first; false, with *reason unless reason
-    // is null, when the ports may not be joined. An input that has a wire may take another in
-    // its place.
-    bool checkWire(const SPortRef &start, const SPortRef &end, CWire *wire, QString *reason) const;
-    // False with *reason when a port of the wire is missing on its block or the ends differ in
+    // The wire from the one port to the other, output first; false, with *refusal unless it is
+    // null, when the ports may not be joined. An input that has a wire may take another in its
+    // place.
+    bool checkWire(const SPortRef &start, const SPortRef &end, CWire *wire,
+                   SWireRefusal *refusal) const;
+    // False with *refusal when a port of the wire is missing on its block or the ends differ in
     // type; otherwise *current, when given, gets the wire with its ports' identifiers as they
     // are.
-    static bool checkPorts(const CWire &wire, CBlock *from, CBlock *to, QString *reason,
+    static bool checkPorts(const CWire &wire, CBlock *from, CBlock *to, SWireRefusal *refusal,
                            CWire *current = nullptr);
-    // Why a wire into the input, "告警通知.I1", is refused while it has one.
-    static QString getOccupiedReason(const QString &input);
     // Wires whose blocks are not placed or whose ports are missing are left out.
     void addWires(const QVector<CWire> &wires);
     void removeWires(const QVector<CWire> &wires);
-    // "告警拆分 #2 优先级ID → 告警通知 #1 标识"
-    QString describeWire(const CWire &wire) const;
-    // "告警拆分 #2 优先级ID"
-    QString describeEnd(const CWire::SEnd &end) const;
-    // What a user is told of wires an edit removed: "已移除连线 告警拆分.O2 → 告警通知.I1".
-    QString describeRemoved(const QVector<CWire> &wires) const;
 
     // Said just before an edit writes the block: edit as "OutputNum=2", written the names of the
     // properties the host writes in it.
     void announceEdit(int id, EEditKind kind, const QString &edit, const QStringList &written);
 
-    // From now on, the wires the blocks' notifications remove are kept for takeRecorded(), so
-    // that the edit that caused them can bring them back on undo.
-    void startRecording();
-    QVector<CWire> takeRecorded();
-
-    // The document.
     QUndoStack *getUndoStack() const { return m_undoStack; }
-    QString getFileName() const { return m_fileName; }
-    QStringList getLosses() const { return m_losses; }
-    // What the file held beside its blocks and wires.
-    CDiagramFile::SRecord getFileRecord() const { return m_fileRecord; }
-    // What the file was when the diagram was opened from it or last saved to it.
-    CFileStamp getFileStamp() const { return m_fileStamp; }
-    // Changed since it was opened or saved, or opened with things that saving drops.
-    bool isModified() const;
-    // An empty diagram without a file.
+    // An empty diagram with no history.
     void clear();
-    // Replaces the diagram by what can be read of the file, as CDiagramFile::open says; a
-    // failed or cancelled open leaves it as it was.
-    bool open(const QString &fileName, QStringList *problems, QString *error,
-              const CDiagramFile::FProgress &progress = CDiagramFile::FProgress());
-    bool save(const QString &fileName, QString *error,
-              CDiagramFile::EChanged changed = CDiagramFile::RefuseChanged);
-    // Makes every block anew from what a save would write, as an open makes them, once
-    // whileEmpty has run with no block left (the plug-ins are loaded again there). The file
-    // name, what the file held beside its blocks and whether the diagram counts as modified
-    // stay; the undo history goes. False with *error and nothing changed when the diagram
-    // cannot be kept so; *problems gets what did not come back as it was.
-    bool rebuild(const std::function<void()> &whileEmpty, QStringList *problems, QString *error);
-    CDiagramFile::FBlockFactory getFactory() const { return m_factory; }
+    // The diagram becomes the contents, with no history; the wires were checked against these
+    // very blocks as they were made, one per input.
+    // numbers: for blocks made anew, as CBlockNumbers::getTakenOver() gives them.
+    void replaceContents(SContents &&contents, const CBlockNumbers &numbers = CBlockNumbers());
+    FBlockFactory getFactory() const { return m_factory; }
 
 Q_SIGNALS:
     // Every block and wire is about to go: each block with its signal following this one, the
@@ -159,8 +151,6 @@ Q_SIGNALS:
     void signalBlockMoved(int id);
     void signalWireAdded(const CWire &wire);
     void signalWireRemoved(const CWire &wire);
-    // The file name, the losses or the modified state changed.
-    void signalDocumentChanged();
     // A placed block's signalErrorDisplay.
     void signalBlockMessage(int id, const QString &message);
     // What the block's notifications said during one edit, once the edit is over, so that
@@ -170,6 +160,8 @@ Q_SIGNALS:
                             const QStringList &written);
 
 private:
+    friend class CWireRecording;
+
     struct SBlock
     {
         CBlock *block;
@@ -178,8 +170,8 @@ private:
     };
 
     const SBlock *findEntry(int id) const;
-    // The blocks and wires of contents become the diagram's.
-    void takeContents(const CDiagramFile::SContents &contents);
+    void addRecording(CWireRecording *recording) { m_recordings.append(recording); }
+    void removeRecording(CWireRecording *recording) { m_recordings.removeOne(recording); }
     void removeAll();
     // The block's pending change, sent from the event loop unless flushed first.
     CBlockChange &noteChange(int id);
@@ -191,23 +183,17 @@ private:
     void eraseWire(const CWire::SPortKey &input);
     void dropWires(const QVector<CWire> &wires);
 
-    CDiagramFile::FBlockFactory m_factory;
+    FBlockFactory m_factory;
     QUndoStack *m_undoStack;
     int m_nextId;
     QMap<int, SBlock> m_placed;
     QHash<int, SBlock> m_off;
+    CBlockNumbers m_numbers;
     // The blocks' changes not yet sent, by id.
     QMap<int, CBlockChange> m_changes;
     QHash<CWire::SPortKey, CWire> m_wires;
     QHash<int, QSet<CWire::SPortKey>> m_wiresOfBlock;
-    bool m_recording;
-    QVector<CWire> m_recorded;
-    // How the wires removed since recording started were named while they were there.
-    QHash<CWire::SPortKey, QString> m_removedNames;
-    QString m_fileName;
-    QStringList m_losses;
-    CDiagramFile::SRecord m_fileRecord;
-    CFileStamp m_fileStamp;
+    QVector<CWireRecording *> m_recordings;
 };
 
 #endif // CDIAGRAM_H

@@ -1,6 +1,7 @@
 #include "cblockindex.h"
 
 #include "cdiagram.h"
+#include "cdocumentfile.h"
 #include "cplaceholderblock.h"
 #include "cportnames.h"
 
@@ -8,9 +9,10 @@
 
 #include <algorithm>
 
-CBlock *CBlockIndex::find(const QString &text, const CDiagram &diagram, QString *error)
+CBlock *CBlockIndex::find(const QString &text, const CDocumentFile &document, QString *error)
 {
-    const QVector<CRawJson::EKind> kinds = diagram.getFileRecord().entryKinds;
+    const QVector<CRawJson::EKind> kinds = document.getRecord().entryKinds;
+    const CDiagram &diagram = *document.getDiagram();
     QVariant converted;
     const bool number = CTextConversion::convert(text, QMetaType::Int, &converted);
     const int index = converted.toInt();

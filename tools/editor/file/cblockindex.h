@@ -7,7 +7,7 @@
 #include <QtCore/QString>
 
 class CBlock;
-class CDiagram;
+class CDocumentFile;
 
 // The block of a diagram that a command line names by its place among the entries of the
 // file's "blocks" list, counted from 0 in file order, whatever the entries are. Refusals name
@@ -19,7 +19,7 @@ class CBlockIndex
 
 public:
     // The block that text names, or null with *error when there is none that takes edits.
-    static CBlock *find(const QString &text, const CDiagram &diagram, QString *error);
+    static CBlock *find(const QString &text, const CDocumentFile &document, QString *error);
 
 private:
     static QString describeKind(CRawJson::EKind kind);

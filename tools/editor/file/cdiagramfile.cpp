@@ -2,6 +2,7 @@
 
 #include "cblockstate.h"
 #include "cdiagram.h"
+#include "cdocumentfile.h"
 #include "cerrorwords.h"
 #include "cplaceholderblock.h"
 #include "cportnames.h"
@@ -143,25 +144,19 @@ QString describeUnplaced(const CRawJson &record, const QString &origin, bool out
                  QString::number(CDiagramFile::maxCoordinate, 'f', 0));
 }
 
-// The number each entry of blocks that is an object will have on the canvas among the blocks
-// of its type, which it numbers in the diagram's order, the file's; and how many there are of
-// each type.
-struct SEntryNumbers
+// The number each entry of blocks that is an object will go by among the blocks of its type,
+// which an open gives from 1 in the file's order; 0 for an entry that is no block.
+QVector<int> numberEntries(const CRawJson &blocks)
 {
     QVector<int> numbers;
-    QHash<QString, int> counts;
-};
-
-SEntryNumbers numberEntries(const CRawJson &blocks)
-{
-    SEntryNumbers result;
-    result.numbers.reserve(blocks.getSize());
+    numbers.reserve(blocks.getSize());
+    QHash<QString, int> last;
     for (int i = 0; i < blocks.getSize(); ++i) {
         const CRawJson entry = blocks.at(i);
         const QString type = entry.getValue(QStringLiteral("type")).toString();
-        result.numbers.append(entry.getKind() == CRawJson::KindObject ? ++result.counts[type] : 0);
+        numbers.append(entry.getKind() == CRawJson::KindObject ? ++last[type] : 0);
     }
-    return result;
+    return numbers;
 }
 
 CRawJson positionObject(const QPointF &position)
@@ -243,23 +238,24 @@ QByteArray CDiagramFile::toJson(const CDiagram &diagram, const QVector<int> &ids
     return record.others.merge(document).write() + '\n';
 }
 
-CDiagramFile::SContents CDiagramFile::fromJson(const QByteArray &bytes,
-                                               const FBlockFactory &factory, QStringList *problems)
+CDiagram::SContents CDiagramFile::fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+                                           QStringList *problems)
 {
     CRawJson document;
     QString error;
     QStringList losses;
-    SContents contents;
+    CDiagram::SContents contents;
     const QString shownName = tr("复制的功能块");
     if (!parseDocument(bytes, shownName, &document, &error)
         || !checkDocument(document, shownName, &error))
         problems->append(error);
-    else if (!createContents(document, factory, &contents, problems, &losses, FProgress(), &error))
+    else if (!createContents(document, factory, QVector<int>(), &contents, problems, &losses,
+                             FProgress(), &error))
         problems->append(tr("%1：%2").arg(shownName, error));
     return contents;
 }
 
-bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QString *error,
+bool CDiagramFile::save(const QString &fileName, const CDocumentFile &document, QString *error,
                         EChanged changed, CFileStamp *written)
 {
     QString target;
@@ -269,30 +265,31 @@ bool CDiagramFile::save(const QString &fileName, const CDiagram &diagram, QStrin
         return false;
     }
     if (changed == RefuseChanged)
-        reason = checkUnchanged(target, diagram);
+        reason = checkUnchanged(target, document);
     if (!reason.isEmpty()) {
         *error = tr("未保存 %1：%2").arg(QDir::toNativeSeparators(fileName), reason);
         return false;
     }
     QSaveFile file(target);
-    return save(&file, diagram, error, written);
+    return save(&file, document, error, written);
 }
 
-QString CDiagramFile::checkUnchanged(const QString &fileName, const CDiagram &diagram)
+QString CDiagramFile::checkUnchanged(const QString &fileName, const CDocumentFile &document)
 {
-    const QString own = QFileInfo(diagram.getFileName()).canonicalFilePath();
+    const QString own = QFileInfo(document.getFileName()).canonicalFilePath();
     if (own.isEmpty() || QFileInfo(fileName).canonicalFilePath() != own
-        || diagram.getFileStamp().matches(own, maxFileSize))
+        || document.getStamp().matches(own, maxFileSize))
         return QString();
     return tr("其他程序在本图打开或上次保存之后改动了 %1")
-            .arg(QDir::toNativeSeparators(diagram.getFileName()));
+            .arg(QDir::toNativeSeparators(document.getFileName()));
 }
 
-bool CDiagramFile::save(QSaveFile *file, const CDiagram &diagram, QString *error,
+bool CDiagramFile::save(QSaveFile *file, const CDocumentFile &document, QString *error,
                         CFileStamp *stamp)
 {
+    const CDiagram &diagram = *document.getDiagram();
     const QByteArray bytes
-            = toJson(diagram, diagram.getBlockIds(), diagram.getWires(), diagram.getFileRecord());
+            = toJson(diagram, diagram.getBlockIds(), diagram.getWires(), document.getRecord());
     // Read back as an open would read it, down to the entries that are counted; what they
     // hold is checked but not kept.
     const int countedDepth = 2;
@@ -365,29 +362,32 @@ QString CDiagramFile::describeWriteFailure(const QString &fileName, bool opened,
     return reason;
 }
 
-bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, SContents *contents,
+bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, SRead *read,
                         QStringList *problems, QStringList *losses, QString *error,
                         const FProgress &progress)
 {
     CRawJson document;
-    if (!readDocument(fileName, &document, &contents->stamp, error))
+    if (!readDocument(fileName, &document, &read->stamp, error))
         return false;
     QString refusal;
-    if (!createContents(document, factory, contents, problems, losses, progress, &refusal)) {
+    const QVector<int> numbers = numberEntries(document.getValue(QStringLiteral("blocks")));
+    if (!createContents(document, factory, numbers, &read->diagram, problems, losses, progress,
+                        &refusal)) {
         *error = refusal.isEmpty()
                 ? tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName))
                 : tr("无法打开 %1：%2").arg(QDir::toNativeSeparators(fileName), refusal);
         return false;
     }
-    contents->record.others = document.keepOthers(documentKeys());
+    read->record.others = document.keepOthers(documentKeys());
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
     for (int i = 0; i < blocks.getSize(); ++i)
-        contents->record.entryKinds.append(blocks.at(i).getKind());
+        read->record.entryKinds.append(blocks.at(i).getKind());
     return true;
 }
 
 bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory &factory,
-                                  SContents *contents, QStringList *problems, QStringList *losses,
+                                  const QVector<int> &numbers, CDiagram::SContents *contents,
+                                  QStringList *problems, QStringList *losses,
                                   const FProgress &progress, QString *refusal)
 {
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
@@ -395,27 +395,25 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
     if (!checkNames(document, tr("顶层对象"), refusal) || !checkWireNames(wires, refusal))
         return false;
     const int total = blocks.getSize() + wires.getSize();
-    const SEntryNumbers numbers = numberEntries(blocks);
     QSet<QString> texts;
+    QStringList names;
     for (int i = 0; i < blocks.getSize(); ++i) {
-        // As the canvas will name the block.
         const auto name = [&numbers, i](CBlock *block) {
-            return block ? CPortNames::describeBlock(CDiagram::getBlockTitle(block),
-                                                     numbers.counts.value(block->getBlockType()),
-                                                     numbers.numbers.at(i))
-                         : tr("\"blocks\" 列表的第 %1 项").arg(i + 1);
+            return block
+                    ? CPortNames::describeBlock(CDiagram::getBlockTitle(block), numbers.value(i))
+                    : tr("\"blocks\" 列表的第 %1 项").arg(i + 1);
         };
         QPointF position;
         CRawJson record;
-        CBlock *block = nullptr;
+        std::unique_ptr<CBlock> block;
         if ((progress && !progress(i, total))
             || !createBlock(blocks.at(i), name, factory, &texts, &block, &position, &record,
                             problems, losses, refusal)) {
-            qDeleteAll(contents->blocks);
-            *contents = SContents();
+            *contents = CDiagram::SContents();
             return false;
         }
-        contents->blocks.append(block);
+        names.append(block ? name(block.get()) : QString());
+        contents->blocks.push_back(std::move(block));
         contents->positions.append(position);
         contents->records.append(record);
     }
@@ -423,9 +421,9 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
     const auto wireProgress = [&](int done) {
         return !progress || progress(blocks.getSize() + done, total);
     };
-    if (!CWireRecords::read(wires, contents->blocks, &contents->wires, &dropped, wireProgress)) {
-        qDeleteAll(contents->blocks);
-        *contents = SContents();
+    if (!CWireRecords::read(wires, contents->blocks, names, &contents->wires, &dropped,
+                            wireProgress)) {
+        *contents = CDiagram::SContents();
         return false;
     }
     problems->append(dropped);
@@ -567,9 +565,9 @@ CRawJson CDiagramFile::keepBlockRecord(const CRawJson &entry, const QStringList 
 }
 
 bool CDiagramFile::createBlock(const CRawJson &entry, const FBlockName &name,
-                               const FBlockFactory &factory, QSet<QString> *texts, CBlock **made,
-                               QPointF *position, CRawJson *record, QStringList *problems,
-                               QStringList *losses, QString *refusal)
+                               const FBlockFactory &factory, QSet<QString> *texts,
+                               std::unique_ptr<CBlock> *made, QPointF *position, CRawJson *record,
+                               QStringList *problems, QStringList *losses, QString *refusal)
 {
     if (entry.getKind() != CRawJson::KindObject) {
         const QString loss = tr("%1：已略去，它不是功能块").arg(name(nullptr));
@@ -579,9 +577,9 @@ bool CDiagramFile::createBlock(const CRawJson &entry, const FBlockName &name,
     }
     const CRawJson type = entry.getValue(QStringLiteral("type"));
     QString error;
-    CBlock *block = nullptr;
+    std::unique_ptr<CBlock> block;
     if (type.getKind() == CRawJson::KindString)
-        block = factory(type.toString(), &error);
+        block.reset(factory(type.toString(), &error));
     else
         error = type.isValid() ? tr("其 \"type\" 不是文本") : tr("没有给出 \"type\"");
     // What saving would drop or change.
@@ -589,16 +587,15 @@ bool CDiagramFile::createBlock(const CRawJson &entry, const FBlockName &name,
     QStringList heldNames;
     const bool placeholder = !block;
     if (placeholder)
-        block = new CPlaceholderBlock(entry.detachMembers(), error);
-    const QString origin = name(block);
+        block.reset(new CPlaceholderBlock(entry.detachMembers(), error));
+    const QString origin = name(block.get());
     if (placeholder) {
         problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
     } else if (!checkBlockNames(entry, origin, refusal)) {
-        delete block;
         return false;
     } else {
         // The values go in before the block is shown, which then draws the result once.
-        lost = applyProperties(block, entry, origin, texts, &heldNames);
+        lost = applyProperties(block.get(), entry, origin, texts, &heldNames);
     }
     bool outOfRange = false;
     // A placeholder that is not moved keeps what it had.
@@ -608,7 +605,7 @@ bool CDiagramFile::createBlock(const CRawJson &entry, const FBlockName &name,
         *record = keepBlockRecord(entry, heldNames);
     problems->append(lost);
     losses->append(lost);
-    *made = block;
+    *made = std::move(block);
     return true;
 }
 
@@ -639,15 +636,19 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
         const CEdit edit(member.name, shareText(texts, text), QString());
         CHostReason error;
         if (!edit.convert(block, &value, &error)) {
-            problems.append(tr("%1：不能写入功能块（%2）").arg(origin, CErrorWords::describe(error)));
+            problems.append(
+                    tr("%1：不能写入功能块（%2）").arg(origin, CErrorWords::describe(error)));
             continue;
         }
         state.addValue(member.name, value);
         state.setItemIndex(member.name, indexes.getValue(member.name).toIndex());
     }
     QStringList missing;
-    for (const QString &problem : state.apply(block, &missing))
-        problems.append(tr("%1：%2").arg(origin, problem));
+    for (const CBlockState::SRefusal &refusal : state.apply(block, &missing)) {
+        problems.append(tr("%1：%2=%3：%4")
+                                .arg(origin, refusal.name, refusal.value.toString(),
+                                     refusal.reason));
+    }
     problems.append(keepDynamicProperties(block, state, missing, origin));
     problems.append(checkChoices(block, properties, origin));
     return problems;

@@ -1,6 +1,7 @@
 #ifndef CDIAGRAMFILE_H
 #define CDIAGRAMFILE_H
 
+#include "cdiagram.h"
 #include "cfilestamp.h"
 #include "crawjson.h"
 #include "cwire.h"
@@ -17,7 +18,7 @@
 
 class CBlock;
 class CBlockState;
-class CDiagram;
+class CDocumentFile;
 class CPluginCatalog;
 class QSaveFile;
 
@@ -29,8 +30,7 @@ class CDiagramFile
     Q_DECLARE_TR_FUNCTIONS(CDiagramFile)
 
 public:
-    // Makes a block of a type, or describes why it cannot.
-    typedef std::function<CBlock *(const QString &blockType, QString *error)> FBlockFactory;
+    typedef CDiagram::FBlockFactory FBlockFactory;
 
     // Told how many of the file's blocks and wires are read so far; false cancels the open.
     typedef std::function<bool(int done, int total)> FProgress;
@@ -43,16 +43,11 @@ public:
         QVector<CRawJson::EKind> entryKinds;
     };
 
-    // What a diagram file holds before a diagram takes it: the blocks by their place in the
-    // file, null where an entry was left out, their positions and the keys of their records
-    // that the editor does not use, the wires, their ends naming blocks by place, and the rest
-    // of the file, and the stamp of the file read. Whoever takes the blocks deletes them.
-    struct SContents
+    // What a diagram file holds: its blocks and wires for a diagram to take, the rest of the
+    // file, and the stamp of the file read.
+    struct SRead
     {
-        QVector<CBlock *> blocks;
-        QVector<QPointF> positions;
-        QVector<CRawJson> records;
-        QVector<CWire> wires;
+        CDiagram::SContents diagram;
         SRecord record;
         CFileStamp stamp;
     };
@@ -88,21 +83,21 @@ public:
                              const QVector<CWire> &wires, const SRecord &record = SRecord());
     // The blocks that can be made of a diagram held in memory and the wires between them;
     // *problems gets the rest.
-    static SContents fromJson(const QByteArray &bytes, const FBlockFactory &factory,
-                              QStringList *problems);
+    static CDiagram::SContents fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+                                        QStringList *problems);
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
     // failed save leaves the old file as it was. Refused before anything is written when the
     // target is no regular file, when the editor could not open what it would write, or,
     // unless changed says otherwise, when it is the diagram's file and no longer what the
     // diagram was opened from or saved to. *written gets the stamp of the file saved.
-    static bool save(const QString &fileName, const CDiagram &diagram, QString *error,
+    static bool save(const QString &fileName, const CDocumentFile &document, QString *error,
                      EChanged changed = RefuseChanged, CFileStamp *written = nullptr);
     // Why saving to fileName would replace another program's change to the diagram's file,
     // or an empty text when it would not.
-    static QString checkUnchanged(const QString &fileName, const CDiagram &diagram);
+    static QString checkUnchanged(const QString &fileName, const CDocumentFile &document);
     // The same through a file the caller made; it is committed or discarded.
-    static bool save(QSaveFile *file, const CDiagram &diagram, QString *error,
+    static bool save(QSaveFile *file, const CDocumentFile &document, QString *error,
                      CFileStamp *stamp = nullptr);
 
     // Opens what it can: false with *error when the file is no diagram at all; otherwise its
@@ -111,7 +106,7 @@ public:
     // *losses gets the ones that saving would drop or change: values the block does not take
     // or offer, positions that are no numbers, entries that are no block, wires whose ports
     // are missing. A cancelled open is false too, with nothing made.
-    static bool open(const QString &fileName, const FBlockFactory &factory, SContents *contents,
+    static bool open(const QString &fileName, const FBlockFactory &factory, SRead *read,
                      QStringList *problems, QStringList *losses, QString *error,
                      const FProgress &progress = FProgress());
 
@@ -128,9 +123,12 @@ private:
     static QString describeWriteFailure(const QString &fileName, bool opened, qint64 needed,
                                         const QString &systemReason);
     // False when progress cancels, or with *refusal when the file is ambiguous; the blocks
-    // made so far are gone then.
+    // made so far are gone then. numbers: the number each entry's block will go by, which the
+    // problems name it by; without them (a paste, whose blocks get theirs as they are placed)
+    // by its title.
     static bool createContents(const CRawJson &document, const FBlockFactory &factory,
-                               SContents *contents, QStringList *problems, QStringList *losses,
+                               const QVector<int> &numbers, CDiagram::SContents *contents,
+                               QStringList *problems, QStringList *losses,
                                const FProgress &progress, QString *refusal);
     // False with *refusal when an object the editor reads (where) gives a name twice.
     static bool checkNames(const CRawJson &object, const QString &where, QString *refusal);
@@ -146,9 +144,9 @@ private:
     // texts: the texts of the values written so far, which equal values share. *made stays
     // null for an entry that is no block; false with *refusal as for checkBlockNames.
     static bool createBlock(const CRawJson &entry, const FBlockName &name,
-                            const FBlockFactory &factory, QSet<QString> *texts, CBlock **made,
-                            QPointF *position, CRawJson *record, QStringList *problems,
-                            QStringList *losses, QString *refusal);
+                            const FBlockFactory &factory, QSet<QString> *texts,
+                            std::unique_ptr<CBlock> *made, QPointF *position, CRawJson *record,
+                            QStringList *problems, QStringList *losses, QString *refusal);
     // *heldNames gets the names of the properties the block was given to hold.
     static QStringList applyProperties(CBlock *block, const CRawJson &object,
                                        const QString &origin, QSet<QString> *texts,

@@ -1,16 +1,16 @@
 #include "cfilewatch.h"
 
-#include "cdiagram.h"
+#include "cdocumentfile.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QFileSystemWatcher>
 
-CFileWatch::CFileWatch(CDiagram *diagram, QObject *parent)
+CFileWatch::CFileWatch(CDocumentFile *document, QObject *parent)
     : QObject(parent)
-    , m_diagram(diagram)
+    , m_document(document)
     , m_watcher(new QFileSystemWatcher(this))
 {
-    connect(m_diagram, &CDiagram::signalDocumentChanged, this, &CFileWatch::watchFile);
+    connect(m_document, &CDocumentFile::signalChanged, this, &CFileWatch::watchFile);
     // Looked at once the watcher's signal has returned: whoever is told may ask the user, and
     // the watcher drops a file that was replaced, which then has to be watched again.
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &CFileWatch::checkFile,
@@ -22,7 +22,7 @@ CFileWatch::CFileWatch(CDiagram *diagram, QObject *parent)
 
 void CFileWatch::watchFile()
 {
-    const QString fileName = m_diagram->getFileName();
+    const QString fileName = m_document->getFileName();
     const QStringList watched = m_watcher->files();
     if (watched == QStringList{fileName})
         return;
@@ -37,7 +37,7 @@ void CFileWatch::watchFile()
 
 void CFileWatch::checkFile()
 {
-    const QString fileName = m_diagram->getFileName();
+    const QString fileName = m_document->getFileName();
     // A program that saves by renaming a new file into place ends the watch on the old one.
     if (!fileName.isEmpty() && !m_watcher->files().contains(fileName)
         && QFileInfo::exists(fileName))
@@ -46,6 +46,6 @@ void CFileWatch::checkFile()
     if (fileName.isEmpty() || now == m_seen)
         return;
     m_seen = now;
-    if (!m_diagram->getFileStamp().matches(fileName, CDiagramFile::maxFileSize))
+    if (!m_document->getStamp().matches(fileName, CDiagramFile::maxFileSize))
         emit signalChangedOnDisk(fileName);
 }

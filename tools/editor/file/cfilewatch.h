@@ -5,7 +5,7 @@
 
 #include <QtCore/QObject>
 
-class CDiagram;
+class CDocumentFile;
 class QFileSystemWatcher;
 
 // Watches a diagram's file while it is open and tells when another program has changed it,
@@ -15,7 +15,7 @@ class CFileWatch : public QObject
     Q_OBJECT
 
 public:
-    explicit CFileWatch(CDiagram *diagram, QObject *parent = nullptr);
+    explicit CFileWatch(CDocumentFile *document, QObject *parent = nullptr);
 
 signals:
     void signalChangedOnDisk(const QString &fileName);
@@ -24,7 +24,7 @@ private:
     void watchFile();
     void checkFile();
 
-    CDiagram *m_diagram;
+    CDocumentFile *m_document;
     QFileSystemWatcher *m_watcher;
     // The file as it was when last looked at, so that one change is told once and a file
     // touched in a busy folder is not hashed again at each of the folder's changes.

@@ -1,6 +1,7 @@
 #include "cwirerecords.h"
 
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 #include "cportnames.h"
 
 #include <QtCore/QHash>
@@ -45,11 +46,12 @@ CRawJson keepRecord(const CRawJson &entry)
 }
 
 // The end's block and port, or false when the record names none that the diagram holds.
-bool readEnd(const CRawJson &value, const QVector<CBlock *> &blocks, CWire::SEnd *end)
+bool readEnd(const CRawJson &value, const std::vector<std::unique_ptr<CBlock>> &blocks,
+             CWire::SEnd *end)
 {
     const int index = value.getValue(QStringLiteral("block")).toIndex();
     const CRawJson port = value.getValue(QStringLiteral("port"));
-    if (index < 0 || index >= blocks.size() || !blocks.at(index)
+    if (index < 0 || index >= int(blocks.size()) || !blocks[index]
         || port.getKind() != CRawJson::KindString)
         return false;
     *end = {index, port.toString(), QString()};
@@ -75,8 +77,9 @@ CRawJson CWireRecords::write(const QVector<CWire> &wires, const QVector<int> &id
     return records;
 }
 
-bool CWireRecords::read(const CRawJson &records, const QVector<CBlock *> &blocks,
-                        QVector<CWire> *wires, QStringList *problems, const FProgress &progress)
+bool CWireRecords::read(const CRawJson &records, const std::vector<std::unique_ptr<CBlock>> &blocks,
+                        const QStringList &names, QVector<CWire> *wires, QStringList *problems,
+                        const FProgress &progress)
 {
     if (records.getKind() != CRawJson::KindArray && records.isValid())
         problems->append(tr("\"wires\" 不是列表，已略去"));
@@ -92,13 +95,16 @@ bool CWireRecords::read(const CRawJson &records, const QVector<CBlock *> &blocks
         const CRawJson entry = records.at(i);
         CWire::SEnd from;
         CWire::SEnd to;
-        QString reason;
+        SWireRefusal refusal;
         CWire wire;
         if (!readEnd(entry.getValue(QStringLiteral("from")), blocks, &from)
             || !readEnd(entry.getValue(QStringLiteral("to")), blocks, &to)) {
             problems->append(tr("%1：已略去，它的两端没有都指明图中的功能块和端口").arg(origin()));
-        } else if (!CDiagram::checkPorts(CWire(from, to), blocks.at(from.block),
-                                         blocks.at(to.block), &reason, &wire)) {
+        } else if (!CDiagram::checkPorts(CWire(from, to), blocks[from.block].get(),
+                                         blocks[to.block].get(), &refusal, &wire)) {
+            const QString reason = CDiagramWords::describeRefusal(
+                    refusal, blocks[from.block].get(), names.at(from.block), blocks[to.block].get(),
+                    names.at(to.block));
             problems->append(tr("%1：已略去：%2").arg(origin(), reason));
         } else if (fed.contains(wire.getInputKey())) {
             const QPair<int, int> first = fed.value(wire.getInputKey());
@@ -106,9 +112,10 @@ bool CWireRecords::read(const CRawJson &records, const QVector<CBlock *> &blocks
                 problems->append(tr("%1：已略去：与连线 %2 重复")
                                          .arg(origin(), QString::number(first.second + 1)));
             } else {
-                const QString input = CPortNames::describePort(blocks.at(to.block), to.port);
+                const QString input = CPortNames::describePort(names.at(to.block),
+                                                               blocks[to.block].get(), to.port);
                 problems->append(
-                        tr("%1：已略去：%2").arg(origin(), CDiagram::getOccupiedReason(input)));
+                        tr("%1：已略去：%2").arg(origin(), CDiagramWords::describeOccupied(input)));
             }
         } else {
             wire.setRecord(keepRecord(entry));

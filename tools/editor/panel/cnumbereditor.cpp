@@ -72,6 +72,12 @@ void CNumberEditor::settle()
         emit signalSettled(value());
 }
 
+void CNumberEditor::commit()
+{
+    interpretText();
+    settle();
+}
+
 bool CNumberEditor::isEdited() const
 {
     return value() != m_held || lineEdit()->text() != textFromValue(m_held);

@@ -21,6 +21,8 @@ public:
 
     // Commits the steps still waiting, before a command acts.
     void settle();
+    // Commits typed text too, as Enter does.
+    void commit();
 
 Q_SIGNALS:
     void signalSettled(int value);

@@ -3,8 +3,10 @@
 #include "cchoiceeditor.h"
 #include "cnumbereditor.h"
 #include "cdiagram.h"
+#include "cdiagramwords.h"
 #include "cerrorwords.h"
 #include "csetpropertycommand.h"
+#include "cwirerecording.h"
 
 #include <cblock.h>
 #include <cedit.h>
@@ -84,10 +86,6 @@ CPropertyPanel::CPropertyPanel(CDiagram *diagram, QWidget *parent)
     layout->addStretch();
     connect(diagram->getUndoStack(), &QUndoStack::indexChanged, this,
             &CPropertyPanel::clearMessage);
-    connect(diagram, &CDiagram::signalWireRemoved, this, [this](const CWire &wire) {
-        if (m_writing)
-            m_removedWires.append(wire);
-    });
     connect(diagram, &CDiagram::signalBlockRemoved, this, [this](int id) {
         if (id == m_id)
             setBlocks({});
@@ -122,8 +120,38 @@ void CPropertyPanel::setHistoryActions(const QList<QAction *> &actions)
     m_historyActions = actions;
 }
 
+bool CPropertyPanel::commitPending()
+{
+    QWidget *editor = findPending();
+    if (!editor)
+        return false;
+    if (auto *number = qobject_cast<CNumberEditor *>(editor))
+        number->commit();
+    else if (auto *choice = qobject_cast<CChoiceEditor *>(editor))
+        choice->settle();
+    else if (auto *lineEdit = qobject_cast<QLineEdit *>(editor))
+        writeText(lineEdit->objectName(), lineEdit->text());
+    return true;
+}
+
+// Only the editor with the focus takes steps or text, and leaving it commits them.
+QWidget *CPropertyPanel::findPending() const
+{
+    for (QWidget *editor : m_editors) {
+        if (!isCommitted(editor))
+            return editor;
+    }
+    return nullptr;
+}
+
 bool CPropertyPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Before the editor itself commits on leaving, so that the press that took the focus can
+    // be told: the block it was aimed at may be laid out anew by the edit.
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason
+        && commitPending())
+        Q_EMIT signalCommittedByPress();
     // A text editor claims undo and redo for its own text even when it has nothing left to
     // undo; refusing its claim lets the window's shortcut have the key.
     if (event->type() == QEvent::ShortcutOverride) {
@@ -261,12 +289,16 @@ void CPropertyPanel::writeValue(const QString &name, const QVariant &value)
     setNote(m_message, QString());
     // A refused edit reports while it is pushed; the note is for the user to read.
     m_writing = true;
-    m_removedWires.clear();
-    m_diagram->getUndoStack()->push(new CSetPropertyCommand(m_diagram, m_id, name, value));
+    QStringList removedNames;
+    {
+        CWireRecording recording(m_diagram, CDiagramWords::getNamer(*m_diagram));
+        m_diagram->getUndoStack()->push(new CSetPropertyCommand(m_diagram, m_id, name, value));
+        removedNames = recording.getNames();
+    }
     m_writing = false;
-    if (!m_removedWires.isEmpty()) {
+    if (!removedNames.isEmpty()) {
         // The wires are gone from the canvas; the user is told which, as no one asked first.
-        const QString removed = m_diagram->describeRemoved(m_removedWires);
+        const QString removed = CDiagramWords::describeRemoved(removedNames);
         setNote(m_message,
                 m_message->text().isEmpty()
                         ? removed

@@ -1,7 +1,6 @@
 #ifndef CPROPERTYPANEL_H
 #define CPROPERTYPANEL_H
 
-#include "cwire.h"
 
 #include <cblock.h>
 
@@ -34,10 +33,16 @@ public:
     // The keys of these actions pass an editor whose own change is committed, so that undo
     // and redo reach the diagram from the panel too.
     void setHistoryActions(const QList<QAction *> &actions);
+    // Whether an editor shows typed text or steps that the block does not hold yet.
+    bool hasPendingEdit() const { return findPending(); }
+    // Makes that an edit now, as Enter does; false when nothing was pending.
+    bool commitPending();
 
 Q_SIGNALS:
     // An edit removed wires; message names them.
     void signalWiresRemoved(const QString &message);
+    // A press elsewhere took the focus from an editor and so committed what it held.
+    void signalCommittedByPress();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +62,7 @@ private:
     bool isHistoryKey(const QKeyEvent *event) const;
     void settleSteps(QWidget *editor);
     bool isCommitted(const QWidget *editor) const;
+    QWidget *findPending() const;
     void clearMessage();
 
     CDiagram *m_diagram;
@@ -67,7 +73,6 @@ private:
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
     QList<QAction *> m_historyActions;
-    QVector<CWire> m_removedWires;
     int m_selectedCount;
     bool m_writing;
 };

@@ -2,6 +2,7 @@
 
 #include "cdiagram.h"
 #include "cdiagramscene.h"
+#include "cportnames.h"
 
 #include <cblock.h>
 
@@ -30,7 +31,7 @@ void CBlockPalette::addBlockType(CBlock *block)
 {
     auto *item = new QListWidgetItem(block->getBlockIcon(), CDiagram::getBlockTitle(block), this);
     item->setData(blockTypeRole, block->getBlockType());
-    item->setToolTip(CDiagram::getBlockToolTip(block));
+    item->setToolTip(CPortNames::getBlockToolTip(block));
 }
 
 QString CBlockPalette::getBlockType(const QListWidgetItem *item) const

@@ -7,12 +7,14 @@
 #include "cdiagramclipboard.h"
 #include "cdiagramexporter.h"
 #include "cdiagramfile.h"
+#include "cdocumentfile.h"
 #include "cdiagramproblems.h"
 #include "cdiagramscene.h"
 #include "cdiagramview.h"
 #include "cerrorwords.h"
 #include "cexportdialog.h"
 #include "cfilewatch.h"
+#include "cgesturecontroller.h"
 #include "cmoveblockscommand.h"
 #include "cnotificationlog.h"
 #include "cnotificationlogview.h"
@@ -128,6 +130,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
     : QMainWindow(parent)
     , m_catalog(catalog)
     , m_diagram(new CDiagram(CDiagramFile::getFactory(catalog), this))
+    , m_file(new CDocumentFile(m_diagram, this))
     , m_scene(new CDiagramScene(m_diagram, this))
     , m_view(new CDiagramView(m_scene))
     , m_palette(new CBlockPalette)
@@ -135,7 +138,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
     , m_rawProperties(new CRawPropertyView(m_diagram))
     , m_zoomLabel(new QLabel)
     , m_clipboard(new CDiagramClipboard(m_diagram, this))
-    , m_wireTool(new CWireTool(m_scene, this))
+    , m_gestures(new CGestureController(m_view, m_panel, this))
     , m_recentFiles(nullptr)
     , m_pasteAction(nullptr)
     , m_deleteAction(nullptr)
@@ -170,7 +173,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
             &CMainWindow::offerPluginReload);
 
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::showSelectedBlock);
-    connect(new CFileWatch(m_diagram, this), &CFileWatch::signalChangedOnDisk, this,
+    connect(new CFileWatch(m_file, this), &CFileWatch::signalChangedOnDisk, this,
             &CMainWindow::offerFileReload);
     connect(m_scene, &QGraphicsScene::selectionChanged, this, &CMainWindow::updateSelectionActions);
     connect(m_view, &QWidget::customContextMenuRequested, this, &CMainWindow::showContextMenu);
@@ -200,12 +203,13 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
         m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(zoom * 100)));
     });
     connect(m_palette, &CBlockPalette::signalBlockRequested, this, &CMainWindow::placeBlockInView);
-    connect(m_wireTool, &CWireTool::signalWiresRequested, this,
+    connect(m_gestures->getWireTool(), &CWireTool::signalWiresRequested, this,
             [this](const QVector<CWire> &removed, const QVector<CWire> &added) {
                 getUndoStack()->push(new CWiresCommand(m_diagram, removed, added));
             });
-    connect(m_wireTool, &CWireTool::signalWireRefused, this, &CMainWindow::showMessage);
-    connect(m_diagram, &CDiagram::signalDocumentChanged, this, &CMainWindow::updateTitle);
+    connect(m_gestures->getWireTool(), &CWireTool::signalWireRefused, this,
+            &CMainWindow::showMessage);
+    connect(m_file, &CDocumentFile::signalChanged, this, &CMainWindow::updateTitle);
     // What a message said, "Saved" for one, is stale once the diagram changes.
     connect(getUndoStack(), &QUndoStack::indexChanged, statusBar(), &QStatusBar::clearMessage);
     m_zoomLabel->setObjectName(QStringLiteral("zoom"));
@@ -217,8 +221,7 @@ CMainWindow::CMainWindow(CPluginCatalog &catalog, QWidget *parent)
 // its views can still hear it take its blocks away.
 CMainWindow::~CMainWindow()
 {
-    // The scene, an earlier child, is destroyed first and takes the items it shows with it.
-    m_wireTool->cancel();
+    m_gestures->endGesture();
     m_diagram->disconnect(this);
     m_diagram->getUndoStack()->disconnect(this);
     m_scene->disconnect(this);
@@ -273,14 +276,14 @@ void CMainWindow::removeSelectedBlocks()
 
 bool CMainWindow::saveDiagram(const QString &fileName)
 {
-    if (!m_diagram->getLosses().isEmpty() && !confirmLosses())
+    if (!m_file->getLosses().isEmpty() && !confirmLosses())
         return false;
-    const QString change = CDiagramFile::checkUnchanged(fileName, *m_diagram);
+    const QString change = CDiagramFile::checkUnchanged(fileName, *m_file);
     bool savedAs = false;
     if (!change.isEmpty() && !confirmOverwrite(change, &savedAs))
         return savedAs;
     QString error;
-    if (!m_diagram->save(fileName, &error, change.isEmpty() ? CDiagramFile::RefuseChanged
+    if (!m_file->save(fileName, &error, change.isEmpty() ? CDiagramFile::RefuseChanged
                                                             : CDiagramFile::OverwriteChanged)) {
         showMessage(error);
         showReport(tr("未保存"), error, QString());
@@ -292,7 +295,7 @@ bool CMainWindow::saveDiagram(const QString &fileName)
 
 bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
 {
-    endGrab();
+    m_gestures->endGesture();
     QString error;
     QProgressDialog progress(tr("正在打开 %1").arg(QDir::toNativeSeparators(fileName)), tr("取消"),
                              0, 100, this);
@@ -318,7 +321,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         }
         return !progress.wasCanceled();
     };
-    if (!m_diagram->open(fileName, problems, &error, report)) {
+    if (!m_file->open(fileName, problems, &error, report)) {
         problems->append(error);
         showMessage(error);
         // A cancelled open is the user's own doing and needs no report.
@@ -327,7 +330,7 @@ bool CMainWindow::openDiagram(const QString &fileName, QStringList *problems)
         return false;
     }
     progress.reset();
-    m_problems->setFileProblems(*problems);
+    m_problems->setFileProblems(fileName, *problems);
     m_view->fitDiagram();
     showOpenProblems(fileName, *problems);
     spreadOverlaps(fileName);
@@ -372,8 +375,8 @@ bool CMainWindow::isMenuRequest(const QEvent *event)
 
 void CMainWindow::closeEvent(QCloseEvent *event)
 {
-    // A drag held while the user is asked would outlive the scene once the window goes.
-    endGrab();
+    // What the user is asked about is what the canvas shows.
+    m_gestures->endGesture();
     if (confirmDiscard())
         event->accept();
     else
@@ -519,7 +522,7 @@ QAction *CMainWindow::addCommand(QMenu *menu, const QString &text, const QString
     // A command acts on the document: a drag still held would leave the canvas showing what
     // the document does not hold, or push a half-made move after it.
     connect(action, &QAction::triggered, this, [this, slot] {
-        endGrab();
+        m_gestures->endGesture();
         slot();
     });
     return action;
@@ -634,15 +637,10 @@ void CMainWindow::showWireMenu()
     }
     auto *menu = new CWireMenu(m_scene, ids.first(), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu, &CWireMenu::signalWireChosen, m_wireTool, &CWireTool::requestWire);
+    connect(menu, &CWireMenu::signalWireChosen, m_gestures->getWireTool(),
+            &CWireTool::requestWire);
     const QRectF block = m_scene->findBlockItem(ids.first())->sceneBoundingRect();
     menu->popup(m_view->viewport()->mapToGlobal(m_view->mapFromScene(block.topRight())));
-}
-
-void CMainWindow::endGrab()
-{
-    m_wireTool->cancel();
-    m_scene->endGrab();
 }
 
 void CMainWindow::showPasted(const QVector<int> &ids)
@@ -773,6 +771,8 @@ void CMainWindow::showSelectionMenu()
 
 void CMainWindow::showMenuFor(QGraphicsItem *target, const QPoint &viewportPosition)
 {
+    // Its entries are commands, and it may change the selection first.
+    m_gestures->endGesture();
     const bool onBlock = target && target->type() == CBlockItem::Type;
     const bool onWire = target && target->type() == CWireItem::Type;
     auto *menu = new QMenu(this);
@@ -832,7 +832,7 @@ void CMainWindow::newDiagram()
 {
     if (!confirmDiscard())
         return;
-    m_diagram->clear();
+    m_file->clear();
     m_view->resetView();
 }
 
@@ -849,7 +849,7 @@ void CMainWindow::openRecent(const QString &fileName)
         showReport(tr("无法打开"), error, QString());
         return;
     }
-    endGrab();
+    m_gestures->endGesture();
     if (!confirmDiscard())
         return;
     QStringList problems;
@@ -963,7 +963,7 @@ void CMainWindow::showMessage(const QString &message)
 
 bool CMainWindow::isModified() const
 {
-    return m_diagram->isModified();
+    return m_file->isModified();
 }
 
 bool CMainWindow::confirmDiscard()
@@ -984,7 +984,7 @@ bool CMainWindow::confirmLosses()
                     tr("文件中有功能块没有接受的内容，保存时将丢弃："),
                     QMessageBox::Save | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("confirmLosses"));
-    box.setInformativeText(m_diagram->getLosses().join(QLatin1Char('\n')));
+    box.setInformativeText(m_file->getLosses().join(QLatin1Char('\n')));
     box.setDefaultButton(QMessageBox::Cancel);
     nameButtons(&box);
     return box.exec() == QMessageBox::Save;
@@ -995,7 +995,7 @@ void CMainWindow::openFromDialog()
     if (!confirmDiscard())
         return;
     const QString fileName = QFileDialog::getOpenFileName(
-            this, tr("打开图"), QFileInfo(m_diagram->getFileName()).path(), diagramFilter());
+            this, tr("打开图"), QFileInfo(m_file->getFileName()).path(), diagramFilter());
     QStringList problems;
     if (!fileName.isEmpty() && openDiagram(fileName, &problems))
         m_recentFiles->addFile(fileName);
@@ -1005,7 +1005,7 @@ void CMainWindow::openFromDialog()
 // command line or by a caller are not.
 bool CMainWindow::save()
 {
-    const QString fileName = m_diagram->getFileName();
+    const QString fileName = m_file->getFileName();
     if (fileName.isEmpty())
         return saveAs();
     const bool saved = saveDiagram(fileName);
@@ -1018,7 +1018,7 @@ bool CMainWindow::saveAs()
 {
     // Any name gets the suffix that the Open dialog shows, "plant.v2" too, so the editor and
     // not the dialog asks whether to replace the file of the name it saves to.
-    QFileDialog dialog(this, tr("保存图"), m_diagram->getFileName(), diagramFilter());
+    QFileDialog dialog(this, tr("保存图"), m_file->getFileName(), diagramFilter());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -1029,14 +1029,14 @@ bool CMainWindow::saveAs()
         fileName += QLatin1String(".json");
     const bool saved = confirmReplace(fileName, tr("另存为")) && saveDiagram(fileName);
     if (saved)
-        m_recentFiles->addFile(m_diagram->getFileName());
+        m_recentFiles->addFile(m_file->getFileName());
     return saved;
 }
 
 void CMainWindow::exportDiagram()
 {
-    endGrab();
-    const QString diagramName = m_diagram->getFileName();
+    m_gestures->endGesture();
+    const QString diagramName = m_file->getFileName();
     const QFileInfo diagramFile(diagramName);
     const QString suggested = diagramName.isEmpty()
             ? QString()
@@ -1070,7 +1070,7 @@ void CMainWindow::offerPluginReload(const QStringList &files)
 
 void CMainWindow::reloadPlugins()
 {
-    endGrab();
+    m_gestures->endGesture();
     m_reloadOffer->hide();
     // Blocks come back in the diagram's order under new ids.
     const QVector<int> before = m_diagram->getBlockIds();
@@ -1082,7 +1082,7 @@ void CMainWindow::reloadPlugins()
     QStringList errors;
     QStringList problems;
     QString error;
-    const bool rebuilt = m_diagram->rebuild(
+    const bool rebuilt = m_file->rebuild(
             [this, &errors] {
                 // The palette's icons may be drawn by the plug-in's code or resources.
                 m_palette->clear();
@@ -1101,7 +1101,7 @@ void CMainWindow::reloadPlugins()
         if (!fileProblems.contains(problem))
             fileProblems.append(problem);
     }
-    m_problems->setFileProblems(fileProblems);
+    m_problems->setFileProblems(m_file->getFileName(), fileProblems);
     const QVector<int> after = m_diagram->getBlockIds();
     QVector<int> ids;
     for (int place : selected)
@@ -1166,7 +1166,7 @@ void CMainWindow::offerFileReload(const QString &fileName)
 
 void CMainWindow::updateTitle()
 {
-    const QString fileName = m_diagram->getFileName();
+    const QString fileName = m_file->getFileName();
     const QString name = fileName.isEmpty() ? tr("未命名") : QFileInfo(fileName).fileName();
     setWindowTitle(QStringLiteral("%1[*] - fbd-editor").arg(name));
     setWindowModified(isModified());

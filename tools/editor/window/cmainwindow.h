@@ -13,14 +13,15 @@ class CBlockPalette;
 class CDiagram;
 class CDiagramClipboard;
 class CDiagramProblems;
+class CDocumentFile;
 class CNotificationLog;
 class CDiagramScene;
 class CDiagramView;
+class CGestureController;
 class CPluginCatalog;
 class CPropertyPanel;
 class CRawPropertyView;
 class CRecentFiles;
-class CWireTool;
 class QAction;
 class QDockWidget;
 class QGraphicsItem;
@@ -42,12 +43,14 @@ public:
     ~CMainWindow() override;
 
     CDiagram *getDiagram() const { return m_diagram; }
+    CDocumentFile *getFile() const { return m_file; }
     CDiagramScene *getScene() const { return m_scene; }
     CDiagramView *getView() const { return m_view; }
     CBlockPalette *getPalette() const { return m_palette; }
     CPropertyPanel *getPropertyPanel() const { return m_panel; }
     CDiagramProblems *getProblems() const { return m_problems; }
     CNotificationLog *getNotificationLog() const { return m_log; }
+    CGestureController *getGestures() const { return m_gestures; }
     QUndoStack *getUndoStack() const;
 
     // Places a new block through the undo history and selects it; null if it cannot be made.
@@ -93,9 +96,6 @@ private:
     void createFileActions();
     void createEditActions();
     QAction *addHistoryAction(QMenu *menu, bool undo);
-    // Undo, redo, New and Open end a drag under way first, so that the blocks and the wire
-    // being dragged are never ones the step takes away.
-    void endGrab();
     void showPasted(const QVector<int> &ids);
     void showContextMenu(const QPoint &viewportPosition);
     static bool isMenuRequest(const QEvent *event);
@@ -140,6 +140,7 @@ private:
 
     CPluginCatalog &m_catalog;
     CDiagram *m_diagram;
+    CDocumentFile *m_file;
     CDiagramScene *m_scene;
     CDiagramView *m_view;
     CBlockPalette *m_palette;
@@ -147,7 +148,7 @@ private:
     CRawPropertyView *m_rawProperties;
     QLabel *m_zoomLabel;
     CDiagramClipboard *m_clipboard;
-    CWireTool *m_wireTool;
+    CGestureController *m_gestures;
     CRecentFiles *m_recentFiles;
     // Enabled while something is selected.
     QList<QAction *> m_selectionActions;

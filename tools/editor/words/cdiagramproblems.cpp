@@ -27,8 +27,9 @@ CDiagramProblems::CDiagramProblems(CDiagram *diagram, QObject *parent)
         checkBlock(id);
 }
 
-void CDiagramProblems::setFileProblems(const QStringList &problems)
+void CDiagramProblems::setFileProblems(const QString &fileName, const QStringList &problems)
 {
+    m_fileName = QFileInfo(fileName).fileName();
     m_fileProblems = problems;
     noteChange();
 }
@@ -36,9 +37,8 @@ void CDiagramProblems::setFileProblems(const QStringList &problems)
 QVector<CDiagramProblems::SRow> CDiagramProblems::getRows() const
 {
     QVector<SRow> rows;
-    const QString fileName = QFileInfo(m_diagram->getFileName()).fileName();
     for (const QString &problem : m_fileProblems)
-        rows.append(SRow{-1, fileName, problem});
+        rows.append(SRow{-1, m_fileName, problem});
     const QHash<int, QString> names = CPortNames::describeBlocks(*m_diagram);
     for (auto it = m_blockProblems.cbegin(); it != m_blockProblems.cend(); ++it)
         rows.append(SRow{it.key(), names.value(it.key()), it.value()});

@@ -28,7 +28,8 @@ public:
     explicit CDiagramProblems(CDiagram *diagram, QObject *parent = nullptr);
 
     // What the open of the document's file listed; they stay until the diagram is cleared.
-    void setFileProblems(const QStringList &problems);
+    // What the open of the file of that name listed.
+    void setFileProblems(const QString &fileName, const QStringList &problems);
     QStringList getFileProblems() const { return m_fileProblems; }
     // The file's problems first, then the blocks in the diagram's order.
     QVector<SRow> getRows() const;
@@ -46,6 +47,7 @@ private:
     void noteChange();
 
     CDiagram *m_diagram;
+    QString m_fileName;
     QStringList m_fileProblems;
     // By id, which is the diagram's order.
     QMap<int, QString> m_blockProblems;

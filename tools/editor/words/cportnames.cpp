@@ -45,57 +45,37 @@ QString getPortLabel(CBlock *block, const QString &portName)
 QString CPortNames::describeBlock(const CDiagram &diagram, int id)
 {
     CBlock *block = diagram.getBlock(id);
-    if (!block)
-        return QString();
-    const QString title = CDiagram::getBlockTitle(block);
-    const QString blockType = block->getBlockType();
-    int number = 0;
-    int count = 0;
-    for (int other : diagram.getBlockIds()) {
-        if (diagram.getBlock(other)->getBlockType() != blockType)
-            continue;
-        ++count;
-        if (other == id)
-            number = count;
-    }
-    return describeBlock(title, count, number);
+    return block ? describeBlock(CDiagram::getBlockTitle(block), diagram.getBlockNumber(id))
+                 : QString();
 }
 
-QString CPortNames::describeBlock(const QString &title, int count, int number)
+QString CPortNames::describeBlock(const QString &title, int number)
 {
-    return count > 1 && number > 0 ? QStringLiteral("%1 #%2").arg(title, QString::number(number))
-                                   : title;
+    return number > 0 ? QStringLiteral("%1 #%2").arg(title, QString::number(number)) : title;
 }
 
 QHash<int, QString> CPortNames::describeBlocks(const CDiagram &diagram)
 {
-    const QVector<int> ids = diagram.getBlockIds();
-    QHash<QString, int> counts;
-    QVector<int> numbers;
-    numbers.reserve(ids.size());
-    for (int id : ids)
-        numbers.append(++counts[diagram.getBlock(id)->getBlockType()]);
     QHash<int, QString> names;
-    names.reserve(ids.size());
-    for (int i = 0; i < ids.size(); ++i) {
-        CBlock *block = diagram.getBlock(ids.at(i));
-        names.insert(ids.at(i),
-                     describeBlock(CDiagram::getBlockTitle(block),
-                                   counts.value(block->getBlockType()), numbers.at(i)));
-    }
+    names.reserve(diagram.getBlockCount());
+    for (int id : diagram.getBlockIds())
+        names.insert(id, describeBlock(diagram, id));
     return names;
+}
+
+QString CPortNames::getBlockToolTip(CBlock *block)
+{
+    return QStringLiteral("%1\n%2").arg(CDiagram::getBlockTitle(block), block->getBlockType());
 }
 
 QString CPortNames::describePort(const CDiagram &diagram, int id, const QString &portName)
 {
-    return QStringLiteral("%1 %2").arg(describeBlock(diagram, id),
-                                       getPortLabel(diagram.getBlock(id), portName));
+    return describePort(describeBlock(diagram, id), diagram.getBlock(id), portName);
 }
 
-QString CPortNames::describePort(CBlock *block, const QString &portName)
+QString CPortNames::describePort(const QString &blockName, CBlock *block, const QString &portName)
 {
-    return QStringLiteral("%1 %2").arg(CDiagram::getBlockTitle(block),
-                                       getPortLabel(block, portName));
+    return QStringLiteral("%1 %2").arg(blockName, getPortLabel(block, portName));
 }
 
 QString CPortNames::getLabel(const QString &name, const QString &showName, bool repeated)

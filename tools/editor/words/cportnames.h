@@ -9,22 +9,24 @@
 class CBlock;
 class CDiagram;
 
-// How the editor names blocks and ports to the user: a block by its display name, numbered in
-// the diagram's order when other blocks there share its type ("告警拆分 #2"), and a port by its
+// How the editor names blocks and ports to the user: a block by its display name and the number
+// the diagram gave it among the blocks of its type ("告警拆分 #2"), and a port by its
 // label, with its name beside it while another port of its side shows the same label
 // ("时间 (O2)", as every new output of the alarm split block reads "时间").
 class CPortNames
 {
 public:
     static QString describeBlock(const CDiagram &diagram, int id);
-    // A block of that title, numbered among count blocks of its type; number from 1.
-    static QString describeBlock(const QString &title, int count, int number);
-    // Every placed block's, by id, in one pass over the diagram.
+    // The display name, then the type name the files and plug-ins know the block by.
+    static QString getBlockToolTip(CBlock *block);
+    // A block of that title that goes by number among the blocks of its type.
+    static QString describeBlock(const QString &title, int number);
+    // Every placed block's, by id.
     static QHash<int, QString> describeBlocks(const CDiagram &diagram);
     // "告警拆分 #2 优先级ID"; a port the block no longer has by its name.
     static QString describePort(const CDiagram &diagram, int id, const QString &portName);
-    // "告警拆分 优先级ID", for a block that is not in a diagram yet.
-    static QString describePort(CBlock *block, const QString &portName);
+    // The port of a block so named, for a block that is not in a diagram yet.
+    static QString describePort(const QString &blockName, CBlock *block, const QString &portName);
     // A port's label: its display name, with its name beside it while another port of its
     // side shows the same one.
     static QString getLabel(const QString &name, const QString &showName, bool repeated);

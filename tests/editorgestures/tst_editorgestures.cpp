@@ -1,0 +1,792 @@
+#include "blocktestsupport.h"
+#include "catalogsupport.h"
+
+#include "cblockitem.h"
+#include "cblockpalette.h"
+#include "cdiagram.h"
+#include "cdiagramfile.h"
+#include "cdiagramscene.h"
+#include "cdiagramview.h"
+#include "cdiagramwords.h"
+#include "cgesturecontroller.h"
+#include "cmainwindow.h"
+#include "cpropertypanel.h"
+#include "cwireitem.h"
+
+#include <cblock.h>
+#include <cplugincatalog.h>
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QUndoStack>
+
+#include <functional>
+#include <random>
+
+namespace {
+
+const quint64 fixedSeed = 3;
+const int stepCount = 400;
+
+// A source feeding a split block of three outputs, whose first output feeds the first of two
+// notices; nothing overlaps, so the diagram opens as written.
+const char fixture[] = R"({"format": "fbd-diagram", "version": 1, "blocks": [
+    {"type": "alarmsource", "x": 20, "y": 40},
+    {"type": "alarmsplit", "x": 220, "y": 40, "properties": {"OutputNum": 3}},
+    {"type": "alarmnotice", "x": 500, "y": 20},
+    {"type": "alarmnotice", "x": 500, "y": 300}],
+  "wires": [{"from": {"block": 0, "port": "O1"}, "to": {"block": 1, "port": "I1"}},
+            {"from": {"block": 1, "port": "O1"}, "to": {"block": 2, "port": "I2"}}]})";
+const int splitBlock = 1;
+
+// FBD_SEED=<number> replays the random row.
+quint64 randomSeed()
+{
+    if (qEnvironmentVariableIsSet("FBD_SEED"))
+        return qgetenv("FBD_SEED").toULongLong();
+    std::random_device device;
+    return (quint64(device()) << 32) | device();
+}
+
+struct SCommand
+{
+    const char *name;
+    const char *action;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    // How often the random sequences give it: the diagram grows, and is seldom made anew.
+    int weight;
+};
+
+// The window's commands, by their menu entries and their keys.
+const SCommand commands[] = {{"undo", "undo", Qt::Key_Z, Qt::ControlModifier, 6},
+                             {"redo", "redo", Qt::Key_Y, Qt::ControlModifier, 4},
+                             {"copy", "copy", Qt::Key_C, Qt::ControlModifier, 3},
+                             {"cut", "cut", Qt::Key_X, Qt::ControlModifier, 2},
+                             {"paste", "paste", Qt::Key_V, Qt::ControlModifier, 5},
+                             {"duplicate", "duplicate", Qt::Key_D, Qt::ControlModifier, 4},
+                             {"delete", "delete", Qt::Key_Delete, Qt::NoModifier, 2},
+                             {"select all", "selectAll", Qt::Key_A, Qt::ControlModifier, 2},
+                             {"new", "new", Qt::Key_N, Qt::ControlModifier, 1},
+                             {"open", "open", Qt::Key_O, Qt::ControlModifier, 1},
+                             {"save", "save", Qt::Key_S, Qt::ControlModifier, 2},
+                             {"quit", "quit", Qt::Key_Q, Qt::ControlModifier, 1}};
+
+const SCommand *findCommand(const QString &name)
+{
+    for (const SCommand &command : commands) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+// Answers the dialogs that a command shows while it runs: a question with the button given,
+// or else its accepting one; a file dialog with the file name, typed until it stays (a busy
+// machine's dialog puts its own name in after it is shown).
+class DialogAnswerer
+{
+public:
+    DialogAnswerer(QMessageBox::StandardButton button, const QString &fileName)
+        : m_button(button)
+        , m_fileName(fileName)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
+        m_timer.start(10);
+    }
+
+private:
+    void answer()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            QAbstractButton *button = box->button(m_button);
+            for (QAbstractButton *other : box->buttons()) {
+                if (!button && box->buttonRole(other) == QMessageBox::AcceptRole)
+                    button = other;
+            }
+            if (button)
+                button->click();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (edit && edit->text() != m_fileName)
+                edit->setText(m_fileName);
+            else
+                QMetaObject::invokeMethod(dialog, "accept");
+        }
+    }
+
+    QMessageBox::StandardButton m_button;
+    QString m_fileName;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class tst_EditorGestures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void interrupted_data();
+    void interrupted();
+    void pressThatCommitsCount();
+    void randomGestures_data();
+    void randomGestures();
+
+private:
+    CMainWindow *window() const { return m_window.data(); }
+    CDiagramScene *scene() const { return m_window->getScene(); }
+    CDiagramView *view() const { return m_window->getView(); }
+    CGestureController::EGesture heldGesture() const { return m_window->getGestures()->getGesture(); }
+    CBlockItem *block(int index) const { return scene()->getBlockItems().value(index); }
+    static QPointF portAt(const CBlockItem *item, const QString &name);
+    QPoint toViewport(const QPointF &scenePosition) const;
+
+    // The mouse on the canvas's viewport and the keys to the widget with the focus, as the
+    // X server hands them over.
+    void press(const QPointF &scenePosition, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void moveTo(const QPointF &scenePosition);
+    void release();
+    // A command by its keys, or from its menu, its dialogs answered: Discard for unsaved
+    // changes, Cancel for the question of a close, m_dialogFile for a file dialog.
+    void command(const QString &name, bool fromMenu = false);
+    void closeWindow();
+    void activate();
+    // Steps the count, or the first choice, of the selected block in the panel; not committed.
+    bool stepInPanel(int key);
+
+    void startGesture(const QString &name);
+    void changeByItself();
+    QString checkAgreement() const;
+    QByteArray savedForm() const;
+    QString checkReopened() const;
+
+    // Random sequences.
+    int pick(int bound) { return int(m_generator() % std::uint64_t(bound)); }
+    QString randomStep();
+    bool pickTarget(QPointF *position);
+    bool pickAcceptingPort(QPointF *position);
+    QString randomCommand();
+    // The steps taken, for a failure to name.
+    QString getRecentSteps() const { return m_steps.mid(std::max(0, m_steps.size() - 30)).join(QLatin1Char('\n')); }
+
+    CPluginCatalog m_catalog;
+    QTemporaryDir m_dir;
+    QString m_fixtureName;
+    QString m_fileName;
+    QString m_dialogFile;
+    QScopedPointer<CMainWindow> m_window;
+    QPoint m_at;
+    bool m_held = false;
+    std::mt19937_64 m_generator;
+    // The diagram's saved form where its undo history begins, and as last saved.
+    QByteArray m_base;
+    QByteArray m_saved;
+    QStringList m_steps;
+};
+
+void tst_EditorGestures::initTestCase()
+{
+    addPlugins(&m_catalog,
+               {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH});
+    QVERIFY(m_dir.isValid());
+    m_fixtureName = m_dir.filePath(QStringLiteral("fixture.json"));
+    m_fileName = m_dir.filePath(QStringLiteral("saved.json"));
+    QVERIFY(writeFile(m_fixtureName, fixture));
+}
+
+void tst_EditorGestures::init()
+{
+    QFile::remove(m_fileName);
+    m_dialogFile = m_fileName;
+    m_held = false;
+    m_window.reset(new CMainWindow(m_catalog));
+    m_window->resize(1400, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    activate();
+    QStringList problems;
+    QVERIFY(m_window->openDiagram(m_fixtureName, &problems));
+    QCOMPARE(problems, QStringList());
+    view()->resetView();
+    view()->setFocus();
+    m_base = savedForm();
+    m_saved = m_base;
+}
+
+void tst_EditorGestures::cleanup()
+{
+    m_window.reset();
+}
+
+QPointF tst_EditorGestures::portAt(const CBlockItem *item, const QString &name)
+{
+    const CDrawnPort *port = item ? item->findDrawnPort(name) : nullptr;
+    return port ? item->mapToScene(port->getPosition()) : QPointF();
+}
+
+QPoint tst_EditorGestures::toViewport(const QPointF &scenePosition) const
+{
+    return view()->mapFromScene(scenePosition);
+}
+
+void tst_EditorGestures::press(const QPointF &scenePosition, Qt::KeyboardModifiers modifiers)
+{
+    m_at = toViewport(scenePosition);
+    m_held = true;
+    QTest::mousePress(view()->viewport(), Qt::LeftButton, modifiers, m_at);
+}
+
+void tst_EditorGestures::moveTo(const QPointF &scenePosition)
+{
+    const QPoint from = m_at;
+    const QPoint to = toViewport(scenePosition);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+        const QPoint at = from + (to - from) * i / steps;
+        QMouseEvent move(QEvent::MouseMove, at, view()->viewport()->mapToGlobal(at), Qt::NoButton,
+                         m_held ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view()->viewport(), &move);
+        QCoreApplication::processEvents();
+    }
+    m_at = to;
+}
+
+void tst_EditorGestures::release()
+{
+    m_held = false;
+    QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, m_at);
+}
+
+void tst_EditorGestures::command(const QString &name, bool fromMenu)
+{
+    const SCommand *found = findCommand(name);
+    QVERIFY2(found, qPrintable(name));
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window();
+    const DialogAnswerer answerer(
+            name == QLatin1String("quit") ? QMessageBox::Cancel : QMessageBox::Discard,
+            m_dialogFile);
+    if (fromMenu)
+        m_window->findChild<QAction *>(QString::fromLatin1(found->action))->trigger();
+    else
+        QTest::keyClick(target, Qt::Key(found->key), found->modifiers);
+    QCoreApplication::processEvents();
+    activate();
+}
+
+// No window manager gives the focus back once a dialog has gone.
+void tst_EditorGestures::activate()
+{
+    if (m_window->isActiveWindow())
+        return;
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+// As the window manager asks on Alt+F4; the unsaved changes are kept with Cancel.
+void tst_EditorGestures::closeWindow()
+{
+    const DialogAnswerer answerer(QMessageBox::Cancel, QString());
+    m_window->close();
+    QCoreApplication::processEvents();
+    activate();
+}
+
+bool tst_EditorGestures::stepInPanel(int key)
+{
+    // A new row's editor is shown, and one replaced deleted, from the event loop.
+    QCoreApplication::processEvents();
+    CPropertyPanel *panel = m_window->getPropertyPanel();
+    QWidget *editor = panel->findChild<QSpinBox *>(QStringLiteral("OutputNum"));
+    if (!editor)
+        editor = panel->findChild<QComboBox *>();
+    if (!editor || !editor->isVisible())
+        return false;
+    editor->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editor, Qt::Key(key));
+    return true;
+}
+
+// Held as the user holds it, and moved on a little.
+void tst_EditorGestures::startGesture(const QString &name)
+{
+    CBlockItem *split = block(splitBlock);
+    if (name == QLatin1String("block drag")) {
+        press(split->sceneBoundingRect().center());
+        moveTo(split->sceneBoundingRect().center() + QPointF(60, 40));
+    } else if (name == QLatin1String("selection drag")) {
+        for (CBlockItem *item : scene()->getBlockItems())
+            item->setSelected(true);
+        press(split->sceneBoundingRect().center(), Qt::ControlModifier);
+        moveTo(split->sceneBoundingRect().center() + QPointF(40, 80));
+    } else if (name == QLatin1String("wire")) {
+        scene()->selectBlocks({block(3)->getId()});
+        press(portAt(split, QStringLiteral("O2")));
+        moveTo(portAt(split, QStringLiteral("O2")) + QPointF(120, 30));
+    } else if (name == QLatin1String("wire end")) {
+        scene()->selectBlocks({block(3)->getId()});
+        press(portAt(block(2), QStringLiteral("I2")));
+        moveTo(portAt(block(2), QStringLiteral("I2")) + QPointF(-60, 200));
+    } else if (name == QLatin1String("rubber band")) {
+        press(QPointF(900, 700));
+        moveTo(QPointF(200, 30));
+    } else if (name == QLatin1String("panel steps")) {
+        scene()->selectBlocks({split->getId()});
+        QVERIFY(stepInPanel(Qt::Key_Up));
+    }
+}
+
+// The split block's plug-in changes the block on its own: one output fewer.
+void tst_EditorGestures::changeByItself()
+{
+    CBlock *split = block(splitBlock)->getBlock();
+    QVERIFY(split->setProperty("OutputNum", 2));
+    QCoreApplication::processEvents();
+}
+
+void tst_EditorGestures::interrupted_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("interruption");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("expected");
+    const struct
+    {
+        const char *interruption;
+        int steps;
+    } interruptions[] = {{"undo", -1},  {"paste", 1},      {"cut", 1},
+                         {"delete", 1}, {"duplicate", 1},  {"select all", 0},
+                         {"new", 0},    {"open", 0},       {"close", 0},
+                         {"quit", 0},   {"own change", 0}};
+    // What stays of the gesture once the interruption has ended it: the rubber band's
+    // selection, the panel's committed step; the blocks and wires of the canvas otherwise go
+    // back to what the document holds.
+    const struct
+    {
+        const char *gesture;
+        const char *kept;
+    } gestures[] = {{"block drag", ""},
+                    {"selection drag", ""},
+                    {"wire", ""},
+                    {"wire end", ""},
+                    {"rubber band", "selection"},
+                    {"panel steps", "count"}};
+    for (const auto &held : gestures) {
+        for (const auto &interruption : interruptions) {
+            QTest::addRow("%s, %s", held.gesture, interruption.interruption)
+                    << QString::fromLatin1(held.gesture)
+                    << QString::fromLatin1(interruption.interruption) << interruption.steps
+                    << QString::fromLatin1(held.kept);
+        }
+    }
+}
+
+// Each command, closing the window and a block's own change, given while a gesture is held:
+// the gesture ends first, in its one way, what the canvas shows is what the document holds,
+// the command's undo step is whole (one undo takes it back, no half move left), the release
+// that follows does nothing, and a save opens again as drawn.
+void tst_EditorGestures::interrupted()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QString, interruption);
+    QFETCH(int, steps);
+    QFETCH(QString, expected);
+    // Something to undo, to paste and to ask about on New, Open and close.
+    scene()->selectBlocks({block(3)->getId()});
+    command(QStringLiteral("copy"));
+    QTest::keyClick(view(), Qt::Key_Down);
+    scene()->clearSelection();
+    QCOMPARE(m_window->getUndoStack()->count(), 1);
+
+    m_dialogFile = m_fixtureName;
+    startGesture(gesture);
+    QVERIFY(heldGesture() != CGestureController::GestureNone);
+    QUndoStack *stack = m_window->getUndoStack();
+    const int index = stack->index();
+    const QByteArray before = savedForm();
+    if (interruption == QLatin1String("own change"))
+        changeByItself();
+    else if (interruption == QLatin1String("close"))
+        closeWindow();
+    else
+        command(interruption, gesture == QLatin1String("panel steps"));
+    QVERIFY(m_window->isVisible());
+    const bool ownChange = interruption == QLatin1String("own change");
+    // A band or the panel has nothing of the block that changes.
+    if (!ownChange || expected.isEmpty())
+        QCOMPARE(int(heldGesture()), int(CGestureController::GestureNone));
+    QVERIFY2(checkAgreement().isEmpty(), qPrintable(checkAgreement()));
+    const QByteArray after = savedForm();
+    const int afterIndex = stack->index();
+    if (m_held) {
+        moveTo(QPointF(700, 500));
+        release();
+    }
+    QVERIFY2(checkAgreement().isEmpty(), qPrintable(checkAgreement()));
+    QCOMPARE(heldGesture(), CGestureController::GestureNone);
+
+    // Ended, the band leaves what it selected, and nothing drawn.
+    if (expected == QLatin1String("selection")
+        && (interruption == QLatin1String("close") || interruption == QLatin1String("quit")))
+        QVERIFY(!scene()->selectedItems().isEmpty());
+    const bool stepped = expected == QLatin1String("count") && !ownChange
+            && interruption != QLatin1String("new") && interruption != QLatin1String("open");
+    if (interruption == QLatin1String("new") || interruption == QLatin1String("open")) {
+        QCOMPARE(stack->count(), 0);
+    } else if (!ownChange) {
+        QCOMPARE(stack->index(), index + steps + (stepped ? 1 : 0));
+        QCOMPARE(stack->index(), afterIndex);
+        QCOMPARE(QString::fromUtf8(savedForm()), QString::fromUtf8(after));
+        // The command's own step, then the panel's committed one, each whole.
+        if (steps > 0)
+            stack->undo();
+        else if (steps < 0)
+            stack->redo();
+        if (stepped)
+            stack->setIndex(index);
+        QCOMPARE(QString::fromUtf8(savedForm()), QString::fromUtf8(before));
+        QVERIFY2(checkAgreement().isEmpty(), qPrintable(checkAgreement()));
+    }
+    QVERIFY2(checkReopened().isEmpty(), qPrintable(checkReopened()));
+}
+
+// Stepped in the panel and not yet settled, the count is committed by the press on the canvas
+// that takes the focus; the press starts nothing on a block the edit laid out anew.
+void tst_EditorGestures::pressThatCommitsCount()
+{
+    CBlockItem *split = block(splitBlock);
+    const QPointF enable = portAt(split, QStringLiteral("OL"));
+    const int wires = m_window->getDiagram()->getWires().size();
+    scene()->selectBlocks({split->getId()});
+    QVERIFY(stepInPanel(Qt::Key_Up));
+    QCOMPARE(heldGesture(), CGestureController::GesturePanelTyping);
+    QCOMPARE(split->getBlock()->property("OutputNum").toInt(), 3);
+
+    press(enable);
+    QCOMPARE(split->getBlock()->property("OutputNum").toInt(), 4);
+    QVERIFY(portAt(split, QStringLiteral("OL")) != enable);
+    QCOMPARE(heldGesture(), CGestureController::GestureNone);
+    moveTo(portAt(block(3), QStringLiteral("IL")));
+    QCOMPARE(heldGesture(), CGestureController::GestureNone);
+    release();
+    QCOMPARE(m_window->getDiagram()->getWires().size(), wires);
+    QCOMPARE(m_window->getUndoStack()->count(), 1);
+    QVERIFY2(checkAgreement().isEmpty(), qPrintable(checkAgreement()));
+
+    // The next press is the user's own.
+    press(portAt(split, QStringLiteral("OL")));
+    QCOMPARE(heldGesture(), CGestureController::GestureWireDrag);
+    moveTo(portAt(block(3), QStringLiteral("IL")));
+    release();
+    QCOMPARE(m_window->getDiagram()->getWires().size(), wires + 1);
+}
+
+void tst_EditorGestures::randomGestures_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("fixed seed") << fixedSeed;
+    QTest::newRow("random seed") << randomSeed();
+}
+
+// Presses, moves and releases on blocks, ports, wires and the empty canvas, steps and typing
+// in the panel, and the commands by their keys, one at a time; after each, the canvas shows
+// what the document holds. Then undo to the start gives the first diagram, redo to the end
+// the last, and a save opens again as drawn.
+void tst_EditorGestures::randomGestures()
+{
+    QFETCH(quint64, seed);
+    qInfo("seed %llu (FBD_SEED=%llu replays it)", seed, seed);
+    m_generator.seed(seed);
+    m_steps.clear();
+    QVector<int> held(CGestureController::GesturePanelTyping + 1);
+    for (int i = 0; i < stepCount; ++i) {
+        const QString done = randomStep();
+        m_steps.append(done);
+        ++held[heldGesture()];
+        const QString failure = checkAgreement();
+        QVERIFY2(failure.isEmpty(),
+                 qUtf8Printable(QStringLiteral("seed %1, step %2 (%3): %4\nafter:\n%5")
+                                        .arg(seed)
+                                        .arg(i)
+                                        .arg(done, failure, getRecentSteps())));
+        QVERIFY2(m_window->isVisible(), qPrintable(done));
+    }
+    qInfo("steps held: %d block drag, %d wire, %d wire end, %d rubber band, %d panel, %d none",
+          held[CGestureController::GestureBlockDrag], held[CGestureController::GestureWireDrag],
+          held[CGestureController::GestureWireEndDrag], held[CGestureController::GestureRubberBand],
+          held[CGestureController::GesturePanelTyping], held[CGestureController::GestureNone]);
+    if (m_held)
+        release();
+    // Leaving the panel commits what it holds.
+    view()->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(heldGesture(), CGestureController::GestureNone);
+    QUndoStack *stack = m_window->getUndoStack();
+    qInfo("%d blocks, %d wires, %d steps to undo", m_window->getDiagram()->getBlockCount(),
+          m_window->getDiagram()->getWires().size(), stack->index());
+    const QByteArray last = savedForm();
+    const int top = stack->index();
+    stack->setIndex(0);
+    QVERIFY2(checkAgreement().isEmpty(), qPrintable(checkAgreement()));
+    QVERIFY2(savedForm() == m_base,
+             qUtf8Printable(QStringLiteral("undone to the start:\n%1\nbegun with:\n%2\nafter:\n%3")
+                                    .arg(QString::fromUtf8(savedForm()),
+                                         QString::fromUtf8(m_base), getRecentSteps())));
+    stack->setIndex(top);
+    QVERIFY2(checkAgreement().isEmpty(), qPrintable(checkAgreement()));
+    QCOMPARE(QString::fromUtf8(savedForm()), QString::fromUtf8(last));
+    QVERIFY2(checkReopened().isEmpty(), qPrintable(checkReopened()));
+}
+
+QString tst_EditorGestures::randomStep()
+{
+    QPointF at;
+    const int kind = pick(24);
+    if (kind < 5 && !m_held && pickTarget(&at)) {
+        const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier,
+                                                   Qt::NoModifier, Qt::ShiftModifier,
+                                                   Qt::ControlModifier};
+        const Qt::KeyboardModifiers modifier = modifiers[pick(5)];
+        press(at, modifier);
+        return QStringLiteral("press at %1,%2 (modifiers %3)")
+                .arg(at.x())
+                .arg(at.y())
+                .arg(int(modifier), 0, 16);
+    }
+    // A wire drawn goes now and then to a port that takes it.
+    if (kind < 8 && m_held && pickAcceptingPort(&at)) {
+        moveTo(at);
+        return QStringLiteral("move to a port at %1,%2").arg(at.x()).arg(at.y());
+    }
+    if (kind < 11 && m_held && pickTarget(&at)) {
+        moveTo(at);
+        return QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y());
+    }
+    if (kind < 14 && m_held) {
+        release();
+        return QStringLiteral("release");
+    }
+    if (kind < 16 && !m_held) {
+        const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_2};
+        const int key = keys[pick(4)];
+        const bool stepped = stepInPanel(key);
+        return QStringLiteral("key %1 in the panel%2")
+                .arg(key)
+                .arg(stepped ? QString() : QStringLiteral(" (none)"));
+    }
+    if (kind < 18 && !m_held) {
+        CBlockPalette *palette = m_window->getPalette();
+        QListWidgetItem *entry = palette->item(pick(palette->count()));
+        const QPoint center = palette->visualItemRect(entry).center();
+        // A widget's double-click event comes after the first click's press and release.
+        QTest::mouseClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        QTest::mouseDClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+        return QStringLiteral("place %1").arg(entry->text());
+    }
+    if (kind < 19) {
+        const int keys[] = {Qt::Key_Escape, Qt::Key_Left, Qt::Key_Tab};
+        const int key = keys[pick(3)];
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(),
+                        Qt::Key(key));
+        return QStringLiteral("key %1").arg(key);
+    }
+    return randomCommand();
+}
+
+// A block, one of its ports, a wire or a free place, where the canvas shows it.
+bool tst_EditorGestures::pickTarget(QPointF *position)
+{
+    const QList<CBlockItem *> blocks = scene()->getBlockItems();
+    const QVector<CWire> wires = m_window->getDiagram()->getWires();
+    const int kind = pick(4);
+    if (kind == 0 && !blocks.isEmpty()) {
+        *position = blocks.at(pick(blocks.size()))->sceneBoundingRect().center();
+    } else if (kind == 1 && !blocks.isEmpty()) {
+        const CBlockItem *item = blocks.at(pick(blocks.size()));
+        if (item->getDrawnPorts().empty())
+            return false;
+        const CDrawnPort &port = item->getDrawnPorts().at(pick(int(item->getDrawnPorts().size())));
+        *position = item->mapToScene(port.getPosition());
+    } else if (kind == 2 && !wires.isEmpty()) {
+        // A wire's curve passes through the middle of its ends.
+        const CWire &wire = wires.at(pick(wires.size()));
+        *position = (portAt(scene()->findBlockItem(wire.getFrom().block), wire.getFrom().port)
+                     + portAt(scene()->findBlockItem(wire.getTo().block), wire.getTo().port))
+                / 2;
+    } else {
+        *position = QPointF(40 + pick(800), 40 + pick(600));
+    }
+    return view()->viewport()->rect().adjusted(4, 4, -4, -4).contains(toViewport(*position));
+}
+
+bool tst_EditorGestures::pickAcceptingPort(QPointF *position)
+{
+    QVector<QPointF> ports;
+    for (const CBlockItem *item : scene()->getBlockItems()) {
+        for (const CDrawnPort &port : item->getDrawnPorts()) {
+            const QPointF at = item->mapToScene(port.getPosition());
+            if (item->isPortHighlighted(port.getName())
+                && view()->viewport()->rect().adjusted(4, 4, -4, -4).contains(toViewport(at)))
+                ports.append(at);
+        }
+    }
+    if (ports.isEmpty())
+        return false;
+    *position = ports.at(pick(ports.size()));
+    return true;
+}
+
+QString tst_EditorGestures::randomCommand()
+{
+    int total = 0;
+    for (const SCommand &command : commands)
+        total += command.weight;
+    int at = pick(total);
+    const SCommand *found = commands;
+    for (; at >= found->weight; ++found)
+        at -= found->weight;
+    const SCommand &chosen = *found;
+    const QString name = QString::fromLatin1(chosen.name);
+    const bool modified = m_window->isModified();
+    // Quit, or Alt+F4, of a diagram without changes would close the window for good.
+    if (name == QLatin1String("quit") && !modified)
+        return QStringLiteral("no quit");
+    if (name == QLatin1String("open") && !QFile::exists(m_fileName))
+        return QStringLiteral("no open");
+    if (pick(4) == 0 && modified) {
+        closeWindow();
+        return QStringLiteral("close, cancelled");
+    }
+    command(name);
+    if (name == QLatin1String("save") && !m_window->isModified())
+        m_saved = savedForm();
+    // A diagram made anew begins its history; one opened begins it where the file has it, its
+    // overlaps moved apart in a step of their own.
+    if (name == QLatin1String("new") || name == QLatin1String("open"))
+        m_base = m_window->getUndoStack()->count() == 0 ? savedForm() : m_saved;
+    return name;
+}
+
+// What the canvas shows against what the document holds: a block held in a drag may be
+// elsewhere, a wire drawn has its dashed line and a wire whose end is dragged is hidden; the
+// rest is where the document has it, wires end at their ports, the selection is of the
+// document's items, and the panel shows the one selected block.
+QString tst_EditorGestures::checkAgreement() const
+{
+    const CDiagram &diagram = *m_window->getDiagram();
+    const CGestureController::EGesture held = heldGesture();
+    const bool drawing = held == CGestureController::GestureWireDrag
+            || held == CGestureController::GestureWireEndDrag;
+    for (int id : diagram.getBlockIds()) {
+        const CBlockItem *item = scene()->findBlockItem(id);
+        if (!item)
+            return QStringLiteral("block %1 is not drawn").arg(id);
+        if (item->pos() != diagram.getPosition(id) && !scene()->isDragged(id))
+            return QStringLiteral("block %1 drawn at %2,%3, placed at %4,%5")
+                    .arg(id)
+                    .arg(item->pos().x())
+                    .arg(item->pos().y())
+                    .arg(diagram.getPosition(id).x())
+                    .arg(diagram.getPosition(id).y());
+        for (const CDrawnPort &port : item->getDrawnPorts()) {
+            if (item->isPortHighlighted(port.getName()) && !drawing)
+                return QStringLiteral("port %1 of block %2 ringed with no wire drawn")
+                        .arg(port.getName())
+                        .arg(id);
+        }
+    }
+    int blockItems = 0;
+    int wireItems = 0;
+    for (QGraphicsItem *item : scene()->items()) {
+        if (item->parentItem())
+            continue;
+        blockItems += item->type() == CBlockItem::Type;
+        wireItems += item->type() == CWireItem::Type;
+        if (item->isSelected() && item->type() != CBlockItem::Type
+            && item->type() != CWireItem::Type)
+            return QStringLiteral("an item of another kind is selected");
+    }
+    const QVector<CWire> wires = diagram.getWires();
+    if (blockItems != diagram.getBlockCount() || wireItems != wires.size() + (drawing ? 1 : 0))
+        return QStringLiteral("%1 block items and %2 wire items for %3 blocks and %4 wires")
+                .arg(blockItems)
+                .arg(wireItems)
+                .arg(diagram.getBlockCount())
+                .arg(wires.size());
+    for (const CWire &wire : wires) {
+        const CWireItem *item = scene()->findWireItem(wire);
+        if (!item)
+            return QStringLiteral("%1 is not drawn").arg(CDiagramWords::describeWire(diagram, wire));
+        const QPointF from = portAt(scene()->findBlockItem(wire.getFrom().block),
+                                    wire.getFrom().port);
+        const QPointF to = portAt(scene()->findBlockItem(wire.getTo().block), wire.getTo().port);
+        // The ends lie on the edge of the band that is the wire's shape.
+        const QRectF bounds = item->boundingRect().adjusted(-2, -2, 2, 2);
+        if (!bounds.contains(from) || !bounds.contains(to))
+            return QStringLiteral("%1 is not drawn between its ports").arg(CDiagramWords::describeWire(diagram, wire));
+        if (!item->isVisible() && held != CGestureController::GestureWireEndDrag)
+            return QStringLiteral("%1 is hidden").arg(CDiagramWords::describeWire(diagram, wire));
+    }
+    if (!view()->rubberBandRect().isNull() && held != CGestureController::GestureRubberBand)
+        return QStringLiteral("a rubber band is drawn with none held");
+    const QVector<int> selected = scene()->getSelectedBlockIds();
+    CBlock *shown = m_window->getPropertyPanel()->getBlock();
+    if (shown != (selected.size() == 1 ? diagram.getBlock(selected.first()) : nullptr))
+        return QStringLiteral("the panel shows a block that is not the one selected");
+    return QString();
+}
+
+QByteArray tst_EditorGestures::savedForm() const
+{
+    const CDiagram &diagram = *m_window->getDiagram();
+    return CDiagramFile::toJson(diagram, diagram.getBlockIds(), diagram.getWires());
+}
+
+// Saved and opened in another window: the same blocks where this canvas draws them, the same
+// wires.
+QString tst_EditorGestures::checkReopened() const
+{
+    const QString fileName = m_dir.filePath(QStringLiteral("reopened.json"));
+    if (!m_window->saveDiagram(fileName))
+        return QStringLiteral("not saved");
+    CMainWindow other(const_cast<CPluginCatalog &>(m_catalog));
+    QStringList problems;
+    if (!other.openDiagram(fileName, &problems) || !problems.isEmpty())
+        return QStringLiteral("not opened: %1").arg(problems.join(QLatin1Char('\n')));
+    // Blocks pasted over their originals are moved apart as one step when the file opens.
+    if (other.getUndoStack()->count() == 1)
+        other.getUndoStack()->undo();
+    const QList<CBlockItem *> drawn = scene()->getBlockItems();
+    const QList<CBlockItem *> opened = other.getScene()->getBlockItems();
+    if (drawn.size() != opened.size())
+        return QStringLiteral("%1 blocks opened of %2").arg(opened.size()).arg(drawn.size());
+    for (int i = 0; i < drawn.size(); ++i) {
+        if (drawn.at(i)->pos() != opened.at(i)->pos())
+            return QStringLiteral("block %1 opens at %2,%3, drawn at %4,%5")
+                    .arg(i)
+                    .arg(opened.at(i)->pos().x())
+                    .arg(opened.at(i)->pos().y())
+                    .arg(drawn.at(i)->pos().x())
+                    .arg(drawn.at(i)->pos().y());
+    }
+    const CDiagram &diagram = *other.getDiagram();
+    const QByteArray reopened
+            = CDiagramFile::toJson(diagram, diagram.getBlockIds(), diagram.getWires());
+    return reopened == savedForm() ? QString() : QStringLiteral("the diagram opens otherwise");
+}
+
+QTEST_MAIN(tst_EditorGestures)
+#include "tst_editorgestures.moc"
