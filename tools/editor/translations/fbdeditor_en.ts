@@ -99,6 +99,49 @@
     </message>
 </context>
 <context>
+    <name>CCommandLine</name>
+    <message>
+        <source>--%1 需要一个图文件</source>
+        <translation>--%1 needs a diagram file</translation>
+    </message>
+    <message>
+        <source>--%1 不能与 --%2 同用</source>
+        <translation>--%1 takes no --%2</translation>
+    </message>
+    <message>
+        <source>--export %1：文件后缀必须是 %2 之一</source>
+        <translation>--export %1: the suffix must be one of %2</translation>
+    </message>
+    <message>
+        <source>最多只能给出一个图文件</source>
+        <translation>give at most one diagram file</translation>
+    </message>
+    <message>
+        <source>--block-index 需要 --script</source>
+        <translation>--block-index needs --script</translation>
+    </message>
+    <message>
+        <source>--save 需要一个图文件</source>
+        <translation>--save needs a diagram file</translation>
+    </message>
+    <message>
+        <source>与 --save 同用时，--script 需要 --block-index</source>
+        <translation>--script with --save needs --block-index</translation>
+    </message>
+    <message>
+        <source>--save 不能与 --screenshot 同用</source>
+        <translation>--save takes no --screenshot</translation>
+    </message>
+    <message>
+        <source>无法生成类型为“%1”的功能块</source>
+        <translation>no block of type &quot;%1&quot; can be made</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+</context>
+<context>
     <name>CDiagramClipboard</name>
     <message>
         <source>剪切</source>
@@ -1330,49 +1373,6 @@
     <message>
         <source>改接 %1</source>
         <translation>Reconnect %1</translation>
-    </message>
-</context>
-<context>
-    <name>CCommandLine</name>
-    <message>
-        <source>--%1 需要一个图文件</source>
-        <translation>--%1 needs a diagram file</translation>
-    </message>
-    <message>
-        <source>--%1 不能与 --%2 同用</source>
-        <translation>--%1 takes no --%2</translation>
-    </message>
-    <message>
-        <source>--export %1：文件后缀必须是 %2 之一</source>
-        <translation>--export %1: the suffix must be one of %2</translation>
-    </message>
-    <message>
-        <source>最多只能给出一个图文件</source>
-        <translation>give at most one diagram file</translation>
-    </message>
-    <message>
-        <source>--block-index 需要 --script</source>
-        <translation>--block-index needs --script</translation>
-    </message>
-    <message>
-        <source>--save 需要一个图文件</source>
-        <translation>--save needs a diagram file</translation>
-    </message>
-    <message>
-        <source>与 --save 同用时，--script 需要 --block-index</source>
-        <translation>--script with --save needs --block-index</translation>
-    </message>
-    <message>
-        <source>--save 不能与 --screenshot 同用</source>
-        <translation>--save takes no --screenshot</translation>
-    </message>
-    <message>
-        <source>无法生成类型为“%1”的功能块</source>
-        <translation>no block of type &quot;%1&quot; can be made</translation>
-    </message>
-    <message>
-        <source>无法写入 %1</source>
-        <translation>cannot write %1</translation>
     </message>
 </context>
 </TS>
