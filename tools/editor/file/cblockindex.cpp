@@ -54,5 +54,5 @@ QString CBlockIndex::checkEditable(const QString &text, const QString &name, con
     if (type.getKind() != CRawJson::KindString)
         return tr("--block-index %1：%2 没有以文本给出的类型，没有插件提供它").arg(text, name);
     return tr("--block-index %1：%2 的类型为“%3”，没有插件提供它")
-            .arg(text, name, CPlaceholderBlock::getShownType(type.toString()));
+            .arg(text, name, CPortNames::getShownType(type.toString()));
 }

@@ -211,7 +211,7 @@ CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catal
     return [&catalog](const QString &blockType, QString *error) -> CBlock * {
         if (CBlockPlugin *plugin = catalog.findPlugin(blockType))
             return plugin->createBlock(error);
-        *error = tr("没有插件提供功能块类型“%1”").arg(CPlaceholderBlock::getShownType(blockType));
+        *error = tr("没有插件提供功能块类型“%1”").arg(CPortNames::getShownType(blockType));
         return nullptr;
     };
 }
@@ -516,7 +516,7 @@ bool CDiagramFile::checkNames(const CRawJson &object, const QString &where, QStr
         return true;
     *refusal = tr("%1 中的键 \"%2\" 出现了两次（偏移 %3 和 %4），图的含义不明确")
                        .arg(where,
-                            CPlaceholderBlock::getShownType(object.getMember(first).name),
+                            CPortNames::getShownType(object.getMember(first).name),
                             QString::number(object.getMember(first).key.getOffset()),
                             QString::number(object.getMember(second).key.getOffset()));
     return false;

@@ -1,6 +1,6 @@
 #include "cerrorwords.h"
 
-#include "cplaceholderblock.h"
+#include "cportnames.h"
 
 #include <QtCore/QFileDevice>
 
@@ -142,7 +142,7 @@ QString CErrorWords::describe(const CHostReason &reason)
 {
     QStringList values;
     for (const QString &detail : reason.getDetails())
-        values.append(CPlaceholderBlock::getShownType(detail));
+        values.append(CPortNames::getShownType(detail));
     const CHostReason cause = reason.getCause();
     if (!cause.isNone())
         values.append(describe(cause));

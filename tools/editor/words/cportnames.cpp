@@ -63,6 +63,18 @@ QHash<int, QString> CPortNames::describeBlocks(const CDiagram &diagram)
     return names;
 }
 
+QString CPortNames::getShownType(const QString &type)
+{
+    QString shown;
+    for (const QChar c : type) {
+        if (c.unicode() < 0x20 || c.isSurrogate())
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString CPortNames::getBlockToolTip(CBlock *block)
 {
     return QStringLiteral("%1\n%2").arg(CDiagram::getBlockTitle(block), block->getBlockType());

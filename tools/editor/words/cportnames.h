@@ -17,6 +17,8 @@ class CPortNames
 {
 public:
     static QString describeBlock(const CDiagram &diagram, int id);
+    // A type name as it can be shown, control characters written as \uXXXX.
+    static QString getShownType(const QString &type);
     // The display name, then the type name the files and plug-ins know the block by.
     static QString getBlockToolTip(CBlock *block);
     // A block of that title that goes by number among the blocks of its type.
