@@ -74,12 +74,11 @@ public:
     // inputs from OL.
     CDiagramFixture(int splitCount, bool wired)
     {
-        QString error;
         CHostReason refusal;
         for (const char *file :
              {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH}) {
             if (!m_catalog.addFile(QString::fromUtf8(file), &refusal)
-                || !m_catalog.getPlugins().last()->load(&error))
+                || !m_catalog.getPlugins().last()->load(&refusal))
                 return;
         }
         const QStringList items = readItems();
@@ -153,7 +152,7 @@ public:
     void replay(std::vector<std::unique_ptr<CBlock>> *blocks, std::vector<SWireRecord> *wires) const
     {
         for (int i = 0; i < int(m_types.size()); ++i) {
-            QString message;
+            CHostReason message;
             blocks->emplace_back(m_catalog.getPlugins().at(m_types.at(i))->createBlock(&message));
             const auto script = m_scripts.find(i);
             int applied = 0;
@@ -172,7 +171,7 @@ public:
     {
         std::vector<QString> typeNames;
         for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
-            QString error;
+            CHostReason error;
             const std::unique_ptr<CBlock> block(plugin->createBlock(&error));
             if (!block)
                 return false;
@@ -246,7 +245,7 @@ private:
         auto known = m_outputs.find(rotation);
         if (known != m_outputs.end())
             return known->second;
-        QString error;
+        CHostReason error;
         const std::unique_ptr<CBlock> block(m_catalog.getPlugins().first()->createBlock(&error));
         int applied = 0;
         CHostReason refusal;
@@ -259,7 +258,7 @@ private:
     CBlock *getNotice()
     {
         if (!m_notice) {
-            QString error;
+            CHostReason error;
             m_notice.reset(m_catalog.getPlugins().at(2)->createBlock(&error));
         }
         return m_notice.get();
@@ -267,7 +266,7 @@ private:
 
     QStringList readItems() const
     {
-        QString error;
+        CHostReason error;
         const std::unique_ptr<CBlock> block(m_catalog.getPlugins().first()->createBlock(&error));
         if (!block)
             return QStringList();

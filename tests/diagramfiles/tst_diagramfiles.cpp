@@ -4,6 +4,7 @@
 #include <cdocumentfile.h>
 #include <cmainwindow.h>
 
+#include <cblockplugin.h>
 #include <choststartup.h>
 #include <cplugincatalog.h>
 
@@ -115,8 +116,8 @@ void tst_DiagramFiles::initTestCase()
     CHostReason refusal;
     QVERIFY2(m_catalog.addDirectory(QStringLiteral(FBD_PLUGIN_DIR), &refusals, &refusal),
              qPrintable(refusal.describe()));
-    QString error;
-    QVERIFY2(CHostStartup::loadPlugins(m_catalog, &error), qPrintable(error));
+    for (CBlockPlugin *plugin : m_catalog.getPlugins())
+        QVERIFY2(plugin->load(&refusal), qPrintable(refusal.describe()));
 }
 
 QString tst_DiagramFiles::expand(QString argument) const

@@ -107,8 +107,8 @@ void tst_EditorBench::openWindowOn(CPluginCatalog *catalog, const QString &plugi
 {
     CHostReason refusal;
     QVERIFY2(catalog->addFile(plugin, &refusal), qPrintable(refusal.describe()));
-    QString error;
-    QVERIFY2(catalog->getPlugins().first()->load(&error), qPrintable(error));
+    CHostReason error;
+    QVERIFY2(catalog->getPlugins().first()->load(&error), qPrintable(error.describe()));
     m_window.reset(new CMainWindow(*catalog));
     m_window->resize(1000, 700);
     m_window->show();
@@ -365,10 +365,10 @@ void tst_EditorBench::reloadPlugins()
     CHostReason refusal;
     for (const QString &file : {plugin, QStringLiteral(ALARMSPLIT_PLUGIN_PATH)})
         QVERIFY2(catalog.addFile(file, &refusal), qPrintable(refusal.describe()));
-    QString error;
+    CHostReason error;
     catalog.setUnloadable();
     for (CBlockPlugin *loaded : catalog.getPlugins())
-        QVERIFY2(loaded->load(&error), qPrintable(error));
+        QVERIFY2(loaded->load(&error), qPrintable(error.describe()));
     m_window.reset(new CMainWindow(catalog));
     m_window->resize(1000, 700);
     m_window->show();

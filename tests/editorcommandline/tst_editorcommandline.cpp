@@ -86,6 +86,15 @@ void tst_EditorCommandLine::commandLine_data()
                        .arg(QT_VERSION_MINOR + 1)
                        .arg(QT_VERSION_PATCH)
                        .arg(QString::fromLatin1(qVersion()));
+    // The plug-in's own refusals as it loads are worded in the run's language too.
+    const QString notBlock = QDir::toNativeSeparators(QStringLiteral(NOT_BLOCK_PLUGIN_PATH));
+    QTest::newRow("--plugin whose object is no block")
+            << QStringList{plugin, notBlock} << 2
+            << QStringLiteral("fbd-editor: %1：插件对象 CPlainObject 不是功能块\n").arg(notBlock);
+    QTest::newRow("--plugin whose object is no block, in English")
+            << QStringList{plugin, notBlock, QStringLiteral("--lang"), QStringLiteral("en")} << 2
+            << QStringLiteral("fbd-editor: %1: the plug-in object CPlainObject is not a block\n")
+                       .arg(notBlock);
     QTest::newRow("--plugin without a file")
             << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a value\n");
     QTest::newRow("--plugin of a folder")

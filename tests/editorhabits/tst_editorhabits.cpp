@@ -113,8 +113,8 @@ void tst_EditorHabits::initTestCase()
     CHostReason refusal;
     QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &refusal),
              qPrintable(refusal.describe()));
-    QString error;
-    QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
+    CHostReason error;
+    QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error.describe()));
     QVERIFY(m_dir.isValid());
     // Recent files go to settings of the test's own, never to the user's.
     QCoreApplication::setOrganizationName(QStringLiteral("fbd-test"));

@@ -49,8 +49,8 @@ void tst_EditorPaint::initTestCase()
     CHostReason refusal;
     QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &refusal),
              qPrintable(refusal.describe()));
-    QString error;
-    QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error));
+    CHostReason error;
+    QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error.describe()));
 }
 
 void tst_EditorPaint::init()

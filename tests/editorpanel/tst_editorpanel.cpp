@@ -186,8 +186,8 @@ void tst_EditorPanel::panelFollowsRetypedEditor()
     CHostReason refusal;
     QVERIFY2(catalog.addFile(QStringLiteral(RETYPE_PLUGIN_PATH), &refusal),
              qPrintable(refusal.describe()));
-    QString error;
-    QVERIFY2(catalog.getPlugins().first()->load(&error), qPrintable(error));
+    CHostReason error;
+    QVERIFY2(catalog.getPlugins().first()->load(&error), qPrintable(error.describe()));
     CMainWindow window(catalog);
     window.show();
     QVERIFY(window.placeBlock(QStringLiteral("fixture-retype"), QPointF(40, 40)));

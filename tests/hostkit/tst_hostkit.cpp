@@ -267,9 +267,9 @@ void tst_HostKit::createBlock()
     CPluginCatalog catalog;
     CHostReason refusal;
     QVERIFY(catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &refusal));
-    QString error;
+    CHostReason error;
     CBlockPlugin *plugin = catalog.getPlugins().first();
-    QVERIFY2(plugin->load(&error), qPrintable(error));
+    QVERIFY2(plugin->load(&error), qPrintable(error.describe()));
     CBlock *pluginObject = plugin->getPluginObject();
     QVERIFY(pluginObject);
     QCOMPARE(pluginObject->getBlockType(), QStringLiteral("alarmsplit"));

@@ -12,11 +12,11 @@
 inline void addPlugins(CPluginCatalog *catalog, std::initializer_list<const char *> files)
 {
     CHostReason refusal;
-    QString error;
+    CHostReason error;
     for (const char *file : files) {
         QVERIFY2(catalog->addFile(QString::fromUtf8(file), &refusal),
                  qPrintable(refusal.describe()));
-        QVERIFY2(catalog->getPlugins().last()->load(&error), qPrintable(error));
+        QVERIFY2(catalog->getPlugins().last()->load(&error), qPrintable(error.describe()));
     }
 }
 

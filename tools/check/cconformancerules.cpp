@@ -221,7 +221,7 @@ CRuleResult checkConstructor(CCheckSubject &subject)
     if (!hasDefaultConstructor(pluginObject->metaObject()))
         return CRuleResult::failed(
                 QStringLiteral("%1 has no invokable constructor without arguments").arg(className));
-    QString error;
+    CHostReason error;
     CBlock *first = subject.plugin->createBlock(&error);
     CBlock *second = subject.plugin->createBlock(&error);
     const bool fresh

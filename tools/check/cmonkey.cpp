@@ -48,11 +48,11 @@ void CMonkey::setDeadline(const QDeadlineTimer &deadline)
 CRuleResult CMonkey::run(int editCount)
 {
     m_sequence.clear();
-    QString error;
+    CHostReason error;
     CCheckSubject subject;
     const std::unique_ptr<CBlock> block = createSubject(&subject, &error);
     if (!block)
-        return CRuleResult::failed(error);
+        return CRuleResult::failed(error.describe());
     CRandomEdits random(m_seed);
     QVector<CEdit> written;
     for (int i = 0; i < editCount; ++i) {
@@ -97,7 +97,7 @@ QVector<CEdit> CMonkey::getSequence() const
     return m_sequence;
 }
 
-std::unique_ptr<CBlock> CMonkey::createSubject(CCheckSubject *subject, QString *error) const
+std::unique_ptr<CBlock> CMonkey::createSubject(CCheckSubject *subject, CHostReason *error) const
 {
     std::unique_ptr<CBlock> block(m_plugin->createBlock(error));
     subject->plugin = m_plugin;
@@ -125,11 +125,11 @@ CRuleResult CMonkey::apply(CBlock *block, const CEdit &edit, CCheckSubject *subj
 CRuleResult CMonkey::replay(const QVector<CEdit> &edits, int *failedAt) const
 {
     *failedAt = -1;
-    QString error;
+    CHostReason error;
     CCheckSubject subject;
     const std::unique_ptr<CBlock> block = createSubject(&subject, &error);
     if (!block)
-        return CRuleResult::failed(error);
+        return CRuleResult::failed(error.describe());
     for (int i = 0; i < edits.size(); ++i) {
         bool converted = false;
         const CRuleResult failure = apply(block.get(), edits.at(i), &subject, &converted);

@@ -64,6 +64,12 @@ const SEnglish english[] = {
         {CHostReason::ReasonChoosePlugin, "%1 block plug-ins found, choose one with --block: %2"},
         {CHostReason::ReasonTypeClash,
          "%1 plug-ins offer the block type \"%2\": taking %3, leaving %4"},
+        {CHostReason::ReasonLoadFailed, "%1"},
+        {CHostReason::ReasonUnloadFailed, "%1"},
+        {CHostReason::ReasonNotBlock, "the plug-in object %1 is not a block"},
+        {CHostReason::ReasonNoBlockConstructor,
+         "class %1 has no invokable constructor without arguments"},
+        {CHostReason::ReasonNotLoaded, "not loaded"},
         {CHostReason::ReasonNote, "note: %1"},
         {CHostReason::ReasonSkipped, "skipped %1"}};
 

@@ -74,6 +74,13 @@ public:
         ReasonChoosePlugin,
         // The number of plug-ins, the block type, the file taken and the files left.
         ReasonTypeClash,
+        // Qt's words, on loading or unloading the plug-in.
+        ReasonLoadFailed,
+        ReasonUnloadFailed,
+        // The class of the plug-in object.
+        ReasonNotBlock,
+        ReasonNoBlockConstructor,
+        ReasonNotLoaded,
         // Only the cause: what the user is to know, or the plug-in file skipped and why.
         ReasonNote,
         ReasonSkipped,

@@ -305,11 +305,14 @@ QString CHostStartup::getFileArgument(const QCommandLineParser &parser, int inde
     return makeAbsolute(parser.positionalArguments().value(index));
 }
 
-bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
+bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error) const
 {
+    CHostReason reason;
     for (CBlockPlugin *plugin : catalog.getPlugins()) {
-        if (!plugin->load(error))
+        if (!plugin->load(&reason)) {
+            *error = describe(reason);
             return false;
+        }
     }
     return true;
 }

@@ -65,7 +65,7 @@ public:
     static QStringList getFileOptions(const QCommandLineParser &parser, const QString &option);
     static QString getFileArgument(const QCommandLineParser &parser, int index);
     // Loads every plug-in found; false with the first one that does not load.
-    static bool loadPlugins(const CPluginCatalog &catalog, QString *error);
+    bool loadPlugins(const CPluginCatalog &catalog, QString *error) const;
     // Says on stderr, for each block type that more than one loaded plug-in offers, which file
     // is taken and which are left.
     void printTypeClashes(const CPluginCatalog &catalog) const;

@@ -92,9 +92,9 @@ void CPluginCatalog::setUnloadable()
 }
 
 // All go before any comes back: two files may share a library they link.
-void CPluginCatalog::reload(QStringList *errors)
+void CPluginCatalog::reload(QVector<CHostReason> *errors)
 {
-    QString error;
+    CHostReason error;
     for (const std::unique_ptr<CBlockPlugin> &plugin : m_plugins) {
         if (!plugin->unload(&error))
             errors->append(error);

@@ -36,7 +36,7 @@ public:
     void setUnloadable();
     // Unloads every plug-in and loads it again from its file; *errors gets each that no longer
     // loads. Every block made by them must be gone.
-    void reload(QStringList *errors);
+    void reload(QVector<CHostReason> *errors);
     // The first loaded plug-in whose plug-in object offers blockType, or null.
     CBlockPlugin *findPlugin(const QString &blockType) const;
     // For each block type that more than one loaded plug-in offers: which file findPlugin()

@@ -100,7 +100,7 @@ int CInspectCommand::run(const CHostStartup &startup, const CPluginCatalog &cata
 int CInspectCommand::listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog) const
 {
     QString error;
-    if (!CHostStartup::loadPlugins(catalog, &error))
+    if (!startup.loadPlugins(catalog, &error))
         return startup.fail(error);
     startup.printTypeClashes(catalog);
     QJsonArray plugins;
@@ -118,13 +118,16 @@ int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &
 {
     QString error;
     CBlockPlugin *plugin = startup.choosePlugin(catalog, m_blockType, &error);
-    if (!plugin || !plugin->load(&error))
+    if (!plugin)
         return startup.fail(error);
+    CHostReason refusal;
+    if (!plugin->load(&refusal))
+        return startup.fail(refusal);
     startup.printTypeClashes(catalog);
-    std::unique_ptr<CBlock> created(m_root ? nullptr : plugin->createBlock(&error));
+    std::unique_ptr<CBlock> created(m_root ? nullptr : plugin->createBlock(&refusal));
     CBlock *block = m_root ? plugin->getPluginObject() : created.get();
     if (!block)
-        return startup.fail(error);
+        return startup.fail(refusal);
 
     const CPluginActivity activity(plugin->getFileName(), QStringLiteral("reading its block"));
     CNotificationRecorder recorder(block);

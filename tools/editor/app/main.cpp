@@ -371,7 +371,7 @@ int main(int argc, char *argv[])
         return startup.fail(error);
     // The window loads them again from their files on request.
     catalog.setUnloadable();
-    if (!CHostStartup::loadPlugins(catalog, &error)
+    if (!startup.loadPlugins(catalog, &error)
         || !chooseBlockType(startup, parser, catalog, &blockType, &error))
         startup.finish(startup.fail(error));
     startup.printTypeClashes(catalog);

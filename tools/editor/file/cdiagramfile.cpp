@@ -209,8 +209,13 @@ CRawJson blockObject(CBlock *block, const QPointF &position, const CRawJson &rec
 CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catalog)
 {
     return [&catalog](const QString &blockType, QString *error) -> CBlock * {
-        if (CBlockPlugin *plugin = catalog.findPlugin(blockType))
-            return plugin->createBlock(error);
+        if (CBlockPlugin *plugin = catalog.findPlugin(blockType)) {
+            CHostReason refusal;
+            CBlock *block = plugin->createBlock(&refusal);
+            if (!block)
+                *error = CErrorWords::describe(refusal);
+            return block;
+        }
         *error = tr("没有插件提供功能块类型“%1”").arg(CPortNames::getShownType(blockType));
         return nullptr;
     };

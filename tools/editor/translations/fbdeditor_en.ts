@@ -656,6 +656,26 @@
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>无法加载（%1）</source>
+        <translation>cannot be loaded (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载（%1）</source>
+        <translation>cannot be unloaded (%1)</translation>
+    </message>
+    <message>
+        <source>插件对象 %1 不是功能块</source>
+        <translation>the plug-in object %1 is not a block</translation>
+    </message>
+    <message>
+        <source>类 %1 没有可调用的无参数构造函数</source>
+        <translation>class %1 has no invokable constructor without arguments</translation>
+    </message>
+    <message>
+        <source>未加载</source>
+        <translation>not loaded</translation>
+    </message>
 </context>
 <context>
     <name>CExportDialog</name>

@@ -116,6 +116,13 @@ const SWords<CHostReason::ECode> reasons[] = {
          QT_TRANSLATE_NOOP("CErrorWords", "找到 %1 个功能块插件，请用 --block 选择一个：%2")},
         {CHostReason::ReasonTypeClash,
          QT_TRANSLATE_NOOP("CErrorWords", "%1 个插件提供功能块类型“%2”：采用 %3，不用 %4")},
+        {CHostReason::ReasonLoadFailed, QT_TRANSLATE_NOOP("CErrorWords", "无法加载（%1）")},
+        {CHostReason::ReasonUnloadFailed, QT_TRANSLATE_NOOP("CErrorWords", "无法卸载（%1）")},
+        {CHostReason::ReasonNotBlock,
+         QT_TRANSLATE_NOOP("CErrorWords", "插件对象 %1 不是功能块")},
+        {CHostReason::ReasonNoBlockConstructor,
+         QT_TRANSLATE_NOOP("CErrorWords", "类 %1 没有可调用的无参数构造函数")},
+        {CHostReason::ReasonNotLoaded, QT_TRANSLATE_NOOP("CErrorWords", "未加载")},
         {CHostReason::ReasonNote, QT_TRANSLATE_NOOP("CErrorWords", "注意：%1")},
         {CHostReason::ReasonSkipped, QT_TRANSLATE_NOOP("CErrorWords", "已跳过 %1")}};
 
