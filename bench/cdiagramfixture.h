@@ -63,11 +63,11 @@ public:
     // inputs from OL.
     CDiagramFixture(int splitCount, bool wired)
     {
-        QString error;
+        CHostReason refusal;
         for (const char *file :
              {ALARMSPLIT_PLUGIN_PATH, ALARMSOURCE_PLUGIN_PATH, ALARMNOTICE_PLUGIN_PATH}) {
-            if (!m_catalog.addFile(QString::fromUtf8(file), &error)
-                || !m_catalog.getPlugins().last()->load(&error))
+            if (!m_catalog.addFile(QString::fromUtf8(file), &refusal)
+                || !m_catalog.getPlugins().last()->load(&refusal))
                 return;
         }
         const QStringList items = readItems();
@@ -76,12 +76,12 @@ public:
         for (int i = 0; i < splitCount && !items.isEmpty(); ++i) {
             QJsonObject properties{{QStringLiteral("OutputNum"), allOutputs}};
             CEditScript script;
-            script.addArgument(QStringLiteral("OutputNum=%1").arg(allOutputs), &error);
+            script.addArgument(QStringLiteral("OutputNum=%1").arg(allOutputs), &refusal);
             for (int k = 1; k <= allOutputs; ++k) {
                 const QString name = QStringLiteral("OutputData%1").arg(k);
                 const QString item = items.at((i + k) % items.size());
                 properties.insert(name, item);
-                script.addArgument(name + QLatin1Char('=') + item, &error);
+                script.addArgument(name + QLatin1Char('=') + item, &refusal);
             }
             const int x = (i % 40) * 800;
             // Rows and notices apart, so that the editor finds no block over another.
@@ -141,12 +141,13 @@ public:
     void replay(std::vector<std::unique_ptr<CBlock>> *blocks, std::vector<SWireRecord> *wires) const
     {
         for (int i = 0; i < int(m_types.size()); ++i) {
-            QString message;
+            CHostReason message;
             blocks->emplace_back(m_catalog.getPlugins().at(m_types.at(i))->createBlock(&message));
             const auto script = m_scripts.find(i);
             int applied = 0;
+            CHostReason refusal;
             if (script != m_scripts.end())
-                script->second.apply(blocks->back().get(), &applied, &message);
+                script->second.apply(blocks->back().get(), &applied, &refusal);
         }
         *wires = m_wires;
     }
@@ -159,7 +160,7 @@ public:
     {
         std::vector<QString> typeNames;
         for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
-            QString error;
+            CHostReason error;
             const std::unique_ptr<CBlock> block(plugin->createBlock(&error));
             if (!block)
                 return false;
@@ -233,10 +234,11 @@ private:
         auto known = m_outputs.find(rotation);
         if (known != m_outputs.end())
             return known->second;
-        QString error;
+        CHostReason error;
         const std::unique_ptr<CBlock> block(m_catalog.getPlugins().first()->createBlock(&error));
         int applied = 0;
-        m_scripts.at(split).apply(block.get(), &applied, &error);
+        CHostReason refusal;
+        m_scripts.at(split).apply(block.get(), &applied, &refusal);
         const QVector<CPortInfo> outputs = CPortInfo::getOutPorts(block.get());
         m_outputs.emplace(rotation, outputs);
         return outputs;
@@ -245,7 +247,7 @@ private:
     CBlock *getNotice()
     {
         if (!m_notice) {
-            QString error;
+            CHostReason error;
             m_notice.reset(m_catalog.getPlugins().at(2)->createBlock(&error));
         }
         return m_notice.get();
@@ -253,7 +255,7 @@ private:
 
     QStringList readItems() const
     {
-        QString error;
+        CHostReason error;
         const std::unique_ptr<CBlock> block(m_catalog.getPlugins().first()->createBlock(&error));
         if (!block)
             return QStringList();

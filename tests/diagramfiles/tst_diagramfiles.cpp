@@ -4,6 +4,7 @@
 #include <cdocumentfile.h>
 #include <cmainwindow.h>
 
+#include <cblockplugin.h>
 #include <choststartup.h>
 #include <cplugincatalog.h>
 
@@ -111,11 +112,12 @@ void tst_DiagramFiles::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-    QStringList refusals;
-    QString error;
-    QVERIFY2(m_catalog.addDirectory(QStringLiteral(FBD_PLUGIN_DIR), &refusals, &error)
-                     && CHostStartup::loadPlugins(m_catalog, &error),
-             qPrintable(error));
+    QVector<CHostReason> refusals;
+    CHostReason refusal;
+    QVERIFY2(m_catalog.addDirectory(QStringLiteral(FBD_PLUGIN_DIR), &refusals, &refusal),
+             qPrintable(refusal.describe()));
+    for (CBlockPlugin *plugin : m_catalog.getPlugins())
+        QVERIFY2(plugin->load(&refusal), qPrintable(refusal.describe()));
 }
 
 QString tst_DiagramFiles::expand(QString argument) const
@@ -172,15 +174,17 @@ void tst_DiagramFiles::corpus_data()
     const QStringList script{QStringLiteral("--script"), QStringLiteral("@data/count3.edits"),
                              QStringLiteral("--block-index")};
     row("unknown-keys", {}, 0, {});
-    row("unknown-block-numbers", {}, 0, {QStringLiteral("功能块 1：没有插件提供功能块类型“v.x”")});
+    // Blocks are named as the canvas names them, numbered among those of their type.
+    row("unknown-block-numbers", {}, 0, {QStringLiteral("v.x #1：没有插件提供功能块类型“v.x”")});
     row("placeholder-text-position", {}, 0,
-        {QStringLiteral("“v.x”；按读取时的原样保留"), QStringLiteral("功能块 1：没有位置")});
+        {QStringLiteral("“v.x”；按读取时的原样保留"), QStringLiteral("v.x #1：没有位置")});
     row("choice-not-offered", {}, 0,
-        {QStringLiteral("功能块 1：OutputData1 的值“99-无此字段”不在功能块提供的选项中")});
+        {QStringLiteral("告警拆分 #1：OutputData1 的值“99-无此字段”不在功能块提供的选项中")});
     row("number-out-of-range", {}, 0,
-        {QStringLiteral("功能块 1：不能写入功能块（OutputNum=1e400：“1e400”不能转换为属性 OutputNum 的类型 int）"),
-         QStringLiteral("功能块 2：没有位置")});
-    row("type-not-text", {}, 0, {QStringLiteral("功能块 1：其 \"type\" 不是文本")});
+        {QStringLiteral("告警拆分 #1：不能写入功能块（OutputNum=1e400：“1e400”不能转换为属性 "
+                        "OutputNum 的类型 int）"),
+         QStringLiteral("告警拆分 #2：没有位置")});
+    row("type-not-text", {}, 0, {QStringLiteral("（无功能块类型） #1：其 \"type\" 不是文本")});
     row("nul-in-type", {}, 0, {QStringLiteral("“v\\u0000x”")});
     row("wire-twice", {}, 0, {QStringLiteral("连线 2：已略去：与连线 1 重复")});
     row("dynamic-property", {}, 0, {});
@@ -195,28 +199,28 @@ void tst_DiagramFiles::corpus_data()
                 .arg(QString::fromUtf8(where), QString::fromUtf8(key), QString::number(first),
                      QString::number(second));
     };
-    row("repeated-key", {}, 2, {twice("功能块 1 ", "x", 74, 82)});
+    row("repeated-key", {}, 2, {twice("告警拆分 #1 ", "x", 74, 82)});
     row("repeated-top-blocks", {}, 2, {twice("顶层对象 ", "blocks", 40, 137)});
     row("repeated-version", {}, 2, {twice("顶层对象 ", "version", 26, 40)});
-    row("repeated-property", {}, 2, {twice("功能块 1 的 \"properties\" ", "OutputNum", 105, 121)});
+    row("repeated-property", {}, 2, {twice("告警拆分 #1 的 \"properties\" ", "OutputNum", 105, 121)});
     row("repeated-item-index", {}, 2,
-        {twice("功能块 1 的 \"itemIndexes\" ", "OutputData1", 165, 183)});
+        {twice("告警拆分 #1 的 \"itemIndexes\" ", "OutputData1", 165, 183)});
     row("repeated-wire-key", {}, 2, {twice("连线 1 ", "from", 180, 250)});
     row("repeated-end-key", {}, 2, {twice("连线 1 的 \"to\" ", "port", 235, 249)});
     // Objects kept without being read keep both, byte for byte.
-    row("repeated-kept", {}, 0, {QStringLiteral("功能块 1：没有插件提供功能块类型“v.x”")});
+    row("repeated-kept", {}, 0, {QStringLiteral("v.x #1：没有插件提供功能块类型“v.x”")});
     // Keys at every depth the editor does not use, and keys as written (a lone surrogate too).
     row("nested-unknown-keys", {}, 0, {});
     row("version-point-zero", {}, 2, {QStringLiteral("的图格式版本为 1.0；本编辑器读取版本 1")});
     row("version-near-one", {}, 2,
         {QStringLiteral("的图格式版本为 0.99999999999999999999；本编辑器读取版本 1")});
     row("far-position", {}, 0,
-        {QStringLiteral("功能块 1：位置（1e308, 0）超出画布的范围（±100000000），放在左上角"),
-         QStringLiteral("功能块 2：没有插件"),
-         QStringLiteral("功能块 2：位置（-100000001, 5）超出画布的范围")});
+        {QStringLiteral("告警拆分 #1：位置（1e308, 0）超出画布的范围（±100000000），放在左上角"),
+         QStringLiteral("v.x #1：没有插件"),
+         QStringLiteral("v.x #1：位置（-100000001, 5）超出画布的范围")});
     row("wire-between-outputs", {}, 0,
-        {QStringLiteral("连线 1：已略去：两端都是输出：告警拆分 时间 和 告警源 告警"),
-         QStringLiteral("连线 2：已略去：两端都是输入：告警拆分 告警 和 告警拆分 使能")});
+        {QStringLiteral("连线 1：已略去：两端都是输出：告警拆分 #1 时间 和 告警源 #1 告警"),
+         QStringLiteral("连线 2：已略去：两端都是输入：告警拆分 #1 告警 和 告警拆分 #1 使能")});
     const auto encoding = [](const char *name) {
         return QStringLiteral("不是 UTF-8 编码的 JSON：它的编码是 %1；编辑器只读 UTF-8 的文件")
                 .arg(QString::fromUtf8(name));
@@ -227,9 +231,9 @@ void tst_DiagramFiles::corpus_data()
     row("trailing-text", {}, 2, {QStringLiteral("不是有效的 JSON：文档结束后还有内容（偏移 54）")});
     row("invalid-utf8", {}, 2, {QStringLiteral("不是有效的 JSON：字符串中有无效的 UTF-8")});
     row("too-deep", {}, 2, {QStringLiteral("超出了编辑器的上限：嵌套超过 64 层")});
-    const QStringList entries{QStringLiteral("功能块 1：已略去，它不是功能块"),
-                              QStringLiteral("功能块 3：没有插件"),
-                              QStringLiteral("功能块 3：没有位置")};
+    // An entry that is no block is named by its place in the list.
+    const QStringList entries{QStringLiteral("\"blocks\" 列表的第 1 项：已略去，它不是功能块"),
+                              QStringLiteral("v.x #1：没有插件"), QStringLiteral("v.x #1：没有位置")};
     // entries.json lists a number, an alarm split block and a block of an unknown type.
     QTest::newRow("script on entry 1, in file order")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("1")} << 0
@@ -237,15 +241,38 @@ void tst_DiagramFiles::corpus_data()
     QTest::newRow("script on an entry that is no block")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("0")} << 2
             << entries
-                    + QStringList{QStringLiteral("--block-index 0：功能块 1 是数，不是功能块")};
+                    + QStringList{QStringLiteral(
+                            "--block-index 0：\"blocks\" 列表的第 1 项是数，不是功能块")};
     QTest::newRow("script on a placeholder")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("2")} << 2
             << entries
-                    + QStringList{QStringLiteral(
-                            "--block-index 2：功能块 3 的类型为“v.x”，没有插件提供它")};
+                    + QStringList{
+                            QStringLiteral("--block-index 2：v.x #1 的类型为“v.x”，没有插件提供它")};
     QTest::newRow("block index that is no number")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("abc")} << 2
             << entries + QStringList{QStringLiteral("--block-index abc：不是整数")};
+    // In English as well, and numbered among the blocks of a type; a refused run, which saves
+    // nothing in another language.
+    QTest::newRow("number-out-of-range, in English")
+            << QStringLiteral("number-out-of-range")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + script
+                    + QStringList{QStringLiteral("2")}
+            << 2
+            << QStringList{QStringLiteral("Alarm Split #1: cannot be written to the block "
+                                          "(OutputNum=1e400: \"1e400\" does not convert to int, "
+                                          "the type of property OutputNum)"),
+                           QStringLiteral("Alarm Split #2: no position"),
+                           QStringLiteral("--block-index 2: the diagram lists 2 entries")};
+    QTest::newRow("script on an entry that is no block, in English")
+            << QStringLiteral("entries")
+            << QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + script
+                    + QStringList{QStringLiteral("0")}
+            << 2
+            << QStringList{QStringLiteral("entry 1 of \"blocks\": left out, it is no block"),
+                           QStringLiteral("v.x #1: No plug-in offers"),
+                           QStringLiteral("v.x #1: no position"),
+                           QStringLiteral("--block-index 0: entry 1 of \"blocks\" is a number, "
+                                          "not a block")};
     QTest::newRow("block index beyond the entries")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("3")} << 2
             << entries

@@ -105,9 +105,10 @@ QByteArray tst_EditorBench::savedBytes(const QString &name) const
 
 void tst_EditorBench::openWindowOn(CPluginCatalog *catalog, const QString &plugin)
 {
-    QString error;
-    QVERIFY2(catalog->addFile(plugin, &error), qPrintable(error));
-    QVERIFY2(catalog->getPlugins().first()->load(&error), qPrintable(error));
+    CHostReason refusal;
+    QVERIFY2(catalog->addFile(plugin, &refusal), qPrintable(refusal.describe()));
+    CHostReason error;
+    QVERIFY2(catalog->getPlugins().first()->load(&error), qPrintable(error.describe()));
     m_window.reset(new CMainWindow(*catalog));
     m_window->resize(1000, 700);
     m_window->show();
@@ -213,10 +214,11 @@ void tst_EditorBench::batchProblems_data()
     QTest::newRow("none") << diagram(alarmSplit(R"("OutputNum": "2")")) << 0 << QStringList();
     QTest::newRow("blocks and file")
             << twoSplitsAndStrays() << 1
-            << QStringList{QStringLiteral("batch.json：功能块 1："),
-                           QStringLiteral("batch.json：功能块 2：已略去，它不是功能块"),
-                           QStringLiteral("告警拆分 #1：") + unset,
-                           QStringLiteral("告警拆分 #2：") + unset};
+            << QStringList{
+                       QStringLiteral("batch.json：告警拆分 #1："),
+                       QStringLiteral("batch.json：\"blocks\" 列表的第 2 项：已略去，它不是功能块"),
+                       QStringLiteral("告警拆分 #1：") + unset,
+                       QStringLiteral("告警拆分 #2：") + unset};
     QTest::newRow("no diagram") << QByteArray("[") << 2 << QStringList();
 }
 
@@ -360,12 +362,13 @@ void tst_EditorBench::reloadPlugins()
     const QString plugin = m_dir.filePath(QFileInfo(QStringLiteral(REBUILT_BEFORE_PATH)).fileName());
     QVERIFY(QFile::copy(QStringLiteral(REBUILT_BEFORE_PATH), plugin));
     CPluginCatalog catalog;
-    QString error;
+    CHostReason refusal;
     for (const QString &file : {plugin, QStringLiteral(ALARMSPLIT_PLUGIN_PATH)})
-        QVERIFY2(catalog.addFile(file, &error), qPrintable(error));
+        QVERIFY2(catalog.addFile(file, &refusal), qPrintable(refusal.describe()));
+    CHostReason error;
     catalog.setUnloadable();
     for (CBlockPlugin *loaded : catalog.getPlugins())
-        QVERIFY2(loaded->load(&error), qPrintable(error));
+        QVERIFY2(loaded->load(&error), qPrintable(error.describe()));
     m_window.reset(new CMainWindow(catalog));
     m_window->resize(1000, 700);
     m_window->show();
@@ -595,8 +598,8 @@ void tst_EditorBench::batchExport_data()
     QTest::newRow("png") << "@tmp/out.png" << 0 << QString();
     QTest::newRow("pdf") << "@tmp/out.pdf" << 0 << QString();
     QTest::newRow("unknown suffix") << "@tmp/out.txt" << 2
-                                    << "fbd-editor: --export @tmp/out.txt: the suffix must be one of";
-    QTest::newRow("no suffix") << "@tmp/out" << 2 << "fbd-editor: --export @tmp/out: the suffix";
+                                    << "fbd-editor: --export @tmp/out.txt：文件后缀必须是 png";
+    QTest::newRow("no suffix") << "@tmp/out" << 2 << "fbd-editor: --export @tmp/out：文件后缀";
     QTest::newRow("no folder") << "@tmp/none/out.png" << 3 << "fbd-editor: 无法写入 @tmp/none/out.png";
 }
 

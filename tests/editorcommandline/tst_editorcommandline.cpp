@@ -68,54 +68,87 @@ void tst_EditorCommandLine::commandLine_data()
     const QString plugin = QStringLiteral("--plugin");
     QTest::newRow("--plugin of no file")
             << QStringList{plugin, QStringLiteral("@tmp/libnone.so")} << 2
-            << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+            << QStringLiteral("fbd-editor: @tmp/libnone.so：文件不存在\n");
+    QTest::newRow("--plugin of no file, in English")
+            << QStringList{plugin, QStringLiteral("@tmp/libnone.so"), QStringLiteral("--lang"),
+                           QStringLiteral("en")}
+            << 2 << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
     QTest::newRow("-plugin of no file")
             << QStringList{QStringLiteral("-plugin"), QStringLiteral("@tmp/libnone.so")} << 2
-            << QStringLiteral("fbd-editor: @tmp/libnone.so: no such file\n");
+            << QStringLiteral("fbd-editor: @tmp/libnone.so：文件不存在\n");
     QTest::newRow("--plugin built against a newer Qt")
             << QStringList{plugin, newerQtPluginPath()} << 2
-            << QStringLiteral("fbd-editor: %1: built against Qt %2.%3.%4, but this host runs Qt "
-                              "%5: build it against Qt %5 or older\n")
+            << QStringLiteral(
+                       "fbd-editor: %1：它用 Qt %2.%3.%4 构建，而本程序运行在 Qt %5 上：请用 "
+                       "Qt %5 或更早的版本构建它\n")
                        .arg(QDir::toNativeSeparators(newerQtPluginPath()))
                        .arg(QT_VERSION_MAJOR)
                        .arg(QT_VERSION_MINOR + 1)
                        .arg(QT_VERSION_PATCH)
                        .arg(QString::fromLatin1(qVersion()));
+    // The plug-in's own refusals as it loads are worded in the run's language too.
+    const QString notBlock = QDir::toNativeSeparators(QStringLiteral(NOT_BLOCK_PLUGIN_PATH));
+    QTest::newRow("--plugin whose object is no block")
+            << QStringList{plugin, notBlock} << 2
+            << QStringLiteral("fbd-editor: %1：插件对象 CPlainObject 不是功能块\n").arg(notBlock);
+    QTest::newRow("--plugin whose object is no block, in English")
+            << QStringList{plugin, notBlock, QStringLiteral("--lang"), QStringLiteral("en")} << 2
+            << QStringLiteral("fbd-editor: %1: the plug-in object CPlainObject is not a block\n")
+                       .arg(notBlock);
     QTest::newRow("--plugin without a file")
             << QStringList{plugin} << 2 << QStringLiteral("fbd-editor: --plugin needs a value\n");
     QTest::newRow("--plugin of a folder")
             << QStringList{plugin, QStringLiteral("@tmp")} << 2
-            << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+            << QStringLiteral("fbd-editor: @tmp：这是文件夹，不是文件\n");
     QTest::newRow("--plugin-dir of a file")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp/script.edits")} << 2
-            << QStringLiteral("fbd-editor: @tmp/script.edits: a file, not a folder\n");
+            << QStringLiteral("fbd-editor: @tmp/script.edits：这是文件，不是文件夹\n");
     QTest::newRow("--script without a file")
             << QStringList{QStringLiteral("--script=")} << 2
             << QStringLiteral("fbd-editor: --script needs a value\n");
     QTest::newRow("--script of a folder")
             << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
                            QStringLiteral("--script"), QStringLiteral("@tmp")}
-            << 2 << QStringLiteral("fbd-editor: @tmp: a folder, not a file\n");
+            << 2 << QStringLiteral("fbd-editor: @tmp：这是文件夹，不是文件\n");
     QTest::newRow("--script of a device")
             << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
                            QStringLiteral("--script"), QStringLiteral("/dev/zero")}
-            << 2 << QStringLiteral("fbd-editor: /dev/zero: not a regular file\n");
+            << 2 << QStringLiteral("fbd-editor: /dev/zero：不是普通文件\n");
+    const QStringList wide{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                           QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")};
     QTest::newRow("--script with a count beyond int")
-            << QStringList{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
-                           QStringLiteral("--script"), QStringLiteral("@tmp/wide.edits")}
-            << 2
+            << wide << 2
+            << QStringLiteral("fbd-editor: @tmp/wide.edits:1：OutputNum=4294967298："
+                              "“4294967298”不能转换为属性 OutputNum 的类型 int\n");
+    QTest::newRow("--script with a count beyond int, in English")
+            << wide + QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << 2
             << QStringLiteral("fbd-editor: @tmp/wide.edits:1: OutputNum=4294967298: "
-                              "\"4294967298\" does not convert to int");
+                              "\"4294967298\" does not convert to int, the type of property "
+                              "OutputNum\n");
+    const QStringList refused{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
+                              QStringLiteral("--script"), QStringLiteral("@tmp/many.edits")};
+    QTest::newRow("--script with a count the block refuses")
+            << refused << 1
+            << QStringLiteral("fbd-editor: @tmp/many.edits:1：OutputNum=40：功能块拒绝了这项编辑："
+                              "输出个数不能超过32个！！！\n");
+    QTest::newRow("--script with a count the block refuses, in English")
+            << refused + QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << 1
+            << QStringLiteral("fbd-editor: @tmp/many.edits:1: OutputNum=40: refused: The number "
+                              "of outputs cannot exceed 32\n");
     const QStringList misspelt{QStringLiteral("--block"), QStringLiteral("alarmsplit"),
                                QStringLiteral("--script"), QStringLiteral("@tmp/misspelt.edits")};
     QTest::newRow("--script of a misspelt name")
             << misspelt << 0
+            << QStringLiteral("fbd-editor: 注意：OuputNum 不是功能块的属性；已作为新的文本属性"
+                              "写入\n");
+    QTest::newRow("--script of a misspelt name, in English")
+            << misspelt + QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << 0
             << QStringLiteral("fbd-editor: note: OuputNum is not a property of the block; "
                               "written as a new text property\n");
     QTest::newRow("--strict --script of a misspelt name")
             << misspelt + QStringList{QStringLiteral("--strict")} << 2
-            << QStringLiteral("fbd-editor: @tmp/misspelt.edits:1: OuputNum=2: OuputNum is not a "
-                              "property of the block (--strict)\n");
+            << QStringLiteral("fbd-editor: @tmp/misspelt.edits:1：OuputNum=2：OuputNum 不是功能块的"
+                              "属性（--strict）\n");
     QTest::newRow("diagram of more than 192 MiB")
             << QStringList{QStringLiteral("@tmp/large.json")} << 2
             << QStringLiteral("fbd-editor: 无法读取 @tmp/large.json：超过 192 MiB 的上限\n");
@@ -124,7 +157,7 @@ void tst_EditorCommandLine::commandLine_data()
             << QStringLiteral("fbd-editor: 无法读取 @tmp：这是文件夹，不是文件\n");
     QTest::newRow("--plugin-dir without plug-ins")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
-            << QStringLiteral("fbd-editor: no block plug-in found in @tmp\n");
+            << QStringLiteral("fbd-editor: 在 @tmp 中没有找到功能块插件\n");
     QTest::newRow("--lang without translation")
             << QStringList{QStringLiteral("--lang"), QStringLiteral("fr")} << 2
             << QStringLiteral("fbd-editor: no fr translation in ");
@@ -136,8 +169,7 @@ void tst_EditorCommandLine::commandLine_data()
                            QStringLiteral("--block"),
                            QStringLiteral("nosuch")}
             << 2
-            << QStringLiteral("fbd-editor: no plug-in found offers the block type \"nosuch\": "
-                              "alarmsplit (");
+            << QStringLiteral("fbd-editor: 找到的插件都不提供功能块类型“nosuch”：alarmsplit (");
     QTest::newRow("two plug-ins of one type")
             << QStringList{plugin,
                            QStringLiteral(ALARMSPLIT_PLUGIN_PATH),
@@ -148,14 +180,17 @@ void tst_EditorCommandLine::commandLine_data()
                            QStringLiteral("--block"),
                            QStringLiteral("alarmsplit")}
             << 0
-            << QStringLiteral("fbd-editor: note: 2 plug-ins offer the block type \"alarmsplit\": "
-                              "taking %1, leaving @tmp/copies/libalarmsplit.so\n")
+            << QStringLiteral("fbd-editor: 注意：2 个插件提供功能块类型“alarmsplit”：采用 %1，不用 "
+                              "@tmp/copies/libalarmsplit.so\n")
                        .arg(QStringLiteral(ALARMSPLIT_PLUGIN_PATH));
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2
                                     << QStringLiteral("fbd-editor: Unknown option 'frobnicate'.\n");
     QTest::newRow("two diagrams") << QStringList{QStringLiteral("a.json"), QStringLiteral("b.json")}
-                                  << 2
-                                  << QStringLiteral("fbd-editor: give at most one diagram file\n");
+                                  << 2 << QStringLiteral("fbd-editor: 最多只能给出一个图文件\n");
+    QTest::newRow("two diagrams, in English")
+            << QStringList{QStringLiteral("a.json"), QStringLiteral("b.json"),
+                           QStringLiteral("--lang"), QStringLiteral("en")}
+            << 2 << QStringLiteral("fbd-editor: give at most one diagram file\n");
 }
 
 void tst_EditorCommandLine::commandLine()
@@ -166,6 +201,7 @@ void tst_EditorCommandLine::commandLine()
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("script.edits")), "OutputNum=2\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("wide.edits")), "OutputNum=4294967298\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("misspelt.edits")), "OuputNum=2\n"));
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("many.edits")), "OutputNum=40\n"));
     // Not in @tmp itself, which must hold no plug-in.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("copies")));
     const QString copy = m_dir.filePath(QStringLiteral("copies/libalarmsplit.so"));

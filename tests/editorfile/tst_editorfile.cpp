@@ -127,20 +127,21 @@ void tst_EditorFile::brokenFile_data()
             << QStringList{QStringLiteral("nosuch OutputNum=0"),
                            QStringLiteral("alarmsplit OutputNum=2")}
             << QStringList{QStringLiteral(
-                       "功能块 1：没有插件提供功能块类型“nosuch”；按读取时的原样保留")}
+                       "nosuch #1：没有插件提供功能块类型“nosuch”；按读取时的原样保留")}
             << false;
     QTest::newRow("no block") << diagram("3") << true << QStringList()
-                              << QStringList{QStringLiteral("功能块 1：已略去，它不是功能块")}
+                              << QStringList{QStringLiteral(
+                                         "\"blocks\" 列表的第 1 项：已略去，它不是功能块")}
                               << true;
     QTest::newRow("refused count")
             << diagram(alarmSplit(R"("OutputNum": 40, "OutputData1": "5-内容")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("功能块 1：OutputNum=40：输出个数不能超过32个！！！")}
+            << QStringList{QStringLiteral("告警拆分 #1：OutputNum=40：输出个数不能超过32个！！！")}
             << true;
     QTest::newRow("count as text")
             << diagram(alarmSplit(R"("OutputNum": "abc")")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-            << QStringList{QStringLiteral("功能块 1：不能写入功能块（OutputNum=abc：“abc”不能转换为属性 OutputNum 的类型 int）")}
+            << QStringList{QStringLiteral("告警拆分 #1：不能写入功能块（OutputNum=abc：“abc”不能转换为属性 OutputNum 的类型 int）")}
             << true;
     QTest::newRow("fractional count")
             << diagram(alarmSplit(R"("OutputNum": 2.5)")) << true
@@ -164,7 +165,7 @@ void tst_EditorFile::brokenFile_data()
             << diagram(alarmSplit(R"("OutputNum\u0000junk": 5)")) << true
             << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
             << QStringList{QStringLiteral(
-                       "功能块 1：不能写入功能块（OutputNum\\u0000junk=5 中有 NUL 字符）")}
+                       "告警拆分 #1：不能写入功能块（OutputNum\\u0000junk=5 中有 NUL 字符）")}
             << true;
     QTest::newRow("list as value")
             << diagram(alarmSplit(R"("OutputNum": 1, "OutputData1": ["1-域ID"])")) << true
@@ -172,7 +173,7 @@ void tst_EditorFile::brokenFile_data()
             << QStringList{QStringLiteral("OutputData1 不是单个值")} << true;
     QTest::newRow("no position") << diagram(R"({"type": "alarmsplit"})") << true
                                  << QStringList{QStringLiteral("alarmsplit OutputNum=0")}
-                                 << QStringList{QStringLiteral("功能块 1：没有位置")} << true;
+                                 << QStringList{QStringLiteral("告警拆分 #1：没有位置")} << true;
 
     // A string of the editor's longest, and one byte or one character more: refused where it
     // first goes beyond the limit.
@@ -314,7 +315,7 @@ void tst_EditorFile::lossesAskBeforeSaving()
         const QString savedName = m_dir.filePath(QStringLiteral("dropped.json"));
         QFile::remove(savedName);
         QCOMPARE(m_window->saveDiagram(savedName), answer == QMessageBox::Save);
-        QCOMPARE(asked, QStringLiteral("功能块 1：OutputNum=40：输出个数不能超过32个！！！"));
+        QCOMPARE(asked, QStringLiteral("告警拆分 #1：OutputNum=40：输出个数不能超过32个！！！"));
         QCOMPARE(QFile::exists(savedName), answer == QMessageBox::Save);
         QCOMPARE(m_window->isModified(), answer != QMessageBox::Save);
     }

@@ -206,11 +206,12 @@ void tst_EditorGestures::initTestCase()
     QVERIFY(m_dir.isValid());
     m_fixtureName = m_dir.filePath(QStringLiteral("fixture.json"));
     m_fileName = m_dir.filePath(QStringLiteral("saved.json"));
-    QVERIFY(writeFile(m_fixtureName, fixture));
 }
 
 void tst_EditorGestures::init()
 {
+    // Written anew for each row: a row's Ctrl+S saves over the diagram it opened.
+    QVERIFY(writeFile(m_fixtureName, fixture));
     QFile::remove(m_fileName);
     m_dialogFile = m_fileName;
     m_held = false;

@@ -14,6 +14,7 @@
 #include <cplugincatalog.h>
 
 #include <QtCore/QProcess>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -90,6 +91,7 @@ private slots:
     void qtTextsInChinese();
     void errorWords_data();
     void errorWords();
+    void reasonsInEachLanguage();
     void portNames_data();
     void portNames();
 
@@ -108,9 +110,11 @@ private:
 
 void tst_EditorHabits::initTestCase()
 {
-    QString error;
-    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
-    QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error));
+    CHostReason refusal;
+    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &refusal),
+             qPrintable(refusal.describe()));
+    CHostReason error;
+    QVERIFY2(m_catalog.getPlugins().last()->load(&error), qPrintable(error.describe()));
     QVERIFY(m_dir.isValid());
     // Recent files go to settings of the test's own, never to the user's.
     QCoreApplication::setOrganizationName(QStringLiteral("fbd-test"));
@@ -360,7 +364,7 @@ void tst_EditorHabits::commandLine_data()
             << QStringList{QStringLiteral("--version")} << false << 0 << "fbd-editor 1.";
     QTest::newRow("--script without --block")
             << QStringList{QStringLiteral("--script"), QStringLiteral("@tmp/count.edits")} << true
-            << 2 << "fbd-editor: 3 block plug-ins found, choose one with --block: alarmnotice (";
+            << 2 << "fbd-editor: 找到 3 个功能块插件，请用 --block 选择一个：alarmnotice (";
 }
 
 void tst_EditorHabits::commandLine()
@@ -500,38 +504,98 @@ void tst_EditorHabits::qtTextsInChinese()
 
 void tst_EditorHabits::errorWords_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<CHostReason>("reason");
     QTest::addColumn<QString>("words");
-    QTest::newRow("a file that cannot be opened") << "file"
-                                                  << "missing/folder/x.json"
-                                                  << "无法打开（No such file or directory）";
-    QTest::newRow("the host kit's size limit") << "input"
-                                               << "larger than the limit of 64 MiB"
-                                               << "超过 64 MiB 的上限";
-    QTest::newRow("the host kit's check") << "input"
-                                          << "no such file"
-                                          << "文件不存在";
-    QTest::newRow("the system's refusal") << "input"
-                                          << "Permission denied"
-                                          << "无法打开（Permission denied）";
+    QTest::newRow("a file that cannot be opened")
+            << "missing/folder/x.json" << CHostReason() << "无法打开（No such file or directory）";
+    QTest::newRow("the host kit's size limit")
+            << "" << CHostReason(CHostReason::ReasonTooLarge, {QStringLiteral("64")})
+            << "超过 64 MiB 的上限";
+    QTest::newRow("the system's refusal")
+            << ""
+            << CHostReason(CHostReason::ReasonOpenFailed, {QStringLiteral("Permission denied")})
+            << "无法打开（Permission denied）";
+    QTest::newRow("an edit's line, a NUL in its name")
+            << ""
+            << CHostReason(CHostReason::ReasonNul,
+                           {QStringLiteral("Output") + QChar(0) + QStringLiteral("Num"),
+                            QStringLiteral("5")})
+                       .withOrigin(QStringLiteral("a.edits:2"))
+            << "a.edits:2：Output\\u0000Num=5 中有 NUL 字符";
+    QTest::newRow("a note and what it notes")
+            << ""
+            << CHostReason(CHostReason::ReasonNote)
+                       .withCause(
+                               CHostReason(CHostReason::ReasonNewProperty, {QStringLiteral("Foo")}))
+            << "注意：Foo 不是功能块的属性；已作为新的文本属性写入";
+    QTest::newRow("values that look like placeholders")
+            << ""
+            << CHostReason(CHostReason::ReasonRefused,
+                           {QStringLiteral("Note"), QStringLiteral("%2"), QStringLiteral("%1")})
+            << "Note=%2：功能块拒绝了这项编辑：%1";
 }
 
 // Qt's and the system's English is kept as the detail after the editor's words.
 void tst_EditorHabits::errorWords()
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, input);
+    QFETCH(QString, file);
+    QFETCH(CHostReason, reason);
     QFETCH(QString, words);
     QString described;
-    if (kind == QLatin1String("file")) {
-        QFile file(m_dir.filePath(input));
-        QVERIFY(!file.open(QIODevice::WriteOnly));
-        described = CErrorWords::describeFileError(file);
+    if (!file.isEmpty()) {
+        QFile opened(m_dir.filePath(file));
+        QVERIFY(!opened.open(QIODevice::WriteOnly));
+        described = CErrorWords::describeFileError(opened);
     } else {
-        described = CErrorWords::describeInputProblem(input);
+        described = CErrorWords::describe(reason);
     }
     QCOMPARE(described, words);
+}
+
+namespace {
+
+bool hasChinese(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x3000 && c.unicode() <= 0x9fff)
+            return true;
+        // Full-width punctuation: "：", "（".
+        if (c.unicode() >= 0xff00 && c.unicode() <= 0xffef)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// Every reason of the host kit has the editor's words in Chinese and in English, and they name
+// the values that the host kit's own English names, each filled in.
+void tst_EditorHabits::reasonsInEachLanguage()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("fbdeditor_en"),
+                            QStringLiteral(FBD_TRANSLATION_DIRECTORY)));
+    const QStringList values{QStringLiteral("<v1>"), QStringLiteral("<v2>"), QStringLiteral("<v3>"),
+                             QStringLiteral("<v4>")};
+    const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    for (int code = CHostReason::ReasonNone + 1; code < CHostReason::ReasonCount; ++code) {
+        const CHostReason reason = CHostReason(CHostReason::ECode(code), values)
+                                           .withCause(CHostReason(CHostReason::ReasonNoSuchFile));
+        const QString chinese = CErrorWords::describe(reason);
+        QCoreApplication::installTranslator(&translator);
+        const QString english = CErrorWords::describe(reason);
+        QCoreApplication::removeTranslator(&translator);
+        const QString described = QStringLiteral("%1: %2 | %3").arg(code).arg(chinese, english);
+        QVERIFY2(hasChinese(chinese) && !hasChinese(english), qPrintable(described));
+        QVERIFY2(!chinese.contains(placeholder) && !english.contains(placeholder),
+                 qPrintable(described));
+        for (const QString &value : values) {
+            const bool named = reason.describe().contains(value);
+            QVERIFY2(chinese.contains(value) == named && english.contains(value) == named,
+                     qPrintable(described));
+        }
+    }
 }
 
 void tst_EditorHabits::portNames_data()

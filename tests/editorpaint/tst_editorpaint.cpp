@@ -46,9 +46,11 @@ private:
 void tst_EditorPaint::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QString error;
-    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error), qPrintable(error));
-    QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error));
+    CHostReason refusal;
+    QVERIFY2(m_catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &refusal),
+             qPrintable(refusal.describe()));
+    CHostReason error;
+    QVERIFY2(m_catalog.getPlugins().first()->load(&error), qPrintable(error.describe()));
 }
 
 void tst_EditorPaint::init()

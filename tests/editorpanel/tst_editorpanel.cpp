@@ -183,9 +183,11 @@ void tst_EditorPanel::staleMessages()
 void tst_EditorPanel::panelFollowsRetypedEditor()
 {
     CPluginCatalog catalog;
-    QString error;
-    QVERIFY2(catalog.addFile(QStringLiteral(RETYPE_PLUGIN_PATH), &error), qPrintable(error));
-    QVERIFY2(catalog.getPlugins().first()->load(&error), qPrintable(error));
+    CHostReason refusal;
+    QVERIFY2(catalog.addFile(QStringLiteral(RETYPE_PLUGIN_PATH), &refusal),
+             qPrintable(refusal.describe()));
+    CHostReason error;
+    QVERIFY2(catalog.getPlugins().first()->load(&error), qPrintable(error.describe()));
     CMainWindow window(catalog);
     window.show();
     QVERIFY(window.placeBlock(QStringLiteral("fixture-retype"), QPointF(40, 40)));

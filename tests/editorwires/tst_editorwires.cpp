@@ -486,21 +486,22 @@ void tst_EditorWires::wiresOnOpen_data()
     const QStringList kept{QStringLiteral("1.O1>2.I2")};
     QTest::newRow("port that is missing")
             << good + R"(, {"from": {"block": 1, "port": "O5"}, "to": {"block": 3, "port": "I2"}})"
-            << notice << kept << QStringLiteral("连线 2：已略去：告警拆分 没有输出 O5") << true;
+            << notice << kept << QStringLiteral("连线 2：已略去：告警拆分 #1 没有输出 O5") << true;
     QTest::newRow("input named as output")
             << good + R"(, {"from": {"block": 2, "port": "I1"}, "to": {"block": 3, "port": "I1"}})"
             << notice << kept
-            << QStringLiteral("连线 2：已略去：两端都是输入：告警通知 标识 和 告警通知 标识") << true;
+            << QStringLiteral("连线 2：已略去：两端都是输入：告警通知 #1 标识 和 告警通知 #2 标识")
+            << true;
     QTest::newRow("ports of two types")
             << good + R"(, {"from": {"block": 1, "port": "OL"}, "to": {"block": 3, "port": "I2"}})"
             << notice << kept
-            << QStringLiteral("连线 2：已略去：告警拆分 使能 的数据类型为使能，告警通知 文本 "
+            << QStringLiteral("连线 2：已略去：告警拆分 #1 使能 的数据类型为使能，告警通知 #2 文本 "
                               "的为文本：连线只连接同一数据类型的端口")
             << true;
     QTest::newRow("second wire into an input")
             << good + R"(, {"from": {"block": 1, "port": "O2"}, "to": {"block": 2, "port": "I2"}})"
             << notice << kept
-            << QStringLiteral("连线 2：已略去：告警通知 文本 已有连线：一个输入只接一条连线")
+            << QStringLiteral("连线 2：已略去：告警通知 #1 文本 已有连线：一个输入只接一条连线")
             << true;
     QTest::newRow("block that is not there")
             << good + R"(, {"from": {"block": 7, "port": "O1"}, "to": {"block": 2, "port": "I1"}})"
@@ -510,7 +511,8 @@ void tst_EditorWires::wiresOnOpen_data()
             << good + R"(, {"from": {"block": 1, "port": "O2"}, "to": {"block": 3, "port": "I9"}})"
             << QByteArray("nosuchblock")
             << QStringList({QStringLiteral("1.O1>2.I2"), QStringLiteral("1.O2>3.I9")})
-            << QStringLiteral("功能块 4：没有插件提供功能块类型“nosuchblock”；按读取时的原样保留")
+            << QStringLiteral(
+                       "nosuchblock #1：没有插件提供功能块类型“nosuchblock”；按读取时的原样保留")
             << false;
 }
 

@@ -133,8 +133,9 @@ void tst_HostKit::catalogFile()
     QFETCH(QStringList, errorParts);
 
     CPluginCatalog catalog;
-    QString error;
-    QCOMPARE(catalog.addFile(file, &error), errorParts.isEmpty());
+    CHostReason refusal;
+    QCOMPARE(catalog.addFile(file, &refusal), errorParts.isEmpty());
+    const QString error = refusal.describe();
     for (const QString &part : errorParts)
         QVERIFY2(error.contains(part), qPrintable(error));
     QCOMPARE(catalog.getPlugins().size(), errorParts.isEmpty() ? 1 : 0);
@@ -195,7 +196,7 @@ void tst_HostKit::compatibility()
     QFETCH(QString, refusal);
 
     const CPluginCompatibility host(0x050902, hostDebug, mixRefused);
-    QCOMPARE(host.getRefusal(pluginVersion, pluginDebug), refusal);
+    QCOMPARE(host.getRefusal(pluginVersion, pluginDebug).describe(), refusal);
 }
 
 void tst_HostKit::catalogDirectory()
@@ -208,22 +209,25 @@ void tst_HostKit::catalogDirectory()
                         m_dir.filePath(libraryFileName("split"))));
 
     CPluginCatalog catalog;
-    QStringList refusals;
-    QString error;
+    QVector<CHostReason> refusals;
+    CHostReason error;
     QVERIFY(catalog.addDirectory(m_dir.path(), &refusals, &error));
     QCOMPARE(catalog.getPlugins().size(), 1);
     QCOMPARE(QFileInfo(catalog.getPlugins().first()->getFileName()).fileName(),
              libraryFileName("split"));
     QCOMPARE(refusals.size(), 2);
-    QVERIFY2(refusals.at(0).contains(libraryFileName("broken")), qPrintable(refusals.at(0)));
-    QVERIFY2(refusals.at(1).contains(libraryFileName("other"))
-                     && refusals.at(1).contains(QLatin1String("Other/1.0")),
-             qPrintable(refusals.at(1)));
+    const QString broken = refusals.at(0).describe();
+    const QString other = refusals.at(1).describe();
+    QVERIFY2(broken.contains(libraryFileName("broken")), qPrintable(broken));
+    QVERIFY2(other.contains(libraryFileName("other")) && other.contains(QLatin1String("Other/1.0")),
+             qPrintable(other));
 
     QVERIFY(!catalog.addDirectory(m_dir.filePath(QStringLiteral("missing")), &refusals, &error));
-    QVERIFY2(error.endsWith(QLatin1String("missing: no such folder")), qPrintable(error));
+    QVERIFY2(error.describe().endsWith(QLatin1String("missing: no such folder")),
+             qPrintable(error.describe()));
     QVERIFY(!catalog.addDirectory(m_dir.filePath(QStringLiteral("notes.txt")), &refusals, &error));
-    QVERIFY2(error.endsWith(QLatin1String("notes.txt: a file, not a folder")), qPrintable(error));
+    QVERIFY2(error.describe().endsWith(QLatin1String("notes.txt: a file, not a folder")),
+             qPrintable(error.describe()));
 }
 
 void tst_HostKit::catalogUnreadableDirectory_data()
@@ -241,29 +245,31 @@ void tst_HostKit::catalogUnreadableDirectory()
     QFETCH(int, permissions);
     QFETCH(QString, reason);
     CPluginCatalog catalog;
-    QStringList refusals;
-    QString error;
+    QVector<CHostReason> refusals;
+    CHostReason refusal;
     const QString locked = m_dir.filePath(QStringLiteral("locked"));
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("locked")));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions(permissions)));
     const bool readable = QFileInfo(locked).isReadable() && QFileInfo(locked).isExecutable();
-    const bool added = catalog.addDirectory(locked, &refusals, &error);
+    const bool added = catalog.addDirectory(locked, &refusals, &refusal);
     // Given back, so that the temporary folder can be removed.
     QVERIFY(QFile::setPermissions(
             locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     if (readable)
         QSKIP("this user reads folders whatever their permissions, as root does");
     QVERIFY(!added);
+    const QString error = refusal.describe();
     QVERIFY2(error.endsWith(QLatin1String("locked: ") + reason), qPrintable(error));
 }
 
 void tst_HostKit::createBlock()
 {
     CPluginCatalog catalog;
-    QString error;
-    QVERIFY(catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &error));
+    CHostReason refusal;
+    QVERIFY(catalog.addFile(QStringLiteral(ALARMSPLIT_PLUGIN_PATH), &refusal));
+    CHostReason error;
     CBlockPlugin *plugin = catalog.getPlugins().first();
-    QVERIFY2(plugin->load(&error), qPrintable(error));
+    QVERIFY2(plugin->load(&error), qPrintable(error.describe()));
     CBlock *pluginObject = plugin->getPluginObject();
     QVERIFY(pluginObject);
     QCOMPARE(pluginObject->getBlockType(), QStringLiteral("alarmsplit"));
@@ -398,9 +404,9 @@ void tst_HostKit::inputFile()
             QSKIP("this user reads files whatever their permissions, as root does");
     }
     QByteArray bytes;
-    QString message;
+    CHostReason message;
     QCOMPARE(CInputFile::read(file.fileName(), &bytes, &message), reason.isEmpty());
-    QCOMPARE(message, reason);
+    QCOMPARE(message.describe(), reason);
     QCOMPARE(bytes.size(), reason.isEmpty() ? int(size) : 0);
 }
 
@@ -459,9 +465,9 @@ void tst_HostKit::scriptFile()
     QVERIFY(QDir::setCurrent(m_dir.path()));
     writeFile(QStringLiteral("edits.txt"), content);
     CEditScript script;
-    QString message;
+    CHostReason message;
     QCOMPARE(script.addFile(QStringLiteral("edits.txt"), &message), error.isEmpty());
-    QCOMPARE(message, error);
+    QCOMPARE(message.describe(), error);
     QStringList described;
     for (const CEdit &edit : script.getEdits())
         described.append(edit.describe());
@@ -508,15 +514,15 @@ void tst_HostKit::scriptApply()
     QFETCH(QStringList, outputs);
 
     CEditScript script;
-    QString error;
+    CHostReason error;
     for (const QString &argument : arguments)
         QVERIFY(script.addArgument(argument, &error));
     NotificationLog log(m_block.data());
     int applied = -1;
-    QString text;
+    CHostReason text;
     QCOMPARE(script.apply(m_block.data(), &applied, &text), result);
     QCOMPARE(applied, appliedCount);
-    QCOMPARE(text, message);
+    QCOMPARE(text.describe(), message);
     QStringList ports;
     for (const CPortInfo &port : CPortInfo::getOutPorts(m_block.data()))
         ports.append(QStringLiteral("%1 %2").arg(port.getName()).arg(port.getDataType()));
@@ -529,7 +535,7 @@ void tst_HostKit::recorder()
 {
     // Any other name is written as the text itself; the block passes it on to its base.
     CEditScript script;
-    QString error;
+    CHostReason error;
     for (const char *edit : {"OutputNum=2", "OutputData2=4-优先级ID", "Colour=2"})
         QVERIFY(script.addArgument(QString::fromUtf8(edit), &error));
     CNotificationRecorder recorder(m_block.data());

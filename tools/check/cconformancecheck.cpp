@@ -59,7 +59,7 @@ void load(Trial *trial, const CConformanceCheck::Progress &progress)
     runStage(trial, CConformanceRules::StageRecord, progress);
     runStage(trial, CConformanceRules::StageLoading, progress);
     CBlockPlugin *plugin = trial->subject.plugin;
-    QString error;
+    CHostReason error;
     if (trial->skipReason.isEmpty()) {
         progress(trial->verdict, QStringLiteral("instance"), QStringLiteral("while loading"));
         if (!plugin->load(&error))

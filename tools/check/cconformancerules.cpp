@@ -101,9 +101,9 @@ CRuleResult checkRecordVersion(CCheckSubject &subject)
 {
     const CPluginCompatibility host;
     const int version = subject.plugin->getQtVersion();
-    const QString refusal = host.getVersionRefusal(version);
-    if (!refusal.isEmpty())
-        return CRuleResult::failed(refusal);
+    const CHostReason refusal = host.getVersionRefusal(version);
+    if (!refusal.isNone())
+        return CRuleResult::failed(refusal.describe());
     QString need, error;
     const int needed = getNeededQtVersion(subject.plugin->getFileName(), &need, &error);
     if (needed < 0)
@@ -127,9 +127,9 @@ CRuleResult checkRecordDebug(CCheckSubject &subject)
     if (!host.isMixRefused())
         return CRuleResult::notApplicable(
                 QStringLiteral("Qt does not compare it on this platform"));
-    const QString refusal = host.getBuildRefusal(subject.plugin->isDebug());
-    if (!refusal.isEmpty())
-        return CRuleResult::failed(refusal);
+    const CHostReason refusal = host.getBuildRefusal(subject.plugin->isDebug());
+    if (!refusal.isNone())
+        return CRuleResult::failed(refusal.describe());
     return CRuleResult::passed(CPluginCompatibility::getBuildName(subject.plugin->isDebug()));
 }
 
@@ -221,7 +221,7 @@ CRuleResult checkConstructor(CCheckSubject &subject)
     if (!hasDefaultConstructor(pluginObject->metaObject()))
         return CRuleResult::failed(
                 QStringLiteral("%1 has no invokable constructor without arguments").arg(className));
-    QString error;
+    CHostReason error;
     CBlock *first = subject.plugin->createBlock(&error);
     CBlock *second = subject.plugin->createBlock(&error);
     const bool fresh

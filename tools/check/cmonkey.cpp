@@ -48,11 +48,11 @@ void CMonkey::setDeadline(const QDeadlineTimer &deadline)
 CRuleResult CMonkey::run(int editCount)
 {
     m_sequence.clear();
-    QString error;
+    CHostReason error;
     CCheckSubject subject;
     const std::unique_ptr<CBlock> block = createSubject(&subject, &error);
     if (!block)
-        return CRuleResult::failed(error);
+        return CRuleResult::failed(error.describe());
     CRandomEdits random(m_seed);
     QVector<CEdit> written;
     for (int i = 0; i < editCount; ++i) {
@@ -97,7 +97,7 @@ QVector<CEdit> CMonkey::getSequence() const
     return m_sequence;
 }
 
-std::unique_ptr<CBlock> CMonkey::createSubject(CCheckSubject *subject, QString *error) const
+std::unique_ptr<CBlock> CMonkey::createSubject(CCheckSubject *subject, CHostReason *error) const
 {
     std::unique_ptr<CBlock> block(m_plugin->createBlock(error));
     subject->plugin = m_plugin;
@@ -109,14 +109,15 @@ CRuleResult CMonkey::apply(CBlock *block, const CEdit &edit, CCheckSubject *subj
                            bool *converted)
 {
     QVariant value;
-    QString error;
+    CHostReason error;
     *converted = edit.convert(block, &value, &error);
     if (!*converted)
         return CRuleResult::passed(QString());
     subject->writtenValues.insert(edit.getName(), edit.getText());
     const CPortNotificationCheck notifications(block);
     // A refused edit is no fault: blocks refuse what they cannot take.
-    CPropertyWriter::write(block, edit.getName(), value, &error);
+    QString refusal;
+    CPropertyWriter::write(block, edit.getName(), value, &refusal);
     const CRuleResult announced = notifications.check(edit.describe());
     return announced.isFailed() ? announced : CConformanceRules::checkStructure(*subject);
 }
@@ -124,11 +125,11 @@ CRuleResult CMonkey::apply(CBlock *block, const CEdit &edit, CCheckSubject *subj
 CRuleResult CMonkey::replay(const QVector<CEdit> &edits, int *failedAt) const
 {
     *failedAt = -1;
-    QString error;
+    CHostReason error;
     CCheckSubject subject;
     const std::unique_ptr<CBlock> block = createSubject(&subject, &error);
     if (!block)
-        return CRuleResult::failed(error);
+        return CRuleResult::failed(error.describe());
     for (int i = 0; i < edits.size(); ++i) {
         bool converted = false;
         const CRuleResult failure = apply(block.get(), edits.at(i), &subject, &converted);

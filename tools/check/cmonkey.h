@@ -44,7 +44,7 @@ public:
 private:
     // A new block of the plug-in, made *subject's block; null, with *error, when the plug-in
     // makes none.
-    std::unique_ptr<CBlock> createSubject(CCheckSubject *subject, QString *error) const;
+    std::unique_ptr<CBlock> createSubject(CCheckSubject *subject, CHostReason *error) const;
     // Writes edit as the panel would, if its value converts (*converted false when it does
     // not, and nothing was written), and checks what it did: the ports against the
     // notifications, then the rules that hold after every edit. The first failure, or a passed

@@ -52,22 +52,20 @@ QObject *CBlockPlugin::getInstance()
     return m_loader.instance();
 }
 
-bool CBlockPlugin::load(QString *error)
+bool CBlockPlugin::load(CHostReason *error)
 {
     if (m_pluginObject)
         return true;
     const CPluginActivity activity(getFileName(), QStringLiteral("loading it"));
     QObject *object = m_loader.instance();
     if (!object) {
-        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(getFileName()),
-                                              m_loader.errorString());
+        *error = refuse(CHostReason::ReasonLoadFailed, m_loader.errorString());
         return false;
     }
     m_pluginObject = qobject_cast<CBlock *>(object);
     if (!m_pluginObject) {
-        *error = QStringLiteral("%1: the plug-in object %2 is not a block")
-                         .arg(QDir::toNativeSeparators(getFileName()),
-                              QString::fromUtf8(object->metaObject()->className()));
+        *error = refuse(CHostReason::ReasonNotBlock,
+                        QString::fromUtf8(object->metaObject()->className()));
         return false;
     }
     return true;
@@ -78,12 +76,11 @@ void CBlockPlugin::setUnloadable()
     m_loader.setLoadHints(QLibrary::LoadHints());
 }
 
-bool CBlockPlugin::unload(QString *error)
+bool CBlockPlugin::unload(CHostReason *error)
 {
     m_pluginObject = nullptr;
     if (m_loader.isLoaded() && !m_loader.unload()) {
-        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(getFileName()),
-                                              m_loader.errorString());
+        *error = refuse(CHostReason::ReasonUnloadFailed, m_loader.errorString());
         return false;
     }
     return true;
@@ -94,19 +91,24 @@ CBlock *CBlockPlugin::getPluginObject() const
     return m_pluginObject;
 }
 
-CBlock *CBlockPlugin::createBlock(QString *error) const
+CBlock *CBlockPlugin::createBlock(CHostReason *error) const
 {
     if (!m_pluginObject) {
-        *error = QStringLiteral("%1: not loaded").arg(QDir::toNativeSeparators(getFileName()));
+        *error = refuse(CHostReason::ReasonNotLoaded, QString());
         return nullptr;
     }
     const CPluginActivity activity(getFileName(), QStringLiteral("making a block"));
     const QMetaObject *metaObject = m_pluginObject->metaObject();
     CBlock *block = qobject_cast<CBlock *>(metaObject->newInstance());
     if (!block) {
-        *error = QStringLiteral("%1: class %2 has no invokable constructor without arguments")
-                         .arg(QDir::toNativeSeparators(getFileName()),
-                              QString::fromUtf8(metaObject->className()));
+        *error = refuse(CHostReason::ReasonNoBlockConstructor,
+                        QString::fromUtf8(metaObject->className()));
     }
     return block;
+}
+
+CHostReason CBlockPlugin::refuse(CHostReason::ECode code, const QString &detail) const
+{
+    return CHostReason(code, detail.isEmpty() ? QStringList() : QStringList{detail})
+            .withOrigin(QDir::toNativeSeparators(getFileName()));
 }

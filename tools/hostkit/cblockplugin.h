@@ -1,6 +1,8 @@
 #ifndef CBLOCKPLUGIN_H
 #define CBLOCKPLUGIN_H
 
+#include "chostreason.h"
+
 #include <QtCore/QJsonObject>
 #include <QtCore/QPluginLoader>
 
@@ -27,20 +29,23 @@ public:
     // What the plug-in's instance entry point returns, asked afresh; null when it cannot be
     // loaded. A host asks load() instead.
     QObject *getInstance();
-    bool load(QString *error);
+    bool load(CHostReason *error);
     // From now on the file is really unmapped by unload(), so that a load() after it reads the
     // file again, a rebuilt one for instance; Qt keeps plug-ins mapped unless told so before
     // they are loaded.
     void setUnloadable();
     // Deletes the plug-in object and lets go of the file; every block made by it must be gone.
-    bool unload(QString *error);
+    bool unload(CHostReason *error);
     // The plug-in object: a block of its own, owned by the plug-in.
     CBlock *getPluginObject() const;
     // A new block made by the class's invokable constructor, as a host makes a placed block.
     // Needs load() first. The caller owns the block and deletes it before the plug-in is unloaded.
-    CBlock *createBlock(QString *error) const;
+    CBlock *createBlock(CHostReason *error) const;
 
 private:
+    // A reason about this file.
+    CHostReason refuse(CHostReason::ECode code, const QString &detail) const;
+
     QPluginLoader m_loader;
     QJsonObject m_metaData;
     CBlock *m_pluginObject;

@@ -5,15 +5,6 @@
 #include <QtCore/QMetaProperty>
 #include <QtCore/QObject>
 
-namespace {
-
-QString withOrigin(const QString &origin, const QString &text)
-{
-    return origin.isEmpty() ? text : origin + QLatin1String(": ") + text;
-}
-
-} // namespace
-
 CEdit::CEdit() = default;
 
 CEdit::CEdit(const QString &name, const QString &text, const QString &origin)
@@ -22,18 +13,17 @@ CEdit::CEdit(const QString &name, const QString &text, const QString &origin)
     , m_origin(origin)
 { }
 
-bool CEdit::parse(const QString &text, const QString &origin, CEdit *edit, QString *error)
+bool CEdit::parse(const QString &text, const QString &origin, CEdit *edit, CHostReason *error)
 {
     const int equals = text.indexOf(QLatin1Char('='));
     if (equals <= 0) {
-        *error = withOrigin(origin, QStringLiteral("\"%1\" is not NAME=VALUE").arg(text));
+        *error = CHostReason(CHostReason::ReasonNotNameValue, {text}).withOrigin(origin);
         return false;
     }
     const QString name = text.left(equals);
     // "OutputData1 = 5" would otherwise write a new property "OutputData1 " and succeed.
     if (name.trimmed() != name) {
-        *error = withOrigin(origin,
-                            QStringLiteral("\"%1\" has white space around its name").arg(text));
+        *error = CHostReason(CHostReason::ReasonSpaceAroundName, {text}).withOrigin(origin);
         return false;
     }
     *edit = CEdit(name, text.mid(equals + 1), origin);
@@ -57,19 +47,14 @@ QString CEdit::getOrigin() const
 
 QString CEdit::describe() const
 {
-    return withOrigin(m_origin, m_name + QLatin1Char('=') + m_text);
+    const QString edit = m_name + QLatin1Char('=') + m_text;
+    return m_origin.isEmpty() ? edit : m_origin + QLatin1String(": ") + edit;
 }
 
-bool CEdit::convert(const QObject *target, QVariant *value, QString *error,
-                    EProblem *problem) const
+bool CEdit::convert(const QObject *target, QVariant *value, CHostReason *error) const
 {
-    const auto fail = [problem](EProblem found) {
-        if (problem)
-            *problem = found;
-        return false;
-    };
     if (!checkCharacters(error))
-        return fail(ProblemNul);
+        return false;
     const QMetaObject *metaObject = target->metaObject();
     const int index = metaObject->indexOfProperty(m_name.toUtf8().constData());
     if (index < 0) {
@@ -78,13 +63,13 @@ bool CEdit::convert(const QObject *target, QVariant *value, QString *error,
     }
     const QMetaProperty property = metaObject->property(index);
     if (!property.isWritable()) {
-        *error = QStringLiteral("%1: property %2 cannot be written").arg(describe(), m_name);
-        return fail(ProblemNotWritable);
+        *error = getReason(CHostReason::ReasonNotWritable);
+        return false;
     }
     if (!CTextConversion::convert(m_text, property.userType(), value)) {
-        *error = QStringLiteral("%1: \"%2\" does not convert to %3, the type of property %4")
-                         .arg(describe(), m_text, QString::fromLatin1(property.typeName()), m_name);
-        return fail(ProblemNotConvertible);
+        *error = getReason(CHostReason::ReasonNotConvertible,
+                           {QString::fromLatin1(property.typeName())});
+        return false;
     }
     return true;
 }
@@ -98,14 +83,16 @@ bool CEdit::isNewProperty(const QObject *target) const
 
 // Property names go to Qt as C strings, which end at the first NUL: "OutputNum\0junk" would
 // write OutputNum.
-bool CEdit::checkCharacters(QString *error) const
+bool CEdit::checkCharacters(CHostReason *error) const
 {
     const QChar nul(0);
     if (!m_name.contains(nul) && !m_text.contains(nul))
         return true;
-    QString shown = m_name + QLatin1Char('=') + m_text;
-    shown.replace(nul, QLatin1String("\\0"));
-    *error = withOrigin(m_origin,
-                        QStringLiteral("\"%1\" holds a NUL character (shown as \\0)").arg(shown));
+    *error = getReason(CHostReason::ReasonNul);
     return false;
+}
+
+CHostReason CEdit::getReason(CHostReason::ECode code, const QStringList &details) const
+{
+    return CHostReason(code, QStringList{m_name, m_text} + details).withOrigin(m_origin);
 }

@@ -9,7 +9,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTextCodec>
 
-bool CEditScript::addArgument(const QString &argument, QString *error)
+bool CEditScript::addArgument(const QString &argument, CHostReason *error)
 {
     CEdit edit;
     if (!CEdit::parse(argument, QString(), &edit, error))
@@ -18,26 +18,26 @@ bool CEditScript::addArgument(const QString &argument, QString *error)
     return true;
 }
 
-bool CEditScript::addFile(const QString &fileName, QString *error)
+bool CEditScript::addFile(const QString &fileName, CHostReason *error)
 {
     const QString shown = QDir::toNativeSeparators(fileName);
     QByteArray bytes;
-    QString reason;
+    CHostReason reason;
     if (!CInputFile::read(fileName, &bytes, &reason)) {
-        *error = QStringLiteral("%1: %2").arg(shown, reason);
+        *error = reason.withOrigin(shown);
         return false;
     }
     QTextCodec::ConverterState state;
     const QString text
             = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars > 0) {
-        *error = QStringLiteral("%1: not valid UTF-8").arg(shown);
+        *error = CHostReason(CHostReason::ReasonNotUtf8).withOrigin(shown);
         return false;
     }
     return addLines(text, shown, error);
 }
 
-bool CEditScript::addLines(const QString &text, const QString &fileName, QString *error)
+bool CEditScript::addLines(const QString &text, const QString &fileName, CHostReason *error)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
@@ -46,9 +46,7 @@ bool CEditScript::addLines(const QString &text, const QString &fileName, QString
         // The decoder takes a byte order mark at the very start of the file only; anywhere
         // else, as where two files were joined, it would become part of a name.
         if (line.contains(QChar(0xFEFF))) {
-            *error = QStringLiteral("%1: holds a byte order mark (U+FEFF), which is taken only "
-                                    "at the start of the file")
-                             .arg(origin);
+            *error = CHostReason(CHostReason::ReasonByteOrderMark).withOrigin(origin);
             return false;
         }
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -71,8 +69,8 @@ bool CEditScript::isEmpty() const
     return m_edits.isEmpty();
 }
 
-CEditScript::EResult CEditScript::apply(CBlock *block, int *appliedCount, QString *message,
-                                        QStringList *notes, bool strict) const
+CEditScript::EResult CEditScript::apply(CBlock *block, int *appliedCount, CHostReason *message,
+                                        QVector<CHostReason> *notes, bool strict) const
 {
     *appliedCount = 0;
     QVector<QVariant> values;
@@ -89,25 +87,23 @@ CEditScript::EResult CEditScript::apply(CBlock *block, int *appliedCount, QStrin
 }
 
 int CEditScript::writeUntilStopped(CBlock *block, const QVector<QVariant> &values,
-                                   QStringList *notes, bool strict, EResult *result,
-                                   QString *message) const
+                                   QVector<CHostReason> *notes, bool strict, EResult *result,
+                                   CHostReason *message) const
 {
     for (int i = 0; i < m_edits.size(); ++i) {
         const CEdit &edit = m_edits.at(i);
         if (edit.isNewProperty(block)) {
-            const QString note
-                    = QStringLiteral("%1 is not a property of the block").arg(edit.getName());
             if (strict) {
-                *message = QStringLiteral("%1: %2 (--strict)").arg(edit.describe(), note);
+                *message = edit.getReason(CHostReason::ReasonNotPropertyStrict);
                 *result = ResultInvalid;
                 return i;
             }
             if (notes)
-                notes->append(note + QLatin1String("; written as a new text property"));
+                notes->append(CHostReason(CHostReason::ReasonNewProperty, {edit.getName()}));
         }
         QString refusal;
         if (!CPropertyWriter::write(block, edit.getName(), values.at(i), &refusal)) {
-            *message = QStringLiteral("%1: refused: %2").arg(edit.describe(), refusal);
+            *message = edit.getReason(CHostReason::ReasonRefused, {refusal});
             *result = ResultRefused;
             return i;
         }

@@ -15,8 +15,8 @@ class CEditScript
 public:
     enum EResult { ResultApplied, ResultRefused, ResultInvalid };
 
-    bool addArgument(const QString &argument, QString *error);
-    bool addFile(const QString &fileName, QString *error);
+    bool addArgument(const QString &argument, CHostReason *error);
+    bool addFile(const QString &fileName, CHostReason *error);
 
     QVector<CEdit> getEdits() const;
     bool isEmpty() const;
@@ -27,16 +27,17 @@ public:
     // (ResultRefused). *appliedCount gets the number of edits the block took; *message
     // describes an invalid or refused edit. An edit of a name that is neither a declared
     // property nor, by then, a dynamic one is still written, as the block's event handler
-    // must see any name, and *notes, if given, gets a line saying so; strict refuses such an
+    // must see any name, and *notes, if given, gets a reason saying so; strict refuses such an
     // edit instead (ResultInvalid), after the edits before it.
-    EResult apply(CBlock *block, int *appliedCount, QString *message, QStringList *notes = nullptr,
-                  bool strict = false) const;
+    EResult apply(CBlock *block, int *appliedCount, CHostReason *message,
+                  QVector<CHostReason> *notes = nullptr, bool strict = false) const;
 
 private:
-    bool addLines(const QString &text, const QString &fileName, QString *error);
+    bool addLines(const QString &text, const QString &fileName, CHostReason *error);
     // The index of the edit that stopped the writes, or -1 when every edit was written.
-    int writeUntilStopped(CBlock *block, const QVector<QVariant> &values, QStringList *notes,
-                          bool strict, EResult *result, QString *message) const;
+    int writeUntilStopped(CBlock *block, const QVector<QVariant> &values,
+                          QVector<CHostReason> *notes, bool strict, EResult *result,
+                          CHostReason *message) const;
 
     QVector<CEdit> m_edits;
 };

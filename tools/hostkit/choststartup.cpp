@@ -130,6 +130,7 @@ CHostStartup::CHostStartup(const QString &programName, int argc, char *argv[])
     : m_programName(programName)
     , m_strict(false)
     , m_catalog(nullptr)
+    , m_words(nullptr)
 {
     reserveStandardStreams();
     startFolder = QDir::currentPath();
@@ -257,27 +258,33 @@ bool CHostStartup::start(const QCommandLineParser &parser, CPluginCatalog *catal
     if (!language.isEmpty() && !CBlockTranslations::isSourceLanguage(language)
         && !CBlockTranslations::install(CHostPaths::getTranslationDirectory(), language, error))
         return false;
+    const CHostReason refusal = findPlugins(parser, catalog);
+    *error = describe(refusal);
+    return refusal.isNone();
+}
+
+CHostReason CHostStartup::findPlugins(const QCommandLineParser &parser,
+                                      CPluginCatalog *catalog) const
+{
     const QStringList files = parser.values(QStringLiteral("plugin"));
     QStringList directories = parser.values(QStringLiteral("plugin-dir"));
     if (files.isEmpty() && directories.isEmpty())
         directories.append(CHostPaths::getPluginDirectory());
+    CHostReason refusal;
     for (const QString &file : files) {
-        if (!catalog->addFile(file, error))
-            return false;
+        if (!catalog->addFile(file, &refusal))
+            return refusal;
     }
     for (const QString &directory : directories) {
-        QStringList refusals;
-        if (!catalog->addDirectory(directory, &refusals, error))
-            return false;
-        for (const QString &refusal : refusals)
-            printMessage(QStringLiteral("skipped %1").arg(refusal));
+        QVector<CHostReason> refusals;
+        if (!catalog->addDirectory(directory, &refusals, &refusal))
+            return refusal;
+        for (const CHostReason &skipped : refusals)
+            printMessage(CHostReason(CHostReason::ReasonSkipped).withCause(skipped));
     }
-    if (catalog->getPlugins().isEmpty()) {
-        *error = QStringLiteral("no block plug-in found in %1")
-                         .arg(directories.join(QLatin1String(", ")));
-        return false;
-    }
-    return true;
+    if (catalog->getPlugins().isEmpty())
+        return CHostReason(CHostReason::ReasonNoPlugin, {directories.join(QLatin1String(", "))});
+    return CHostReason();
 }
 
 QString CHostStartup::getFileOption(const QCommandLineParser &parser, const QString &option)
@@ -298,36 +305,39 @@ QString CHostStartup::getFileArgument(const QCommandLineParser &parser, int inde
     return makeAbsolute(parser.positionalArguments().value(index));
 }
 
-bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error)
+bool CHostStartup::loadPlugins(const CPluginCatalog &catalog, QString *error) const
 {
+    CHostReason reason;
     for (CBlockPlugin *plugin : catalog.getPlugins()) {
-        if (!plugin->load(error))
+        if (!plugin->load(&reason)) {
+            *error = describe(reason);
             return false;
+        }
     }
     return true;
 }
 
 void CHostStartup::printTypeClashes(const CPluginCatalog &catalog) const
 {
-    for (const QString &clash : catalog.getTypeClashes())
-        printMessage(QStringLiteral("note: %1").arg(clash));
+    for (const CHostReason &clash : catalog.getTypeClashes())
+        printMessage(CHostReason(CHostReason::ReasonNote).withCause(clash));
 }
 
 CEditScript::EResult CHostStartup::applyScript(const CEditScript &script, CBlock *block,
-                                               int *appliedCount, QString *message) const
+                                               int *appliedCount, CHostReason *message) const
 {
     const CPluginActivity activity(findFileOf(m_catalog, block),
                                    QStringLiteral("applying the edits"));
-    QStringList notes;
+    QVector<CHostReason> notes;
     const CEditScript::EResult result
             = script.apply(block, appliedCount, message, &notes, m_strict);
-    for (const QString &note : notes)
-        printMessage(QStringLiteral("note: %1").arg(note));
+    for (const CHostReason &note : notes)
+        printMessage(CHostReason(CHostReason::ReasonNote).withCause(note));
     return result;
 }
 
 CBlockPlugin *CHostStartup::choosePlugin(const CPluginCatalog &catalog, const QString &blockType,
-                                         QString *error)
+                                         QString *error) const
 {
     const QVector<CBlockPlugin *> plugins = catalog.getPlugins();
     if (blockType.isEmpty() && plugins.size() == 1)
@@ -342,11 +352,11 @@ CBlockPlugin *CHostStartup::choosePlugin(const CPluginCatalog &catalog, const QS
                 QStringLiteral("%1 (%2)").arg(plugin->getPluginObject()->getBlockType(),
                                               QDir::toNativeSeparators(plugin->getFileName())));
     }
-    *error = blockType.isEmpty()
-            ? QStringLiteral("%1 block plug-ins found, choose one with --block: %2")
-                      .arg(QString::number(plugins.size()), offered.join(QLatin1String(", ")))
-            : QStringLiteral("no plug-in found offers the block type \"%1\": %2")
-                      .arg(blockType, offered.join(QLatin1String(", ")));
+    const QString list = offered.join(QLatin1String(", "));
+    *error = describe(blockType.isEmpty()
+                              ? CHostReason(CHostReason::ReasonChoosePlugin,
+                                            {QString::number(plugins.size()), list})
+                              : CHostReason(CHostReason::ReasonNoPluginOffers, {blockType, list}));
     return nullptr;
 }
 
@@ -363,6 +373,21 @@ CHostStartup::EExitStatus CHostStartup::getExitStatus(CEditScript::EResult resul
     return ExitFailed;
 }
 
+void CHostStartup::setWords(FWords words)
+{
+    m_words = words;
+}
+
+QString CHostStartup::describe(const CHostReason &reason) const
+{
+    return m_words ? m_words(reason) : reason.describe();
+}
+
+void CHostStartup::printMessage(const CHostReason &reason) const
+{
+    printMessage(describe(reason));
+}
+
 void CHostStartup::printMessage(const QString &text) const
 {
     QTextStream out(stderr);
@@ -374,6 +399,11 @@ int CHostStartup::fail(const QString &message) const
 {
     printMessage(message);
     return ExitFailed;
+}
+
+int CHostStartup::fail(const CHostReason &reason) const
+{
+    return fail(describe(reason));
 }
 
 int CHostStartup::failWrite(const QString &message) const

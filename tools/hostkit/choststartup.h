@@ -65,25 +65,31 @@ public:
     static QStringList getFileOptions(const QCommandLineParser &parser, const QString &option);
     static QString getFileArgument(const QCommandLineParser &parser, int index);
     // Loads every plug-in found; false with the first one that does not load.
-    static bool loadPlugins(const CPluginCatalog &catalog, QString *error);
+    bool loadPlugins(const CPluginCatalog &catalog, QString *error) const;
     // Says on stderr, for each block type that more than one loaded plug-in offers, which file
     // is taken and which are left.
     void printTypeClashes(const CPluginCatalog &catalog) const;
     // The one plug-in found when blockType is empty, or the one offering blockType; null with
     // the block types found otherwise.
-    static CBlockPlugin *choosePlugin(const CPluginCatalog &catalog, const QString &blockType,
-                                      QString *error);
+    CBlockPlugin *choosePlugin(const CPluginCatalog &catalog, const QString &blockType,
+                               QString *error) const;
 
     // Applies the script as CEditScript::apply does, saying on stderr which edits made a new
     // property, or, with --strict, refusing the first of them. An exception that escapes the
     // block ends the host naming the plug-in of the block's class among those found by start().
     CEditScript::EResult applyScript(const CEditScript &script, CBlock *block, int *appliedCount,
-                                     QString *message) const;
+                                     CHostReason *message) const;
     static EExitStatus getExitStatus(CEditScript::EResult result);
+    // How the host says the host kit's reasons; in the host kit's English until it is set.
+    using FWords = QString (*)(const CHostReason &reason);
+    void setWords(FWords words);
+    QString describe(const CHostReason &reason) const;
     // "<program>: <text>" and a line break on stderr.
     void printMessage(const QString &text) const;
+    void printMessage(const CHostReason &reason) const;
     // Prints the message and returns ExitFailed.
     int fail(const QString &message) const;
+    int fail(const CHostReason &reason) const;
     // Prints the message and returns ExitSoftware, for an output that could not be written.
     int failWrite(const QString &message) const;
     // Ends the process with the status the host decided, after flushing stdout (ExitSoftware
@@ -91,12 +97,17 @@ public:
     [[noreturn]] void finish(int status) const;
 
 private:
+    // The --plugin files and the --plugin-dir folders, or the default folder; none when a
+    // block plug-in was found and every file and folder named could be used.
+    CHostReason findPlugins(const QCommandLineParser &parser, CPluginCatalog *catalog) const;
+
     QString m_programName;
     QVector<QByteArray> m_arguments;
     QVector<char *> m_pointers;
     int m_count;
     bool m_strict;
     const CPluginCatalog *m_catalog;
+    FWords m_words;
 };
 
 #endif // CHOSTSTARTUP_H

@@ -19,9 +19,9 @@
 
 namespace {
 
-QString tooLarge(qint64 maxSize)
+CHostReason tooLarge(qint64 maxSize)
 {
-    return QStringLiteral("larger than the limit of %1 MiB").arg(maxSize / (1024 * 1024));
+    return CHostReason(CHostReason::ReasonTooLarge, {QString::number(maxSize / (1024 * 1024))});
 }
 
 #ifdef Q_OS_LINUX
@@ -32,29 +32,29 @@ bool isKernelFileSystem(const struct statfs &fileSystem)
 #endif
 
 // Why a file or folder that does not show as existing cannot be reached.
-QString getMissingReason(const QString &name, const QString &missing)
+CHostReason getMissingReason(const QString &name, CHostReason::ECode missing)
 {
     // The decoder put U+FFFD in place of bytes the locale's encoding does not have.
     if (name.contains(QChar::ReplacementCharacter))
-        return QStringLiteral("its name is not valid in the locale's encoding");
+        return CHostReason(CHostReason::ReasonNameNotInLocale);
 #ifdef Q_OS_UNIX
     struct stat status;
     if (::stat(QFile::encodeName(name).constData(), &status) != 0) {
         switch (errno) {
         case EACCES:
-            return QStringLiteral("no permission to search a folder on its path");
+            return CHostReason(CHostReason::ReasonNoPathSearchPermission);
         case ELOOP:
-            return QStringLiteral("a loop of symbolic links");
+            return CHostReason(CHostReason::ReasonSymbolicLinkLoop);
         case ENOTDIR:
-            return QStringLiteral("a part of its path is not a folder");
+            return CHostReason(CHostReason::ReasonPathNotFolder);
         case ENAMETOOLONG:
-            return QStringLiteral("its name is too long");
+            return CHostReason(CHostReason::ReasonNameTooLong);
         default:
             break;
         }
     }
 #endif
-    return missing;
+    return CHostReason(missing);
 }
 
 // The kernel's own files under /proc and /sys say they are regular and empty; some never end,
@@ -100,30 +100,30 @@ private:
     int m_descriptor;
 };
 
-QString describeErrno()
+CHostReason describeErrno(CHostReason::ECode code)
 {
-    return QString::fromLocal8Bit(strerror(errno));
+    return CHostReason(code, {QString::fromLocal8Bit(strerror(errno))});
 }
 
-// Why what the descriptor opened is no file to read, or an empty text.
-QString checkOpened(int descriptor, const struct stat &status, qint64 maxSize)
+// Why what the descriptor opened is no file to read, or none.
+CHostReason checkOpened(int descriptor, const struct stat &status, qint64 maxSize)
 {
     if (S_ISDIR(status.st_mode))
-        return QStringLiteral("a folder, not a file");
+        return CHostReason(CHostReason::ReasonFolderNotFile);
     if (!S_ISREG(status.st_mode))
-        return QStringLiteral("not a regular file");
+        return CHostReason(CHostReason::ReasonNotRegularFile);
 #ifdef Q_OS_LINUX
     struct statfs fileSystem;
     if (::fstatfs(descriptor, &fileSystem) == 0 && isKernelFileSystem(fileSystem))
-        return QStringLiteral("a file of the kernel's /proc or /sys, not one to read");
+        return CHostReason(CHostReason::ReasonKernelFile);
 #else
     Q_UNUSED(descriptor);
 #endif
-    return qint64(status.st_size) > maxSize ? tooLarge(maxSize) : QString();
+    return qint64(status.st_size) > maxSize ? tooLarge(maxSize) : CHostReason();
 }
 
 // Reads to the end, growing the buffer only as far as the file goes on, to maxSize + 1 bytes.
-QString readAll(int descriptor, qint64 expected, qint64 maxSize, QByteArray *bytes)
+CHostReason readAll(int descriptor, qint64 expected, qint64 maxSize, QByteArray *bytes)
 {
     qint64 capacity = qMin(expected + 1, maxSize + 1);
     bytes->resize(int(capacity));
@@ -135,9 +135,8 @@ QString readAll(int descriptor, qint64 expected, qint64 maxSize, QByteArray *byt
         if (count < 0) {
             const bool waits = errno == EAGAIN || errno == EWOULDBLOCK;
             bytes->clear();
-            return waits ? QStringLiteral("a special file that does not end (it waits for more "
-                                          "data)")
-                         : describeErrno();
+            return waits ? CHostReason(CHostReason::ReasonEndlessFile)
+                         : describeErrno(CHostReason::ReasonReadFailed);
         }
         if (count == 0)
             break;
@@ -152,48 +151,48 @@ QString readAll(int descriptor, qint64 expected, qint64 maxSize, QByteArray *byt
         }
     }
     bytes->resize(int(taken));
-    return QString();
+    return CHostReason();
 }
 #endif
 
 } // namespace
 
-QString CInputFile::check(const QString &fileName)
+CHostReason CInputFile::check(const QString &fileName)
 {
     const QFileInfo file(fileName);
     if (!file.exists())
-        return getMissingReason(fileName, QStringLiteral("no such file"));
+        return getMissingReason(fileName, CHostReason::ReasonNoSuchFile);
     if (file.isDir())
-        return QStringLiteral("a folder, not a file");
+        return CHostReason(CHostReason::ReasonFolderNotFile);
     if (!file.isFile())
-        return QStringLiteral("not a regular file");
+        return CHostReason(CHostReason::ReasonNotRegularFile);
     if (isKernelFile(fileName))
-        return QStringLiteral("a file of the kernel's /proc or /sys, not one to read");
+        return CHostReason(CHostReason::ReasonKernelFile);
     if (!file.isReadable())
-        return QStringLiteral("no permission to read it");
-    return QString();
+        return CHostReason(CHostReason::ReasonNoReadPermission);
+    return CHostReason();
 }
 
-QString CInputFile::checkFolder(const QString &directory)
+CHostReason CInputFile::checkFolder(const QString &directory)
 {
     const QFileInfo folder(directory);
     if (!folder.exists())
-        return getMissingReason(directory, QStringLiteral("no such folder"));
+        return getMissingReason(directory, CHostReason::ReasonNoSuchFolder);
     if (!folder.isDir())
-        return QStringLiteral("a file, not a folder");
+        return CHostReason(CHostReason::ReasonFileNotFolder);
     if (!folder.isReadable())
-        return QStringLiteral("no permission to read the folder");
+        return CHostReason(CHostReason::ReasonNoFolderReadPermission);
     // Listed without search permission, it would show names that cannot be opened.
     if (!folder.isExecutable())
-        return QStringLiteral("no permission to search the folder");
-    return QString();
+        return CHostReason(CHostReason::ReasonNoFolderSearchPermission);
+    return CHostReason();
 }
 
-bool CInputFile::read(const QString &fileName, QByteArray *bytes, QString *reason, qint64 maxSize,
-                      SStatus *status)
+bool CInputFile::read(const QString &fileName, QByteArray *bytes, CHostReason *reason,
+                      qint64 maxSize, SStatus *status)
 {
     *reason = check(fileName);
-    if (!reason->isEmpty())
+    if (!reason->isNone())
         return false;
 #ifdef Q_OS_UNIX
     // Opened without blocking, so that a special file that has nothing to give says so instead
@@ -202,16 +201,16 @@ bool CInputFile::read(const QString &fileName, QByteArray *bytes, QString *reaso
                                         O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat opened;
     if (descriptor.get() < 0 || ::fstat(descriptor.get(), &opened) != 0) {
-        *reason = describeErrno();
+        *reason = describeErrno(CHostReason::ReasonOpenFailed);
         return false;
     }
     *reason = checkOpened(descriptor.get(), opened, maxSize);
-    if (reason->isEmpty())
+    if (reason->isNone())
         *reason = readAll(descriptor.get(), qint64(opened.st_size), maxSize, bytes);
     // Taken once the last byte was read: a change made after it shows as another status.
-    if (reason->isEmpty() && status && ::fstat(descriptor.get(), &opened) == 0)
+    if (reason->isNone() && status && ::fstat(descriptor.get(), &opened) == 0)
         *status = toStatus(opened);
-    return reason->isEmpty();
+    return reason->isNone();
 #else
     QFile file(fileName);
     if (file.size() > maxSize) {
@@ -219,7 +218,7 @@ bool CInputFile::read(const QString &fileName, QByteArray *bytes, QString *reaso
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
+        *reason = CHostReason(CHostReason::ReasonOpenFailed, {file.errorString()});
         return false;
     }
     *bytes = file.read(maxSize + 1);
@@ -229,7 +228,7 @@ bool CInputFile::read(const QString &fileName, QByteArray *bytes, QString *reaso
         return false;
     }
     if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
+        *reason = CHostReason(CHostReason::ReasonReadFailed, {file.errorString()});
         return false;
     }
     if (status)

@@ -1,6 +1,8 @@
 #ifndef CINPUTFILE_H
 #define CINPUTFILE_H
 
+#include "chostreason.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
@@ -10,10 +12,10 @@
 class CInputFile
 {
 public:
-    // Why fileName is no regular file that can be read, or an empty text when it is one.
-    static QString check(const QString &fileName);
-    // Why directory is no folder that can be listed, or an empty text when it is one.
-    static QString checkFolder(const QString &directory);
+    // Why fileName is no regular file that can be read, or none when it is one.
+    static CHostReason check(const QString &fileName);
+    // Why directory is no folder that can be listed, or none when it is one.
+    static CHostReason checkFolder(const QString &directory);
     // What the file read was when its last byte had been read: its size, its modification
     // time in nanoseconds since the epoch, and which file of which device it was (none
     // where the system does not say).
@@ -36,7 +38,7 @@ public:
     // or a device put in its place in between is refused too; the buffer is as large as the
     // file says it is, plus one byte to see that it ends. A file that would make the read
     // wait (a kernel log that says it is empty) is refused as never ending.
-    static bool read(const QString &fileName, QByteArray *bytes, QString *reason,
+    static bool read(const QString &fileName, QByteArray *bytes, CHostReason *reason,
                      qint64 maxSize = 16 * 1024 * 1024, SStatus *status = nullptr);
     // The status of the file of that name as it is now; size -1 when there is none.
     static SStatus getStatus(const QString &fileName);

@@ -21,22 +21,22 @@ QString CPluginCatalog::getInterfaceId()
     return QString::fromLatin1(qobject_interface_iid<CBlock *>());
 }
 
-QString CPluginCatalog::getRefusal(const CBlockPlugin &plugin)
+CHostReason CPluginCatalog::getRefusal(const CBlockPlugin &plugin)
 {
     if (plugin.getIid() != getInterfaceId())
-        return QStringLiteral("IID \"%1\" is not \"%2\"").arg(plugin.getIid(), getInterfaceId());
+        return CHostReason(CHostReason::ReasonOtherInterface, {plugin.getIid(), getInterfaceId()});
     // Qt's loader would refuse it too, but only once asked to load it, and in its own words.
     return CPluginCompatibility().getRefusal(plugin.getQtVersion(), plugin.isDebug());
 }
 
-bool CPluginCatalog::addFile(const QString &fileName, QString *error)
+bool CPluginCatalog::addFile(const QString &fileName, CHostReason *error)
 {
     // QPluginLoader searches Qt's library paths for a relative name that it cannot find:
     // a host takes exactly the file it was given.
     const QString shown = QDir::toNativeSeparators(fileName);
-    const QString reason = CInputFile::check(fileName);
-    if (!reason.isEmpty()) {
-        *error = QStringLiteral("%1: %2").arg(shown, reason);
+    const CHostReason reason = CInputFile::check(fileName);
+    if (!reason.isNone()) {
+        *error = reason.withOrigin(shown);
         return false;
     }
     const QFileInfo file(fileName);
@@ -46,29 +46,31 @@ bool CPluginCatalog::addFile(const QString &fileName, QString *error)
     }
     std::unique_ptr<CBlockPlugin> plugin(new CBlockPlugin(file.absoluteFilePath()));
     if (plugin->getMetaData().isEmpty()) {
-        *error = QStringLiteral("%1: not a Qt plug-in (%2)").arg(shown, plugin->getErrorString());
+        *error = CHostReason(CHostReason::ReasonNotQtPlugin, {plugin->getErrorString()})
+                         .withOrigin(shown);
         return false;
     }
-    const QString refusal = m_filter == FilterNone ? QString() : getRefusal(*plugin);
-    if (!refusal.isEmpty()) {
-        *error = QStringLiteral("%1: %2").arg(shown, refusal);
+    const CHostReason refusal = m_filter == FilterNone ? CHostReason() : getRefusal(*plugin);
+    if (!refusal.isNone()) {
+        *error = refusal.withOrigin(shown);
         return false;
     }
     m_plugins.push_back(std::move(plugin));
     return true;
 }
 
-bool CPluginCatalog::addDirectory(const QString &directory, QStringList *refusals, QString *error)
+bool CPluginCatalog::addDirectory(const QString &directory, QVector<CHostReason> *refusals,
+                                  CHostReason *error)
 {
-    const QString reason = CInputFile::checkFolder(directory);
-    if (!reason.isEmpty()) {
-        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(directory), reason);
+    const CHostReason reason = CInputFile::checkFolder(directory);
+    if (!reason.isNone()) {
+        *error = reason.withOrigin(QDir::toNativeSeparators(directory));
         return false;
     }
     const QDir dir(directory);
     const QStringList files = dir.entryList(QDir::Files, QDir::Name);
     for (const QString &name : files) {
-        QString refusal;
+        CHostReason refusal;
         if (QLibrary::isLibrary(name) && !addFile(dir.filePath(name), &refusal))
             refusals->append(refusal);
     }
@@ -90,9 +92,9 @@ void CPluginCatalog::setUnloadable()
 }
 
 // All go before any comes back: two files may share a library they link.
-void CPluginCatalog::reload(QStringList *errors)
+void CPluginCatalog::reload(QVector<CHostReason> *errors)
 {
-    QString error;
+    CHostReason error;
     for (const std::unique_ptr<CBlockPlugin> &plugin : m_plugins) {
         if (!plugin->unload(&error))
             errors->append(error);
@@ -103,7 +105,7 @@ void CPluginCatalog::reload(QStringList *errors)
     }
 }
 
-QStringList CPluginCatalog::getTypeClashes() const
+QVector<CHostReason> CPluginCatalog::getTypeClashes() const
 {
     QStringList types;
     QHash<QString, QStringList> files;
@@ -116,15 +118,14 @@ QStringList CPluginCatalog::getTypeClashes() const
             types.append(type);
         files[type].append(QDir::toNativeSeparators(plugin->getFileName()));
     }
-    QStringList clashes;
+    QVector<CHostReason> clashes;
     for (const QString &type : types) {
         const QStringList offering = files.value(type);
         if (offering.size() < 2)
             continue;
-        clashes.append(QStringLiteral("%1 plug-ins offer the block type \"%2\": taking %3, "
-                                      "leaving %4")
-                               .arg(QString::number(offering.size()), type, offering.first(),
-                                    offering.mid(1).join(QLatin1String(", "))));
+        clashes.append(CHostReason(CHostReason::ReasonTypeClash,
+                                   {QString::number(offering.size()), type, offering.first(),
+                                    offering.mid(1).join(QLatin1String(", "))}));
     }
     return clashes;
 }

@@ -2,6 +2,7 @@
 #define CPLUGINCATALOG_H
 
 #include "cblockplugin.h"
+#include "chostreason.h"
 
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -24,26 +25,27 @@ public:
 
     static QString getInterfaceId();
 
-    bool addFile(const QString &fileName, QString *error);
+    // Refusals name the file, as their origin.
+    bool addFile(const QString &fileName, CHostReason *error);
     // Adds every block plug-in among the libraries of directory; each library refused is
-    // described in *refusals. False when the folder cannot be read.
-    bool addDirectory(const QString &directory, QStringList *refusals, QString *error);
+    // in *refusals. False when the folder cannot be read.
+    bool addDirectory(const QString &directory, QVector<CHostReason> *refusals, CHostReason *error);
 
     QVector<CBlockPlugin *> getPlugins() const;
     // Before any is loaded: each plug-in's file may be unloaded and read again by reload().
     void setUnloadable();
     // Unloads every plug-in and loads it again from its file; *errors gets each that no longer
     // loads. Every block made by them must be gone.
-    void reload(QStringList *errors);
+    void reload(QVector<CHostReason> *errors);
     // The first loaded plug-in whose plug-in object offers blockType, or null.
     CBlockPlugin *findPlugin(const QString &blockType) const;
     // For each block type that more than one loaded plug-in offers: which file findPlugin()
     // takes and which it leaves.
-    QStringList getTypeClashes() const;
+    QVector<CHostReason> getTypeClashes() const;
 
 private:
-    // Why a host refuses plugin unloaded, or an empty string.
-    static QString getRefusal(const CBlockPlugin &plugin);
+    // Why a host refuses plugin unloaded, or none.
+    static CHostReason getRefusal(const CBlockPlugin &plugin);
 
     EFilter m_filter;
     std::vector<std::unique_ptr<CBlockPlugin>> m_plugins;

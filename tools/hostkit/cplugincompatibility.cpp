@@ -36,39 +36,33 @@ CPluginCompatibility::CPluginCompatibility(int qtVersion, bool debug, bool mixRe
     , m_mixRefused(mixRefused)
 { }
 
-QString CPluginCompatibility::getRefusal(int pluginQtVersion, bool pluginDebug) const
+CHostReason CPluginCompatibility::getRefusal(int pluginQtVersion, bool pluginDebug) const
 {
-    const QString refusal = getVersionRefusal(pluginQtVersion);
-    return refusal.isEmpty() ? getBuildRefusal(pluginDebug) : refusal;
+    const CHostReason refusal = getVersionRefusal(pluginQtVersion);
+    return refusal.isNone() ? getBuildRefusal(pluginDebug) : refusal;
 }
 
-QString CPluginCompatibility::getVersionRefusal(int pluginQtVersion) const
+CHostReason CPluginCompatibility::getVersionRefusal(int pluginQtVersion) const
 {
     const QString host = getVersionName(m_qtVersion);
-    const bool sameMajor = (pluginQtVersion >> 16) == (m_qtVersion >> 16);
-    if (pluginQtVersion <= 0) {
-        return QStringLiteral("its metadata records no Qt version: build it against Qt %1 or "
-                              "an older Qt %2")
-                .arg(host, QString::number(m_qtVersion >> 16));
-    }
-    if (!sameMajor || (pluginQtVersion & 0xff00) > (m_qtVersion & 0xff00)) {
-        return QStringLiteral("built against Qt %1, but this host runs Qt %2: build it against "
-                              "Qt %2 or %3")
-                .arg(getVersionName(pluginQtVersion), host,
-                     sameMajor ? QStringLiteral("older")
-                               : QStringLiteral("an older Qt %1").arg(m_qtVersion >> 16));
-    }
-    return QString();
+    const QString hostMajor = QString::number(m_qtVersion >> 16);
+    if (pluginQtVersion <= 0)
+        return CHostReason(CHostReason::ReasonNoQtVersion, {host, hostMajor});
+    const QString plugin = getVersionName(pluginQtVersion);
+    if ((pluginQtVersion >> 16) != (m_qtVersion >> 16))
+        return CHostReason(CHostReason::ReasonOtherMajorQt, {plugin, host, hostMajor});
+    if ((pluginQtVersion & 0xff00) > (m_qtVersion & 0xff00))
+        return CHostReason(CHostReason::ReasonNewerQt, {plugin, host});
+    return CHostReason();
 }
 
-QString CPluginCompatibility::getBuildRefusal(bool pluginDebug) const
+CHostReason CPluginCompatibility::getBuildRefusal(bool pluginDebug) const
 {
-    if (m_mixRefused && pluginDebug != m_debug) {
-        return QStringLiteral("a %1 build, but this host runs a %2 build of Qt %3, which loads "
-                              "no %1 plug-in: build it in %2")
-                .arg(getBuildName(pluginDebug), getBuildName(m_debug), getVersionName(m_qtVersion));
-    }
-    return QString();
+    if (!m_mixRefused || pluginDebug == m_debug)
+        return CHostReason();
+    return CHostReason(pluginDebug ? CHostReason::ReasonDebugPlugin
+                                   : CHostReason::ReasonReleasePlugin,
+                       {getVersionName(m_qtVersion)});
 }
 
 int CPluginCompatibility::getQtVersion() const

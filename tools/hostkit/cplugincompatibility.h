@@ -1,7 +1,7 @@
 #ifndef CPLUGINCOMPATIBILITY_H
 #define CPLUGINCOMPATIBILITY_H
 
-#include <QtCore/QString>
+#include "chostreason.h"
 
 // Whether Qt's plug-in loader in this host takes a plug-in, judged before anything of the
 // plug-in is loaded from the Qt version and the build that its metadata records. Qt refuses a
@@ -16,12 +16,12 @@ public:
     // refuses a mix of debug and release builds if mixRefused.
     CPluginCompatibility(int qtVersion, bool debug, bool mixRefused);
 
-    // Empty when the loader takes a plug-in built against Qt pluginQtVersion, in debug if
+    // None when the loader takes a plug-in built against Qt pluginQtVersion, in debug if
     // pluginDebug; otherwise why not, and what to do.
-    QString getRefusal(int pluginQtVersion, bool pluginDebug) const;
+    CHostReason getRefusal(int pluginQtVersion, bool pluginDebug) const;
     // The two halves of that: the Qt version alone, and the build alone.
-    QString getVersionRefusal(int pluginQtVersion) const;
-    QString getBuildRefusal(bool pluginDebug) const;
+    CHostReason getVersionRefusal(int pluginQtVersion) const;
+    CHostReason getBuildRefusal(bool pluginDebug) const;
 
     int getQtVersion() const;
     bool isMixRefused() const;

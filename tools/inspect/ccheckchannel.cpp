@@ -45,7 +45,7 @@ CPluginVerdict readVerdict(const QJsonObject &object, const QString &fileName)
     QVector<CEdit> sequence;
     for (const QJsonValue &text : object.value(QLatin1String("monkeySequence")).toArray()) {
         CEdit edit;
-        QString error;
+        CHostReason error;
         if (CEdit::parse(text.toString(), QString(), &edit, &error))
             sequence.append(edit);
     }

@@ -275,8 +275,11 @@ int CCheckCommand::replay(const CHostStartup &startup, CBlockPlugin *plugin,
 {
     QVector<CEdit> edits;
     QString error;
-    if (!CEditJournal::read(m_replay, &edits, &error) || !plugin->load(&error))
+    if (!CEditJournal::read(m_replay, &edits, &error))
         return startup.fail(error);
+    CHostReason loadError;
+    if (!plugin->load(&loadError))
+        return startup.fail(loadError);
     int failedAt = -1;
     CMonkey(plugin, 0).replay(edits, &failedAt);
     if (!channel->writeDone(CPluginVerdict(plugin->getFileName()), &error))

@@ -50,7 +50,7 @@ void CInspectCommand::addOptions(QCommandLineParser *parser)
                                   QStringLiteral("[NAME=VALUE...]"));
 }
 
-bool CInspectCommand::readEdits(const QCommandLineParser &parser, QString *error)
+bool CInspectCommand::readEdits(const QCommandLineParser &parser, CHostReason *error)
 {
     for (const QString &file : CHostStartup::getFileOptions(parser, QStringLiteral("edits"))) {
         if (!m_script.addFile(file, error))
@@ -72,8 +72,11 @@ bool CInspectCommand::parse(QCommandLineParser *parser, QString *error)
     m_list = parser->isSet(QStringLiteral("list"));
     m_root = parser->isSet(QStringLiteral("root"));
     m_json = parser->isSet(QStringLiteral("json"));
-    if (!readEdits(*parser, error))
+    CHostReason reason;
+    if (!readEdits(*parser, &reason)) {
+        *error = reason.describe();
         return false;
+    }
     if (m_list && (m_root || !m_script.isEmpty() || !m_blockType.isEmpty())) {
         *error = QStringLiteral("--list takes neither edits nor --root nor --block");
         return false;
@@ -97,7 +100,7 @@ int CInspectCommand::run(const CHostStartup &startup, const CPluginCatalog &cata
 int CInspectCommand::listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog) const
 {
     QString error;
-    if (!CHostStartup::loadPlugins(catalog, &error))
+    if (!startup.loadPlugins(catalog, &error))
         return startup.fail(error);
     startup.printTypeClashes(catalog);
     QJsonArray plugins;
@@ -114,19 +117,22 @@ int CInspectCommand::listPlugins(const CHostStartup &startup, const CPluginCatal
 int CInspectCommand::inspect(const CHostStartup &startup, const CPluginCatalog &catalog) const
 {
     QString error;
-    CBlockPlugin *plugin = CHostStartup::choosePlugin(catalog, m_blockType, &error);
-    if (!plugin || !plugin->load(&error))
+    CBlockPlugin *plugin = startup.choosePlugin(catalog, m_blockType, &error);
+    if (!plugin)
         return startup.fail(error);
+    CHostReason refusal;
+    if (!plugin->load(&refusal))
+        return startup.fail(refusal);
     startup.printTypeClashes(catalog);
-    std::unique_ptr<CBlock> created(m_root ? nullptr : plugin->createBlock(&error));
+    std::unique_ptr<CBlock> created(m_root ? nullptr : plugin->createBlock(&refusal));
     CBlock *block = m_root ? plugin->getPluginObject() : created.get();
     if (!block)
-        return startup.fail(error);
+        return startup.fail(refusal);
 
     const CPluginActivity activity(plugin->getFileName(), QStringLiteral("reading its block"));
     CNotificationRecorder recorder(block);
     int appliedCount = 0;
-    QString message;
+    CHostReason message;
     const CEditScript::EResult result
             = startup.applyScript(m_script, block, &appliedCount, &message);
 

@@ -24,7 +24,7 @@ public:
 
 private:
     static void addOptions(QCommandLineParser *parser);
-    bool readEdits(const QCommandLineParser &parser, QString *error);
+    bool readEdits(const QCommandLineParser &parser, CHostReason *error);
     int listPlugins(const CHostStartup &startup, const CPluginCatalog &catalog) const;
     int inspect(const CHostStartup &startup, const CPluginCatalog &catalog) const;
 

@@ -12,6 +12,7 @@
 #include <cdiagramview.h>
 #include <cdocumentfile.h>
 #include <ceditorlanguage.h>
+#include <cerrorwords.h>
 #include <cmainwindow.h>
 
 #include <cblocktranslations.h>
@@ -25,6 +26,7 @@
 #include <cterminaltext.h>
 
 #include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QLocale>
 #include <QtCore/QTimer>
@@ -32,6 +34,12 @@
 #include <QtWidgets/QApplication>
 
 namespace {
+
+// The context of the command line's own messages, which are said in the language of the run.
+class CCommandLine
+{
+    Q_DECLARE_TR_FUNCTIONS(CCommandLine)
+};
 
 const QString saveOption = QStringLiteral("save");
 const QString scriptOption = QStringLiteral("script");
@@ -92,16 +100,16 @@ QString checkAlone(const QCommandLineParser &parser)
         if (!parser.isSet(option))
             continue;
         if (parser.positionalArguments().isEmpty())
-            return QStringLiteral("--%1 needs a diagram file").arg(option);
+            return CCommandLine::tr("--%1 需要一个图文件").arg(option);
         for (const QString &other : others) {
             if (other != option && parser.isSet(other))
-                return QStringLiteral("--%1 takes no --%2").arg(option, other);
+                return CCommandLine::tr("--%1 不能与 --%2 同用").arg(option, other);
         }
     }
     const QString exported = parser.value(exportOption);
     if (parser.isSet(exportOption)
         && CDiagramExporter::getFormat(exported) == CDiagramExporter::FormatNone)
-        return QStringLiteral("--export %1: the suffix must be one of %2")
+        return CCommandLine::tr("--export %1：文件后缀必须是 %2 之一")
                 .arg(QDir::toNativeSeparators(exported),
                      CDiagramExporter::getSuffixes().join(QStringLiteral(", ")));
     return QString();
@@ -110,36 +118,40 @@ QString checkAlone(const QCommandLineParser &parser)
 QString checkCombination(const QCommandLineParser &parser)
 {
     if (parser.positionalArguments().size() > 1)
-        return QStringLiteral("give at most one diagram file");
+        return CCommandLine::tr("最多只能给出一个图文件");
     if (parser.isSet(blockIndexOption) && !parser.isSet(scriptOption))
-        return QStringLiteral("--block-index needs --script");
+        return CCommandLine::tr("--block-index 需要 --script");
     const QString alone = checkAlone(parser);
     if (!alone.isEmpty())
         return alone;
     if (!parser.isSet(saveOption))
         return QString();
     if (parser.positionalArguments().isEmpty())
-        return QStringLiteral("--save needs a diagram file");
+        return CCommandLine::tr("--save 需要一个图文件");
     if (parser.isSet(scriptOption) && !parser.isSet(blockIndexOption))
-        return QStringLiteral("--script with --save needs --block-index");
+        return CCommandLine::tr("与 --save 同用时，--script 需要 --block-index");
     if (parser.isSet(screenshotOption))
-        return QStringLiteral("--save takes no --screenshot");
+        return CCommandLine::tr("--save 不能与 --screenshot 同用");
     return QString();
 }
 
 bool parseOptions(QCommandLineParser *parser, QString *error)
 {
     addOptions(parser);
-    if (!CHostStartup::parse(parser, error))
-        return false;
-    *error = checkCombination(*parser);
+    return CHostStartup::parse(parser, error);
+}
+
+// Once the language of the run is installed, so that a refusal is in its words.
+bool checkOptions(const QCommandLineParser &parser, QString *error)
+{
+    *error = checkCombination(parser);
     return error->isEmpty();
 }
 
 int applyScript(const CHostStartup &startup, const QCommandLineParser &parser, CBlock *block)
 {
     CEditScript script;
-    QString message;
+    CHostReason message;
     if (!script.addFile(CHostStartup::getFileOption(parser, scriptOption), &message))
         return startup.fail(message);
     int applied = 0;
@@ -151,13 +163,13 @@ int applyScript(const CHostStartup &startup, const QCommandLineParser &parser, C
 
 // The block type that --script places when it edits no block of the diagram; false with
 // the block types found when the choice is not clear.
-bool chooseBlockType(const QCommandLineParser &parser, const CPluginCatalog &catalog,
-                     QString *blockType, QString *error)
+bool chooseBlockType(const CHostStartup &startup, const QCommandLineParser &parser,
+                     const CPluginCatalog &catalog, QString *blockType, QString *error)
 {
     if (!parser.isSet(scriptOption) || parser.isSet(blockIndexOption))
         return true;
     CBlockPlugin *plugin
-            = CHostStartup::choosePlugin(catalog, parser.value(QStringLiteral("block")), error);
+            = startup.choosePlugin(catalog, parser.value(QStringLiteral("block")), error);
     if (plugin)
         *blockType = plugin->getPluginObject()->getBlockType();
     return plugin;
@@ -173,7 +185,7 @@ int runScript(const CHostStartup &startup, const QCommandLineParser &parser,
     } else {
         const CBlockItem *item = window->placeBlockInView(blockType);
         block = item ? item->getBlock() : nullptr;
-        error = QStringLiteral("no block of type \"%1\" can be made").arg(blockType);
+        error = CCommandLine::tr("无法生成类型为“%1”的功能块").arg(blockType);
     }
     return block ? applyScript(startup, parser, block) : startup.fail(error);
 }
@@ -276,7 +288,7 @@ bool saveScreenshot(const CHostStartup &startup, CMainWindow *window, const QStr
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5000);
     if (!window->grab().save(fileName, "PNG")) {
         startup.printMessage(
-                QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(fileName)));
+                CCommandLine::tr("无法写入 %1").arg(QDir::toNativeSeparators(fileName)));
         return false;
     }
     return true;
@@ -339,6 +351,7 @@ int printText(CHostStartup &startup)
 int main(int argc, char *argv[])
 {
     CHostStartup startup(QStringLiteral("fbd-editor"), argc, argv);
+    startup.setWords(CErrorWords::describe);
     if (asksForText(startup))
         return printText(startup);
     // A batch run shows no window and needs no display.
@@ -354,12 +367,12 @@ int main(int argc, char *argv[])
     CPluginCatalog catalog;
     QString blockType;
     if (!parseOptions(&parser, &error) || !installLanguage(parser, &error)
-        || !startup.start(parser, &catalog, &error))
+        || !startup.start(parser, &catalog, &error) || !checkOptions(parser, &error))
         return startup.fail(error);
     // The window loads them again from their files on request.
     catalog.setUnloadable();
-    if (!CHostStartup::loadPlugins(catalog, &error)
-        || !chooseBlockType(parser, catalog, &blockType, &error))
+    if (!startup.loadPlugins(catalog, &error)
+        || !chooseBlockType(startup, parser, catalog, &blockType, &error))
         startup.finish(startup.fail(error));
     startup.printTypeClashes(catalog);
     if (parser.isSet(saveOption))

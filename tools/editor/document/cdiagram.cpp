@@ -1,6 +1,6 @@
 #include "cdiagram.h"
 
-#include "cplaceholderblock.h"
+#include "cunknownblock.h"
 #include "cwirerecording.h"
 
 #include <cblock.h>
@@ -17,7 +17,7 @@ namespace {
 
 bool isPlaceholder(CBlock *block)
 {
-    return qobject_cast<const CPlaceholderBlock *>(block);
+    return qobject_cast<const CUnknownBlock *>(block);
 }
 
 // Why a wire from output of from to input of to is refused when its ports are not both found.

@@ -3,6 +3,7 @@
 #include "cdiagram.h"
 #include "cdocumentfile.h"
 #include "cplaceholderblock.h"
+#include "cportnames.h"
 
 #include <ctextconversion.h>
 
@@ -21,14 +22,15 @@ CBlock *CBlockIndex::find(const QString &text, const CDocumentFile &document, QS
         *error = tr("--block-index %1：图的 \"blocks\" 列表只有 %2 项")
                          .arg(text, QString::number(kinds.size()));
     } else if (kinds.at(index) != CRawJson::KindObject) {
-        *error = tr("--block-index %1：功能块 %2 是%3，不是功能块")
+        *error = tr("--block-index %1：\"blocks\" 列表的第 %2 项是%3，不是功能块")
                          .arg(text, QString::number(index + 1), describeKind(kinds.at(index)));
     } else {
         // Every entry that is an object opened as a block, placed in file order.
         const int place
                 = int(std::count(kinds.begin(), kinds.begin() + index, CRawJson::KindObject));
-        CBlock *block = diagram.getBlock(diagram.getBlockIds().value(place, -1));
-        *error = block ? checkEditable(text, index, block)
+        const int id = diagram.getBlockIds().value(place, -1);
+        CBlock *block = diagram.getBlock(id);
+        *error = block ? checkEditable(text, CPortNames::describeBlock(diagram, id), block)
                        : tr("--block-index %1：没有这个功能块").arg(text);
         return error->isEmpty() ? block : nullptr;
     }
@@ -43,15 +45,14 @@ QString CBlockIndex::describeKind(CRawJson::EKind kind)
     return tr(names[kind]);
 }
 
-QString CBlockIndex::checkEditable(const QString &text, int index, const CBlock *block)
+QString CBlockIndex::checkEditable(const QString &text, const QString &name, const CBlock *block)
 {
     const auto *placeholder = qobject_cast<const CPlaceholderBlock *>(block);
     if (!placeholder)
         return QString();
     const CRawJson type = placeholder->getRecord().getValue(QStringLiteral("type"));
     if (type.getKind() != CRawJson::KindString)
-        return tr("--block-index %1：功能块 %2 没有以文本给出的类型，没有插件提供它")
-                .arg(text, QString::number(index + 1));
-    return tr("--block-index %1：功能块 %2 的类型为“%3”，没有插件提供它")
-            .arg(text, QString::number(index + 1), CPlaceholderBlock::getShownType(type.toString()));
+        return tr("--block-index %1：%2 没有以文本给出的类型，没有插件提供它").arg(text, name);
+    return tr("--block-index %1：%2 的类型为“%3”，没有插件提供它")
+            .arg(text, name, CPortNames::getShownType(type.toString()));
 }

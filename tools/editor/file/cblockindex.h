@@ -11,7 +11,8 @@ class CDocumentFile;
 
 // The block of a diagram that a command line names by its place among the entries of the
 // file's "blocks" list, counted from 0 in file order, whatever the entries are. Refusals name
-// the entry as the problems of the file's open name it, from 1 ("功能块 3").
+// the block as the canvas and the problems of the file's open name it ("告警拆分 #2"), and an
+// entry that is no block by its place in the list, from 1.
 class CBlockIndex
 {
     Q_DECLARE_TR_FUNCTIONS(CBlockIndex)
@@ -22,8 +23,8 @@ public:
 
 private:
     static QString describeKind(CRawJson::EKind kind);
-    // Why the block cannot take edits, or an empty text when it can.
-    static QString checkEditable(const QString &text, int index, const CBlock *block);
+    // Why the block, so named, cannot take edits, or an empty text when it can.
+    static QString checkEditable(const QString &text, const QString &name, const CBlock *block);
 };
 
 #endif // CBLOCKINDEX_H

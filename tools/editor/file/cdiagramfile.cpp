@@ -5,6 +5,7 @@
 #include "cdocumentfile.h"
 #include "cerrorwords.h"
 #include "cplaceholderblock.h"
+#include "cportnames.h"
 #include "crawjsonreader.h"
 #include "csavetarget.h"
 #include "cwirerecords.h"
@@ -143,6 +144,21 @@ QString describeUnplaced(const CRawJson &record, const QString &origin, bool out
                  QString::number(CDiagramFile::maxCoordinate, 'f', 0));
 }
 
+// The number each entry of blocks that is an object will go by among the blocks of its type,
+// which an open gives from 1 in the file's order; 0 for an entry that is no block.
+QVector<int> numberEntries(const CRawJson &blocks)
+{
+    QVector<int> numbers;
+    numbers.reserve(blocks.getSize());
+    QHash<QString, int> last;
+    for (int i = 0; i < blocks.getSize(); ++i) {
+        const CRawJson entry = blocks.at(i);
+        const QString type = entry.getValue(QStringLiteral("type")).toString();
+        numbers.append(entry.getKind() == CRawJson::KindObject ? ++last[type] : 0);
+    }
+    return numbers;
+}
+
 CRawJson positionObject(const QPointF &position)
 {
     CRawJson object = CRawJson::makeObject();
@@ -193,9 +209,14 @@ CRawJson blockObject(CBlock *block, const QPointF &position, const CRawJson &rec
 CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catalog)
 {
     return [&catalog](const QString &blockType, QString *error) -> CBlock * {
-        if (CBlockPlugin *plugin = catalog.findPlugin(blockType))
-            return plugin->createBlock(error);
-        *error = tr("没有插件提供功能块类型“%1”").arg(CPlaceholderBlock::getShownType(blockType));
+        if (CBlockPlugin *plugin = catalog.findPlugin(blockType)) {
+            CHostReason refusal;
+            CBlock *block = plugin->createBlock(&refusal);
+            if (!block)
+                *error = CErrorWords::describe(refusal);
+            return block;
+        }
+        *error = tr("没有插件提供功能块类型“%1”").arg(CPortNames::getShownType(blockType));
         return nullptr;
     };
 }
@@ -233,7 +254,8 @@ CDiagram::SContents CDiagramFile::fromJson(const QByteArray &bytes, const FBlock
     if (!parseDocument(bytes, shownName, &document, &error)
         || !checkDocument(document, shownName, &error))
         problems->append(error);
-    else if (!createContents(document, factory, &contents, problems, &losses, FProgress(), &error))
+    else if (!createContents(document, factory, QVector<int>(), &contents, problems, &losses,
+                             FProgress(), &error))
         problems->append(tr("%1：%2").arg(shownName, error));
     return contents;
 }
@@ -353,7 +375,8 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, S
     if (!readDocument(fileName, &document, &read->stamp, error))
         return false;
     QString refusal;
-    if (!createContents(document, factory, &read->diagram, problems, losses, progress,
+    const QVector<int> numbers = numberEntries(document.getValue(QStringLiteral("blocks")));
+    if (!createContents(document, factory, numbers, &read->diagram, problems, losses, progress,
                         &refusal)) {
         *error = refusal.isEmpty()
                 ? tr("已取消打开 %1").arg(QDir::toNativeSeparators(fileName))
@@ -368,9 +391,9 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, S
 }
 
 bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory &factory,
-                                  CDiagram::SContents *contents, QStringList *problems,
-                                  QStringList *losses, const FProgress &progress,
-                                  QString *refusal)
+                                  const QVector<int> &numbers, CDiagram::SContents *contents,
+                                  QStringList *problems, QStringList *losses,
+                                  const FProgress &progress, QString *refusal)
 {
     const CRawJson blocks = document.getValue(QStringLiteral("blocks"));
     const CRawJson wires = document.getValue(QStringLiteral("wires"));
@@ -378,17 +401,23 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
         return false;
     const int total = blocks.getSize() + wires.getSize();
     QSet<QString> texts;
+    QStringList names;
     for (int i = 0; i < blocks.getSize(); ++i) {
-        const QString origin = tr("功能块 %1").arg(i + 1);
+        const auto name = [&numbers, i](CBlock *block) {
+            return block
+                    ? CPortNames::describeBlock(CDiagram::getBlockTitle(block), numbers.value(i))
+                    : tr("\"blocks\" 列表的第 %1 项").arg(i + 1);
+        };
         QPointF position;
         CRawJson record;
         std::unique_ptr<CBlock> block;
         if ((progress && !progress(i, total))
-            || !createBlock(blocks.at(i), origin, factory, &texts, &block, &position, &record,
+            || !createBlock(blocks.at(i), name, factory, &texts, &block, &position, &record,
                             problems, losses, refusal)) {
             *contents = CDiagram::SContents();
             return false;
         }
+        names.append(block ? name(block.get()) : QString());
         contents->blocks.push_back(std::move(block));
         contents->positions.append(position);
         contents->records.append(record);
@@ -397,7 +426,8 @@ bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory 
     const auto wireProgress = [&](int done) {
         return !progress || progress(blocks.getSize() + done, total);
     };
-    if (!CWireRecords::read(wires, contents->blocks, &contents->wires, &dropped, wireProgress)) {
+    if (!CWireRecords::read(wires, contents->blocks, names, &contents->wires, &dropped,
+                            wireProgress)) {
         *contents = CDiagram::SContents();
         return false;
     }
@@ -411,10 +441,10 @@ bool CDiagramFile::readDocument(const QString &fileName, CRawJson *document, CFi
 {
     const QString shownName = QDir::toNativeSeparators(fileName);
     QByteArray bytes;
-    QString reason;
+    CHostReason reason;
     CInputFile::SStatus status;
     if (!CInputFile::read(fileName, &bytes, &reason, maxFileSize, &status)) {
-        *error = tr("无法读取 %1：%2").arg(shownName, CErrorWords::describeInputProblem(reason));
+        *error = tr("无法读取 %1：%2").arg(shownName, CErrorWords::describe(reason));
         return false;
     }
     *stamp = CFileStamp(status, bytes);
@@ -491,7 +521,7 @@ bool CDiagramFile::checkNames(const CRawJson &object, const QString &where, QStr
         return true;
     *refusal = tr("%1 中的键 \"%2\" 出现了两次（偏移 %3 和 %4），图的含义不明确")
                        .arg(where,
-                            CPlaceholderBlock::getShownType(object.getMember(first).name),
+                            CPortNames::getShownType(object.getMember(first).name),
                             QString::number(object.getMember(first).key.getOffset()),
                             QString::number(object.getMember(second).key.getOffset()));
     return false;
@@ -539,13 +569,13 @@ CRawJson CDiagramFile::keepBlockRecord(const CRawJson &entry, const QStringList 
     return entry.keepOthers(blockKeys(), nested);
 }
 
-bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
+bool CDiagramFile::createBlock(const CRawJson &entry, const FBlockName &name,
                                const FBlockFactory &factory, QSet<QString> *texts,
                                std::unique_ptr<CBlock> *made, QPointF *position, CRawJson *record,
                                QStringList *problems, QStringList *losses, QString *refusal)
 {
     if (entry.getKind() != CRawJson::KindObject) {
-        const QString loss = tr("%1：已略去，它不是功能块").arg(origin);
+        const QString loss = tr("%1：已略去，它不是功能块").arg(name(nullptr));
         problems->append(loss);
         losses->append(loss);
         return true;
@@ -560,16 +590,18 @@ bool CDiagramFile::createBlock(const CRawJson &entry, const QString &origin,
     // What saving would drop or change.
     QStringList lost;
     QStringList heldNames;
-    if (!block) {
-        problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
+    const bool placeholder = !block;
+    if (placeholder)
         block.reset(new CPlaceholderBlock(entry.detachMembers(), error));
+    const QString origin = name(block.get());
+    if (placeholder) {
+        problems->append(tr("%1：%2；按读取时的原样保留").arg(origin, error));
     } else if (!checkBlockNames(entry, origin, refusal)) {
         return false;
     } else {
         // The values go in before the block is shown, which then draws the result once.
         lost = applyProperties(block.get(), entry, origin, texts, &heldNames);
     }
-    const bool placeholder = qobject_cast<CPlaceholderBlock *>(block.get());
     bool outOfRange = false;
     // A placeholder that is not moved keeps what it had.
     if (!readPosition(entry, position, &outOfRange))
@@ -596,7 +628,6 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
         const CRawJson::SMember &member = properties.getMember(i);
         QString text;
         QVariant value;
-        QString error;
         // A property's name is UTF-8 to Qt: a name that is not valid Unicode (a surrogate
         // without its pair) would become another one, so it is kept as read instead.
         const QByteArray utf8 = member.name.toUtf8();
@@ -608,11 +639,10 @@ QStringList CDiagramFile::applyProperties(CBlock *block, const CRawJson &object,
             continue;
         }
         const CEdit edit(member.name, shareText(texts, text), QString());
-        CEdit::EProblem problem = CEdit::ProblemNone;
-        if (!edit.convert(block, &value, &error, &problem)) {
-            problems.append(tr("%1：不能写入功能块（%2）")
-                                    .arg(origin,
-                                         CErrorWords::describeEditProblem(edit, problem, block)));
+        CHostReason error;
+        if (!edit.convert(block, &value, &error)) {
+            problems.append(
+                    tr("%1：不能写入功能块（%2）").arg(origin, CErrorWords::describe(error)));
             continue;
         }
         state.addValue(member.name, value);

@@ -123,10 +123,12 @@ private:
     static QString describeWriteFailure(const QString &fileName, bool opened, qint64 needed,
                                         const QString &systemReason);
     // False when progress cancels, or with *refusal when the file is ambiguous; the blocks
-    // made so far are gone then.
+    // made so far are gone then. numbers: the number each entry's block will go by, which the
+    // problems name it by; without them (a paste, whose blocks get theirs as they are placed)
+    // by its title.
     static bool createContents(const CRawJson &document, const FBlockFactory &factory,
-                               CDiagram::SContents *contents, QStringList *problems,
-                               QStringList *losses,
+                               const QVector<int> &numbers, CDiagram::SContents *contents,
+                               QStringList *problems, QStringList *losses,
                                const FProgress &progress, QString *refusal);
     // False with *refusal when an object the editor reads (where) gives a name twice.
     static bool checkNames(const CRawJson &object, const QString &where, QString *refusal);
@@ -137,9 +139,11 @@ private:
     // the properties and itemIndexes of names not among heldNames, and keys
     // written with escapes.
     static CRawJson keepBlockRecord(const CRawJson &entry, const QStringList &heldNames);
+    // How messages name the block made of an entry, or the entry itself for null.
+    using FBlockName = std::function<QString(CBlock *block)>;
     // texts: the texts of the values written so far, which equal values share. *made stays
     // null for an entry that is no block; false with *refusal as for checkBlockNames.
-    static bool createBlock(const CRawJson &entry, const QString &origin,
+    static bool createBlock(const CRawJson &entry, const FBlockName &name,
                             const FBlockFactory &factory, QSet<QString> *texts,
                             std::unique_ptr<CBlock> *made, QPointF *position, CRawJson *record,
                             QStringList *problems, QStringList *losses, QString *refusal);

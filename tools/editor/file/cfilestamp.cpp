@@ -15,7 +15,7 @@ bool CFileStamp::matches(const QString &fileName, qint64 maxSize) const
     if (now.size != m_status.size)
         return false;
     QByteArray bytes;
-    QString reason;
+    CHostReason reason;
     return CInputFile::read(fileName, &bytes, &reason, maxSize) && hash(bytes) == m_hash;
 }
 

@@ -77,9 +77,9 @@ CRawJson CWireRecords::write(const QVector<CWire> &wires, const QVector<int> &id
     return records;
 }
 
-bool CWireRecords::read(const CRawJson &records,
-                        const std::vector<std::unique_ptr<CBlock>> &blocks, QVector<CWire> *wires,
-                        QStringList *problems, const FProgress &progress)
+bool CWireRecords::read(const CRawJson &records, const std::vector<std::unique_ptr<CBlock>> &blocks,
+                        const QStringList &names, QVector<CWire> *wires, QStringList *problems,
+                        const FProgress &progress)
 {
     if (records.getKind() != CRawJson::KindArray && records.isValid())
         problems->append(tr("\"wires\" 不是列表，已略去"));
@@ -103,7 +103,8 @@ bool CWireRecords::read(const CRawJson &records,
         } else if (!CDiagram::checkPorts(CWire(from, to), blocks[from.block].get(),
                                          blocks[to.block].get(), &refusal, &wire)) {
             const QString reason = CDiagramWords::describeRefusal(
-                    refusal, blocks[from.block].get(), blocks[to.block].get());
+                    refusal, blocks[from.block].get(), names.at(from.block), blocks[to.block].get(),
+                    names.at(to.block));
             problems->append(tr("%1：已略去：%2").arg(origin(), reason));
         } else if (fed.contains(wire.getInputKey())) {
             const QPair<int, int> first = fed.value(wire.getInputKey());
@@ -111,7 +112,8 @@ bool CWireRecords::read(const CRawJson &records,
                 problems->append(tr("%1：已略去：与连线 %2 重复")
                                          .arg(origin(), QString::number(first.second + 1)));
             } else {
-                const QString input = CPortNames::describePort(blocks[to.block].get(), to.port);
+                const QString input = CPortNames::describePort(names.at(to.block),
+                                                               blocks[to.block].get(), to.port);
                 problems->append(
                         tr("%1：已略去：%2").arg(origin(), CDiagramWords::describeOccupied(input)));
             }

@@ -27,10 +27,12 @@ public:
     // The ends of wires name blocks by id; ids gives each its place.
     static CRawJson write(const QVector<CWire> &wires, const QVector<int> &ids);
     // The wires whose blocks and ports exist, one at most into each input, their ends naming
-    // blocks by place; a line in *problems for each one left out. blocks holds null where a
-    // block was left out. False when progress cancels.
+    // blocks by place; a line in *problems for each one left out, which names the blocks by
+    // names, beside them. blocks holds null where a block was left out. False when progress
+    // cancels.
     static bool read(const CRawJson &records, const std::vector<std::unique_ptr<CBlock>> &blocks,
-                     QVector<CWire> *wires, QStringList *problems, const FProgress &progress);
+                     const QStringList &names, QVector<CWire> *wires, QStringList *problems,
+                     const FProgress &progress);
 };
 
 #endif // CWIRERECORDS_H

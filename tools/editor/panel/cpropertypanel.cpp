@@ -271,11 +271,10 @@ QWidget *CPropertyPanel::createEditor(const CPanelProperty &property)
 void CPropertyPanel::writeText(const QString &name, const QString &text)
 {
     QVariant value;
-    QString error;
+    CHostReason refusal;
     const CEdit edit(name, text, QString());
-    CEdit::EProblem problem = CEdit::ProblemNone;
-    if (getBlock() && !edit.convert(getBlock(), &value, &error, &problem)) {
-        showMessage(CErrorWords::describeEditProblem(edit, problem, getBlock()));
+    if (getBlock() && !edit.convert(getBlock(), &value, &refusal)) {
+        showMessage(CErrorWords::describe(refusal));
         refresh();
         return;
     }

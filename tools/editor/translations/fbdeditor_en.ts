@@ -12,10 +12,6 @@
         <translation>--block-index %1: the diagram lists %2 entries under &quot;blocks&quot;</translation>
     </message>
     <message>
-        <source>--block-index %1：功能块 %2 是%3，不是功能块</source>
-        <translation>--block-index %1: block %2 is %3, not a block</translation>
-    </message>
-    <message>
         <source>--block-index %1：没有这个功能块</source>
         <translation>--block-index %1: no such block</translation>
     </message>
@@ -48,12 +44,16 @@
         <translation>an object</translation>
     </message>
     <message>
-        <source>--block-index %1：功能块 %2 没有以文本给出的类型，没有插件提供它</source>
-        <translation>--block-index %1: block %2 has no type given as a text, so no plug-in offers it</translation>
+        <source>--block-index %1：&quot;blocks&quot; 列表的第 %2 项是%3，不是功能块</source>
+        <translation>--block-index %1: entry %2 of &quot;blocks&quot; is %3, not a block</translation>
     </message>
     <message>
-        <source>--block-index %1：功能块 %2 的类型为“%3”，没有插件提供它</source>
-        <translation>--block-index %1: block %2 is of type &quot;%3&quot;, which no plug-in offers</translation>
+        <source>--block-index %1：%2 没有以文本给出的类型，没有插件提供它</source>
+        <translation>--block-index %1: %2 has no type given as a text, so no plug-in offers it</translation>
+    </message>
+    <message>
+        <source>--block-index %1：%2 的类型为“%3”，没有插件提供它</source>
+        <translation>--block-index %1: %2 is of type &quot;%3&quot;, which no plug-in offers</translation>
     </message>
 </context>
 <context>
@@ -96,6 +96,49 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CCommandLine</name>
+    <message>
+        <source>--%1 需要一个图文件</source>
+        <translation>--%1 needs a diagram file</translation>
+    </message>
+    <message>
+        <source>--%1 不能与 --%2 同用</source>
+        <translation>--%1 takes no --%2</translation>
+    </message>
+    <message>
+        <source>--export %1：文件后缀必须是 %2 之一</source>
+        <translation>--export %1: the suffix must be one of %2</translation>
+    </message>
+    <message>
+        <source>最多只能给出一个图文件</source>
+        <translation>give at most one diagram file</translation>
+    </message>
+    <message>
+        <source>--block-index 需要 --script</source>
+        <translation>--block-index needs --script</translation>
+    </message>
+    <message>
+        <source>--save 需要一个图文件</source>
+        <translation>--save needs a diagram file</translation>
+    </message>
+    <message>
+        <source>与 --save 同用时，--script 需要 --block-index</source>
+        <translation>--script with --save needs --block-index</translation>
+    </message>
+    <message>
+        <source>--save 不能与 --screenshot 同用</source>
+        <translation>--save takes no --screenshot</translation>
+    </message>
+    <message>
+        <source>无法生成类型为“%1”的功能块</source>
+        <translation>no block of type &quot;%1&quot; can be made</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>cannot write %1</translation>
     </message>
 </context>
 <context>
@@ -181,10 +224,6 @@
     <message>
         <source>顶层对象</source>
         <translation>the top-level object</translation>
-    </message>
-    <message>
-        <source>功能块 %1</source>
-        <translation>block %1</translation>
     </message>
     <message>
         <source>无法读取 %1：%2</source>
@@ -313,6 +352,10 @@
     <message>
         <source>%1：%2 不是单个值</source>
         <translation>%1: %2 is not a single value</translation>
+    </message>
+    <message>
+        <source>&quot;blocks&quot; 列表的第 %1 项</source>
+        <translation>entry %1 of &quot;blocks&quot;</translation>
     </message>
 </context>
 <context>
@@ -474,10 +517,6 @@
         <translation>%1=%2 holds a NUL character</translation>
     </message>
     <message>
-        <source>属性 %1 不可写</source>
-        <translation>property %1 cannot be written</translation>
-    </message>
-    <message>
         <source>%1=%2：“%2”不能转换为属性 %1 的类型 %3</source>
         <translation>%1=%2: &quot;%2&quot; does not convert to %3, the type of property %1</translation>
     </message>
@@ -504,6 +543,138 @@
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>这是文件，不是文件夹</source>
+        <translation>a file, not a folder</translation>
+    </message>
+    <message>
+        <source>没有读取这个文件夹的权限</source>
+        <translation>no permission to read the folder</translation>
+    </message>
+    <message>
+        <source>没有进入这个文件夹的权限</source>
+        <translation>no permission to search the folder</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）</source>
+        <translation>cannot open (%1)</translation>
+    </message>
+    <message>
+        <source>读取出错（%1）</source>
+        <translation>read error (%1)</translation>
+    </message>
+    <message>
+        <source>不是有效的 UTF-8 文本</source>
+        <translation>not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>含有字节顺序标记（U+FEFF），它只能出现在文件的开头</source>
+        <translation>holds a byte order mark (U+FEFF), which is taken only at the start of the file</translation>
+    </message>
+    <message>
+        <source>“%1”不是“名称=值”的形式</source>
+        <translation>&quot;%1&quot; is not NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>“%1”的名称前后有空白</source>
+        <translation>&quot;%1&quot; has white space around its name</translation>
+    </message>
+    <message>
+        <source>%1=%2：属性 %1 不可写</source>
+        <translation>%1=%2: property %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>%1=%2：%1 不是功能块的属性（--strict）</source>
+        <translation>%1=%2: %1 is not a property of the block (--strict)</translation>
+    </message>
+    <message>
+        <source>%1=%2：功能块拒绝了这项编辑：%3</source>
+        <translation>%1=%2: refused: %3</translation>
+    </message>
+    <message>
+        <source>%1 不是功能块的属性；已作为新的文本属性写入</source>
+        <translation>%1 is not a property of the block; written as a new text property</translation>
+    </message>
+    <message>
+        <source>不是 Qt 插件（%1）</source>
+        <translation>not a Qt plug-in (%1)</translation>
+    </message>
+    <message>
+        <source>接口标识为“%1”，不是“%2”</source>
+        <translation>IID &quot;%1&quot; is not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>它的元数据没有记录 Qt 版本：请用 Qt %1 或更早的 Qt %2 构建它</source>
+        <translation>its metadata records no Qt version: build it against Qt %1 or an older Qt %2</translation>
+    </message>
+    <message>
+        <source>它用 Qt %1 构建，而本程序运行在 Qt %2 上：请用 Qt %2 或更早的版本构建它</source>
+        <translation>built against Qt %1, but this host runs Qt %2: build it against Qt %2 or older</translation>
+    </message>
+    <message>
+        <source>它用 Qt %1 构建，而本程序运行在 Qt %2 上：请用 Qt %2 或更早的 Qt %3 构建它</source>
+        <translation>built against Qt %1, but this host runs Qt %2: build it against Qt %2 or an older Qt %3</translation>
+    </message>
+    <message>
+        <source>它是调试版，而本程序运行在发布版的 Qt %1 上，不加载调试版的插件：请构建发布版</source>
+        <translation>a debug build, but this host runs a release build of Qt %1, which loads no debug plug-in: build it in release</translation>
+    </message>
+    <message>
+        <source>它是发布版，而本程序运行在调试版的 Qt %1 上，不加载发布版的插件：请构建调试版</source>
+        <translation>a release build, but this host runs a debug build of Qt %1, which loads no release plug-in: build it in debug</translation>
+    </message>
+    <message>
+        <source>在 %1 中没有找到功能块插件</source>
+        <translation>no block plug-in found in %1</translation>
+    </message>
+    <message>
+        <source>找到的插件都不提供功能块类型“%1”：%2</source>
+        <translation>no plug-in found offers the block type &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>找到 %1 个功能块插件，请用 --block 选择一个：%2</source>
+        <translation>%1 block plug-ins found, choose one with --block: %2</translation>
+    </message>
+    <message>
+        <source>%1 个插件提供功能块类型“%2”：采用 %3，不用 %4</source>
+        <translation>%1 plug-ins offer the block type &quot;%2&quot;: taking %3, leaving %4</translation>
+    </message>
+    <message>
+        <source>注意：%1</source>
+        <translation>note: %1</translation>
+    </message>
+    <message>
+        <source>已跳过 %1</source>
+        <translation>skipped %1</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>无法加载（%1）</source>
+        <translation>cannot be loaded (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载（%1）</source>
+        <translation>cannot be unloaded (%1)</translation>
+    </message>
+    <message>
+        <source>插件对象 %1 不是功能块</source>
+        <translation>the plug-in object %1 is not a block</translation>
+    </message>
+    <message>
+        <source>类 %1 没有可调用的无参数构造函数</source>
+        <translation>class %1 has no invokable constructor without arguments</translation>
+    </message>
+    <message>
+        <source>未加载</source>
+        <translation>not loaded</translation>
     </message>
 </context>
 <context>

@@ -839,12 +839,12 @@ void CMainWindow::newDiagram()
 void CMainWindow::openRecent(const QString &fileName)
 {
     // Nothing to ask about for a file that is gone.
-    const QString reason = CInputFile::check(fileName);
-    if (!reason.isEmpty()) {
+    const CHostReason reason = CInputFile::check(fileName);
+    if (!reason.isNone()) {
         m_recentFiles->removeFile(fileName);
         const QString error = tr("无法打开 %1：%2")
                                       .arg(QDir::toNativeSeparators(fileName),
-                                           CErrorWords::describeInputProblem(reason));
+                                           CErrorWords::describe(reason));
         showMessage(error);
         showReport(tr("无法打开"), error, QString());
         return;
@@ -1079,15 +1079,15 @@ void CMainWindow::reloadPlugins()
         selected.append(before.indexOf(id));
     const QPointF center = m_view->mapToScene(m_view->viewport()->rect().center());
     QStringList fileProblems = m_problems->getFileProblems();
-    QStringList errors;
+    QVector<CHostReason> reloadErrors;
     QStringList problems;
     QString error;
     const bool rebuilt = m_file->rebuild(
-            [this, &errors] {
+            [this, &reloadErrors] {
                 // The palette's icons may be drawn by the plug-in's code or resources.
                 m_palette->clear();
                 m_scene->clearCache();
-                m_catalog.reload(&errors);
+                m_catalog.reload(&reloadErrors);
                 fillPalette();
             },
             &problems, &error);
@@ -1109,6 +1109,9 @@ void CMainWindow::reloadPlugins()
     m_scene->selectBlocks(ids);
     m_view->centerOn(center);
     showMessage(tr("已重新加载插件；撤销历史已清空：其中的步骤属于重新加载前的功能块"));
+    QStringList errors;
+    for (const CHostReason &reloadError : reloadErrors)
+        errors.append(CErrorWords::describe(reloadError));
     if (!errors.isEmpty() || !problems.isEmpty())
         showReport(tr("重新加载插件时有问题"), tr("有的插件或功能块未能照原样重新加载："),
                    (errors + problems).join(QLatin1Char('\n')));

@@ -39,31 +39,31 @@ QString CDiagramWords::describeRefusal(const CDiagram &diagram, const SWireRefus
     case SWireRefusal::NoOutput:
     case SWireRefusal::NoInput:
         return describeRefusal(refusal, diagram.getBlock(refusal.from.block),
-                               diagram.getBlock(refusal.to.block));
+                               CPortNames::describeBlock(diagram, refusal.from.block),
+                               diagram.getBlock(refusal.to.block),
+                               CPortNames::describeBlock(diagram, refusal.to.block));
     }
     return describeMismatch(from, refusal.fromType, to, refusal.toType);
 }
 
-QString CDiagramWords::describeRefusal(const SWireRefusal &refusal, CBlock *from, CBlock *to)
+QString CDiagramWords::describeRefusal(const SWireRefusal &refusal, CBlock *from,
+                                       const QString &fromName, CBlock *to, const QString &toName)
 {
-    const QString output = refusal.from.port;
-    const QString input = refusal.to.port;
+    const QString output = CPortNames::describePort(fromName, from, refusal.from.port);
+    const QString input = CPortNames::describePort(toName, to, refusal.to.port);
     switch (refusal.reason) {
     case SWireRefusal::BothOutputs:
-        return tr("两端都是输出：%1 和 %2")
-                .arg(CPortNames::describePort(from, output), CPortNames::describePort(to, input));
+        return tr("两端都是输出：%1 和 %2").arg(output, input);
     case SWireRefusal::BothInputs:
-        return tr("两端都是输入：%1 和 %2")
-                .arg(CPortNames::describePort(from, output), CPortNames::describePort(to, input));
+        return tr("两端都是输入：%1 和 %2").arg(output, input);
     case SWireRefusal::NoOutput:
-        return tr("%1 没有输出 %2").arg(CDiagram::getBlockTitle(from), output);
+        return tr("%1 没有输出 %2").arg(fromName, refusal.from.port);
     case SWireRefusal::NoInput:
-        return tr("%1 没有输入 %2").arg(CDiagram::getBlockTitle(to), input);
+        return tr("%1 没有输入 %2").arg(toName, refusal.to.port);
     case SWireRefusal::TypesDiffer:
         break;
     }
-    return describeMismatch(CPortNames::describePort(from, output), refusal.fromType,
-                            CPortNames::describePort(to, input), refusal.toType);
+    return describeMismatch(output, refusal.fromType, input, refusal.toType);
 }
 
 QString CDiagramWords::describeOccupied(const QString &input)

@@ -29,8 +29,10 @@ public:
     static QString describeRemoved(const QStringList &names);
     // Why a new wire between two ports of the diagram is refused.
     static QString describeRefusal(const CDiagram &diagram, const SWireRefusal &refusal);
-    // Why a wire between two blocks not yet in a diagram (a file's, the clipboard's) is refused.
-    static QString describeRefusal(const SWireRefusal &refusal, CBlock *from, CBlock *to);
+    // Why a wire between two blocks not yet in a diagram (a file's, the clipboard's), so named,
+    // is refused.
+    static QString describeRefusal(const SWireRefusal &refusal, CBlock *from,
+                                   const QString &fromName, CBlock *to, const QString &toName);
     // Why a wire into the input, "告警通知 I1", is refused while it has one.
     static QString describeOccupied(const QString &input);
 

@@ -40,17 +40,18 @@ QString getPortLabel(CBlock *block, const QString &portName)
                       : portName;
 }
 
-QString numbered(const QString &title, int number)
-{
-    return number > 0 ? QStringLiteral("%1 #%2").arg(title, QString::number(number)) : title;
-}
-
 } // namespace
 
 QString CPortNames::describeBlock(const CDiagram &diagram, int id)
 {
     CBlock *block = diagram.getBlock(id);
-    return block ? numbered(CDiagram::getBlockTitle(block), diagram.getBlockNumber(id)) : QString();
+    return block ? describeBlock(CDiagram::getBlockTitle(block), diagram.getBlockNumber(id))
+                 : QString();
+}
+
+QString CPortNames::describeBlock(const QString &title, int number)
+{
+    return number > 0 ? QStringLiteral("%1 #%2").arg(title, QString::number(number)) : title;
 }
 
 QHash<int, QString> CPortNames::describeBlocks(const CDiagram &diagram)
@@ -62,6 +63,18 @@ QHash<int, QString> CPortNames::describeBlocks(const CDiagram &diagram)
     return names;
 }
 
+QString CPortNames::getShownType(const QString &type)
+{
+    QString shown;
+    for (const QChar c : type) {
+        if (c.unicode() < 0x20 || c.isSurrogate())
+            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString CPortNames::getBlockToolTip(CBlock *block)
 {
     return QStringLiteral("%1\n%2").arg(CDiagram::getBlockTitle(block), block->getBlockType());
@@ -69,14 +82,12 @@ QString CPortNames::getBlockToolTip(CBlock *block)
 
 QString CPortNames::describePort(const CDiagram &diagram, int id, const QString &portName)
 {
-    return QStringLiteral("%1 %2").arg(describeBlock(diagram, id),
-                                       getPortLabel(diagram.getBlock(id), portName));
+    return describePort(describeBlock(diagram, id), diagram.getBlock(id), portName);
 }
 
-QString CPortNames::describePort(CBlock *block, const QString &portName)
+QString CPortNames::describePort(const QString &blockName, CBlock *block, const QString &portName)
 {
-    return QStringLiteral("%1 %2").arg(CDiagram::getBlockTitle(block),
-                                       getPortLabel(block, portName));
+    return QStringLiteral("%1 %2").arg(blockName, getPortLabel(block, portName));
 }
 
 QString CPortNames::getLabel(const QString &name, const QString &showName, bool repeated)

@@ -17,14 +17,18 @@ class CPortNames
 {
 public:
     static QString describeBlock(const CDiagram &diagram, int id);
+    // A type name as it can be shown, control characters written as \uXXXX.
+    static QString getShownType(const QString &type);
     // The display name, then the type name the files and plug-ins know the block by.
     static QString getBlockToolTip(CBlock *block);
+    // A block of that title that goes by number among the blocks of its type.
+    static QString describeBlock(const QString &title, int number);
     // Every placed block's, by id.
     static QHash<int, QString> describeBlocks(const CDiagram &diagram);
     // "告警拆分 #2 优先级ID"; a port the block no longer has by its name.
     static QString describePort(const CDiagram &diagram, int id, const QString &portName);
-    // "告警拆分 优先级ID", for a block that is not in a diagram yet.
-    static QString describePort(CBlock *block, const QString &portName);
+    // The port of a block so named, for a block that is not in a diagram yet.
+    static QString describePort(const QString &blockName, CBlock *block, const QString &portName);
     // A port's label: its display name, with its name beside it while another port of its
     // side shows the same one.
     static QString getLabel(const QString &name, const QString &showName, bool repeated);

@@ -1,21 +1,11 @@
 #include "cplaceholderblock.h"
 
+#include "cportnames.h"
+
 CPlaceholderBlock::CPlaceholderBlock(const CRawJson &record, const QString &reason)
     : m_record(record)
     , m_reason(reason)
 { }
-
-QString CPlaceholderBlock::getShownType(const QString &type)
-{
-    QString shown;
-    for (const QChar c : type) {
-        if (c.unicode() < 0x20 || c.isSurrogate())
-            shown += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
-}
 
 QString CPlaceholderBlock::getBlockType()
 {
@@ -24,7 +14,7 @@ QString CPlaceholderBlock::getBlockType()
 
 QString CPlaceholderBlock::getBlockShowName()
 {
-    const QString type = getShownType(getBlockType());
+    const QString type = CPortNames::getShownType(getBlockType());
     return type.isEmpty() ? tr("（无功能块类型）") : type;
 }
 

@@ -2,12 +2,11 @@
 #define CPLACEHOLDERBLOCK_H
 
 #include "crawjson.h"
-
-#include <cblock.h>
+#include "cunknownblock.h"
 
 // Stands in for a block of a diagram file whose type no plug-in offers: it shows the type's
 // name and keeps the block's record as it was read, so that saving writes it back unchanged.
-class CPlaceholderBlock : public CBlock
+class CPlaceholderBlock : public CUnknownBlock
 {
     Q_OBJECT
 
@@ -15,8 +14,6 @@ public:
     CPlaceholderBlock(const CRawJson &record, const QString &reason);
 
     CRawJson getRecord() const { return m_record; }
-    // A type name as it can be shown, control characters written as \uXXXX.
-    static QString getShownType(const QString &type);
 
     QString getBlockType() override;
     QString getBlockShowName() override;
