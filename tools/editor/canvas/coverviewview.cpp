@@ -67,14 +67,14 @@ void COverviewView::drawStale()
     for (const QRect &rect : m_stale) {
         painter.fillRect(rect, background);
         painter.setClipRect(rect);
-        drawItems(&painter, mapToScene(rect).boundingRect());
+        paintArea(&painter, mapToScene(rect).boundingRect());
     }
     m_stale = QRegion();
 }
 
 // What QGraphicsScene::render() does, but item by item as the scene's index finds them: it
 // would draw every item that shares a parent with one it found.
-void COverviewView::drawItems(QPainter *painter, const QRectF &area) const
+void COverviewView::paintArea(QPainter *painter, const QRectF &area) const
 {
     QStyleOptionGraphicsItem option;
     for (QGraphicsItem *item :

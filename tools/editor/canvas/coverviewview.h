@@ -31,7 +31,7 @@ private:
     void moveCanvas(const QPoint &position);
     void markChanged(const QList<QRectF> &rects);
     void drawStale();
-    void drawItems(QPainter *painter, const QRectF &area) const;
+    void paintArea(QPainter *painter, const QRectF &area) const;
 
     CDiagramView *m_canvas;
     QPixmap m_map;

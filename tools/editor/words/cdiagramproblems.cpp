@@ -15,11 +15,8 @@ CDiagramProblems::CDiagramProblems(CDiagram *diagram, QObject *parent)
     , m_pending(false)
 {
     connect(diagram, &CDiagram::signalClearing, this, &CDiagramProblems::clearAll);
-    // A block placed or removed may number the others of its type anew.
-    connect(diagram, &CDiagram::signalBlockPlaced, this, [this](int id) {
-        checkBlock(id);
-        noteChange();
-    });
+    // A block keeps its number while others come and go: only its own row changes.
+    connect(diagram, &CDiagram::signalBlockPlaced, this, &CDiagramProblems::checkBlock);
     connect(diagram, &CDiagram::signalBlockRemoved, this, &CDiagramProblems::removeBlock);
     connect(diagram, &CDiagram::signalBlockChanged, this,
             [this](int id) { checkBlock(id); });
@@ -39,9 +36,8 @@ QVector<CDiagramProblems::SRow> CDiagramProblems::getRows() const
     QVector<SRow> rows;
     for (const QString &problem : m_fileProblems)
         rows.append(SRow{-1, m_fileName, problem});
-    const QHash<int, QString> names = CPortNames::describeBlocks(*m_diagram);
     for (auto it = m_blockProblems.cbegin(); it != m_blockProblems.cend(); ++it)
-        rows.append(SRow{it.key(), names.value(it.key()), it.value()});
+        rows.append(SRow{it.key(), CPortNames::describeBlock(*m_diagram, it.key()), it.value()});
     return rows;
 }
 
@@ -67,8 +63,8 @@ void CDiagramProblems::checkBlock(int id)
 
 void CDiagramProblems::removeBlock(int id)
 {
-    m_blockProblems.remove(id);
-    noteChange();
+    if (m_blockProblems.remove(id) > 0)
+        noteChange();
 }
 
 void CDiagramProblems::clearAll()

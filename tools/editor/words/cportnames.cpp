@@ -54,15 +54,6 @@ QString CPortNames::describeBlock(const QString &title, int number)
     return number > 0 ? QStringLiteral("%1 #%2").arg(title, QString::number(number)) : title;
 }
 
-QHash<int, QString> CPortNames::describeBlocks(const CDiagram &diagram)
-{
-    QHash<int, QString> names;
-    names.reserve(diagram.getBlockCount());
-    for (int id : diagram.getBlockIds())
-        names.insert(id, describeBlock(diagram, id));
-    return names;
-}
-
 QString CPortNames::getShownType(const QString &type)
 {
     QString shown;

@@ -1,7 +1,6 @@
 #ifndef CPORTNAMES_H
 #define CPORTNAMES_H
 
-#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -23,8 +22,6 @@ public:
     static QString getBlockToolTip(CBlock *block);
     // A block of that title that goes by number among the blocks of its type.
     static QString describeBlock(const QString &title, int number);
-    // Every placed block's, by id.
-    static QHash<int, QString> describeBlocks(const CDiagram &diagram);
     // "告警拆分 #2 优先级ID"; a port the block no longer has by its name.
     static QString describePort(const CDiagram &diagram, int id, const QString &portName);
     // The port of a block so named, for a block that is not in a diagram yet.
