@@ -34,7 +34,8 @@ QTreeWidget *createRules(const QJsonArray &rules)
         auto *item = new QTreeWidgetItem(
                 {text(rule, "rule"), text(rule, "status"), text(rule, "detail")});
         item->setToolTip(2, item->text(2));
-        if (item->text(1) == QLatin1String("failed")) {
+        // A value of the report's format, not a sentence.
+        if (rule.value(QLatin1String("status")).toString() == QLatin1String("failed")) {
             for (int column = 0; column < 3; ++column)
                 item->setForeground(column, Qt::red);
         }
