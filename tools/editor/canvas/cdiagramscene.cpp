@@ -491,7 +491,7 @@ void CDiagramScene::dropItem(QGraphicsItem *item)
         return;
     item->hide();
     if (!m_binEmptying)
-        QMetaObject::invokeMethod(this, &CDiagramScene::emptyBin, Qt::QueuedConnection);
+        QTimer::singleShot(0, this, &CDiagramScene::emptyBin);
     m_binEmptying = true;
     item->setParentItem(m_bin);
 }

@@ -276,6 +276,8 @@ void CMainWindow::removeSelectedBlocks()
 
 bool CMainWindow::saveDiagram(const QString &fileName)
 {
+    // What the panel holds typed is part of what is saved.
+    m_gestures->endGesture();
     if (!m_file->getLosses().isEmpty() && !confirmLosses())
         return false;
     const QString change = CDiagramFile::checkUnchanged(fileName, *m_file);
