@@ -60,7 +60,7 @@ private slots:
     void notificationWhileNaming();
 
 private:
-    CDiagramFile::FBlockFactory factory() const { return CDiagramFile::getFactory(m_catalog); }
+    CDiagram::FBlockFactory factory() const { return CDiagramFile::getFactory(m_catalog); }
     bool openWired(CDiagram *diagram);
 
     CPluginCatalog m_catalog;

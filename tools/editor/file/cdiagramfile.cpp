@@ -206,7 +206,7 @@ CRawJson blockObject(CBlock *block, const QPointF &position, const CRawJson &rec
 
 } // namespace
 
-CDiagramFile::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catalog)
+CDiagram::FBlockFactory CDiagramFile::getFactory(const CPluginCatalog &catalog)
 {
     return [&catalog](const QString &blockType, QString *error) -> CBlock * {
         if (CBlockPlugin *plugin = catalog.findPlugin(blockType)) {
@@ -243,7 +243,8 @@ QByteArray CDiagramFile::toJson(const CDiagram &diagram, const QVector<int> &ids
     return record.others.merge(document).write() + '\n';
 }
 
-CDiagram::SContents CDiagramFile::fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+CDiagram::SContents CDiagramFile::fromJson(const QByteArray &bytes,
+                                           const CDiagram::FBlockFactory &factory,
                                            QStringList *problems)
 {
     CRawJson document;
@@ -367,8 +368,8 @@ QString CDiagramFile::describeWriteFailure(const QString &fileName, bool opened,
     return reason;
 }
 
-bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, SRead *read,
-                        QStringList *problems, QStringList *losses, QString *error,
+bool CDiagramFile::open(const QString &fileName, const CDiagram::FBlockFactory &factory,
+                        SRead *read, QStringList *problems, QStringList *losses, QString *error,
                         const FProgress &progress)
 {
     CRawJson document;
@@ -390,7 +391,7 @@ bool CDiagramFile::open(const QString &fileName, const FBlockFactory &factory, S
     return true;
 }
 
-bool CDiagramFile::createContents(const CRawJson &document, const FBlockFactory &factory,
+bool CDiagramFile::createContents(const CRawJson &document, const CDiagram::FBlockFactory &factory,
                                   const QVector<int> &numbers, CDiagram::SContents *contents,
                                   QStringList *problems, QStringList *losses,
                                   const FProgress &progress, QString *refusal)
@@ -570,7 +571,7 @@ CRawJson CDiagramFile::keepBlockRecord(const CRawJson &entry, const QStringList 
 }
 
 bool CDiagramFile::createBlock(const CRawJson &entry, const FBlockName &name,
-                               const FBlockFactory &factory, QSet<QString> *texts,
+                               const CDiagram::FBlockFactory &factory, QSet<QString> *texts,
                                std::unique_ptr<CBlock> *made, QPointF *position, CRawJson *record,
                                QStringList *problems, QStringList *losses, QString *refusal)
 {

@@ -30,8 +30,6 @@ class CDiagramFile
     Q_DECLARE_TR_FUNCTIONS(CDiagramFile)
 
 public:
-    typedef CDiagram::FBlockFactory FBlockFactory;
-
     // Told how many of the file's blocks and wires are read so far; false cancels the open.
     typedef std::function<bool(int done, int total)> FProgress;
 
@@ -73,7 +71,7 @@ public:
     static constexpr double maxCoordinate = 1e8;
 
     // Makes blocks through the plug-in of the catalog that offers the type.
-    static FBlockFactory getFactory(const CPluginCatalog &catalog);
+    static CDiagram::FBlockFactory getFactory(const CPluginCatalog &catalog);
 
     // Blocks on the clipboard are a diagram of their own, of this type.
     static QString getMimeType();
@@ -83,7 +81,8 @@ public:
                              const QVector<CWire> &wires, const SRecord &record = SRecord());
     // The blocks that can be made of a diagram held in memory and the wires between them;
     // *problems gets the rest.
-    static CDiagram::SContents fromJson(const QByteArray &bytes, const FBlockFactory &factory,
+    static CDiagram::SContents fromJson(const QByteArray &bytes,
+                                        const CDiagram::FBlockFactory &factory,
                                         QStringList *problems);
 
     // Written aside and renamed into place only when every byte reached the disk, so that a
@@ -106,7 +105,7 @@ public:
     // *losses gets the ones that saving would drop or change: values the block does not take
     // or offer, positions that are no numbers, entries that are no block, wires whose ports
     // are missing. A cancelled open is false too, with nothing made.
-    static bool open(const QString &fileName, const FBlockFactory &factory, SRead *read,
+    static bool open(const QString &fileName, const CDiagram::FBlockFactory &factory, SRead *read,
                      QStringList *problems, QStringList *losses, QString *error,
                      const FProgress &progress = FProgress());
 
@@ -126,7 +125,7 @@ private:
     // made so far are gone then. numbers: the number each entry's block will go by, which the
     // problems name it by; without them (a paste, whose blocks get theirs as they are placed)
     // by its title.
-    static bool createContents(const CRawJson &document, const FBlockFactory &factory,
+    static bool createContents(const CRawJson &document, const CDiagram::FBlockFactory &factory,
                                const QVector<int> &numbers, CDiagram::SContents *contents,
                                QStringList *problems, QStringList *losses,
                                const FProgress &progress, QString *refusal);
@@ -144,7 +143,7 @@ private:
     // texts: the texts of the values written so far, which equal values share. *made stays
     // null for an entry that is no block; false with *refusal as for checkBlockNames.
     static bool createBlock(const CRawJson &entry, const FBlockName &name,
-                            const FBlockFactory &factory, QSet<QString> *texts,
+                            const CDiagram::FBlockFactory &factory, QSet<QString> *texts,
                             std::unique_ptr<CBlock> *made, QPointF *position, CRawJson *record,
                             QStringList *problems, QStringList *losses, QString *refusal);
     // *heldNames gets the names of the properties the block was given to hold.
