@@ -28,6 +28,8 @@ private slots:
 
     void noTrailsAfterMove_data();
     void noTrailsAfterMove();
+    void farOut_data();
+    void farOut();
     void gridAfterNavigation_data();
     void gridAfterNavigation();
     void paintedBeforeOpening();
@@ -123,6 +125,75 @@ void tst_EditorPaint::noTrailsAfterMove()
         QCOMPARE(item->pos(), place);
     }
     QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+}
+
+void tst_EditorPaint::farOut_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("block moved") << QStringLiteral("move");
+    QTest::newRow("move undone") << QStringLiteral("undo");
+    QTest::newRow("wire drawn") << QStringLiteral("wire");
+    QTest::newRow("rubber band") << QStringLiteral("band");
+}
+
+// Far out the canvas draws its blocks and wires as a map, not item by item: what it shows
+// while and after a gesture must still be what it renders afresh, the wire being drawn and the
+// band included.
+void tst_EditorPaint::farOut()
+{
+    QFETCH(QString, gesture);
+    EditorDriver driver(m_window.data());
+    CBlockItem *item = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(300, 300));
+    CBlockItem *other = m_window->placeBlock(QStringLiteral("alarmsplit"), QPointF(1400, 900));
+    QVERIFY(item && other);
+    driver.drag(EditorDriver::getPortPosition(item, QStringLiteral("OL")),
+                EditorDriver::getPortPosition(other, QStringLiteral("IL")));
+    m_window->getScene()->clearSelection();
+    CDiagramView *view = m_window->getView();
+    view->resetView();
+    view->zoomAt(0.2, QPoint(0, 0));
+    QCOMPARE(view->getZoom(), 0.2);
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+    const QImage before = getShownCanvas();
+    const auto changedIn = [&before](const QImage &image, const QRect &area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (image.pixel(x, y) != before.pixel(x, y))
+                    return true;
+            }
+        }
+        return false;
+    };
+
+    const QPointF body = item->sceneBoundingRect().center();
+    // Inside the canvas: a line Qt draws out of a widget may step a pixel aside where it is cut,
+    // differently on the screen and in a grab.
+    const QPointF away(1900, 2200);
+    const QRect held = view->mapFromScene(QRectF(body, away).normalized()).boundingRect();
+    if (gesture == QLatin1String("move") || gesture == QLatin1String("undo")) {
+        driver.drag(body, away);
+        QVERIFY(item->pos() != QPointF(300, 300));
+        if (gesture == QLatin1String("undo")) {
+            driver.trigger("undo");
+            QCOMPARE(item->pos(), QPointF(300, 300));
+        }
+        QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+        return;
+    }
+    const QPointF from = gesture == QLatin1String("wire")
+            ? EditorDriver::getPortPosition(item, QStringLiteral("OL"))
+            : QPointF(2000, 1200);
+    driver.press(from);
+    driver.moveTo(away);
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+    const QRect drawn = gesture == QLatin1String("wire")
+            ? held
+            : view->mapFromScene(QRectF(from, away).normalized()).boundingRect();
+    QVERIFY(changedIn(getShownCanvas(), drawn.intersected(before.rect())));
+    QTest::keyClick(view, Qt::Key_Escape);
+    driver.release();
+    QTRY_COMPARE(getShownCanvas(), getRenderedCanvas());
+    QCOMPARE(getShownCanvas(), before);
 }
 
 void tst_EditorPaint::gridAfterNavigation_data()

@@ -83,8 +83,7 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     // Far out, as on the overview, titles and ports are smaller than a pixel: the body alone
     // shows where the block is, at a small part of the cost.
     if (option->levelOfDetailFromTransform(painter->worldTransform()) < farDetail) {
-        painter->fillRect(QRectF(QPointF(0, 0), m_size),
-                          selected ? QColor(0x20, 0x60, 0xd0) : QColor(0x90, 0x98, 0xa4));
+        painter->fillRect(getBody(), getFarColor(selected));
         return;
     }
     QPainterPath body;
@@ -119,6 +118,11 @@ void CBlockItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     painter->setPen(QColor(0x60, 0x60, 0x60));
     painter->drawText(m_numberRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       CItemCache::getNumberText(m_number));
+}
+
+QColor CBlockItem::getFarColor(bool selected)
+{
+    return selected ? QColor(0x20, 0x60, 0xd0) : QColor(0x90, 0x98, 0xa4);
 }
 
 bool CBlockItem::isPortHighlighted(const QString &name) const

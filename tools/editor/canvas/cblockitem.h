@@ -63,6 +63,11 @@ public:
     // asked for: a diagram of thousands of blocks would hold a text for each.
     QString getToolTipAt(const QPointF &point) const;
 
+    // The block's body without what stands out of it, in its own coordinates.
+    QRectF getBody() const { return QRectF(QPointF(0, 0), m_size); }
+    // The colour of the body far out, where it is drawn alone.
+    static QColor getFarColor(bool selected);
+
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

@@ -56,6 +56,12 @@ public:
     // A rectangle that holds them all, up to a few thousand units larger, made from their
     // groups: at the cost of a few hundred rectangles where the diagram has a hundred thousand.
     QRectF getDiagramBounds() const;
+    const CItemLayer &getWireLayer() const { return m_wireLayer; }
+    const CItemLayer &getBlockLayer() const { return m_blockLayer; }
+    // The item a gesture draws above the diagram, the wire being drawn; the gesture takes it
+    // back (null) before it deletes it.
+    QGraphicsItem *getGestureItem() const { return m_gestureItem; }
+    void setGestureItem(QGraphicsItem *item) { m_gestureItem = item; }
     void selectBlocks(const QVector<int> &ids);
     // A place inside area where a block of size keeps clear of the others; when area is full,
     // the first place below them all.
@@ -138,6 +144,7 @@ private:
     // Items taken off the diagram, hidden until they are deleted.
     QGraphicsItem *m_bin;
     bool m_binEmptying = false;
+    QGraphicsItem *m_gestureItem = nullptr;
 };
 
 #endif // CDIAGRAMSCENE_H

@@ -1,7 +1,9 @@
 #include "cdiagramview.h"
 
 #include "cblockitem.h"
+#include "cdiagrammap.h"
 #include "cdiagramscene.h"
+#include "citemcache.h"
 
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QtMath>
@@ -10,7 +12,10 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QRubberBand>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionRubberBand>
 
 #include <algorithm>
 
@@ -201,7 +206,10 @@ void CDiagramView::drawBackground(QPainter *painter, const QRectF &rect)
 // zoom, and the outline stays inside the current block, where the block's own repaints reach.
 void CDiagramView::paintEvent(QPaintEvent *event)
 {
-    QGraphicsView::paintEvent(event);
+    if (getZoom() < CItemCache::farDetail)
+        paintMap(event->region());
+    else
+        QGraphicsView::paintEvent(event);
     if (!hasFocus())
         return;
     QPainter painter(viewport());
@@ -216,6 +224,30 @@ void CDiagramView::paintEvent(QPaintEvent *event)
     painter.setPen(pen);
     painter.drawRect(
             mapFromScene(current->sceneBoundingRect()).boundingRect().adjusted(2, 2, -3, -3));
+}
+
+// Far out the items draw themselves as the map does, which draws them all in a few calls. Qt's
+// view draws its rubber band with its items; the band is drawn here as Qt does.
+void CDiagramView::paintMap(const QRegion &region)
+{
+    QPainter painter(viewport());
+    painter.setRenderHints(renderHints());
+    painter.setWorldTransform(viewportTransform());
+    const QRectF area = mapToScene(region.boundingRect()).boundingRect();
+    drawBackground(&painter, area);
+    CDiagramMap::paint(&painter, *m_scene, area);
+    drawForeground(&painter, area);
+    if (rubberBandRect().isEmpty())
+        return;
+    painter.resetTransform();
+    QStyleOptionRubberBand option;
+    option.initFrom(viewport());
+    option.rect = rubberBandRect();
+    option.shape = QRubberBand::Rectangle;
+    QStyleHintReturnMask mask;
+    if (style()->styleHint(QStyle::SH_RubberBand_Mask, &option, viewport(), &mask))
+        painter.setClipRegion(mask.region, Qt::IntersectClip);
+    style()->drawControl(QStyle::CE_RubberBand, &option, &painter, viewport());
 }
 
 void CDiagramView::scrollContentsBy(int dx, int dy)

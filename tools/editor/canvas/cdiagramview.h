@@ -72,6 +72,7 @@ protected:
 private:
     // The zoom that shows the diagram's rectangle whole, at most 1.
     qreal getFitZoom(const QRectF &diagram) const;
+    void paintMap(const QRegion &region);
     bool nudgeSelection(QKeyEvent *event);
     void snapDraggedBlocks();
     void setPanning(bool panning, const QPoint &position);

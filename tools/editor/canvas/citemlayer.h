@@ -3,6 +3,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QVector>
 #include <QtWidgets/QGraphicsItem>
 
 class QGraphicsScene;
@@ -30,6 +31,8 @@ public:
     static void restack(QGraphicsItem *item);
     // The groups' parents, which the scene owns; forgotten once the scene dropped them.
     const QList<QGraphicsItem *> &getGroups() const { return m_groups; }
+    // The shown items whose rectangles meet area, found through the groups, in no order.
+    QVector<QGraphicsItem *> getItemsIn(const QRectF &area) const;
     void forgetGroups();
 
     static bool isGroup(const QGraphicsItem *item);

@@ -1,6 +1,8 @@
 #include "coverviewview.h"
 
+#include "cdiagrammap.h"
 #include "cdiagramview.h"
+#include "citemcache.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -73,9 +75,15 @@ void COverviewView::drawStale()
 }
 
 // What QGraphicsScene::render() does, but item by item as the scene's index finds them: it
-// would draw every item that shares a parent with one it found.
+// would draw every item that shares a parent with one it found. A map of a large diagram is far
+// out, and drawn as one.
 void COverviewView::paintArea(QPainter *painter, const QRectF &area) const
 {
+    if (transform().m11() < CItemCache::farDetail) {
+        painter->setWorldTransform(viewportTransform());
+        CDiagramMap::paint(painter, *m_canvas->getScene(), area);
+        return;
+    }
     QStyleOptionGraphicsItem option;
     for (QGraphicsItem *item :
          scene()->items(area, Qt::IntersectsItemBoundingRect, Qt::AscendingOrder)) {

@@ -30,6 +30,11 @@ QRectF CWarningBadge::boundingRect() const
     return getArea();
 }
 
+QColor CWarningBadge::getColor()
+{
+    return QColor(0xff, 0xc8, 0x20);
+}
+
 void CWarningBadge::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QRectF r = boundingRect().adjusted(1, 1, -1, -1);
@@ -37,7 +42,7 @@ void CWarningBadge::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     triangle << QPointF(r.center().x(), r.top()) << r.bottomRight() << r.bottomLeft();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(QColor(0x8a, 0x5a, 0x00), 1));
-    painter->setBrush(QColor(0xff, 0xc8, 0x20));
+    painter->setBrush(getColor());
     painter->drawPolygon(triangle);
     QFont font = painter->font();
     font.setBold(true);

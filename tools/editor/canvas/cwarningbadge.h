@@ -1,6 +1,7 @@
 #ifndef CWARNINGBADGE_H
 #define CWARNINGBADGE_H
 
+#include <QtGui/QColor>
 #include <QtWidgets/QGraphicsItem>
 
 // The mark on a block whose configuration check has something to say; the text is its tooltip.
@@ -17,6 +18,8 @@ public:
 
     // Where the badge is drawn, around its position.
     static QRectF getArea();
+    // What the mark is filled with, and far out the block it is on.
+    static QColor getColor();
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;

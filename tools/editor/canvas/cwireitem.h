@@ -3,6 +3,7 @@
 
 #include "cwire.h"
 
+#include <QtCore/QLineF>
 #include <QtGui/QColor>
 #include <QtGui/QPainterPath>
 #include <QtWidgets/QGraphicsItem>
@@ -21,6 +22,7 @@ public:
     CWire::SPortKey getInputKey() const { return m_input; }
     void setEnds(const QPointF &from, const QPointF &to, const QColor &color);
     QColor getColor() const { return m_color; }
+    QLineF getLine() const { return QLineF(m_from, m_to); }
     void setPreview(bool preview);
 
     int type() const override { return Type; }

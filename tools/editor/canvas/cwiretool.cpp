@@ -28,6 +28,9 @@ CWireTool::CWireTool(CDiagramScene *scene, QObject *parent)
 
 CWireTool::~CWireTool()
 {
+    // The scene, when it went first, gave the preview back.
+    if (m_preview && m_preview->scene())
+        m_scene->setGestureItem(nullptr);
     delete m_preview;
 }
 
@@ -41,6 +44,7 @@ void CWireTool::cancel()
     if (!m_preview)
         return;
     showAcceptingPorts(false);
+    m_scene->setGestureItem(nullptr);
     delete m_preview;
     m_preview = nullptr;
     showMoved(true);
@@ -98,6 +102,7 @@ bool CWireTool::press(QGraphicsSceneMouseEvent *event)
     // Placed before it is shown, as the canvas's own wires are.
     move(event->scenePos());
     m_scene->addItem(m_preview);
+    m_scene->setGestureItem(m_preview);
     showAcceptingPorts(true);
     // Accepted, so that the view starts no rubber band.
     event->accept();
