@@ -156,6 +156,13 @@ void tst_Check::rules()
     QCOMPARE(plugins(report).size(), sound ? 1 : 2);
     QCOMPARE(failedRules(plugins(report).at(0).toObject()), failed);
     QCOMPARE(failedRules(plugins(report).last().toObject()), QStringList());
+    // A monkey that ran out of time fails too, but without finding the fault.
+    if (failed.contains(QLatin1String("monkey"))) {
+        const QString detail = findRule(plugins(report).at(0).toObject(), QStringLiteral("monkey"))
+                                       .value(QLatin1String("detail"))
+                                       .toString();
+        QVERIFY2(detail.startsWith(QLatin1String("edit ")), qPrintable(detail));
+    }
     QCOMPARE(exitCode, failed.isEmpty() ? 0 : 1);
     QCOMPARE(report.value(QLatin1String("passed")).toBool(), failed.isEmpty());
 }
@@ -601,8 +608,8 @@ void tst_Check::monkeyTimeout_data()
 }
 
 // A block that never returns from an edit fails the monkey once the timeout has passed, with
-// the edits made up to it, unshrunk. A monkey that runs out of time between edits passes with
-// the edits it made, and says so. Either way the check goes on to the next plug-in.
+// the edits made up to it, unshrunk. A monkey that runs out of time between edits fails as not
+// finished, with the edits it made. Either way the check goes on to the next plug-in.
 void tst_Check::monkeyTimeout()
 {
     QFETCH(QString, plugin);
@@ -617,11 +624,13 @@ void tst_Check::monkeyTimeout()
                        QString::number(editCount), QStringLiteral("--seed"), QStringLiteral("3"),
                        QStringLiteral("--monkey-timeout"), QString::number(timeout)},
                       &exitCode);
-    QCOMPARE(exitCode, hangs ? 1 : 0);
+    QCOMPARE(exitCode, 1);
     QCOMPARE(plugins(report).size(), 2);
     const QJsonObject checked = plugins(report).at(0).toObject();
-    QCOMPARE(failedRules(checked), hangs ? QStringList{QStringLiteral("monkey")} : QStringList());
-    QCOMPARE(failedRules(plugins(report).at(1).toObject()), QStringList());
+    QCOMPARE(failedRules(checked), QStringList{QStringLiteral("monkey")});
+    // The module after it has as many edits and as little time.
+    QCOMPARE(failedRules(plugins(report).at(1).toObject()),
+             hangs ? QStringList() : QStringList{QStringLiteral("monkey")});
 
     QStringList sequence;
     for (const QJsonValue &edit : checked.value(QLatin1String("monkeySequence")).toArray())
@@ -631,7 +640,8 @@ void tst_Check::monkeyTimeout()
     if (!hangs) {
         QCOMPARE(sequence, QStringList());
         const QRegularExpression stopped(QStringLiteral(
-                "^the monkey ran out of time after [0-9]+ edits of 100000000, seed 3$"));
+                "^not finished: the monkey ran out of time after [0-9]+ edits of 100000000, "
+                "seed 3$"));
         QVERIFY2(stopped.match(detail).hasMatch(), qPrintable(detail));
         return;
     }

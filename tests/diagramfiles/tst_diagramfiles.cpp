@@ -245,9 +245,7 @@ void tst_DiagramFiles::corpus_data()
                             "--block-index 0：\"blocks\" 列表的第 1 项是数，不是功能块")};
     QTest::newRow("script on a placeholder")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("2")} << 2
-            << entries
-                    + QStringList{
-                            QStringLiteral("--block-index 2：v.x #1 的类型为“v.x”，没有插件提供它")};
+            << entries + QStringList{QStringLiteral("--block-index 2：v.x #1 的类型没有插件提供")};
     QTest::newRow("block index that is no number")
             << QStringLiteral("entries") << script + QStringList{QStringLiteral("abc")} << 2
             << entries + QStringList{QStringLiteral("--block-index abc：不是整数")};

@@ -155,6 +155,21 @@ void tst_EditorCommandLine::commandLine_data()
     QTest::newRow("diagram that is a folder")
             << QStringList{QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: 无法读取 @tmp：这是文件夹，不是文件\n");
+    // The placeholder's name is its type: the refusal says it once.
+    const QStringList placeholder{QStringLiteral("@tmp/placeholder.json"),
+                                  QStringLiteral("--script"), QStringLiteral("@tmp/script.edits"),
+                                  QStringLiteral("--block-index"), QStringLiteral("1")};
+    QTest::newRow("--block-index of a placeholder")
+            << placeholder << 2
+            << QStringLiteral(
+                       "fbd-editor: v.x #1：没有插件提供功能块类型“v.x”；按读取时的原样保留\n"
+                       "fbd-editor: --block-index 1：v.x #1 的类型没有插件提供\n");
+    QTest::newRow("--block-index of a placeholder, in English")
+            << placeholder + QStringList{QStringLiteral("--lang"), QStringLiteral("en")} << 2
+            << QStringLiteral(
+                       "fbd-editor: v.x #1: No plug-in offers the block type \"v.x\"; it is "
+                       "kept as it was read\n"
+                       "fbd-editor: --block-index 1: v.x #1 is of a type no plug-in offers\n");
     QTest::newRow("--plugin-dir without plug-ins")
             << QStringList{QStringLiteral("--plugin-dir"), QStringLiteral("@tmp")} << 2
             << QStringLiteral("fbd-editor: 在 @tmp 中没有找到功能块插件\n");
@@ -202,6 +217,8 @@ void tst_EditorCommandLine::commandLine()
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("wide.edits")), "OutputNum=4294967298\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("misspelt.edits")), "OuputNum=2\n"));
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("many.edits")), "OutputNum=40\n"));
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("placeholder.json")),
+                      diagram(alarmSplit("") + R"(, {"type": "v.x", "x": 0, "y": 0})")));
     // Not in @tmp itself, which must hold no plug-in.
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("copies")));
     const QString copy = m_dir.filePath(QStringLiteral("copies/libalarmsplit.so"));

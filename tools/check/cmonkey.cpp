@@ -57,8 +57,9 @@ CRuleResult CMonkey::run(int editCount)
     QVector<CEdit> written;
     for (int i = 0; i < editCount; ++i) {
         if (m_deadline.hasExpired())
-            return CRuleResult::passed(
-                    QStringLiteral("the monkey ran out of time after %1 edits of %2, seed %3")
+            return CRuleResult::failed(
+                    QStringLiteral("not finished: the monkey ran out of time after %1 edits of "
+                                   "%2, seed %3")
                             .arg(QString::number(i), QString::number(editCount),
                                  QString::number(m_seed)));
         const QVector<CPanelProperty> properties = CPropertyPanelModel(block.get()).getProperties();

@@ -31,7 +31,8 @@ public:
     // Each edit of run() goes to journal (see CEditJournal) before it is made, so that the
     // edits up to a crash are known.
     void setJournal(QIODevice *journal);
-    // A run still going at the deadline passes with the edits made, and says it stopped.
+    // A run still going at the deadline fails as not finished, saying how many edits it made:
+    // edits it did not make found nothing.
     void setDeadline(const QDeadlineTimer &deadline);
     CRuleResult run(int editCount);
     // The shrunk sequence of the last failed run.

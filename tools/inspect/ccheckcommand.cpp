@@ -85,7 +85,7 @@ CCheckCommand::CCheckCommand()
     , m_seed(0)
     , m_timeout(defaultTimeout)
     , m_monkeyTimeout(defaultTimeout)
-    , m_monkeyBudget(0)
+    , m_monkeyDeadline(0)
 { }
 
 QString CCheckCommand::getDescription()
@@ -119,7 +119,7 @@ void CCheckCommand::addOptions(QCommandLineParser *parser)
     QCommandLineOption child(QStringLiteral("check-child"));
     child.setFlags(QCommandLineOption::HiddenFromHelp);
     parser->addOption(child);
-    for (const char *name : {"journal", "replay", "monkey-budget"}) {
+    for (const char *name : {"journal", "replay", "monkey-deadline"}) {
         QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("file"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser->addOption(option);
@@ -164,8 +164,8 @@ bool CCheckCommand::parse(const QCommandLineParser &parser, bool otherMode, QStr
     m_language = parser.value(QStringLiteral("lang"));
     m_journal = CHostStartup::getFileOption(parser, QStringLiteral("journal"));
     m_replay = CHostStartup::getFileOption(parser, QStringLiteral("replay"));
-    // Milliseconds, from the parent of a monkey's child only.
-    m_monkeyBudget = parser.value(QStringLiteral("monkey-budget")).toLongLong();
+    // From the parent of a monkey's child only.
+    m_monkeyDeadline = parser.value(QStringLiteral("monkey-deadline")).toLongLong();
     if (!m_enabled || !parser.isSet(QStringLiteral("check-child")))
         return true;
     CChildProcess::setNested();
@@ -255,9 +255,9 @@ int CCheckCommand::runChild(const CHostStartup &startup, const CPluginCatalog &c
 CConformanceCheck::MonkeyRunner CCheckCommand::getMonkeyRunner(QFile *journal) const
 {
     if (journal) {
-        const QDeadlineTimer deadline = m_monkeyBudget > 0
-                ? QDeadlineTimer(m_monkeyBudget)
-                : QDeadlineTimer(QDeadlineTimer::Forever);
+        QDeadlineTimer deadline(QDeadlineTimer::Forever);
+        if (m_monkeyDeadline > 0)
+            deadline.setDeadline(m_monkeyDeadline);
         return [journal, deadline](CBlockPlugin *plugin, int editCount, quint32 seed,
                                    QVector<CEdit> *sequence) {
             return CMonkey::check(plugin, editCount, seed, sequence, journal, deadline);

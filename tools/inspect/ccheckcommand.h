@@ -16,7 +16,8 @@ class QFile;
 // plug-in found against the conformance rules and prints the verdicts. Each plug-in is checked
 // in a child fbd-inspect of its own, which takes hidden options: --check-child, which makes it
 // report through the channel its parent gave it; --journal FILE, where a monkey's child keeps
-// its edits; and --replay FILE, which replays such edits on a new block.
+// its edits; --monkey-deadline MS, when that child stops editing; and --replay FILE, which
+// replays such edits on a new block.
 class CCheckCommand
 {
 public:
@@ -51,8 +52,9 @@ private:
     QString m_language;
     std::unique_ptr<CCheckChannel> m_channel;
     QString m_journal;
-    // The time a monkey's child may edit for, in milliseconds; 0 for no limit.
-    qint64 m_monkeyBudget;
+    // When a monkey's child stops editing, in milliseconds of the monotonic clock that
+    // QDeadlineTimer::deadline() counts, which every process shares; 0 for no limit.
+    qint64 m_monkeyDeadline;
     QString m_replay;
 };
 

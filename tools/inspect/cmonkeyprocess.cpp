@@ -43,14 +43,15 @@ CRuleResult CMonkeyProcess::run(CBlockPlugin *plugin, int editCount, quint32 see
     const QString journal = child.getFilePath(QStringLiteral("journal"));
     const int limit = getTimeLimit();
     // A child that runs out of time between edits says so itself; one still running at the
-    // limit is in an edit that does not return.
-    const int budget = limit - std::min(stopReserve, limit / 2);
+    // limit is in an edit that does not return. Its time counts from here, not from when it is
+    // ready, so that a child slow to start makes fewer edits rather than seeming hung.
+    const QDeadlineTimer stop(limit - std::min(stopReserve, limit / 2));
     const CCheckChild::EEnd end
             = child.run(limit, false,
                         {QStringLiteral("--plugin"), file, QStringLiteral("--monkey"),
                          QString::number(editCount), QStringLiteral("--seed"),
                          QString::number(seed), QStringLiteral("--journal"), journal,
-                         QStringLiteral("--monkey-budget"), QString::number(budget)});
+                         QStringLiteral("--monkey-deadline"), QString::number(stop.deadline())});
     const CCheckChannel::SReading reading = child.getReading(file);
     if (reading.done && reading.forgery.isEmpty()) {
         *sequence = reading.verdict.getMonkeySequence();

@@ -53,6 +53,6 @@ QString CBlockIndex::checkEditable(const QString &text, const QString &name, con
     const CRawJson type = placeholder->getRecord().getValue(QStringLiteral("type"));
     if (type.getKind() != CRawJson::KindString)
         return tr("--block-index %1：%2 没有以文本给出的类型，没有插件提供它").arg(text, name);
-    return tr("--block-index %1：%2 的类型为“%3”，没有插件提供它")
-            .arg(text, name, CPortNames::getShownType(type.toString()));
+    // A placeholder is named by its type already.
+    return tr("--block-index %1：%2 的类型没有插件提供").arg(text, name);
 }

@@ -52,8 +52,8 @@
         <translation>--block-index %1: %2 has no type given as a text, so no plug-in offers it</translation>
     </message>
     <message>
-        <source>--block-index %1：%2 的类型为“%3”，没有插件提供它</source>
-        <translation>--block-index %1: %2 is of type &quot;%3&quot;, which no plug-in offers</translation>
+        <source>--block-index %1：%2 的类型没有插件提供</source>
+        <translation>--block-index %1: %2 is of a type no plug-in offers</translation>
     </message>
 </context>
 <context>
