@@ -38,7 +38,7 @@
 namespace {
 
 const quint64 fixedSeed = 3;
-const int stepCount = 400;
+const int stepCount = 1000;
 
 // A source feeding a split block of three outputs, whose first output feeds the first of two
 // notices; nothing overlaps, so the diagram opens as written.
@@ -719,7 +719,7 @@ void tst_EditorGestures::randomGestures()
 }
 
 // Each kind of step by how often the random sequences take it; one that cannot be taken now
-// gives way to a command.
+// gives way to another pick, and after a few to a command.
 QString tst_EditorGestures::randomStep(QString *kind)
 {
     static const struct
@@ -739,9 +739,12 @@ QString tst_EditorGestures::randomStep(QString *kind)
                  {"menu entry", 2, &tst_EditorGestures::menuPickStep},
                  {"menu escaped", 2, &tst_EditorGestures::menuEscapeStep},
                  {"command", 5, &tst_EditorGestures::randomCommand}};
-    const auto *chosen = pickWeighted(steps);
-    QString done = (this->*chosen->step)();
-    *kind = QString::fromLatin1(chosen->kind);
+    QString done;
+    for (int tries = 0; tries < 4 && done.isEmpty(); ++tries) {
+        const auto *chosen = pickWeighted(steps);
+        done = (this->*chosen->step)();
+        *kind = QString::fromLatin1(chosen->kind);
+    }
     if (done.isEmpty()) {
         done = randomCommand();
         *kind = QStringLiteral("command");
