@@ -25,9 +25,12 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QUndoStack>
+
+#include <QtCore/QMap>
 
 #include <functional>
 #include <random>
@@ -35,7 +38,7 @@
 namespace {
 
 const quint64 fixedSeed = 3;
-const int stepCount = 400;
+const int stepCount = 1000;
 
 // A source feeding a split block of three outputs, whose first output feeds the first of two
 // notices; nothing overlaps, so the diagram opens as written.
@@ -144,6 +147,10 @@ private slots:
     void interrupted_data();
     void interrupted();
     void pressThatCommitsCount();
+    void escapeEndsGesture_data();
+    void escapeEndsGesture();
+    void pressAfterMenu_data();
+    void pressAfterMenu();
     void randomGestures_data();
     void randomGestures();
 
@@ -161,6 +168,14 @@ private:
     void press(const QPointF &scenePosition, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void moveTo(const QPointF &scenePosition);
     void release();
+    // The right button pressed, with the left one if it is held, and the menu asked for as the
+    // platform asks for it on the press; the menu that opens holds the mouse and takes the
+    // release. Returns the menu, or null if none opened.
+    QMenu *rightClick(const QPointF &scenePosition);
+    // Right-clicked where the mouse is, the gesture's own item under it, and closed with Escape.
+    void closeMenuAt(const QPointF &scenePosition);
+    // The menu's keys, one by one, to the menu the platform hands them to: the one on top.
+    static void keyToMenu(int key);
     // A command by its keys, or from its menu, its dialogs answered: Discard for unsaved
     // changes, Cancel for the question of a close, m_dialogFile for a file dialog.
     void command(const QString &name, bool fromMenu = false);
@@ -175,9 +190,25 @@ private:
     QByteArray savedForm() const;
     QString checkReopened() const;
 
-    // Random sequences.
+    // Random sequences: each step of its kind, or nothing where it cannot be taken now.
     int pick(int bound) { return int(m_generator() % std::uint64_t(bound)); }
-    QString randomStep();
+    // One of the table's rows, each as often as its weight says.
+    template <typename T, int size>
+    const T *pickWeighted(const T (&table)[size]);
+    bool isShown(const QPointF &scenePosition) const;
+    QString randomStep(QString *kind);
+    QString pressStep();
+    QString pressWireEndStep();
+    QString moveToPortStep();
+    QString moveStep();
+    QString releaseStep();
+    QString releaseWireEndStep();
+    QString panelStep();
+    QString placeStep();
+    QString keyStep();
+    QString menuPickStep() { return menuStep(true); }
+    QString menuEscapeStep() { return menuStep(false); }
+    QString menuStep(bool picking);
     bool pickTarget(QPointF *position);
     bool pickAcceptingPort(QPointF *position);
     QString randomCommand();
@@ -271,6 +302,42 @@ void tst_EditorGestures::release()
 {
     m_held = false;
     QTest::mouseRelease(view()->viewport(), Qt::LeftButton, Qt::NoModifier, m_at);
+}
+
+QMenu *tst_EditorGestures::rightClick(const QPointF &scenePosition)
+{
+    m_at = toViewport(scenePosition);
+    QWidget *viewport = view()->viewport();
+    const QPoint global = viewport->mapToGlobal(m_at);
+    // QTest's press takes the focus, as the X server's does, but knows of no other button held.
+    if (m_held) {
+        QMouseEvent press(QEvent::MouseButtonPress, m_at, global, Qt::RightButton,
+                          Qt::RightButton | Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &press);
+    } else {
+        QTest::mousePress(viewport, Qt::RightButton, Qt::NoModifier, m_at);
+    }
+    QContextMenuEvent request(QContextMenuEvent::Mouse, m_at, global);
+    QCoreApplication::sendEvent(viewport, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (menu)
+        QTest::mouseRelease(menu, Qt::RightButton, Qt::NoModifier, menu->mapFromGlobal(global));
+    return menu;
+}
+
+void tst_EditorGestures::closeMenuAt(const QPointF &scenePosition)
+{
+    QVERIFY(rightClick(scenePosition));
+    keyToMenu(Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void tst_EditorGestures::keyToMenu(int key)
+{
+    if (QWidget *menu = QApplication::activePopupWidget())
+        QTest::keyClick(menu, Qt::Key(key));
+    // A menu closed is deleted, and one opened from its entry shown, from the event loop.
+    QCoreApplication::processEvents();
 }
 
 void tst_EditorGestures::command(const QString &name, bool fromMenu)
@@ -372,7 +439,7 @@ void tst_EditorGestures::interrupted_data()
     } interruptions[] = {{"undo", -1},  {"paste", 1},      {"cut", 1},
                          {"delete", 1}, {"duplicate", 1},  {"select all", 0},
                          {"new", 0},    {"open", 0},       {"close", 0},
-                         {"quit", 0},   {"own change", 0}};
+                         {"quit", 0},   {"own change", 0}, {"context menu", 0}};
     // What stays of the gesture once the interruption has ended it: the rubber band's
     // selection, the panel's committed step; the blocks and wires of the canvas otherwise go
     // back to what the document holds.
@@ -423,6 +490,8 @@ void tst_EditorGestures::interrupted()
         changeByItself();
     else if (interruption == QLatin1String("close"))
         closeWindow();
+    else if (interruption == QLatin1String("context menu"))
+        closeMenuAt(view()->mapToScene(m_at));
     else
         command(interruption, gesture == QLatin1String("panel steps"));
     QVERIFY(m_window->isVisible());
@@ -496,6 +565,94 @@ void tst_EditorGestures::pressThatCommitsCount()
     QCOMPARE(m_window->getDiagram()->getWires().size(), wires + 1);
 }
 
+void tst_EditorGestures::escapeEndsGesture_data()
+{
+    QTest::addColumn<QString>("gesture");
+    for (const char *gesture : {"block drag", "selection drag", "wire", "wire end", "rubber band"})
+        QTest::newRow(gesture) << QString::fromLatin1(gesture);
+}
+
+// Escape with the mouse still held ends the gesture on the canvas with nothing changed and
+// the selection as it is, a rubber band's own included; the moves and the release that follow
+// start nothing again.
+void tst_EditorGestures::escapeEndsGesture()
+{
+    QFETCH(QString, gesture);
+    const QByteArray before = savedForm();
+    startGesture(gesture);
+    QVERIFY(heldGesture() != CGestureController::GestureNone);
+    const QVector<int> selected = scene()->getSelectedBlockIds();
+    if (gesture == QLatin1String("rubber band"))
+        QVERIFY(!selected.isEmpty());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(heldGesture(), CGestureController::GestureNone);
+    QVERIFY(view()->rubberBandRect().isNull());
+    QCOMPARE(scene()->getSelectedBlockIds(), selected);
+    QVERIFY2(checkAgreement().isEmpty(), qPrintable(checkAgreement()));
+    moveTo(QPointF(850, 650));
+    QCOMPARE(heldGesture(), CGestureController::GestureNone);
+    QVERIFY(view()->rubberBandRect().isNull());
+    release();
+    QCOMPARE(scene()->getSelectedBlockIds(), selected);
+    QCOMPARE(m_window->getUndoStack()->count(), 0);
+    QCOMPARE(QString::fromUtf8(savedForm()), QString::fromUtf8(before));
+    QVERIFY2(checkAgreement().isEmpty(), qPrintable(checkAgreement()));
+}
+
+void tst_EditorGestures::pressAfterMenu_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("banding");
+    QTest::newRow("block") << QStringLiteral("block") << false;
+    QTest::newRow("port") << QStringLiteral("port") << false;
+    QTest::newRow("wire") << QStringLiteral("wire") << false;
+    QTest::newRow("canvas") << QStringLiteral("canvas") << false;
+}
+
+// What comes after a context menu is the user's own: the menu took the release of the right
+// button, and of a left one let go while it was open, yet the item the right button was
+// pressed on does not take the next press, nor does a band held keep the arrows from nudging.
+void tst_EditorGestures::pressAfterMenu()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, banding);
+    CBlockItem *split = block(splitBlock);
+    const QPointF targets[] = {split->sceneBoundingRect().center(),
+                               portAt(split, QStringLiteral("O2")),
+                               (portAt(split, QStringLiteral("O1"))
+                                + portAt(block(2), QStringLiteral("I2")))
+                                       / 2,
+                               QPointF(700, 600)};
+    const QStringList names = {QStringLiteral("block"), QStringLiteral("port"),
+                               QStringLiteral("wire"), QStringLiteral("canvas")};
+    if (banding)
+        startGesture(QStringLiteral("rubber band"));
+    QMenu *menu = rightClick(targets[names.indexOf(target)]);
+    QVERIFY(menu);
+    QCOMPARE(heldGesture(), CGestureController::GestureNone);
+    if (banding) {
+        QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        m_held = false;
+    }
+    keyToMenu(Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+
+    // The press is the first the canvas hears of the releases: the pointer moved over it
+    // with no button held tells it nothing.
+    CBlockItem *notice = block(3);
+    const QPointF from = notice->pos();
+    press(notice->sceneBoundingRect().center());
+    moveTo(notice->sceneBoundingRect().center() + QPointF(40, 60));
+    release();
+    QCOMPARE(m_window->getDiagram()->getPosition(notice->getId()), from + QPointF(40, 60));
+    QCOMPARE(scene()->getSelectedBlockIds(), QVector<int>{notice->getId()});
+    QTest::keyClick(view(), Qt::Key_Down);
+    QCOMPARE(m_window->getDiagram()->getPosition(notice->getId()), from + QPointF(40, 61));
+    QCOMPARE(m_window->getUndoStack()->count(), 2);
+    QVERIFY2(checkAgreement().isEmpty(), qPrintable(checkAgreement()));
+}
+
 void tst_EditorGestures::randomGestures_data()
 {
     QTest::addColumn<quint64>("seed");
@@ -514,9 +671,14 @@ void tst_EditorGestures::randomGestures()
     m_generator.seed(seed);
     m_steps.clear();
     QVector<int> held(CGestureController::GesturePanelTyping + 1);
+    QMap<QString, int> kinds;
     for (int i = 0; i < stepCount; ++i) {
-        const QString done = randomStep();
+        QString kind;
+        const QString done = randomStep(&kind);
         m_steps.append(done);
+        if (QTest::currentTestFailed())
+            QFAIL(qUtf8Printable(getRecentSteps()));
+        ++kinds[kind];
         ++held[heldGesture()];
         const QString failure = checkAgreement();
         QVERIFY2(failure.isEmpty(),
@@ -530,6 +692,10 @@ void tst_EditorGestures::randomGestures()
           held[CGestureController::GestureBlockDrag], held[CGestureController::GestureWireDrag],
           held[CGestureController::GestureWireEndDrag], held[CGestureController::GestureRubberBand],
           held[CGestureController::GesturePanelTyping], held[CGestureController::GestureNone]);
+    QStringList taken;
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        taken.append(QStringLiteral("%1 %2").arg(it.value()).arg(it.key()));
+    qInfo("steps taken: %s", qPrintable(taken.join(QStringLiteral(", "))));
     if (m_held)
         release();
     // Leaving the panel commits what it holds.
@@ -552,59 +718,195 @@ void tst_EditorGestures::randomGestures()
     QVERIFY2(checkReopened().isEmpty(), qPrintable(checkReopened()));
 }
 
-QString tst_EditorGestures::randomStep()
+// Each kind of step by how often the random sequences take it; one that cannot be taken now
+// gives way to another pick, and after a few to a command.
+QString tst_EditorGestures::randomStep(QString *kind)
+{
+    static const struct
+    {
+        const char *kind;
+        int weight;
+        QString (tst_EditorGestures::*step)();
+    } steps[] = {{"press", 5, &tst_EditorGestures::pressStep},
+                 {"press on a wire end", 3, &tst_EditorGestures::pressWireEndStep},
+                 {"move to a port", 3, &tst_EditorGestures::moveToPortStep},
+                 {"move", 3, &tst_EditorGestures::moveStep},
+                 {"release", 3, &tst_EditorGestures::releaseStep},
+                 {"release of a wire end", 3, &tst_EditorGestures::releaseWireEndStep},
+                 {"panel key", 2, &tst_EditorGestures::panelStep},
+                 {"place", 2, &tst_EditorGestures::placeStep},
+                 {"key", 1, &tst_EditorGestures::keyStep},
+                 {"menu entry", 2, &tst_EditorGestures::menuPickStep},
+                 {"menu escaped", 2, &tst_EditorGestures::menuEscapeStep},
+                 {"command", 5, &tst_EditorGestures::randomCommand}};
+    QString done;
+    for (int tries = 0; tries < 4 && done.isEmpty(); ++tries) {
+        const auto *chosen = pickWeighted(steps);
+        done = (this->*chosen->step)();
+        *kind = QString::fromLatin1(chosen->kind);
+    }
+    if (done.isEmpty()) {
+        done = randomCommand();
+        *kind = QStringLiteral("command");
+    }
+    return done;
+}
+
+template <typename T, int size>
+const T *tst_EditorGestures::pickWeighted(const T (&table)[size])
+{
+    int total = 0;
+    for (const T &row : table)
+        total += row.weight;
+    int at = pick(total);
+    const T *chosen = table;
+    for (; at >= chosen->weight; ++chosen)
+        at -= chosen->weight;
+    return chosen;
+}
+
+bool tst_EditorGestures::isShown(const QPointF &scenePosition) const
+{
+    return view()->viewport()->rect().adjusted(4, 4, -4, -4).contains(toViewport(scenePosition));
+}
+
+QString tst_EditorGestures::pressStep()
 {
     QPointF at;
-    const int kind = pick(24);
-    if (kind < 5 && !m_held && pickTarget(&at)) {
-        const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier,
-                                                   Qt::NoModifier, Qt::ShiftModifier,
-                                                   Qt::ControlModifier};
-        const Qt::KeyboardModifiers modifier = modifiers[pick(5)];
-        press(at, modifier);
-        return QStringLiteral("press at %1,%2 (modifiers %3)")
-                .arg(at.x())
-                .arg(at.y())
-                .arg(int(modifier), 0, 16);
+    if (m_held || !pickTarget(&at))
+        return QString();
+    const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier,
+                                               Qt::ShiftModifier, Qt::ControlModifier};
+    const Qt::KeyboardModifiers modifier = modifiers[pick(5)];
+    press(at, modifier);
+    return QStringLiteral("press at %1,%2 (modifiers %3)")
+            .arg(at.x())
+            .arg(at.y())
+            .arg(int(modifier), 0, 16);
+}
+
+// Takes the wire's end along, to be let go on another input or away from the ports.
+QString tst_EditorGestures::pressWireEndStep()
+{
+    const QVector<CWire> wires = m_window->getDiagram()->getWires();
+    if (m_held || wires.isEmpty())
+        return QString();
+    const CWire &wire = wires.at(pick(wires.size()));
+    const QPointF at = portAt(scene()->findBlockItem(wire.getTo().block), wire.getTo().port);
+    if (!isShown(at))
+        return QString();
+    press(at);
+    return QStringLiteral("press on the end of %1 at %2,%3")
+            .arg(CDiagramWords::describeWire(*m_window->getDiagram(), wire))
+            .arg(at.x())
+            .arg(at.y());
+}
+
+// A wire drawn, or an end taken along, goes now and then to a port that takes it.
+QString tst_EditorGestures::moveToPortStep()
+{
+    QPointF at;
+    if (!m_held || !pickAcceptingPort(&at))
+        return QString();
+    moveTo(at);
+    return QStringLiteral("move to a port at %1,%2").arg(at.x()).arg(at.y());
+}
+
+QString tst_EditorGestures::moveStep()
+{
+    QPointF at;
+    if (!m_held || !pickTarget(&at))
+        return QString();
+    moveTo(at);
+    return QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y());
+}
+
+QString tst_EditorGestures::releaseStep()
+{
+    if (!m_held || heldGesture() == CGestureController::GestureWireEndDrag)
+        return QString();
+    release();
+    return QStringLiteral("release");
+}
+
+QString tst_EditorGestures::releaseWireEndStep()
+{
+    if (!m_held || heldGesture() != CGestureController::GestureWireEndDrag)
+        return QString();
+    release();
+    return QStringLiteral("release of a wire end");
+}
+
+QString tst_EditorGestures::panelStep()
+{
+    if (m_held)
+        return QString();
+    const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_2};
+    const int key = keys[pick(4)];
+    const bool stepped = stepInPanel(key);
+    return QStringLiteral("key %1 in the panel%2")
+            .arg(key)
+            .arg(stepped ? QString() : QStringLiteral(" (none)"));
+}
+
+QString tst_EditorGestures::placeStep()
+{
+    if (m_held)
+        return QString();
+    CBlockPalette *palette = m_window->getPalette();
+    QListWidgetItem *entry = palette->item(pick(palette->count()));
+    const QPoint center = palette->visualItemRect(entry).center();
+    // A widget's double-click event comes after the first click's press and release.
+    QTest::mouseClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+    QTest::mouseDClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+    return QStringLiteral("place %1").arg(entry->text());
+}
+
+QString tst_EditorGestures::keyStep()
+{
+    const int keys[] = {Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Left, Qt::Key_Tab};
+    const int key = keys[pick(4)];
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(),
+                    Qt::Key(key));
+    return QStringLiteral("key %1").arg(key);
+}
+
+// A right click on a block, a port, a wire or the canvas, a gesture held or not, and its menu
+// gone through key by key: an entry taken with Enter (a submenu opened by it gone through
+// the same way), or the menu closed with Escape. The left button, if held, is let go now
+// and then while the menu is open, where the menu takes its release.
+QString tst_EditorGestures::menuStep(bool picking)
+{
+    QPointF at;
+    if (!pickTarget(&at))
+        return QString();
+    QMenu *menu = rightClick(at);
+    QString done = QStringLiteral("right click at %1,%2").arg(at.x()).arg(at.y());
+    if (!QTest::qVerify(menu, "menu", "no menu opened", __FILE__, __LINE__))
+        return done;
+    if (m_held && pick(2) == 0) {
+        QTest::mouseRelease(menu, Qt::LeftButton, Qt::NoModifier,
+                            menu->mapFromGlobal(view()->viewport()->mapToGlobal(m_at)));
+        m_held = false;
+        done += QStringLiteral(", left let go on the menu");
     }
-    // A wire drawn goes now and then to a port that takes it.
-    if (kind < 8 && m_held && pickAcceptingPort(&at)) {
-        moveTo(at);
-        return QStringLiteral("move to a port at %1,%2").arg(at.x()).arg(at.y());
+    const int arrows[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right};
+    for (int opened = 0; opened < 4 && QApplication::activePopupWidget(); ++opened) {
+        for (int i = pick(4); i >= 0; --i) {
+            const int key = arrows[pick(4)];
+            keyToMenu(key);
+            done += QStringLiteral(", key %1").arg(key);
+        }
+        const int key = picking ? Qt::Key_Return : Qt::Key_Escape;
+        keyToMenu(key);
+        done += QStringLiteral(", key %1").arg(key);
     }
-    if (kind < 11 && m_held && pickTarget(&at)) {
-        moveTo(at);
-        return QStringLiteral("move to %1,%2").arg(at.x()).arg(at.y());
+    // Any menu left open is closed, as Escape closes one at a time.
+    while (QApplication::activePopupWidget()) {
+        keyToMenu(Qt::Key_Escape);
+        done += QStringLiteral(", key escape");
     }
-    if (kind < 14 && m_held) {
-        release();
-        return QStringLiteral("release");
-    }
-    if (kind < 16 && !m_held) {
-        const int keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_2};
-        const int key = keys[pick(4)];
-        const bool stepped = stepInPanel(key);
-        return QStringLiteral("key %1 in the panel%2")
-                .arg(key)
-                .arg(stepped ? QString() : QStringLiteral(" (none)"));
-    }
-    if (kind < 18 && !m_held) {
-        CBlockPalette *palette = m_window->getPalette();
-        QListWidgetItem *entry = palette->item(pick(palette->count()));
-        const QPoint center = palette->visualItemRect(entry).center();
-        // A widget's double-click event comes after the first click's press and release.
-        QTest::mouseClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, center);
-        QTest::mouseDClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, center);
-        return QStringLiteral("place %1").arg(entry->text());
-    }
-    if (kind < 19) {
-        const int keys[] = {Qt::Key_Escape, Qt::Key_Left, Qt::Key_Tab};
-        const int key = keys[pick(3)];
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(),
-                        Qt::Key(key));
-        return QStringLiteral("key %1").arg(key);
-    }
-    return randomCommand();
+    return done;
 }
 
 // A block, one of its ports, a wire or a free place, where the canvas shows it.
@@ -630,7 +932,7 @@ bool tst_EditorGestures::pickTarget(QPointF *position)
     } else {
         *position = QPointF(40 + pick(800), 40 + pick(600));
     }
-    return view()->viewport()->rect().adjusted(4, 4, -4, -4).contains(toViewport(*position));
+    return isShown(*position);
 }
 
 bool tst_EditorGestures::pickAcceptingPort(QPointF *position)
@@ -639,8 +941,7 @@ bool tst_EditorGestures::pickAcceptingPort(QPointF *position)
     for (const CBlockItem *item : scene()->getBlockItems()) {
         for (const CDrawnPort &port : item->getDrawnPorts()) {
             const QPointF at = item->mapToScene(port.getPosition());
-            if (item->isPortHighlighted(port.getName())
-                && view()->viewport()->rect().adjusted(4, 4, -4, -4).contains(toViewport(at)))
+            if (item->isPortHighlighted(port.getName()) && isShown(at))
                 ports.append(at);
         }
     }
@@ -652,14 +953,7 @@ bool tst_EditorGestures::pickAcceptingPort(QPointF *position)
 
 QString tst_EditorGestures::randomCommand()
 {
-    int total = 0;
-    for (const SCommand &command : commands)
-        total += command.weight;
-    int at = pick(total);
-    const SCommand *found = commands;
-    for (; at >= found->weight; ++found)
-        at -= found->weight;
-    const SCommand &chosen = *found;
+    const SCommand &chosen = *pickWeighted(commands);
     const QString name = QString::fromLatin1(chosen.name);
     const bool modified = m_window->isModified();
     // Quit, or Alt+F4, of a diagram without changes would close the window for good.
@@ -743,6 +1037,8 @@ QString tst_EditorGestures::checkAgreement() const
     }
     if (!view()->rubberBandRect().isNull() && held != CGestureController::GestureRubberBand)
         return QStringLiteral("a rubber band is drawn with none held");
+    if (QApplication::activePopupWidget())
+        return QStringLiteral("a menu is left open");
     const QVector<int> selected = scene()->getSelectedBlockIds();
     CBlock *shown = m_window->getPropertyPanel()->getBlock();
     if (shown != (selected.size() == 1 ? diagram.getBlock(selected.first()) : nullptr))

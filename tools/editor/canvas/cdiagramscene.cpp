@@ -297,8 +297,15 @@ void CDiagramScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         event->setModifiers(event->modifiers() | Qt::ControlModifier);
     // Another button pressed during a drag goes to the block held and leaves the drag as it is.
     const bool starting = event->button() == Qt::LeftButton && !isDragging();
+    const bool grabbed = mouseGrabberItem();
     QGraphicsScene::mousePressEvent(event);
     QGraphicsItem *pressed = mouseGrabberItem();
+    // Another button starts nothing: a block it took would move with the left one held for a
+    // wire or a band, outside any drag.
+    if (pressed && !grabbed && event->button() != Qt::LeftButton) {
+        pressed->ungrabMouse();
+        return;
+    }
     if (adding && pressed && (pressed->flags() & QGraphicsItem::ItemIsSelectable))
         pressed->setSelected(true);
     if (!starting)

@@ -284,6 +284,11 @@ void CDiagramView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Escape && m_banding) {
+        endBand();
+        event->accept();
+        return;
+    }
     if (!nudgeSelection(event))
         QGraphicsView::keyPressEvent(event);
 }
@@ -309,8 +314,15 @@ void CDiagramView::mousePressEvent(QMouseEvent *event)
     // Qt's band starts where no item takes the press; a press on a port is taken by the wire
     // tool, and no item grabs it.
     const bool free = !m_scene->findItemAt(mapToScene(event->pos()));
+    endLostPress(event->buttons() & ~event->button());
     m_leftHeld = m_leftHeld || event->button() == Qt::LeftButton;
+    // Qt's view starts its band on a press of any button that no item takes; here only the
+    // left one draws one, and a menu takes the others' releases.
+    const DragMode mode = dragMode();
+    if (event->button() != Qt::LeftButton && !m_banding)
+        setDragMode(NoDrag);
     QGraphicsView::mousePressEvent(event);
+    setDragMode(mode);
     if (event->button() == Qt::LeftButton && !m_banding)
         m_banding = free && dragMode() == RubberBandDrag && !scene()->mouseGrabberItem();
 }
@@ -325,9 +337,7 @@ void CDiagramView::mouseMoveEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    // A release the view never had, given while a dialog held the mouse.
-    if (!event->buttons())
-        endBand();
+    endLostPress(event->buttons());
     QGraphicsView::mouseMoveEvent(event);
     if (event->buttons() & Qt::LeftButton)
         snapDraggedBlocks();
@@ -346,6 +356,18 @@ void CDiagramView::mouseReleaseEvent(QMouseEvent *event)
         m_leftHeld = false;
     if (!event->buttons())
         m_banding = false;
+}
+
+// A release the view never had, given while a menu or a dialog held the mouse: Qt's band, and
+// an item that the scene lets have the mouse until the release, would take the next press.
+void CDiagramView::endLostPress(Qt::MouseButtons held)
+{
+    if (!(held & Qt::LeftButton)) {
+        m_leftHeld = false;
+        endBand();
+    }
+    if (held == Qt::NoButton && scene()->mouseGrabberItem())
+        m_scene->cancelDrag();
 }
 
 void CDiagramView::focusOutEvent(QFocusEvent *event)

@@ -13,7 +13,8 @@ class CDiagramScene;
 // to. Tab and Shift+Tab select the next or previous block in the diagram's order, and leave
 // the canvas past the last or the first one; while the canvas has the focus it is framed and the
 // block Tab went to is outlined. Arrow keys nudge the selected blocks; the view reports
-// each nudge, as the scene reports drags, and leaves the undo history to the window.
+// each nudge, as the scene reports drags, and leaves the undo history to the window. Escape
+// ends a rubber band as a release would.
 class CDiagramView : public QGraphicsView
 {
     Q_OBJECT
@@ -73,6 +74,8 @@ private:
     // The zoom that shows the diagram's rectangle whole, at most 1.
     qreal getFitZoom(const QRectF &diagram) const;
     void paintMap(const QRegion &region);
+    // held: the buttons that an event says are held, besides the one it presses.
+    void endLostPress(Qt::MouseButtons held);
     bool nudgeSelection(QKeyEvent *event);
     void snapDraggedBlocks();
     void setPanning(bool panning, const QPoint &position);

@@ -748,6 +748,9 @@ void CMainWindow::checkPlugin()
 
 void CMainWindow::showContextMenu(const QPoint &viewportPosition)
 {
+    // Its entries are commands, and it may change the selection first; ended, a wire drawn
+    // takes its item off the canvas, which must not be the one the menu is for.
+    m_gestures->endGesture();
     const QPointF position = m_view->mapToScene(viewportPosition);
     showMenuFor(m_scene->getShownItem(m_scene->findItemAt(position)), viewportPosition);
 }
@@ -756,6 +759,7 @@ void CMainWindow::showContextMenu(const QPoint &viewportPosition)
 // the user sees, or the canvas's menu in its middle.
 void CMainWindow::showSelectionMenu()
 {
+    m_gestures->endGesture();
     QList<QGraphicsItem *> selected = m_scene->selectedItems();
     std::stable_partition(selected.begin(), selected.end(), [](const QGraphicsItem *item) {
         return item->type() == CBlockItem::Type;
@@ -773,8 +777,6 @@ void CMainWindow::showSelectionMenu()
 
 void CMainWindow::showMenuFor(QGraphicsItem *target, const QPoint &viewportPosition)
 {
-    // Its entries are commands, and it may change the selection first.
-    m_gestures->endGesture();
     const bool onBlock = target && target->type() == CBlockItem::Type;
     const bool onWire = target && target->type() == CWireItem::Type;
     auto *menu = new QMenu(this);
