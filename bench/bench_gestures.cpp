@@ -99,9 +99,11 @@ QVector<int> getGroup(const CMainWindow *window, const CBlockItem *split)
     return ids.mid(first, groupSize);
 }
 
-void triggerAction(CMainWindow *window, const char *name)
+// Looked up before anything is timed: a search of the window's objects goes through every
+// block of the diagram, which a user's shortcut does not.
+QAction *findAction(CMainWindow *window, const char *name)
 {
-    window->findChild<QAction *>(QString::fromLatin1(name))->trigger();
+    return window->findChild<QAction *>(QString::fromLatin1(name));
 }
 
 // The canvas under the mouse, as the user moves it.
@@ -233,6 +235,7 @@ void timeCountStep(benchmark::State &state, ECountStep step)
     CBlockItem *split = showWiredSplit(shown);
     window->getScene()->selectBlocks({split->getId()});
     QUndoStack *history = window->getUndoStack();
+    QAction *undo = findAction(shown, "undo");
     const auto prepare = [&] {
         if (step != StepToNone)
             editCount(shown, 0);
@@ -245,7 +248,7 @@ void timeCountStep(benchmark::State &state, ECountStep step)
             state, shown,
             [&] {
                 if (step == StepUndo)
-                    triggerAction(shown, "undo");
+                    undo->trigger();
                 else
                     editCount(shown, step == StepToNone ? 0 : allOutputs);
             },
@@ -287,16 +290,18 @@ void BM_GesturePaste(benchmark::State &state)
     CMainWindow *shown = window.get();
     CBlockItem *split = showWiredSplit(shown);
     window->getScene()->selectBlocks(getGroup(shown, split));
-    triggerAction(shown, "copy");
+    findAction(shown, "copy")->trigger();
+    QAction *paste = findAction(shown, "paste");
+    QAction *undo = findAction(shown, "undo");
     CDiagram *diagram = window->getDiagram();
     const int blocks = diagram->getBlockCount();
     const int wires = diagram->getWires().size();
     int pasted = 0;
     timeToFrame(
-            state, shown, [&] { triggerAction(shown, "paste"); },
+            state, shown, [&] { paste->trigger(); },
             [&] {
                 pasted = diagram->getBlockCount() - blocks;
-                triggerAction(shown, "undo");
+                undo->trigger();
                 showWiredSplit(shown);
             });
     if (pasted != groupSize || diagram->getWires().size() != wires)
@@ -317,11 +322,13 @@ void BM_GestureDelete(benchmark::State &state)
     const int blocks = diagram->getBlockCount();
     int deleted = 0;
     window->getScene()->selectBlocks(group);
+    QAction *remove = findAction(shown, "delete");
+    QAction *undo = findAction(shown, "undo");
     timeToFrame(
-            state, shown, [&] { triggerAction(shown, "delete"); },
+            state, shown, [&] { remove->trigger(); },
             [&] {
                 deleted = blocks - diagram->getBlockCount();
-                triggerAction(shown, "undo");
+                undo->trigger();
                 window->getScene()->selectBlocks(group);
             });
     if (deleted != groupSize)
