@@ -1,4 +1,6 @@
 #include "cdiagramfixture.h"
+#include "cmouse.h"
+#include "frametiming.h"
 
 #include <cblockitem.h>
 #include <cdiagram.h>
@@ -10,12 +12,10 @@
 #include <cpropertypanel.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QMouseEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QUndoStack>
 
-#include <chrono>
 #include <memory>
 
 namespace {
@@ -35,44 +35,6 @@ std::unique_ptr<CMainWindow> showWindow(const CDiagramFixture &fixture, benchmar
     QCoreApplication::processEvents();
     window->repaint();
     return window;
-}
-
-// Until the next painted frame of the whole window, canvas and overview: the scene's updates
-// are queued, so they are delivered before the window paints.
-void finishFrame(CMainWindow *window)
-{
-    QCoreApplication::processEvents();
-    window->repaint();
-}
-
-// An action's cost up to the next painted frame; reset, when given, brings the diagram back
-// untimed after each one.
-template<typename Action, typename Reset>
-void timeToFrame(benchmark::State &state, CMainWindow *window, Action action, Reset reset)
-{
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        finishFrame(window);
-        state.SetIterationTime(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        reset();
-        finishFrame(window);
-    }
-    state.SetComplexityN(state.range(0));
-}
-
-template<typename Action>
-void timeToFrame(benchmark::State &state, CMainWindow *window, Action action)
-{
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        finishFrame(window);
-        state.SetIterationTime(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.SetComplexityN(state.range(0));
 }
 
 // The split with every output wired, the block with the most ports, the first in the diagram,
@@ -105,33 +67,6 @@ QAction *findAction(CMainWindow *window, const char *name)
 {
     return window->findChild<QAction *>(QString::fromLatin1(name));
 }
-
-// The canvas under the mouse, as the user moves it.
-class CMouse
-{
-public:
-    explicit CMouse(CDiagramView *view)
-        : m_view(view)
-    { }
-
-    void press(const QPoint &at) { send(QEvent::MouseButtonPress, at, Qt::LeftButton); }
-    void move(const QPoint &at) { send(QEvent::MouseMove, at, Qt::LeftButton); }
-    void release(const QPoint &at) { send(QEvent::MouseButtonRelease, at, Qt::NoButton); }
-    QPoint mapFrom(const QGraphicsItem *item, const QPointF &point) const
-    {
-        return m_view->mapFromScene(item->mapToScene(point));
-    }
-
-private:
-    void send(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
-    {
-        QMouseEvent event(type, at, m_view->viewport()->mapToGlobal(at), Qt::LeftButton, buttons,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(m_view->viewport(), &event);
-    }
-
-    CDiagramView *m_view;
-};
 
 // Steps of a drag of the blocks selected with the split, one unit back and forth, the mouse
 // held on the split's title; the release that ends the drag is not timed.

@@ -152,11 +152,12 @@ public:
         *wires = m_wires;
     }
 
-#ifdef FBD_BENCH_QTNODES
-    // The same diagram for the peer: a model per plug-in made from its block (the split's
-    // with all its outputs), the same blocks at the same places, each split with the outputs
-    // its choices gave it, and the same wires.
-    bool writePeer(CPeerDiagram *peer) const
+    // The same diagram for a peer node editor: a model per plug-in made from its block (the
+    // split's with all its outputs, each split's node with outputs of its own), the same
+    // blocks at the same places, each split with the outputs its choices gave it, and the same
+    // wires.
+    template<typename Peer>
+    bool fillPeer(Peer *peer) const
     {
         std::vector<QString> typeNames;
         for (CBlockPlugin *plugin : m_catalog.getPlugins()) {
@@ -183,10 +184,25 @@ public:
             if (!peer->addConnection(wire.fromBlock, wire.fromPort, wire.toBlock, wire.toPort))
                 return false;
         }
+        return true;
+    }
+
+#ifdef FBD_BENCH_QTNODES
+    // The diagram in QtNodes 2's save, which the peer then opens.
+    bool writePeer(CPeerDiagram *peer) const
+    {
+        if (!fillPeer(peer))
+            return false;
         peer->write();
         return true;
     }
 #endif
+
+    // The first split's place in the file.
+    int getFirstSplit() const
+    {
+        return m_splitOutputs.empty() ? -1 : m_splitOutputs.begin()->first;
+    }
 
 private:
     void addBlock(QJsonArray *blocks, const QString &type, int x, int y)

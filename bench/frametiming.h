@@ -1,0 +1,49 @@
+#ifndef FRAMETIMING_H
+#define FRAMETIMING_H
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QWidget>
+
+#include <chrono>
+
+// Until the next painted frame of the whole window: the scene's updates are queued, so they
+// are delivered before the window paints.
+inline void finishFrame(QWidget *window)
+{
+    QCoreApplication::processEvents();
+    window->repaint();
+}
+
+// An action's cost up to the next painted frame; reset, when given, brings the diagram back
+// untimed after each one.
+template<typename Action, typename Reset>
+void timeToFrame(benchmark::State &state, QWidget *window, Action action, Reset reset)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        finishFrame(window);
+        state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        reset();
+        finishFrame(window);
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+template<typename Action>
+void timeToFrame(benchmark::State &state, QWidget *window, Action action)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        finishFrame(window);
+        state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+#endif // FRAMETIMING_H
