@@ -608,11 +608,13 @@ void tst_EditorGestures::pressAfterMenu_data()
     QTest::newRow("port") << QStringLiteral("port") << false;
     QTest::newRow("wire") << QStringLiteral("wire") << false;
     QTest::newRow("canvas") << QStringLiteral("canvas") << false;
+    QTest::newRow("block, a band held") << QStringLiteral("block") << true;
 }
 
 // What comes after a context menu is the user's own: the menu took the release of the right
 // button, and of a left one let go while it was open, yet the item the right button was
-// pressed on does not take the next press, nor does a band held keep the arrows from nudging.
+// pressed on does not take the next press, nor does a band held keep the arrows and Tab from
+// moving the selection.
 void tst_EditorGestures::pressAfterMenu()
 {
     QFETCH(QString, target);
@@ -638,18 +640,25 @@ void tst_EditorGestures::pressAfterMenu()
     keyToMenu(Qt::Key_Escape);
     QVERIFY(!QApplication::activePopupWidget());
 
-    // The press is the first the canvas hears of the releases: the pointer moved over it
-    // with no button held tells it nothing.
+    // The keys come before any press: the arrows nudge and Tab goes on at once.
     CBlockItem *notice = block(3);
     const QPointF from = notice->pos();
+    scene()->selectBlocks({notice->getId()});
+    QTest::keyClick(view(), Qt::Key_Down);
+    QCOMPARE(m_window->getDiagram()->getPosition(notice->getId()), from + QPointF(0, 1));
+    QTest::keyClick(view(), Qt::Key_Backtab);
+    QCOMPARE(scene()->getSelectedBlockIds(), QVector<int>{block(2)->getId()});
+
+    // The press is the first the canvas hears of the releases: the pointer moved over it
+    // with no button held tells it nothing.
     press(notice->sceneBoundingRect().center());
     moveTo(notice->sceneBoundingRect().center() + QPointF(40, 60));
     release();
-    QCOMPARE(m_window->getDiagram()->getPosition(notice->getId()), from + QPointF(40, 60));
+    QCOMPARE(m_window->getDiagram()->getPosition(notice->getId()), from + QPointF(40, 61));
     QCOMPARE(scene()->getSelectedBlockIds(), QVector<int>{notice->getId()});
     QTest::keyClick(view(), Qt::Key_Down);
-    QCOMPARE(m_window->getDiagram()->getPosition(notice->getId()), from + QPointF(40, 61));
-    QCOMPARE(m_window->getUndoStack()->count(), 2);
+    QCOMPARE(m_window->getDiagram()->getPosition(notice->getId()), from + QPointF(40, 62));
+    QCOMPARE(m_window->getUndoStack()->count(), 3);
     QVERIFY2(checkAgreement().isEmpty(), qPrintable(checkAgreement()));
 }
 

@@ -8,6 +8,7 @@
 #include <QtCore/QVarLengthArray>
 #include <QtCore/QtMath>
 #include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -70,7 +71,6 @@ CDiagramView::CDiagramView(CDiagramScene *scene, QWidget *parent)
     , m_spaceHeld(false)
     , m_panning(false)
     , m_banding(false)
-    , m_leftHeld(false)
     , m_currentId(-1)
 {
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -315,7 +315,6 @@ void CDiagramView::mousePressEvent(QMouseEvent *event)
     // tool, and no item grabs it.
     const bool free = !m_scene->findItemAt(mapToScene(event->pos()));
     endLostPress(event->buttons() & ~event->button());
-    m_leftHeld = m_leftHeld || event->button() == Qt::LeftButton;
     // Qt's view starts its band on a press of any button that no item takes; here only the
     // left one draws one, and a menu takes the others' releases.
     const DragMode mode = dragMode();
@@ -352,8 +351,6 @@ void CDiagramView::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     QGraphicsView::mouseReleaseEvent(event);
-    if (!(event->buttons() & Qt::LeftButton))
-        m_leftHeld = false;
     if (!event->buttons())
         m_banding = false;
 }
@@ -362,10 +359,8 @@ void CDiagramView::mouseReleaseEvent(QMouseEvent *event)
 // an item that the scene lets have the mouse until the release, would take the next press.
 void CDiagramView::endLostPress(Qt::MouseButtons held)
 {
-    if (!(held & Qt::LeftButton)) {
-        m_leftHeld = false;
+    if (!(held & Qt::LeftButton))
         endBand();
-    }
     if (held == Qt::NoButton && scene()->mouseGrabberItem())
         m_scene->cancelDrag();
 }
@@ -383,7 +378,7 @@ bool CDiagramView::focusNextPrevChild(bool next)
 {
     // Only while the canvas has the focus: the window asks its focused widget's parents too.
     const QList<CBlockItem *> blocks = m_scene->getBlockItems();
-    if (!hasFocus() || blocks.isEmpty() || m_leftHeld)
+    if (!hasFocus() || blocks.isEmpty() || isLeftHeld())
         return QGraphicsView::focusNextPrevChild(next);
     const QList<CBlockItem *> selected = m_scene->getSelectedBlockItems();
     int at = selected.isEmpty() ? -1 : blocks.indexOf(next ? selected.last() : selected.first());
@@ -407,7 +402,7 @@ bool CDiagramView::nudgeSelection(QKeyEvent *event)
     const QList<CBlockItem *> blocks = m_scene->getSelectedBlockItems();
     if (direction.isNull() || blocks.isEmpty()
         || (event->modifiers() & ~Qt::ShiftModifier & ~Qt::KeypadModifier)
-        || m_leftHeld)
+        || isLeftHeld())
         return false;
     qreal step = m_gridShown ? getGridSize() : 1;
     if (event->modifiers() & Qt::ShiftModifier)
@@ -422,6 +417,15 @@ bool CDiagramView::nudgeSelection(QKeyEvent *event)
     ensureVisible(blocks.first()->sceneBoundingRect(), 0, 0);
     event->accept();
     return true;
+}
+
+// Arrows and Tab leave the selection alone while the left button holds a gesture, a wire
+// drawn among them, which grabs no item. The application's state, not the view's presses and
+// releases: a menu or a dialog that holds the mouse takes the release, and the view hears of
+// it only at its next press.
+bool CDiagramView::isLeftHeld()
+{
+    return QGuiApplication::mouseButtons() & Qt::LeftButton;
 }
 
 void CDiagramView::snapDraggedBlocks()

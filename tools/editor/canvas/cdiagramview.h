@@ -77,6 +77,7 @@ private:
     // held: the buttons that an event says are held, besides the one it presses.
     void endLostPress(Qt::MouseButtons held);
     bool nudgeSelection(QKeyEvent *event);
+    static bool isLeftHeld();
     void snapDraggedBlocks();
     void setPanning(bool panning, const QPoint &position);
     void updateCursor();
@@ -87,9 +88,6 @@ private:
     bool m_spaceHeld;
     bool m_panning;
     bool m_banding;
-    // Arrows and Tab leave the selection alone while the left button holds a gesture, a wire
-    // drawn among them, which grabs no item.
-    bool m_leftHeld;
     QPoint m_panPosition;
     // The block Tab went to; -1 for none.
     int m_currentId;
