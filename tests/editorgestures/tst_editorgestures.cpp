@@ -31,6 +31,7 @@
 #include <QtWidgets/QUndoStack>
 
 #include <QtCore/QMap>
+#include <QtCore/QSet>
 
 #include <functional>
 #include <random>
@@ -71,17 +72,17 @@ struct SCommand
 };
 
 // The window's commands, by their menu entries and their keys.
-const SCommand commands[] = {{"undo", "undo", Qt::Key_Z, Qt::ControlModifier, 6},
-                             {"redo", "redo", Qt::Key_Y, Qt::ControlModifier, 4},
-                             {"copy", "copy", Qt::Key_C, Qt::ControlModifier, 3},
+const SCommand commands[] = {{"undo", "undo", Qt::Key_Z, Qt::ControlModifier, 8},
+                             {"redo", "redo", Qt::Key_Y, Qt::ControlModifier, 6},
+                             {"copy", "copy", Qt::Key_C, Qt::ControlModifier, 6},
                              {"cut", "cut", Qt::Key_X, Qt::ControlModifier, 2},
-                             {"paste", "paste", Qt::Key_V, Qt::ControlModifier, 5},
-                             {"duplicate", "duplicate", Qt::Key_D, Qt::ControlModifier, 4},
+                             {"paste", "paste", Qt::Key_V, Qt::ControlModifier, 8},
+                             {"duplicate", "duplicate", Qt::Key_D, Qt::ControlModifier, 6},
                              {"delete", "delete", Qt::Key_Delete, Qt::NoModifier, 2},
                              {"select all", "selectAll", Qt::Key_A, Qt::ControlModifier, 2},
                              {"new", "new", Qt::Key_N, Qt::ControlModifier, 1},
                              {"open", "open", Qt::Key_O, Qt::ControlModifier, 1},
-                             {"save", "save", Qt::Key_S, Qt::ControlModifier, 2},
+                             {"save", "save", Qt::Key_S, Qt::ControlModifier, 4},
                              {"quit", "quit", Qt::Key_Q, Qt::ControlModifier, 1}};
 
 const SCommand *findCommand(const QString &name)
@@ -194,10 +195,11 @@ private:
     int pick(int bound) { return int(m_generator() % std::uint64_t(bound)); }
     // One of the table's rows, each as often as its weight says.
     template <typename T, int size>
-    const T *pickWeighted(const T (&table)[size]);
+    const T *pickWeighted(const T (&table)[size], int T::*weight);
     bool isShown(const QPointF &scenePosition) const;
     QString randomStep(QString *kind);
     QString pressStep();
+    QString pressPortStep();
     QString pressWireEndStep();
     QString moveToPortStep();
     QString moveStep();
@@ -210,8 +212,14 @@ private:
     QString menuEscapeStep() { return menuStep(false); }
     QString menuStep(bool picking);
     bool pickTarget(QPointF *position);
+    bool pickPort(QPointF *position);
     bool pickAcceptingPort(QPointF *position);
     QString randomCommand();
+    // What a release did to the wires: drew one, moved or dropped an end, or changed nothing;
+    // empty for anything else.
+    static QString describeWireRelease(CGestureController::EGesture held,
+                                       const QVector<CWire> &before, const QVector<CWire> &after);
+    static QString joinCounts(const QMap<QString, int> &counts);
     // The steps taken, for a failure to name.
     QString getRecentSteps() const { return m_steps.mid(std::max(0, m_steps.size() - 30)).join(QLatin1Char('\n')); }
 
@@ -681,13 +689,31 @@ void tst_EditorGestures::randomGestures()
     m_steps.clear();
     QVector<int> held(CGestureController::GesturePanelTyping + 1);
     QMap<QString, int> kinds;
+    QMap<QString, int> wireReleases;
+    qint64 blocksSeen = 0;
+    qint64 wiresSeen = 0;
     for (int i = 0; i < stepCount; ++i) {
         QString kind;
+        const CGestureController::EGesture wasHeld = heldGesture();
+        const QVector<CWire> wiresBefore = m_window->getDiagram()->getWires();
         const QString done = randomStep(&kind);
         m_steps.append(done);
         if (QTest::currentTestFailed())
             QFAIL(qUtf8Printable(getRecentSteps()));
         ++kinds[kind];
+        if (kind.startsWith(QLatin1String("release"))
+            && (wasHeld == CGestureController::GestureWireDrag
+                || wasHeld == CGestureController::GestureWireEndDrag)) {
+            const QString outcome = describeWireRelease(wasHeld, wiresBefore,
+                                                        m_window->getDiagram()->getWires());
+            QVERIFY2(!outcome.isEmpty(),
+                     qUtf8Printable(QStringLiteral("seed %1, step %2: the release changed the "
+                                                   "wires otherwise\nafter:\n%3")
+                                            .arg(seed)
+                                            .arg(i)
+                                            .arg(getRecentSteps())));
+            ++wireReleases[outcome];
+        }
         ++held[heldGesture()];
         const QString failure = checkAgreement();
         QVERIFY2(failure.isEmpty(),
@@ -696,15 +722,17 @@ void tst_EditorGestures::randomGestures()
                                         .arg(i)
                                         .arg(done, failure, getRecentSteps())));
         QVERIFY2(m_window->isVisible(), qPrintable(done));
+        blocksSeen += m_window->getDiagram()->getBlockCount();
+        wiresSeen += m_window->getDiagram()->getWires().size();
     }
     qInfo("steps held: %d block drag, %d wire, %d wire end, %d rubber band, %d panel, %d none",
           held[CGestureController::GestureBlockDrag], held[CGestureController::GestureWireDrag],
           held[CGestureController::GestureWireEndDrag], held[CGestureController::GestureRubberBand],
           held[CGestureController::GesturePanelTyping], held[CGestureController::GestureNone]);
-    QStringList taken;
-    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
-        taken.append(QStringLiteral("%1 %2").arg(it.value()).arg(it.key()));
-    qInfo("steps taken: %s", qPrintable(taken.join(QStringLiteral(", "))));
+    qInfo("steps taken: %s", qPrintable(joinCounts(kinds)));
+    qInfo("wires released: %s; %.1f blocks and %.1f wires a step",
+          qPrintable(joinCounts(wireReleases)), double(blocksSeen) / stepCount,
+          double(wiresSeen) / stepCount);
     if (m_held)
         release();
     // Leaving the panel commits what it holds.
@@ -727,30 +755,43 @@ void tst_EditorGestures::randomGestures()
     QVERIFY2(checkReopened().isEmpty(), qPrintable(checkReopened()));
 }
 
-// Each kind of step by how often the random sequences take it; one that cannot be taken now
-// gives way to another pick, and after a few to a command.
+QString tst_EditorGestures::joinCounts(const QMap<QString, int> &counts)
+{
+    QStringList joined;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        joined.append(QStringLiteral("%1 %2").arg(it.value()).arg(it.key()));
+    return joined.join(QStringLiteral(", "));
+}
+
+// Each kind of step by how often the random sequences take it, with the mouse held or not: a
+// wire held is taken to a port and let go more often than a command or a menu ends it. One
+// that cannot be taken now gives way to another pick, and after a few to a command.
 QString tst_EditorGestures::randomStep(QString *kind)
 {
-    static const struct
+    struct SStep
     {
         const char *kind;
         int weight;
+        int heldWeight;
         QString (tst_EditorGestures::*step)();
-    } steps[] = {{"press", 5, &tst_EditorGestures::pressStep},
-                 {"press on a wire end", 3, &tst_EditorGestures::pressWireEndStep},
-                 {"move to a port", 3, &tst_EditorGestures::moveToPortStep},
-                 {"move", 3, &tst_EditorGestures::moveStep},
-                 {"release", 3, &tst_EditorGestures::releaseStep},
-                 {"release of a wire end", 3, &tst_EditorGestures::releaseWireEndStep},
-                 {"panel key", 2, &tst_EditorGestures::panelStep},
-                 {"place", 2, &tst_EditorGestures::placeStep},
-                 {"key", 1, &tst_EditorGestures::keyStep},
-                 {"menu entry", 2, &tst_EditorGestures::menuPickStep},
-                 {"menu escaped", 2, &tst_EditorGestures::menuEscapeStep},
-                 {"command", 5, &tst_EditorGestures::randomCommand}};
+    };
+    static const SStep steps[] = {
+            {"press", 5, 0, &tst_EditorGestures::pressStep},
+            {"press on a port", 5, 0, &tst_EditorGestures::pressPortStep},
+            {"press on a wire end", 4, 0, &tst_EditorGestures::pressWireEndStep},
+            {"move to a port", 0, 12, &tst_EditorGestures::moveToPortStep},
+            {"move", 0, 4, &tst_EditorGestures::moveStep},
+            {"release", 0, 4, &tst_EditorGestures::releaseStep},
+            {"release of a wire end", 0, 4, &tst_EditorGestures::releaseWireEndStep},
+            {"panel key", 2, 0, &tst_EditorGestures::panelStep},
+            {"place", 3, 0, &tst_EditorGestures::placeStep},
+            {"key", 1, 1, &tst_EditorGestures::keyStep},
+            {"menu entry", 1, 1, &tst_EditorGestures::menuPickStep},
+            {"menu escaped", 2, 1, &tst_EditorGestures::menuEscapeStep},
+            {"command", 5, 2, &tst_EditorGestures::randomCommand}};
     QString done;
-    for (int tries = 0; tries < 4 && done.isEmpty(); ++tries) {
-        const auto *chosen = pickWeighted(steps);
+    for (int tries = 0; tries < 8 && done.isEmpty(); ++tries) {
+        const SStep *chosen = pickWeighted(steps, m_held ? &SStep::heldWeight : &SStep::weight);
         done = (this->*chosen->step)();
         *kind = QString::fromLatin1(chosen->kind);
     }
@@ -762,15 +803,15 @@ QString tst_EditorGestures::randomStep(QString *kind)
 }
 
 template <typename T, int size>
-const T *tst_EditorGestures::pickWeighted(const T (&table)[size])
+const T *tst_EditorGestures::pickWeighted(const T (&table)[size], int T::*weight)
 {
     int total = 0;
     for (const T &row : table)
-        total += row.weight;
+        total += row.*weight;
     int at = pick(total);
     const T *chosen = table;
-    for (; at >= chosen->weight; ++chosen)
-        at -= chosen->weight;
+    for (; at >= chosen->*weight; ++chosen)
+        at -= chosen->*weight;
     return chosen;
 }
 
@@ -792,6 +833,16 @@ QString tst_EditorGestures::pressStep()
             .arg(at.x())
             .arg(at.y())
             .arg(int(modifier), 0, 16);
+}
+
+// Draws a wire out of the port, or takes the wire of an input along by its end.
+QString tst_EditorGestures::pressPortStep()
+{
+    QPointF at;
+    if (m_held || !pickPort(&at))
+        return QString();
+    press(at);
+    return QStringLiteral("press on a port at %1,%2").arg(at.x()).arg(at.y());
 }
 
 // Takes the wire's end along, to be let go on another input or away from the ports.
@@ -927,11 +978,7 @@ bool tst_EditorGestures::pickTarget(QPointF *position)
     if (kind == 0 && !blocks.isEmpty()) {
         *position = blocks.at(pick(blocks.size()))->sceneBoundingRect().center();
     } else if (kind == 1 && !blocks.isEmpty()) {
-        const CBlockItem *item = blocks.at(pick(blocks.size()));
-        if (item->getDrawnPorts().empty())
-            return false;
-        const CDrawnPort &port = item->getDrawnPorts().at(pick(int(item->getDrawnPorts().size())));
-        *position = item->mapToScene(port.getPosition());
+        return pickPort(position);
     } else if (kind == 2 && !wires.isEmpty()) {
         // A wire's curve passes through the middle of its ends.
         const CWire &wire = wires.at(pick(wires.size()));
@@ -944,25 +991,78 @@ bool tst_EditorGestures::pickTarget(QPointF *position)
     return isShown(*position);
 }
 
+bool tst_EditorGestures::pickPort(QPointF *position)
+{
+    const QList<CBlockItem *> blocks = scene()->getBlockItems();
+    if (blocks.isEmpty())
+        return false;
+    const CBlockItem *item = blocks.at(pick(blocks.size()));
+    if (item->getDrawnPorts().empty())
+        return false;
+    const CDrawnPort &port = item->getDrawnPorts().at(pick(int(item->getDrawnPorts().size())));
+    *position = item->mapToScene(port.getPosition());
+    return isShown(*position);
+}
+
+// A port that would take the wire held; for a wire's end, every other time one of the inputs
+// that have a wire, which the end would replace.
 bool tst_EditorGestures::pickAcceptingPort(QPointF *position)
 {
+    QSet<CWire::SPortKey> wired;
+    if (heldGesture() == CGestureController::GestureWireEndDrag && pick(2) == 0) {
+        for (const CWire &wire : m_window->getDiagram()->getWires())
+            wired.insert(wire.getInputKey());
+    }
     QVector<QPointF> ports;
+    QVector<QPointF> wiredPorts;
     for (const CBlockItem *item : scene()->getBlockItems()) {
         for (const CDrawnPort &port : item->getDrawnPorts()) {
             const QPointF at = item->mapToScene(port.getPosition());
-            if (item->isPortHighlighted(port.getName()) && isShown(at))
-                ports.append(at);
+            if (!item->isPortHighlighted(port.getName()) || !isShown(at))
+                continue;
+            ports.append(at);
+            if (wired.contains({item->getId(), port.getName()}))
+                wiredPorts.append(at);
         }
     }
-    if (ports.isEmpty())
+    const QVector<QPointF> &chosen = wiredPorts.isEmpty() ? ports : wiredPorts;
+    if (chosen.isEmpty())
         return false;
-    *position = ports.at(pick(ports.size()));
+    *position = chosen.at(pick(chosen.size()));
     return true;
+}
+
+QString tst_EditorGestures::describeWireRelease(CGestureController::EGesture held,
+                                                const QVector<CWire> &before,
+                                                const QVector<CWire> &after)
+{
+    int added = 0;
+    for (const CWire &wire : after)
+        added += before.contains(wire) ? 0 : 1;
+    const int removed = before.size() + added - after.size();
+    static const struct
+    {
+        CGestureController::EGesture held;
+        int added;
+        int removed;
+        const char *outcome;
+    } outcomes[] = {{CGestureController::GestureWireDrag, 0, 0, "wires not made"},
+                    {CGestureController::GestureWireDrag, 1, 0, "wires drawn"},
+                    {CGestureController::GestureWireDrag, 1, 1, "wires drawn over another"},
+                    {CGestureController::GestureWireEndDrag, 0, 0, "ends kept"},
+                    {CGestureController::GestureWireEndDrag, 1, 1, "ends moved"},
+                    {CGestureController::GestureWireEndDrag, 1, 2, "ends moved over another"},
+                    {CGestureController::GestureWireEndDrag, 0, 1, "ends dropped"}};
+    for (const auto &outcome : outcomes) {
+        if (outcome.held == held && outcome.added == added && outcome.removed == removed)
+            return QString::fromLatin1(outcome.outcome);
+    }
+    return QString();
 }
 
 QString tst_EditorGestures::randomCommand()
 {
-    const SCommand &chosen = *pickWeighted(commands);
+    const SCommand &chosen = *pickWeighted(commands, &SCommand::weight);
     const QString name = QString::fromLatin1(chosen.name);
     const bool modified = m_window->isModified();
     // Quit, or Alt+F4, of a diagram without changes would close the window for good.
