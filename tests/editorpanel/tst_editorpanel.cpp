@@ -1,5 +1,7 @@
 #include "editortestcase.h"
 
+#include <algorithm>
+
 class tst_EditorPanel : public QObject, public EditorTestCase
 {
     Q_OBJECT
@@ -18,6 +20,7 @@ private slots:
     void staleMessages_data();
     void staleMessages();
     void panelFollowsRetypedEditor();
+    void rowsComeBack();
     void keysInThePanel_data();
     void keysInThePanel();
 };
@@ -200,11 +203,47 @@ void tst_EditorPanel::panelFollowsRetypedEditor()
     QLineEdit *text = nullptr;
     QTRY_VERIFY((text = panel->findChild<QLineEdit *>(QStringLiteral("Kind"))));
     QCOMPARE(text->text(), QStringLiteral("text"));
-    QTRY_VERIFY(!panel->findChild<QComboBox *>());
+    // The choice is gone from the rows; it may be kept hidden for rows to come.
+    const auto noneShown = [panel] {
+        const QList<QComboBox *> choices = panel->findChildren<QComboBox *>();
+        return std::none_of(choices.cbegin(), choices.cend(),
+                            [](const QWidget *editor) { return editor->isVisible(); });
+    };
+    QTRY_VERIFY(noneShown());
 
     window.getUndoStack()->undo();
     QTRY_VERIFY((choice = panel->findChild<QComboBox *>(QStringLiteral("Kind"))));
     QCOMPARE(choice->currentText(), QStringLiteral("list"));
+}
+
+// Outputs that go and come back get the editors of rows gone: each shows and edits its own
+// output, not the one it had.
+void tst_EditorPanel::rowsComeBack()
+{
+    CBlockItem *item = placeBlock();
+    CBlock *block = item->getBlock();
+    driver().typeCount(3);
+    driver().choose(3, QStringLiteral("10-测点标签"));
+    QList<QComboBox *> before;
+    for (int k = 1; k <= 3; ++k)
+        before << driver().getChoiceEditor(k);
+    driver().typeCount(0);
+    QCoreApplication::processEvents();
+    driver().typeCount(3);
+    QCoreApplication::processEvents();
+    const int steps = m_window->getUndoStack()->count();
+    for (int k = 1; k <= 3; ++k) {
+        QComboBox *editor = driver().getChoiceEditor(k);
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(before.contains(editor));
+        QCOMPARE(editor->currentText(),
+                 block->property(qPrintable(QStringLiteral("OutputData%1").arg(k))).toString());
+    }
+    const QVariant third = block->property("OutputData3");
+    driver().choose(1, QStringLiteral("4-优先级ID"));
+    QCOMPARE(block->property("OutputData1").toString(), QStringLiteral("4-优先级ID"));
+    QCOMPARE(block->property("OutputData3"), third);
+    QCOMPARE(m_window->getUndoStack()->count(), steps + 1);
 }
 
 void tst_EditorPanel::keysInThePanel_data()

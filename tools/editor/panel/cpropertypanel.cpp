@@ -12,6 +12,7 @@
 #include <cedit.h>
 #include <cpropertypanelmodel.h>
 
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QFormLayout>
@@ -23,6 +24,8 @@
 namespace {
 
 const char editTypeKey[] = "fbdEditType";
+// Twice the most outputs a block has.
+const int maximumSpares = 64;
 
 void setEditorValue(QWidget *editor, const CPanelProperty &property)
 {
@@ -232,7 +235,27 @@ void CPropertyPanel::retireEditor(QWidget *editor)
     editor->removeEventFilter(this);
     editor->setObjectName(QString());
     editor->hide();
-    editor->deleteLater();
+    auto *choice = qobject_cast<CChoiceEditor *>(editor);
+    if (!choice || m_spareChoices.size() >= maximumSpares) {
+        editor->deleteLater();
+        return;
+    }
+    QPointer<CChoiceEditor> spare(choice);
+    QTimer::singleShot(0, this, [this, spare] {
+        if (spare)
+            m_spareChoices.append(spare);
+    });
+}
+
+CChoiceEditor *CPropertyPanel::createChoiceEditor()
+{
+    while (!m_spareChoices.isEmpty()) {
+        if (CChoiceEditor *spare = m_spareChoices.takeLast()) {
+            spare->show();
+            return spare;
+        }
+    }
+    return new CChoiceEditor;
 }
 
 QWidget *CPropertyPanel::createEditor(const CPanelProperty &property)
@@ -248,7 +271,7 @@ QWidget *CPropertyPanel::createEditor(const CPanelProperty &property)
         break;
     }
     case ValueEditChoice: {
-        auto *choice = new CChoiceEditor;
+        CChoiceEditor *choice = createChoiceEditor();
         connect(choice, &CChoiceEditor::signalChosen, this,
                 [this, name](const QString &text) { writeValue(name, text); });
         editor = choice;

@@ -5,9 +5,11 @@
 #include <cblock.h>
 
 #include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
+class CChoiceEditor;
 class CDiagram;
 class CPanelProperty;
 class QFormLayout;
@@ -55,6 +57,7 @@ private:
     QWidget *takeEditor(QHash<QString, QWidget *> *editors, const CPanelProperty &property);
     QWidget *createEditor(const CPanelProperty &property);
     void retireEditor(QWidget *editor);
+    CChoiceEditor *createChoiceEditor();
     void writeText(const QString &name, const QString &text);
     void writeValue(const QString &name, const QVariant &value);
     void showMessage(const QString &message);
@@ -72,6 +75,9 @@ private:
     QLabel *m_check;
     QLabel *m_message;
     QHash<QString, QWidget *> m_editors;
+    // Choice editors of rows gone, kept hidden for the next rows: a block's outputs go and come
+    // back by the dozen, and a combo box costs more to make than the rest of its row.
+    QVector<QPointer<CChoiceEditor>> m_spareChoices;
     QList<QAction *> m_historyActions;
     int m_selectedCount;
     bool m_writing;
