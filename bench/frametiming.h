@@ -7,6 +7,7 @@
 #include <QtWidgets/QWidget>
 
 #include <chrono>
+#include <functional>
 
 // Until the next painted frame of the whole window: the scene's updates are queued, so they
 // are delivered before the window paints.
@@ -18,23 +19,9 @@ inline void finishFrame(QWidget *window)
 
 // An action's cost up to the next painted frame; reset, when given, brings the diagram back
 // untimed after each one.
-template<typename Action, typename Reset>
-void timeToFrame(benchmark::State &state, QWidget *window, Action action, Reset reset)
-{
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        action();
-        finishFrame(window);
-        state.SetIterationTime(
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        reset();
-        finishFrame(window);
-    }
-    state.SetComplexityN(state.range(0));
-}
-
 template<typename Action>
-void timeToFrame(benchmark::State &state, QWidget *window, Action action)
+void timeToFrame(benchmark::State &state, QWidget *window, Action action,
+                 const std::function<void()> &reset = nullptr)
 {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -42,6 +29,10 @@ void timeToFrame(benchmark::State &state, QWidget *window, Action action)
         finishFrame(window);
         state.SetIterationTime(
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (reset) {
+            reset();
+            finishFrame(window);
+        }
     }
     state.SetComplexityN(state.range(0));
 }

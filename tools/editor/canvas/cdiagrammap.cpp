@@ -6,23 +6,37 @@
 #include "cwarningbadge.h"
 #include "cwireitem.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QVector>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyleOptionGraphicsItem>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+// Wires come in the few colours of the data types.
+struct SLines
+{
+    QRgb color;
+    QVector<QLineF> lines;
+};
 
 void paintWires(QPainter *painter, const CItemLayer &layer, const QRectF &area)
 {
-    QHash<QRgb, QVector<QLineF>> lines;
-    for (const QGraphicsItem *item : layer.getItemsIn(area)) {
+    std::vector<SLines> batches;
+    layer.visitItemsIn(area, [&batches](const QGraphicsItem *item) {
         const auto *wire = static_cast<const CWireItem *>(item);
-        lines[wire->getColor().rgba()].append(wire->getLine());
-    }
-    for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-        painter->setPen(QPen(QColor::fromRgba(it.key()), 0));
-        painter->drawLines(it.value());
+        const QRgb color = wire->getColor().rgba();
+        auto batch = std::find_if(batches.begin(), batches.end(),
+                                  [color](const SLines &lines) { return lines.color == color; });
+        if (batch == batches.end())
+            batch = batches.insert(batches.end(), SLines{color, {}});
+        batch->lines.append(wire->getLine());
+    });
+    for (const SLines &batch : batches) {
+        painter->setPen(QPen(QColor::fromRgba(batch.color), 0));
+        painter->drawLines(batch.lines);
     }
 }
 
@@ -40,10 +54,10 @@ EBox getBox(const CBlockItem *block)
 void paintBlocks(QPainter *painter, const CItemLayer &layer, const QRectF &area)
 {
     QVector<QRectF> boxes[BoxCount];
-    for (const QGraphicsItem *item : layer.getItemsIn(area)) {
+    layer.visitItemsIn(area, [&boxes](const QGraphicsItem *item) {
         const auto *block = static_cast<const CBlockItem *>(item);
         boxes[getBox(block)].append(block->getBody().translated(block->pos()));
-    }
+    });
     const QColor colors[BoxCount] = {CBlockItem::getFarColor(false), CWarningBadge::getColor(),
                                      CBlockItem::getFarColor(true)};
     painter->setPen(Qt::NoPen);

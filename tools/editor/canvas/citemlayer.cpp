@@ -101,22 +101,6 @@ void CItemLayer::restack(QGraphicsItem *item)
         static_cast<CGroupItem *>(group)->restack();
 }
 
-QVector<QGraphicsItem *> CItemLayer::getItemsIn(const QRectF &area) const
-{
-    QVector<QGraphicsItem *> found;
-    for (const QGraphicsItem *group : m_groups) {
-        const QRectF bounds = group->boundingRect();
-        if (!bounds.intersects(area))
-            continue;
-        const bool whole = area.contains(bounds);
-        for (QGraphicsItem *item : group->childItems()) {
-            if (item->isVisible() && (whole || item->sceneBoundingRect().intersects(area)))
-                found.append(item);
-        }
-    }
-    return found;
-}
-
 void CItemLayer::forgetGroups()
 {
     m_cells.clear();

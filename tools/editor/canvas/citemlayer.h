@@ -3,7 +3,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QList>
-#include <QtCore/QVector>
+#include <QtCore/QRectF>
 #include <QtWidgets/QGraphicsItem>
 
 class QGraphicsScene;
@@ -31,8 +31,10 @@ public:
     static void restack(QGraphicsItem *item);
     // The groups' parents, which the scene owns; forgotten once the scene dropped them.
     const QList<QGraphicsItem *> &getGroups() const { return m_groups; }
-    // The shown items whose rectangles meet area, found through the groups, in no order.
-    QVector<QGraphicsItem *> getItemsIn(const QRectF &area) const;
+    // Calls visit for each shown item whose rectangle meets area, found through the groups, in
+    // no order.
+    template<typename FVisit>
+    void visitItemsIn(const QRectF &area, FVisit visit) const;
     void forgetGroups();
 
     static bool isGroup(const QGraphicsItem *item);
@@ -50,5 +52,20 @@ private:
     QHash<quint64, SCell> m_cells;
     QList<QGraphicsItem *> m_groups;
 };
+
+template<typename FVisit>
+void CItemLayer::visitItemsIn(const QRectF &area, FVisit visit) const
+{
+    for (const QGraphicsItem *group : m_groups) {
+        const QRectF bounds = group->boundingRect();
+        if (!bounds.intersects(area))
+            continue;
+        const bool whole = area.contains(bounds);
+        for (QGraphicsItem *item : group->childItems()) {
+            if (item->isVisible() && (whole || item->sceneBoundingRect().intersects(area)))
+                visit(item);
+        }
+    }
+}
 
 #endif // CITEMLAYER_H
