@@ -236,14 +236,19 @@ void CPropertyPanel::retireEditor(QWidget *editor)
     editor->setObjectName(QString());
     editor->hide();
     auto *choice = qobject_cast<CChoiceEditor *>(editor);
-    if (!choice || m_spareChoices.size() >= maximumSpares) {
+    if (!choice) {
         editor->deleteLater();
         return;
     }
+    // Counted when it joins the spares: the editors retired in one rebuild join them together.
     QPointer<CChoiceEditor> spare(choice);
     QTimer::singleShot(0, this, [this, spare] {
-        if (spare)
+        if (!spare)
+            return;
+        if (m_spareChoices.size() < maximumSpares)
             m_spareChoices.append(spare);
+        else
+            delete spare;
     });
 }
 
